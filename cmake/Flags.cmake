@@ -1,0 +1,31 @@
+# One place for the flags every target shares.
+add_library(sorvanta_flags INTERFACE)
+target_compile_options(sorvanta_flags INTERFACE -Wall -Wextra -Wpedantic)
+if(SORVANTA_WERROR)
+    target_compile_options(sorvanta_flags INTERFACE -Werror)
+endif()
+if(SORVANTA_SANITIZE)
+    target_compile_options(sorvanta_flags INTERFACE
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(sorvanta_flags INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Strict Qt defines for the Qt targets.
+add_library(sorvanta_qt_flags INTERFACE)
+target_compile_definitions(sorvanta_qt_flags INTERFACE
+    QT_NO_CAST_FROM_ASCII
+    QT_DISABLE_DEPRECATED_UP_TO=0x060400
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+target_link_libraries(sorvanta_qt_flags INTERFACE sorvanta_flags)
+
+# Collects the sources of one folder tree; new files need no CMake edit.
+function(sorvanta_glob out)
+    file(GLOB_RECURSE _files CONFIGURE_DEPENDS ${ARGN})
+    set(${out} ${_files} PARENT_SCOPE)
+endfunction()
+
+if(SORVANTA_BUILD_FUZZ)
+    # Coverage instrumentation for the engine the fuzz targets drive.
+    target_compile_options(sorvanta_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
+    target_link_options(sorvanta_flags INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sorvanta {
+
+// What went wrong with a file operation: the system's error text (may be empty)
+// and the file name (may be empty). Fed to reportFileError.
+struct FileError {
+    std::string errorText;
+    std::string fileName;
+};
+
+// A file opened for reading. Not thread-safe.
+class ReadableFile {
+public:
+    virtual ~ReadableFile() = default;
+    // Reads up to n bytes into buf; returns the number read, 0 at end of file.
+    // A read error sets *error (when given) and returns 0.
+    virtual size_t read(char* buf, size_t n, FileError* error = nullptr) = 0;
+};
+
+// A file being written. Nothing reaches the named file until commit(): the bytes
+// go to a temporary file beside it that commit() flushes and renames over the
+// original, so a failed write never destroys what was there. Destroying an
+// uncommitted file discards the temporary file.
+class WritableFile {
+public:
+    virtual ~WritableFile() = default;
+    virtual bool append(std::string_view bytes, FileError* error = nullptr) = 0;
+    virtual bool commit(FileError* error = nullptr) = 0;
+};
+
+// File access of the engine. Names without a folder are relative to the
+// file system's root (the data folder); absolute paths are used as they are.
+// Implementations: DiskFileSystem for the real data folder, MemoryFileSystem for
+// tests (with injected failures).
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual std::unique_ptr<ReadableFile> openRead(const std::string& name,
+                                                   FileError* error = nullptr) = 0;
+    virtual std::unique_ptr<WritableFile> openWrite(const std::string& name,
+                                                    FileError* error = nullptr) = 0;
+    virtual bool exists(const std::string& name) = 0;
+    // Size in bytes, or nullopt when the file does not exist.
+    virtual std::optional<std::uint64_t> size(const std::string& name) = 0;
+    virtual bool remove(const std::string& name, FileError* error = nullptr) = 0;
+    // Names (not paths) of the root folder's files whose name ends with `suffix`
+    // (compared without regard to case), sorted.
+    virtual std::vector<std::string> list(std::string_view suffix) = 0;
+    // Clears a read-only state so the owner may write (no-op where there is none).
+    virtual void makeWritable(const std::string& name) { (void)name; }
+    // The full path of a name, for messages.
+    virtual std::string displayPath(const std::string& name) const { return name; }
+};
+
+// Reads a whole file. False (with *error) when it cannot be opened or read.
+bool readWholeFile(FileSystem& fs, const std::string& name, std::string& out,
+                   FileError* error = nullptr);
+// Writes a whole file through a temporary file and rename.
+bool writeWholeFile(FileSystem& fs, const std::string& name, std::string_view bytes,
+                    FileError* error = nullptr);
+
+// Reads text lines from a ReadableFile; accepts CR LF and LF. Lines longer than
+// `maxLength` are cut into pieces of that length, as a fixed buffer read would.
+class LineReader {
+public:
+    explicit LineReader(ReadableFile& file, size_t maxLength = 0)
+        : file_(file), maxLength_(maxLength) {}
+    // False at end of file (or after a read error, see error()).
+    bool next(std::string& line);
+    bool failed() const { return failed_; }
+    const FileError& error() const { return error_; }
+
+private:
+    bool fill();
+    ReadableFile& file_;
+    size_t maxLength_;
+    std::string buf_;
+    size_t pos_ = 0;
+    bool eof_ = false;
+    bool failed_ = false;
+    FileError error_;
+};
+
+// The real file system, rooted at a folder.
+class DiskFileSystem : public FileSystem {
+public:
+    explicit DiskFileSystem(std::string root);
+    const std::string& root() const { return root_; }
+
+    std::unique_ptr<ReadableFile> openRead(const std::string& name,
+                                           FileError* error = nullptr) override;
+    std::unique_ptr<WritableFile> openWrite(const std::string& name,
+                                            FileError* error = nullptr) override;
+    bool exists(const std::string& name) override;
+    std::optional<std::uint64_t> size(const std::string& name) override;
+    bool remove(const std::string& name, FileError* error = nullptr) override;
+    std::vector<std::string> list(std::string_view suffix) override;
+    void makeWritable(const std::string& name) override;
+    std::string displayPath(const std::string& name) const override;
+
+    std::string resolve(const std::string& name) const;
+
+private:
+    std::string root_;
+};
+
+// An in-memory file system for tests. Failures can be injected: a write that
+// fails after a number of bytes, an open that fails, a failing rename.
+class MemoryFileSystem : public FileSystem {
+public:
+    std::map<std::string, std::string> files;
+
+    // The next writes to `name` fail once `afterBytes` bytes were appended.
+    void failWritesTo(const std::string& name, size_t afterBytes = 0) {
+        failWrite_[name] = afterBytes;
+    }
+    void failOpen(const std::string& name) { failOpen_[name] = true; }
+    void clearFailures() {
+        failWrite_.clear();
+        failOpen_.clear();
+    }
+
+    std::unique_ptr<ReadableFile> openRead(const std::string& name,
+                                           FileError* error = nullptr) override;
+    std::unique_ptr<WritableFile> openWrite(const std::string& name,
+                                            FileError* error = nullptr) override;
+    bool exists(const std::string& name) override;
+    std::optional<std::uint64_t> size(const std::string& name) override;
+    bool remove(const std::string& name, FileError* error = nullptr) override;
+    std::vector<std::string> list(std::string_view suffix) override;
+
+private:
+    friend class MemoryWritableFile;
+    std::map<std::string, size_t> failWrite_;
+    std::map<std::string, bool> failOpen_;
+};
+
+}  // namespace sorvanta

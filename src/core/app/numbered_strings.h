@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sorvanta {
+
+// The program's numbered message texts, exactly as shown to the user.
+// Returns an empty view for a number that has no text.
+std::string_view numberedString(int id);
+
+// printf-style formatting into a std::string (the message texts are printf formats).
+std::string strprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Formats numbered string `id` with printf arguments.
+template <typename... Args>
+std::string formatNumbered(int id, Args... args) {
+    std::string fmt(numberedString(id));
+    if constexpr (sizeof...(Args) == 0) {
+        return fmt;
+    } else {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+        return strprintf(fmt.c_str(), args...);
+#pragma GCC diagnostic pop
+    }
+}
+
+// Frequently used numbers, named for readability.
+namespace str {
+inline constexpr int kUnknownFileError = 8;
+inline constexpr int kUnknownFileErrorNamed = 9;
+inline constexpr int kRollover = 117;
+inline constexpr int kSelectedDrawsQuestion = 108;
+inline constexpr int kHistoryCorrupt = 188;
+inline constexpr int kOutOfMemory = 225;
+inline constexpr int kLotteryFileCorrupt = 273;
+inline constexpr int kCouldNotSaveLottery = 224;
+inline constexpr int kFileErrorText = 310;
+inline constexpr int kFileErrorNamed = 311;
+}  // namespace str
+
+}  // namespace sorvanta

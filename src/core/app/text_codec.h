@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sorvanta {
+
+// The engine keeps text as 8-bit code page 1252 bytes, as the files hold them.
+// These convert at the edges (UTF-8 user interfaces, terminals, JSON).
+std::string latin1ToUtf8(std::string_view cp1252);
+// Characters without a code page 1252 byte become '?'.
+std::string utf8ToLatin1(std::string_view utf8);
+
+// Text file lines: "\n" line ends become "\r\n" on disk.
+std::string toCrLf(std::string_view text);
+
+}  // namespace sorvanta

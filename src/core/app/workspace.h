@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/app/file_system.h"
+#include "core/app/user_prompt.h"
+#include "core/history/draw_record.h"
+#include "core/lottery/lottery_definition.h"
+
+namespace sorvanta {
+
+// The working state of a run: the current lottery with its user filters and
+// draws, the draws in use, and (as the subsystems add them) the catalogue,
+// statistics, filter sets and line lists. The desktop program's main frame owns
+// one; the command-line tool makes one per command. Windows observe it.
+//
+// Not thread-safe: owned by the user-interface thread. Workers get their own
+// copies of what they need.
+class Workspace {
+public:
+    Workspace(FileSystem& fs, UserPrompt& prompt) : fs_(fs), prompt_(prompt) {}
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    FileSystem& fs() { return fs_; }
+    UserPrompt& prompt() { return prompt_; }
+
+    // The current lottery (all zero when none is current).
+    LotteryDefinition lottery{};
+    UserFilterBlock userFilters{};
+    // Draws of the current lottery in use, newest first.
+    DrawList drawList;
+    int drawCount() const { return static_cast<int>(drawList.size()); }
+
+    int dateOrder = 1;  // 1 day/month/year, 2 month/day/year
+    int statsRange = 0;
+    int savedStatsRange = 0;
+    int winningFilterDraws = 0;
+    bool selectedDrawMode = false;
+    bool structureChanged = false;
+    std::int64_t totalLines = 0;
+    std::string lineSetFileName;
+    std::string currentLineSetTitle;
+
+    bool hasLottery() const { return !lottery.isEmpty(); }
+
+private:
+    FileSystem& fs_;
+    UserPrompt& prompt_;
+};
+
+}  // namespace sorvanta

@@ -1,0 +1,75 @@
+#include "core/history/draw_date.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "core/app/numbered_strings.h"
+
+namespace sorvanta {
+namespace {
+bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+int daysInYear(int y) { return isLeap(y) ? 366 : 365; }
+}  // namespace
+
+int daysInMonth(int month, int year) {
+    static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return 0;
+    if (month == 2 && isLeap(year)) return 29;
+    return kDays[month - 1];
+}
+
+int dayNumber(const CalendarDate& d) {
+    int n = 0;
+    for (int y = 1960; y < d.year; ++y) n += daysInYear(y);
+    for (int m = 1; m < d.month; ++m) n += daysInMonth(m, d.year);
+    return n + d.day;
+}
+
+CalendarDate dateOfDayNumber(int n) {
+    CalendarDate d{0, 1, 1960};
+    while (n > daysInYear(d.year)) n -= daysInYear(d.year++);
+    while (n > daysInMonth(d.month, d.year)) n -= daysInMonth(d.month++, d.year);
+    d.day = n;
+    return d;
+}
+
+int weekdayOf(const CalendarDate& date) {
+    // 1 January 1960 (day 1) was a Friday (5).
+    return (dayNumber(date) + 4) % 7;
+}
+
+CalendarDate parseDateText(std::string_view text, int dateOrder) {
+    std::string s(text);
+    int a = 0, b = 0, y = 0;
+    if (std::sscanf(s.c_str(), "%d%*c%d%*c%d", &a, &b, &y) != 3) return {};
+    if (y < 100) y += y >= 60 ? 1900 : 2000;
+    return dateOrder == kMonthFirst ? CalendarDate{b, a, y} : CalendarDate{a, b, y};
+}
+
+std::string formatDate(const CalendarDate& d, int dateOrder) {
+    return dateOrder == kMonthFirst ? strprintf("%02d/%02d/%04d", d.month, d.day, d.year)
+                                    : strprintf("%02d/%02d/%04d", d.day, d.month, d.year);
+}
+
+int dateKey(std::string_view dateText, int drawOfDay, int dateOrder) {
+    CalendarDate d = parseDateText(dateText, dateOrder);
+    if (d.year < 1960) return -1;
+    if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31 || d.year > 9999) return -1;
+    return dayNumber(d) * 10 + drawOfDay;
+}
+
+std::string toOtherDateOrder(std::string_view dateText) {
+    std::string s(dateText);
+    int a = 0, b = 0, y = 0;
+    std::sscanf(s.c_str(), "%d%*c%d%*c%d", &a, &b, &y);
+    return strprintf("%02d/%02d/%04d", b, a, y);
+}
+
+CalendarDate today() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return {tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900};
+}
+
+}  // namespace sorvanta

@@ -1,0 +1,152 @@
+#include "core/history/history_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "core/app/file_error.h"
+#include "core/app/numbered_strings.h"
+#include "core/history/draw_date.h"
+
+namespace sorvanta {
+
+int insertDraw(DrawList& draws, const DrawRecord& record, int dateOrder) {
+    const int key = dateKey(record.date, record.drawOfDay, dateOrder);
+    if (key < 0) return -1;
+    // Walk from the oldest towards the newest: an equal key refuses the draw, the
+    // first newer draw gets it right after itself.
+    for (size_t i = draws.size(); i-- > 0;) {
+        const int k = dateKey(draws[i].date, draws[i].drawOfDay, dateOrder);
+        if (k == key) return -1;
+        if (k > key) {
+            draws.insert(draws.begin() + static_cast<long>(i) + 1, record);
+            return static_cast<int>(i) + 1;
+        }
+    }
+    draws.insert(draws.begin(), record);
+    return 0;
+}
+
+bool isPlayDay(const LotteryDefinition& lottery, const DrawRecord& record, int dateOrder) {
+    const int mask = lottery.playDays();
+    if (mask == 0) return true;
+    const CalendarDate d = parseDateText(record.date, dateOrder);
+    if (d.year < 1960) return true;
+    return (mask >> weekdayOf(d)) & 1;
+}
+
+namespace {
+
+void toMemoryOrder(DrawRecord& r, int dateOrder) {
+    if (dateOrder == kMonthFirst) setFieldText(r.date, toOtherDateOrder(r.date));
+}
+
+// Reads every record of the file in the lottery's form; stops at a short record.
+bool readRecords(FileSystem& fs, const LotteryDefinition& lottery,
+                 std::vector<DrawRecord>& out, bool* existed) {
+    const std::string name = fieldText(lottery.historyFile);
+    std::string bytes;
+    *existed = fs.exists(name);
+    if (!*existed || !readWholeFile(fs, name, bytes)) return false;
+    const bool full = usesFullRecords(lottery);
+    const size_t size = recordSize(lottery);
+    out.reserve(bytes.size() / size);
+    for (size_t off = 0; off + size <= bytes.size(); off += size)
+        out.push_back(parseDrawRecord(bytes.data() + off, full));
+    return true;
+}
+
+}  // namespace
+
+LoadHistoryResult loadHistory(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
+                              int dateOrder, const LoadHistoryOptions& options, DrawList& draws) {
+    LoadHistoryResult result;
+    draws.clear();
+    std::vector<DrawRecord> records;
+    bool existed = false;
+    if (!readRecords(fs, lottery, records, &existed)) {
+        if (!existed) {
+            writeWholeFile(fs, fieldText(lottery.historyFile), {});
+            result.created = true;
+        }
+        return result;
+    }
+    try {
+        draws.reserve(records.size());
+        for (DrawRecord& r : records) {
+            if (!options.selected && !validateDrawRecord(r, lottery)) {
+                result.corrupt = true;
+                if (options.reportCorruption)
+                    prompt.inform(numberedString(str::kHistoryCorrupt), MessageIcon::Warning);
+                break;
+            }
+            toMemoryOrder(r, dateOrder);
+            if (!options.ignorePlayDays && !isPlayDay(lottery, r, dateOrder)) continue;
+            if (options.selected) {
+                const int key = dateKey(r.date, r.drawOfDay, dateOrder);
+                if (key <= options.selected->toKey) result.fromDates.emplace_back(r.date);
+                if (key >= options.selected->fromKey) result.toDates.emplace_back(r.date);
+                if (key < options.selected->fromKey || key > options.selected->toKey) continue;
+            }
+            insertDraw(draws, r, dateOrder);
+        }
+    } catch (const std::bad_alloc&) {
+        result.outOfMemory = true;
+        prompt.inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
+    }
+    return result;
+}
+
+std::string serializeHistory(const LotteryDefinition& lottery, int dateOrder,
+                             const DrawList& draws) {
+    const bool full = usesFullRecords(lottery);
+    std::string bytes;
+    bytes.reserve(draws.size() * recordSize(lottery));
+    for (DrawRecord r : draws) {
+        toMemoryOrder(r, dateOrder);  // the exchange works in both directions
+        bytes += serializeDrawRecord(r, full);
+    }
+    return bytes;
+}
+
+bool saveHistory(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
+                 int dateOrder, const DrawList& draws) {
+    const std::string name = fieldText(lottery.historyFile);
+    DrawList all = draws;
+    if (lottery.playDays() != 0) {
+        // The list in memory shows only the play days; keep the file's other draws.
+        std::vector<DrawRecord> stored;
+        bool existed = false;
+        readRecords(fs, lottery, stored, &existed);
+        for (DrawRecord& r : stored) {
+            if (!validateDrawRecord(r, lottery)) break;
+            toMemoryOrder(r, dateOrder);
+            if (!isPlayDay(lottery, r, dateOrder)) insertDraw(all, r, dateOrder);
+        }
+    }
+    fs.makeWritable(name);
+    FileError err;
+    if (!writeWholeFile(fs, name, serializeHistory(lottery, dateOrder, all), &err)) {
+        if (err.fileName.empty()) err.fileName = name;
+        reportFileError(prompt, err);
+        return false;
+    }
+    return true;
+}
+
+std::optional<DrawRecord> newestDrawOf(FileSystem& fs, const LotteryDefinition& lottery) {
+    auto f = fs.openRead(fieldText(lottery.historyFile));
+    if (!f) return std::nullopt;
+    const size_t size = recordSize(lottery);
+    std::string bytes(size, '\0');
+    size_t got = 0;
+    while (got < size) {
+        size_t n = f->read(bytes.data() + got, size - got);
+        if (n == 0) break;
+        got += n;
+    }
+    if (got < size) return std::nullopt;
+    return parseDrawRecord(bytes.data(), usesFullRecords(lottery));
+}
+
+}  // namespace sorvanta

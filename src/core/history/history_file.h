@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/app/file_system.h"
+#include "core/app/user_prompt.h"
+#include "core/history/draw_record.h"
+#include "core/lottery/lottery_definition.h"
+
+namespace sorvanta {
+
+// Inserts a copy of `record` into `draws` (newest first) at its place by dateKey.
+// Returns the index, or -1 when the key is invalid or a draw with the same key exists.
+int insertDraw(DrawList& draws, const DrawRecord& record, int dateOrder);
+
+// The date range of Selected Draws mode: the keys chosen in "Draws from" and "to".
+struct SelectedRange {
+    int fromKey = 0;
+    int toKey = 0;
+};
+
+struct LoadHistoryOptions {
+    bool ignorePlayDays = false;    // D: keep every weekday
+    bool reportCorruption = true;   // R: show string 188 at a corrupt record
+    std::optional<SelectedRange> selected;  // S: only draws between two dates
+};
+
+struct LoadHistoryResult {
+    bool corrupt = false;      // reading stopped at a corrupt record
+    bool created = false;      // the file did not exist and was created empty
+    bool outOfMemory = false;
+    // Selected Draws mode: the dates offered by the "Draws from" and "to" lists
+    // (in file order, newest first, as held in memory).
+    std::vector<std::string> fromDates;
+    std::vector<std::string> toDates;
+};
+
+// Rebuilds `draws` from the lottery's history file. Outside selected mode each
+// record is validated; a corrupt one stops reading (string 188 when reporting),
+// keeping the draws before it. With playDays set and not ignored, draws of other
+// weekdays are skipped. A missing file is created empty.
+LoadHistoryResult loadHistory(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
+                              int dateOrder, const LoadHistoryOptions& options, DrawList& draws);
+
+// Writes the history file from `draws`. When the lottery's playDays hide some
+// weekdays, the file's draws of those hidden weekdays are kept, so the file keeps
+// every draw. A failed write is reported with reportFileError; the old file and
+// the draws in memory stay. Returns false on failure.
+bool saveHistory(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
+                 int dateOrder, const DrawList& draws);
+
+// The file bytes of a history (no header, newest first, day-first dates).
+std::string serializeHistory(const LotteryDefinition& lottery, int dateOrder,
+                             const DrawList& draws);
+
+// The newest draw of a lottery's history file (not necessarily the current
+// lottery), its date as stored; nullopt when the file is missing or empty.
+std::optional<DrawRecord> newestDrawOf(FileSystem& fs, const LotteryDefinition& lottery);
+
+// True when the draw's weekday is among the lottery's playDays (or playDays is 0).
+bool isPlayDay(const LotteryDefinition& lottery, const DrawRecord& record, int dateOrder);
+
+}  // namespace sorvanta

@@ -1,0 +1,175 @@
+#include "core/lottery/lottery_file.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "core/app/binomial.h"
+#include "core/app/file_error.h"
+#include "core/app/numbered_strings.h"
+
+namespace sorvanta {
+
+std::optional<LotteryDefinition> parseLotteryRecord(std::string_view bytes) {
+    if (bytes.size() < kLotteryRecordSize) return std::nullopt;
+    LotteryDefinition lot;
+    std::memcpy(&lot, bytes.data(), kLotteryRecordSize);
+    return lot;
+}
+
+std::string serializeLotteryRecord(const LotteryDefinition& lottery) {
+    return std::string(reinterpret_cast<const char*>(&lottery), kLotteryRecordSize);
+}
+
+std::string serializeUserFilterBlock(const UserFilterBlock& block) {
+    return std::string(reinterpret_cast<const char*>(&block), kUserFilterBlockSize);
+}
+
+namespace {
+
+std::string fileStem(std::string_view fileName) {
+    auto slash = fileName.find_last_of("/\\");
+    if (slash != std::string_view::npos) fileName.remove_prefix(slash + 1);
+    auto dot = fileName.rfind('.');
+    if (dot != std::string_view::npos) fileName = fileName.substr(0, dot);
+    return std::string(fileName);
+}
+
+}  // namespace
+
+bool validateLotteryRecord(const LotteryDefinition& lot, std::string_view fileName) {
+    if (strnlen(lot.name, sizeof lot.name) >= 50) return false;
+    if (strnlen(lot.historyFile, sizeof lot.historyFile) >= 13) return false;
+    if (strnlen(lot.filterFile, sizeof lot.filterFile) >= 13) return false;
+    if (!isAllowedHighestNumber(lot.highestNumber)) return false;
+    const std::string stem = historyStem(lot);
+    const std::string own = fileStem(fileName);
+    if (stem.empty() || own.size() != stem.size()) return false;
+    for (size_t i = 0; i < stem.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(stem[i])) !=
+            std::tolower(static_cast<unsigned char>(own[i])))
+            return false;
+    return true;
+}
+
+ReadLotteryResult readLotteryRecord(FileSystem& fs, UserPrompt& prompt,
+                                    const std::string& fileName, LotteryDefinition& out) {
+    auto f = fs.openRead(fileName);
+    if (!f) return ReadLotteryResult::CannotOpen;
+    std::string bytes(kLotteryRecordSize, '\0');
+    size_t got = 0;
+    while (got < bytes.size()) {
+        size_t n = f->read(bytes.data() + got, bytes.size() - got);
+        if (n == 0) break;
+        got += n;
+    }
+    f.reset();
+    auto lot = got == kLotteryRecordSize ? parseLotteryRecord(bytes) : std::nullopt;
+    if (!lot || !validateLotteryRecord(*lot, fileName)) {
+        prompt.inform(formatNumbered(str::kLotteryFileCorrupt, fileName.c_str()),
+                      MessageIcon::Warning);
+        fs.remove(fileName);
+        return ReadLotteryResult::Invalid;
+    }
+    out = *lot;
+    return ReadLotteryResult::Ok;
+}
+
+UserFilterBlock readUserFilterBlock(FileSystem& fs, const std::string& fileName) {
+    UserFilterBlock block;
+    std::memset(&block, 0, sizeof block);
+    std::string bytes;
+    if (readWholeFile(fs, fileName, bytes) &&
+        bytes.size() >= kLotteryRecordSize + kUserFilterBlockSize)
+        std::memcpy(&block, bytes.data() + kLotteryRecordSize, kUserFilterBlockSize);
+    return block;
+}
+
+bool saveCurrentLottery(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
+                        const UserFilterBlock& userFilters) {
+    const std::string name = lotteryFileName(lottery);
+    fs.makeWritable(name);
+    FileError err;
+    std::string bytes = serializeLotteryRecord(lottery) + serializeUserFilterBlock(userFilters);
+    if (!writeWholeFile(fs, name, bytes, &err)) {
+        prompt.inform(formatNumbered(str::kCouldNotSaveLottery, name.c_str()), MessageIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
+bool writeLotteryRecordOnly(FileSystem& fs, const LotteryDefinition& lottery) {
+    const std::string name = lotteryFileName(lottery);
+    fs.makeWritable(name);
+    return writeWholeFile(fs, name, serializeLotteryRecord(lottery));
+}
+
+bool hasInnerOuterData(const LotteryDefinition& lottery) {
+    for (int k = 1; k <= 10; ++k)
+        if (lottery.coupon.outerCounts[k] != 0) return true;
+    return false;
+}
+
+std::array<std::int32_t, 11> computeOuterCounts(const std::int32_t (&outerMarks)[101],
+                                                int highestNumber, int ballsDrawn) {
+    // Counting every combination by its number of marked numbers gives, for each
+    // k, C(marked, k) * C(unmarked, ballsDrawn - k): the same counts without the
+    // enumeration of up to 50 million combinations.
+    int marked = 0;
+    for (int n = 1; n <= highestNumber && n <= 100; ++n)
+        if (outerMarks[n] == 1) ++marked;
+    std::array<std::int32_t, 11> counts{};
+    for (int k = 0; k <= 10 && k <= ballsDrawn; ++k)
+        counts[static_cast<size_t>(k)] = static_cast<std::int32_t>(
+            binomial(marked, k) * binomial(highestNumber - marked, ballsDrawn - k));
+    return counts;
+}
+
+std::string lotteryStemFromTyped(std::string_view typed) {
+    std::string out;
+    for (char ch : typed) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x80) continue;
+        c = static_cast<unsigned char>(std::tolower(c));
+        if (std::isalnum(c) || c == '.') out += static_cast<char>(c);
+    }
+    auto dot = out.find('.');
+    if (dot != std::string::npos) out.resize(dot);
+    if (out.size() > 8) out.resize(8);
+    return out;
+}
+
+std::string groupThousands(long long value) {
+    const bool negative = value < 0;
+    unsigned long long v = negative ? 0ULL - static_cast<unsigned long long>(value)
+                                    : static_cast<unsigned long long>(value);
+    std::string digits = std::to_string(v);
+    std::string out;
+    int n = 0;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (n > 0 && n % 3 == 0) out += ',';
+        out += *it;
+        ++n;
+    }
+    if (negative) out += '-';
+    return std::string(out.rbegin(), out.rend());
+}
+
+namespace {
+bool amountsInHundreds(const LotteryDefinition& lottery) {
+    return fieldText(lottery.historyFile) == "skr645.hst";
+}
+}  // namespace
+
+std::string moneyText(const LotteryDefinition& lottery, long long value, bool isAmount) {
+    if (!isAmount) return groupThousands(value);
+    if (amountsInHundreds(lottery)) value *= 100;
+    const std::string sign = fieldText(lottery.currencySign);
+    if (lottery.currencyBefore) return sign + groupThousands(value);
+    return groupThousands(value) + " " + sign;
+}
+
+long long storedAmount(const LotteryDefinition& lottery, long long typed) {
+    return amountsInHundreds(lottery) ? typed / 100 : typed;
+}
+
+}  // namespace sorvanta

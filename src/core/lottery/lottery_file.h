@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/app/file_system.h"
+#include "core/app/user_prompt.h"
+#include "core/lottery/lottery_definition.h"
+
+namespace sorvanta {
+
+// The record of the first 3328 bytes of `bytes`; nullopt when shorter.
+std::optional<LotteryDefinition> parseLotteryRecord(std::string_view bytes);
+// The 3328-byte memory image of a record.
+std::string serializeLotteryRecord(const LotteryDefinition& lottery);
+// The 16560-byte image of a user filter block.
+std::string serializeUserFilterBlock(const UserFilterBlock& block);
+
+// Record validation: name shorter than 50 characters, historyFile and filterFile
+// shorter than 13, an allowed highestNumber, and `fileName`'s stem (without its
+// extension and folder) equal to the stem of historyFile, compared without regard
+// to case over the stem's length.
+bool validateLotteryRecord(const LotteryDefinition& lottery, std::string_view fileName);
+
+enum class ReadLotteryResult { Ok, CannotOpen, Invalid };
+
+// Reads and validates the record of lottery file `fileName`. An invalid record
+// shows string 273 with the file name and the file is deleted; `out` is left
+// unchanged unless the result is Ok.
+ReadLotteryResult readLotteryRecord(FileSystem& fs, UserPrompt& prompt,
+                                    const std::string& fileName, LotteryDefinition& out);
+
+// The user filter block stored after the record; all zero when short or missing.
+UserFilterBlock readUserFilterBlock(FileSystem& fs, const std::string& fileName);
+
+// Writes record and user filter block to the lottery's file (stem + ".kel").
+// Failure shows string 224 with the file name and returns false; the old file
+// stays as it was.
+bool saveCurrentLottery(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
+                        const UserFilterBlock& userFilters);
+// Writes only the 3328-byte record (a new lottery's file). Silent; false on failure.
+bool writeLotteryRecordOnly(FileSystem& fs, const LotteryDefinition& lottery);
+
+// True when any outerCounts entry for k = 1..10 is non-zero.
+bool hasInnerOuterData(const LotteryDefinition& lottery);
+
+// For k = 0..10, the number of combinations of `ballsDrawn` numbers from
+// 1..`highestNumber` with exactly k numbers marked outer.
+std::array<std::int32_t, 11> computeOuterCounts(const std::int32_t (&outerMarks)[101],
+                                                int highestNumber, int ballsDrawn);
+
+// The file-name rule of the Lottery Settings dialog: lower-cased, only letters,
+// digits and "." kept, cut at the first "." and to at most 8 characters.
+std::string lotteryStemFromTyped(std::string_view typed);
+
+// Winners and winnings with "," thousands groups; amounts get the currency sign
+// before or after. For the lottery whose historyFile is "skr645.hst" stored
+// amounts are in hundreds (multiplied by 100 here).
+std::string moneyText(const LotteryDefinition& lottery, long long value, bool isAmount);
+// Thousands grouping alone: "1,234,567".
+std::string groupThousands(long long value);
+// The stored value of an amount typed by the user (divided by 100 for "skr645.hst").
+long long storedAmount(const LotteryDefinition& lottery, long long typed);
+
+}  // namespace sorvanta
