@@ -1,17 +1,41 @@
 #include "cli/cli_app.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <exception>
 #include <iostream>
+
+#include "cli/command_registry.h"
 
 namespace sorvanta::cli {
 
 int run(int argc, char** argv) {
     CLI::App app{"sorvanta-cli: the Sorvanta lottery engine on the command line"};
     app.require_subcommand(1);
+    CommonOptions options;
+    app.add_option("--data", options.dataDir, "Data folder (default: the desktop program's)");
+    app.add_option("-l,--lottery", options.lottery, "Lottery file stem (default: current lottery)");
+    app.add_flag("--json", options.json, "Machine-readable output on stdout");
+    app.add_option("--date-order", options.dateOrder, "Date order of dates read and written")
+        ->check(CLI::IsMember({"dmy", "mdy"}));
+    app.add_option("--seed", options.seed, "Fixes the random generator");
+
+    auto commands = registeredCommands();
+    std::stable_sort(commands.begin(), commands.end(),
+                     [](const auto& a, const auto& b) { return a.order < b.order; });
+    for (const auto& c : commands) c.setup(app, options);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e) == 0 ? 0 : 1;
+        const int code = app.exit(e);
+        return code == 0 ? 0 : 1;
+    } catch (const UserError& e) {
+        std::cerr << "sorvanta-cli: " << e.what() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "sorvanta-cli: internal error: " << e.what() << "\n";
+        return 2;
     }
     return 0;
 }
