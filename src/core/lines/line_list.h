@@ -39,6 +39,7 @@ public:
     bool append(const Line& line, UserPrompt* prompt = nullptr);
     // Removes the head line (no-op on an empty list).
     void popFront();
+    // REQUIRES: the list is not empty.
     const Line& front() const { return blocks_.front()[first_]; }
     const Line& back() const { return blocks_.back()[end_ - 1]; }
     void clear();
@@ -100,6 +101,14 @@ public:
     iterator end() { return {this, first_ + static_cast<std::size_t>(count_)}; }
     const_iterator begin() const { return {this, first_}; }
     const_iterator end() const { return {this, first_ + static_cast<std::size_t>(count_)}; }
+
+    // Backward walks, from the last line to the first.
+    using reverse_iterator = std::reverse_iterator<iterator>;
+    using const_reverse_iterator = std::reverse_iterator<const_iterator>;
+    reverse_iterator rbegin() { return reverse_iterator(end()); }
+    reverse_iterator rend() { return reverse_iterator(begin()); }
+    const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
+    const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
 
     // Exchanges the lines under two iterators.
     static void swap(iterator a, iterator b) { std::swap(*a, *b); }

@@ -29,6 +29,9 @@ TEST(LineList, AppendAndPopAcrossBlocks) {
     std::vector<int> back;
     for (auto it = list.end(); it != list.begin();) back.push_back((--it)->numbers[5]);
     EXPECT_EQ(back, (std::vector<int>{(n - 1) % 250 + 1, (n - 2) % 250 + 1, (n - 3) % 250 + 1}));
+    std::vector<int> reversed;
+    for (auto it = list.rbegin(); it != list.rend(); ++it) reversed.push_back(it->numbers[5]);
+    EXPECT_EQ(reversed, back);
     list.popFront();
     list.popFront();
     list.popFront();

@@ -1,0 +1,83 @@
+#include "core/lines/line_text.h"
+
+#include <gtest/gtest.h>
+
+namespace sorvanta {
+namespace {
+
+LotteryDefinition shape(int k, int n, int bonus = 0, int separate = 0, int bonusSet = 0) {
+    LotteryDefinition l{};
+    l.ballsDrawn = k;
+    l.highestNumber = n;
+    l.bonusBallsDrawn = bonus;
+    l.separateBonusSet = separate;
+    l.bonusSetSize = bonusSet;
+    return l;
+}
+
+struct TextCase {
+    LotteryDefinition lottery;
+    LineValues values;
+    const char* text;
+};
+
+TEST(LineText, FormatAndParseEveryShape) {
+    const TextCase cases[] = {
+        {shape(6, 49), {1, 2, 3, 4, 5, 49, 0, 0}, " 1\t 2\t 3\t 4\t 5\t49"},
+        {shape(5, 39), {3, 8, 19, 21, 39, 0, 0, 0}, " 3\t 8\t19\t21\t39"},
+        // A bonus drawn from the main set is never part of a line.
+        {shape(6, 59, 1), {10, 20, 30, 40, 50, 59, 0, 0}, "10\t20\t30\t40\t50\t59"},
+        {shape(6, 49, 1, 1, 10), {1, 2, 3, 4, 5, 6, 7, 0}, " 1\t 2\t 3\t 4\t 5\t 6\t+ 7"},
+        {shape(5, 50, 2, 1, 12), {3, 8, 9, 21, 24, 0, 4, 11}, " 3\t 8\t 9\t21\t24\t+ 4,11"},
+        // Two bonus balls with only the first chosen: written as one.
+        {shape(5, 50, 2, 1, 12), {3, 8, 9, 21, 24, 0, 4, 0}, " 3\t 8\t 9\t21\t24\t+ 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(formatLine(toLine(c.values), c.lottery), c.text);
+        EXPECT_EQ(parseLine(c.text, c.lottery), c.values);
+    }
+}
+
+TEST(LineText, ParseLeavesMissingValuesZero) {
+    EXPECT_EQ(parseLine(" 1\t 2", shape(6, 49, 2, 1, 10)), (LineValues{1, 2, 0, 0, 0, 0, 0, 0}));
+    // No bonus part: bonus values stay 0.
+    EXPECT_EQ(parseLine(" 1\t 2\t 3\t 4\t 5\t 6", shape(6, 49, 2, 1, 10)),
+              (LineValues{1, 2, 3, 4, 5, 6, 0, 0}));
+    EXPECT_EQ(parseLine("", shape(5, 35)), (LineValues{}));
+}
+
+TEST(LineText, Validation) {
+    const auto plain = shape(6, 49);
+    const auto sep2 = shape(5, 50, 2, 1, 12);
+    struct Case {
+        LotteryDefinition lottery;
+        const char* text;
+        bool valid;
+    };
+    const Case cases[] = {
+        {plain, " 1\t 2\t 3\t 4\t 5\t49", true},
+        {plain, "1 2 3 4 5 6 anything after", true},
+        {plain, "6 5 4 3 2 1", true},  // order is not checked
+        {plain, "1 1 1 1 1 1", true},  // nor repetition
+        {plain, "1 2 3 4 5 50", false},
+        {plain, "0 2 3 4 5 6", false},
+        {plain, "1 2 3 4 5", false},
+        {plain, "", false},
+        {plain, "[Title]", false},
+        {sep2, " 3\t 8\t 9\t21\t24\t+ 4,11", true},
+        {sep2, "3 8 9 21 24 +4 , 12", true},
+        {sep2, " 3\t 8\t 9\t21\t24", false},  // no "+" in a separate-set lottery
+        {sep2, " 3\t 8\t 9\t21\t24\t+ 4", false},
+        {sep2, " 3\t 8\t 9\t21\t24\t+ 4,13", false},
+        {sep2, " 3\t 8\t 9\t21\t24\t+ 0,1", false},
+        {shape(6, 49, 1), "1 2 3 4 5 6", true},  // main-set bonus: rest ignored
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(validateLineText(c.text, c.lottery), c.valid);
+    }
+}
+
+}  // namespace
+}  // namespace sorvanta
