@@ -1,0 +1,38 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/engine/combination_walker.h"
+#include "core/lines/line.h"
+
+namespace sorvanta {
+
+// What one task of a walk found.
+struct WalkTaskResult {
+    std::vector<Line> lines;  // when collecting, in walk order
+    std::int64_t count = 0;   // lines found
+};
+
+struct ParallelWalkOptions {
+    bool complement = false;  // find the lines that are not accepted
+    bool collect = true;      // false: count only
+    int threads = 0;          // 0: one per hardware thread
+    // Cleared by another thread to stop the walk (polled once per short prefix).
+    const std::atomic<bool>* running = nullptr;
+};
+
+// The number of worker threads `threads` stands for (0: the hardware's, at least 1).
+int walkThreadCount(int threads);
+
+// Runs every task of `walker` on worker threads and hands each task's result to
+// `join` on the calling thread, in task order, so that the joined results are
+// exactly those of one walk in lexicographic order. Workers run at most a few
+// tasks ahead of the join. Returns false when the walk was stopped: `join` has
+// then received the tasks before the first one that did not finish.
+bool walkInOrder(const CombinationWalker& walker, const ParallelWalkOptions& options,
+                 const std::function<void(size_t task, WalkTaskResult& result)>& join);
+
+}  // namespace sorvanta
