@@ -1,0 +1,150 @@
+#include "core/stats/draw_statistics.h"
+
+#include <bit>
+#include <cstdint>
+
+#include "core/app/numbered_strings.h"
+#include "core/app/user_prompt.h"
+
+namespace sorvanta {
+
+double DrawStatistics::expectedEvery(int c, int g) const {
+    return everyFromText(expectation(c, g).expectedEvery);
+}
+
+int DrawStatistics::drawsSince(int c, int g) const {
+    const int newest = group(c, g).recentDraws[0];
+    return newest != 0 ? newest : totalDraws;
+}
+
+std::optional<GroupStatus> DrawStatistics::groupStatus(int c, int g) const {
+    if (c == kWithLastDrawCategory) return std::nullopt;
+    if (c == kOuterInnerCategory && !catalogue.outerInnerAvailable) return std::nullopt;
+    return currentGroupStatus(expectedEvery(c, g), drawsSince(c, g), overduePercent);
+}
+
+namespace {
+
+std::uint64_t mainMask(const DrawRecord& d, int ballsDrawn) {
+    std::uint64_t m = 0;
+    for (int i = 0; i < ballsDrawn && i < 6; ++i)
+        if (d.numbers[i] > 0 && d.numbers[i] < 64) m |= std::uint64_t{1} << d.numbers[i];
+    return m;
+}
+
+void count(NumberStat& s, int position, bool inRange) {
+    if (inRange) ++s.timesDrawn;
+    noteOccurrence(s.recentDraws, position);
+}
+
+}  // namespace
+
+std::vector<std::array<int, kStatsCategories>> drawsBackToSameGroup(
+    const std::vector<DrawGroups>& groups) {
+    const int total = static_cast<int>(groups.size());
+    std::vector<std::array<int, kStatsCategories>> back(groups.size());
+    // Position of the newest draw seen so far (walking from the oldest) per group.
+    std::array<std::array<int, kStatsGroups>, kStatsCategories> last{};
+    for (int pos = total; pos >= 1; --pos) {
+        const auto i = static_cast<size_t>(pos - 1);
+        for (size_t c = 0; c < kStatsCategories; ++c) {
+            const int g = groups[i][c];
+            if (g < 0 || g >= kStatsGroups) {
+                back[i][c] = 0;
+                continue;
+            }
+            int& seen = last[c][static_cast<size_t>(g)];
+            const int older = total - pos;
+            back[i][c] = seen != 0 ? seen - pos : (older > 0 ? older : total);
+            seen = pos;
+        }
+    }
+    return back;
+}
+
+void computeStatistics(DrawStatistics& s, const StatsInputs& in, UserPrompt* prompt) {
+    static const DrawList kNoDraws;
+    const DrawList& draws = in.draws ? *in.draws : kNoDraws;
+    s.statsRange = in.statsRange;
+    s.totalDraws = static_cast<int>(draws.size());
+    s.highestNumber = in.highestNumber;
+    s.ballsDrawn = in.ballsDrawn;
+    s.bonusBallsDrawn = in.bonusBallsDrawn;
+    s.overduePercent = in.overduePercent;
+    s.numbers = {};
+    s.bonusNumbers = {};
+    s.groups = {};
+    s.hasGroups = in.catalogue != nullptr && static_cast<bool>(in.classify);
+    s.catalogue = in.catalogue ? *in.catalogue : GroupCatalogueTexts{};
+    s.drawGroups.clear();
+    s.drawStatus.clear();
+    if (in.statsRange <= 0) {
+        s.statsRange = 0;
+        s.pairs.clear();
+        s.triads.clear();
+        return;
+    }
+
+    const int total = s.totalDraws;
+    const int range = in.statsRange;
+    const int bonusLimit = in.bonusSetSize > 0 ? std::min(in.bonusSetSize, 60) : 60;
+    if (s.hasGroups) s.drawGroups.resize(draws.size());
+    for (int pos = 1; pos <= total; ++pos) {
+        const DrawRecord& d = draws[static_cast<size_t>(pos - 1)];
+        const bool inRange = pos <= range;
+        for (int i = 0; i < in.ballsDrawn && i < 6; ++i) {
+            const int n = d.numbers[i];
+            if (n >= 1 && n <= 60) count(s.numbers[static_cast<size_t>(n)], pos, inRange);
+        }
+        for (int b = 0; b < in.bonusBallsDrawn && b < 2; ++b) {
+            const int n = d.bonus[b];
+            if (n >= 1 && n <= bonusLimit) count(s.bonusNumbers[static_cast<size_t>(n)], pos, inRange);
+        }
+        if (!s.hasGroups) continue;
+        DrawGroups& g = s.drawGroups[static_cast<size_t>(pos - 1)];
+        g.fill(-1);
+        in.classify(d, g);
+        g[kWithLastDrawCategory] =
+            pos < total ? std::popcount(mainMask(d, in.ballsDrawn) &
+                                        mainMask(draws[static_cast<size_t>(pos)], in.ballsDrawn))
+                        : 0;
+        for (size_t c = 0; c < kStatsCategories; ++c) {
+            if (g[c] < 0 || g[c] >= kStatsGroups) continue;
+            GroupStat& gs = s.groups[c][static_cast<size_t>(g[c])];
+            if (inRange) ++gs.times;
+            noteOccurrence(gs.recentDraws, pos);
+        }
+    }
+    for (auto& row : s.groups)
+        for (GroupStat& gs : row)
+            gs.actualPercent = static_cast<float>(gs.times * 100.0 / range);
+
+    if (!computePairStats(draws, in.highestNumber, in.ballsDrawn, range, s.pairs) && prompt)
+        prompt->inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
+    if (!computeTriadStats(draws, in.highestNumber, in.ballsDrawn, range, s.triads) && prompt)
+        prompt->inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
+
+    if (!s.hasGroups) return;
+    std::array<std::array<double, kStatsGroups>, kStatsCategories> every{};
+    for (int c = 0; c < kStatsCategories; ++c)
+        for (int g = 0; g < kStatsGroups; ++g)
+            every[static_cast<size_t>(c)][static_cast<size_t>(g)] = s.expectedEvery(c, g);
+    const auto back = drawsBackToSameGroup(s.drawGroups);
+    const int shown = std::min(range, total);
+    s.drawStatus.resize(static_cast<size_t>(shown));
+    for (size_t i = 0; i < static_cast<size_t>(shown); ++i) {
+        DrawStatusCounts& counts = s.drawStatus[i];
+        for (size_t c = 0; c < kStatsCategories; ++c) {
+            const int g = s.drawGroups[i][c];
+            if (g < 0 || g >= kStatsGroups) continue;
+            switch (pastDrawStatus(every[c][static_cast<size_t>(g)], back[i][c], in.overduePercent)) {
+                case GroupStatus::Cold: ++counts.cold; break;
+                case GroupStatus::Neutral: ++counts.neutral; break;
+                case GroupStatus::Overdue: ++counts.overdue; break;
+                case GroupStatus::LongOverdue: ++counts.longOverdue; break;
+            }
+        }
+    }
+}
+
+}  // namespace sorvanta

@@ -1,0 +1,272 @@
+#include "core/stats/stats_report.h"
+
+#include <algorithm>
+#include <new>
+#include <numeric>
+
+#include "core/app/file_error.h"
+#include "core/app/file_system.h"
+#include "core/app/numbered_strings.h"
+#include "core/app/text_codec.h"
+#include "core/app/user_prompt.h"
+
+namespace sorvanta {
+namespace {
+
+const std::array<StatsViewInfo, kStatsViewCount> kViews = {{
+    {"GroupStats", "Group Statistics", "grpstats.txt", "Group Statistics",
+     "Vandor  -  Group Statistics [Last %d from %d draws]", 1, false},
+    {"NumberStats", "Winning Numbers", "numstats.txt", "Winning Number Statistics",
+     "Vandor - Winning Number Statistics [Last %d from %d draws]", 2, true},
+    {"DrawsStats", "Draws Statistics", "drwstats.txt", "Draws Statistics",
+     "Vandor  -  Draws Statistics [Last %d from %d draws]", 3, false},
+    {"PairsStats", "Winning Pairs", "prstats.txt", "Winning Number Pair Statistics",
+     "Vandor - Winning Number Pairs Statistics [Last %d from %d draws]", 4, true},
+    {"TriadsStats", "Winning Triads", "trdstats.txt", "Winning Number Triads Statistics",
+     "Vandor - Winning Number Triads Statistics [Last %d from %d draws]", 5, true},
+}};
+
+// Draw lines of 6-ball and 5-ball lotteries.
+constexpr const char* kDrawsFormat6 =
+    " %s %02hd %02hd %02hd %02hd %02hd %02hd %s %s  %s  %3d   %3d     %2d    %2d      %2d      %2d";
+constexpr const char* kDrawsFormat5 =
+    " %s %02hd %02hd %02hd %02hd %02hd %s    %s  %s  %3d   %3d     %2d    %2d      %2d      %2d";
+
+constexpr int kSpacingFirst = 17;
+constexpr int kUserFirst = 22;
+
+}  // namespace
+
+const StatsViewInfo& statsViewInfo(StatsView view) { return kViews[static_cast<size_t>(view)]; }
+
+std::vector<std::string> statsHeaderLines(StatsView view, bool withBonus) {
+    switch (view) {
+        case StatsView::GroupStats:
+            return {"                         Expected           Actual",
+                    "  Group           Lines     %   Every  Times   %   Draw History (all draws)"};
+        case StatsView::NumberStats:
+            if (!withBonus) return {"        Times", " Number Drawn   Draw History (all draws)"};
+            return {"                   Winning Entry                       Bonus",
+                    "        Times                              Times",
+                    " Number Drawn   Draw History (all draws)   Drawn  Draw History (all draws)"};
+        case StatsView::DrawsStats:
+            return {"                                        Odd-   Low-   Line  Line                         Long",
+                    "  Date        Numbers                   Even   High   Sum   Width  Cold Neutral Overdue Overdue"};
+        case StatsView::PairsStats:
+            return {"                  Times", " Number Pairs     Drawn         Draw History (all draws)"};
+        case StatsView::TriadsStats:
+            return {"                  Times", " Number Triads    Drawn         Draw History (all draws)"};
+    }
+    return {};
+}
+
+std::string_view sortButtonCaption(bool sortByIntervals) {
+    return sortByIntervals ? "Times Drawn" : "Draw Intervals";
+}
+
+std::string_view reportRuleLine() {
+    static const std::string kRule(83, '_');
+    return kRule;
+}
+
+namespace {
+
+void startReport(const DrawStatistics& stats, StatsView view, StatsReport& report) {
+    report.view = view;
+    report.lines.clear();
+    report.headerLines = statsHeaderLines(view, stats.hasBonus());
+    const std::string format(statsViewInfo(view).titleFormat);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+    report.title = strprintf(format.c_str(), stats.statsRange, stats.totalDraws);
+#pragma GCC diagnostic pop
+}
+
+}  // namespace
+
+void buildGroupReport(const DrawStatistics& stats, StatsReport& report) {
+    startReport(stats, StatsView::GroupStats, report);
+    for (int c = 0; c < kStatsCategories; ++c) {
+        if (c == kOuterInnerCategory && !stats.catalogue.outerInnerAvailable) continue;
+        if (c == kSpacingFirst || c == kUserFirst) {
+            report.lines.emplace_back();
+            report.lines.emplace_back(c == kSpacingFirst
+                                          ? "*                          Spacing filters"
+                                          : "*                          User defined filters");
+        }
+        bool first = true;
+        for (int g = 0; g < kStatsGroups; ++g) {
+            const GroupExpectation& e = stats.expectation(c, g);
+            if (e.label.empty()) continue;
+            if (first) {
+                report.lines.emplace_back();
+                report.lines.push_back("*" + stats.catalogue.categoryNames[static_cast<size_t>(c)]);
+                report.lines.emplace_back();
+                first = false;
+            }
+            const GroupStat& s = stats.group(c, g);
+            report.lines.push_back(strprintf(" %-11s %10s %6s %7s %3d %5.1f%% %s", e.label.c_str(),
+                                             e.expectedLines.c_str(), e.expectedPercent.c_str(),
+                                             e.expectedEvery.c_str(), s.times,
+                                             static_cast<double>(s.actualPercent),
+                                             drawHistoryText(s.recentDraws).c_str()));
+        }
+    }
+}
+
+void buildDrawsReport(const DrawStatistics& stats, const DrawList& draws, bool multipleDailyDraws,
+                      StatsReport& report) {
+    startReport(stats, StatsView::DrawsStats, report);
+    const size_t shown = std::min({static_cast<size_t>(std::max(stats.statsRange, 0)), draws.size(),
+                                   stats.drawStatus.size(), stats.drawGroups.size()});
+    for (size_t i = 0; i < shown; ++i) {
+        const DrawRecord& d = draws[i];
+        const std::string date(fieldText(d.date));
+        const std::string dateText = multipleDailyDraws ? strprintf("%s-%d", date.c_str(), d.drawOfDay)
+                                                        : strprintf("%s  ", date.c_str());
+        std::string bonus = "       ";
+        if (stats.bonusBallsDrawn == 1) bonus = strprintf("(%02d)   ", d.bonus[0]);
+        if (stats.bonusBallsDrawn == 2) bonus = strprintf("(%02d,%02d)", d.bonus[0], d.bonus[1]);
+        const int k = stats.ballsDrawn == 5 ? 5 : 6;
+        int sum = 0;
+        for (int j = 0; j < k; ++j) sum += d.numbers[j];
+        const int width = d.numbers[k - 1] - d.numbers[0];
+        const auto label = [&](int c) -> std::string {
+            const int g = stats.drawGroups[i][static_cast<size_t>(c)];
+            return g >= 0 && g < kStatsGroups ? stats.expectation(c, g).label : std::string();
+        };
+        const std::string oddEven = label(0), lowHigh = label(1);
+        const DrawStatusCounts& s = stats.drawStatus[i];
+        if (k == 6) {
+            report.lines.push_back(strprintf(
+                kDrawsFormat6,
+                dateText.c_str(), d.numbers[0], d.numbers[1], d.numbers[2], d.numbers[3],
+                d.numbers[4], d.numbers[5], bonus.c_str(), oddEven.c_str(), lowHigh.c_str(), sum,
+                width, s.cold, s.neutral, s.overdue, s.longOverdue));
+        } else {
+            report.lines.push_back(strprintf(
+                kDrawsFormat5,
+                dateText.c_str(), d.numbers[0], d.numbers[1], d.numbers[2], d.numbers[3],
+                d.numbers[4], bonus.c_str(), oddEven.c_str(), lowHigh.c_str(), sum, width, s.cold,
+                s.neutral, s.overdue, s.longOverdue));
+        }
+    }
+}
+
+void buildNumberReport(const DrawStatistics& stats, bool sortByIntervals, StatsReport& report) {
+    startReport(stats, StatsView::NumberStats, report);
+    if (stats.statsRange <= 0) return;
+    const int top = std::clamp(stats.highestNumber, 0, 60);
+    std::vector<int> order(static_cast<size_t>(top));
+    std::iota(order.begin(), order.end(), 1);
+    const auto& n = stats.numbers;
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        const NumberStat& x = n[static_cast<size_t>(a)];
+        const NumberStat& y = n[static_cast<size_t>(b)];
+        if (!sortByIntervals && x.timesDrawn != y.timesDrawn) return x.timesDrawn > y.timesDrawn;
+        const int c = compareRecentAsZero(x.recentDraws, y.recentDraws);
+        if (c != 0) return c < 0;
+        return a < b;
+    });
+    for (int number : order) {
+        const NumberStat& s = n[static_cast<size_t>(number)];
+        std::string line = strprintf(" %2d     %3d   %-24s", number, s.timesDrawn,
+                                     drawHistoryText(s.recentDraws).c_str());
+        if (stats.hasBonus()) {
+            const NumberStat& b = stats.bonusNumbers[static_cast<size_t>(number)];
+            line += strprintf("     %3d   %s", b.timesDrawn, drawHistoryText(b.recentDraws).c_str());
+        }
+        report.lines.push_back(std::move(line));
+    }
+}
+
+namespace {
+
+void buildTupleReport(const DrawStatistics& stats, StatsView view, const std::vector<PairStat>& list,
+                      bool sortByIntervals, StatsReport& report, UserPrompt* prompt) {
+    std::vector<PairStat> sorted;
+    if (sortByIntervals) {
+        try {
+            sorted = sortedByIntervals(list);
+        } catch (const std::bad_alloc&) {
+            if (prompt) prompt->inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
+            return;
+        }
+    }
+    const std::vector<PairStat>& shown = sortByIntervals ? sorted : list;
+    startReport(stats, view, report);
+    for (size_t i = 0; i < shown.size() && i < kPairListCapacity; ++i) {
+        const PairStat& p = shown[i];
+        if (p.times == 0) break;
+        const std::string history = drawHistoryText(p.recentDraws);
+        if (view == StatsView::PairsStats)
+            report.lines.push_back(strprintf(" %2d,%2d           %4d         %s", p.numbers[0],
+                                             p.numbers[1], p.times, history.c_str()));
+        else
+            report.lines.push_back(strprintf(" %2d,%2d,%2d        %4d         %s", p.numbers[0],
+                                             p.numbers[1], p.numbers[2], p.times, history.c_str()));
+    }
+}
+
+}  // namespace
+
+void buildPairReport(const DrawStatistics& stats, bool sortByIntervals, StatsReport& report,
+                     UserPrompt* prompt) {
+    buildTupleReport(stats, StatsView::PairsStats, stats.pairs, sortByIntervals, report, prompt);
+}
+
+void buildTriadReport(const DrawStatistics& stats, bool sortByIntervals, StatsReport& report,
+                      UserPrompt* prompt) {
+    buildTupleReport(stats, StatsView::TriadsStats, stats.triads, sortByIntervals, report, prompt);
+}
+
+StatsReports::StatsReports() {
+    for (int v = 0; v < kStatsViewCount; ++v) {
+        reports[static_cast<size_t>(v)].view = static_cast<StatsView>(v);
+        reports[static_cast<size_t>(v)].headerLines = statsHeaderLines(static_cast<StatsView>(v), false);
+    }
+}
+
+void buildAllReports(const DrawStatistics& stats, const DrawList& draws, bool multipleDailyDraws,
+                     StatsReports& reports, UserPrompt* prompt) {
+    buildGroupReport(stats, reports[StatsView::GroupStats]);
+    buildDrawsReport(stats, draws, multipleDailyDraws, reports[StatsView::DrawsStats]);
+    buildNumberReport(stats, reports.sortByIntervals, reports[StatsView::NumberStats]);
+    buildPairReport(stats, reports.sortByIntervals, reports[StatsView::PairsStats], prompt);
+    buildTriadReport(stats, reports.sortByIntervals, reports[StatsView::TriadsStats], prompt);
+}
+
+void toggleSortOrder(const DrawStatistics& stats, StatsReports& reports, UserPrompt* prompt) {
+    reports.sortByIntervals = !reports.sortByIntervals;
+    buildNumberReport(stats, reports.sortByIntervals, reports[StatsView::NumberStats]);
+    buildPairReport(stats, reports.sortByIntervals, reports[StatsView::PairsStats], prompt);
+    buildTriadReport(stats, reports.sortByIntervals, reports[StatsView::TriadsStats], prompt);
+}
+
+std::string reportFileText(const StatsReport& report) {
+    std::string text = "\n" + report.title + "\n\n";
+    text += reportRuleLine();
+    text += "\n";
+    for (const std::string& h : report.headerLines) text += h + "\n";
+    text += reportRuleLine();
+    text += "\n\n";
+    for (const std::string& l : report.lines) text += l + "\n";
+    text += "\n";
+    text += kReportClosingLine;
+    text += "\n";
+    return toCrLf(text);
+}
+
+bool writeReportFile(FileSystem& fs, UserPrompt& prompt, const std::string& path,
+                     const StatsReport& report) {
+    fs.makeWritable(path);
+    FileError error;
+    if (!writeWholeFile(fs, path, reportFileText(report), &error)) {
+        if (error.fileName.empty()) error.fileName = path;
+        reportFileError(prompt, error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace sorvanta
