@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/app/file_system.h"
 #include "core/app/user_prompt.h"
+#include "core/history/draw_date_lists.h"
 #include "core/history/draw_record.h"
 #include "core/lottery/lottery_definition.h"
+#include "core/stats/draw_statistics.h"
+#include "core/stats/stats_report.h"
 
 namespace sorvanta {
 
@@ -39,6 +43,19 @@ public:
     int savedStatsRange = 0;
     int winningFilterDraws = 0;
     bool selectedDrawMode = false;
+    DrawDateLists drawDates;  // the draws tool bar's "Draws from" and "to"
+
+    // Statistics of the draws in use and their five reports (recomputeStatistics).
+    DrawStatistics statistics;
+    StatsReports statsReports;
+
+    // Set by the owner of the background line counter: stops it when the current
+    // filter set depends on the draws in use (the History Filter; with
+    // `withLastDraw` also a With Last Draw group). True when it was stopped.
+    std::function<bool(bool withLastDraw)> pauseLineCounter;
+    std::function<void()> resumeLineCounter;
+    // Called after the statistics and reports were rebuilt (windows repaint).
+    std::function<void()> analysesChanged;
     bool structureChanged = false;
     std::int64_t totalLines = 0;
     std::string lineSetFileName;

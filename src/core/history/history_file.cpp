@@ -84,8 +84,14 @@ LoadHistoryResult loadHistory(FileSystem& fs, UserPrompt& prompt, const LotteryD
             if (!options.ignorePlayDays && !isPlayDay(lottery, r, dateOrder)) continue;
             if (options.selected) {
                 const int key = dateKey(r.date, r.drawOfDay, dateOrder);
-                if (key <= options.selected->toKey) result.fromDates.emplace_back(r.date);
-                if (key >= options.selected->fromKey) result.toDates.emplace_back(r.date);
+                if (key <= options.selected->toKey) {
+                    result.fromDates.emplace_back(r.date);
+                    result.fromKeys.push_back(key);
+                }
+                if (key >= options.selected->fromKey) {
+                    result.toDates.emplace_back(r.date);
+                    result.toKeys.push_back(key);
+                }
                 if (key < options.selected->fromKey || key > options.selected->toKey) continue;
             }
             insertDraw(draws, r, dateOrder);

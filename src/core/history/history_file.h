@@ -35,6 +35,9 @@ struct LoadHistoryResult {
     // (in file order, newest first, as held in memory).
     std::vector<std::string> fromDates;
     std::vector<std::string> toDates;
+    // The dateKey of each entry of the two lists (several draws may share a date).
+    std::vector<int> fromKeys;
+    std::vector<int> toKeys;
 };
 
 // Rebuilds `draws` from the lottery's history file. Outside selected mode each
