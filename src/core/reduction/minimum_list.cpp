@@ -1,0 +1,393 @@
+#include "core/reduction/minimum_list.h"
+
+#include <algorithm>
+#include <chrono>
+#include <new>
+
+#include "core/app/numbered_strings.h"
+#include "core/app/user_prompt.h"
+#include "core/reduction/pair_runner.h"
+#include "core/reduction/reduction_stats.h"
+#include "core/reduction/subset_rank.h"
+
+namespace sorvanta {
+
+namespace {
+
+constexpr std::size_t kStopCheckLines = std::size_t{1} << 20;
+
+// Rank terms C(a - 1, t) for t = 0..6, a = 0..63.
+struct Terms {
+    std::int32_t v[7][64];
+    Terms() {
+        for (int t = 0; t < 7; ++t)
+            for (int a = 0; a < 64; ++a) v[t][a] = static_cast<std::int32_t>(binomial(a - 1, t));
+    }
+};
+const Terms& terms() {
+    static const Terms kTerms;
+    return kTerms;
+}
+
+// Adds `delta` to the counter of every M-subset of each line in masks[0..n).
+void countSubsets(const std::uint64_t* masks, std::size_t n, int ballsDrawn, int m,
+                  std::int32_t* counters, int delta) {
+    const PlaceCombinations& pc = placeCombinations(ballsDrawn, m);
+    const Terms& tt = terms();
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint64_t bits = masks[i];
+        std::int32_t t[7][6];
+        for (int p = 0; p < ballsDrawn; ++p) {
+            const int a = __builtin_ctzll(bits);
+            bits &= bits - 1;
+            for (int s = 1; s <= m; ++s) t[s][p] = tt.v[s][a];
+        }
+        for (int c = 0; c < pc.count; ++c) {
+            const auto& pl = pc.places[static_cast<size_t>(c)];
+            std::int32_t rank = 1;
+            for (int s = 0; s < m; ++s) rank += t[s + 1][pl[static_cast<size_t>(s)]];
+            counters[rank] += delta;
+        }
+    }
+}
+
+// Insertion sort of at most six numbers.
+void sortSmall(int* a, int n) {
+    for (int i = 1; i < n && i < 6; ++i)
+        for (int j = i; j > 0 && a[j - 1] > a[j]; --j) std::swap(a[j - 1], a[j]);
+}
+
+struct CoverResult {
+    std::size_t kept = 0;
+    std::uint64_t present = 0;
+    bool stopped = false;
+};
+
+// Removes from masks[0..n) (keeping the order of the rest) every line that shares at
+// least m numbers with `candidate`, appending it to `covered`. When `scores` is
+// given, each kept line sharing m - 1 numbers adds 1 to the score of every number
+// of it outside the candidate. `present` collects the numbers of the kept lines.
+__attribute__((target_clones("popcnt", "default"))) CoverResult coverLines(
+    std::uint64_t* masks, std::size_t n, std::uint64_t candidate, int m, std::int64_t* scores,
+    std::vector<std::uint64_t>& covered, const std::atomic<bool>& running) {
+    CoverResult r;
+    std::size_t w = 0;
+    std::uint64_t present = 0;
+    for (std::size_t from = 0; from < n; from += kStopCheckLines) {
+        if (!running.load(std::memory_order_relaxed)) {
+            r.stopped = true;
+            return r;
+        }
+        const std::size_t to = std::min(n, from + kStopCheckLines);
+        for (std::size_t i = from; i < to; ++i) {
+            const std::uint64_t y = masks[i];
+            const int c = __builtin_popcountll(y & candidate);
+            if (c >= m) {
+                covered.push_back(y);
+                continue;
+            }
+            masks[w++] = y;
+            present |= y;
+            if (scores && c == m - 1) {
+                std::uint64_t rest = y & ~candidate;
+                while (rest) {
+                    ++scores[__builtin_ctzll(rest)];
+                    rest &= rest - 1;
+                }
+            }
+        }
+    }
+    r.kept = w;
+    r.present = present;
+    return r;
+}
+
+}  // namespace
+
+struct MinimumListRun::State {
+    MinimumListSettings s;
+    LineList full;
+    std::int64_t initialCount = 0;
+    std::array<int, 6> mostFrequent{};
+    int parts = 1;
+    std::vector<std::uint64_t> remaining[2];
+    std::vector<std::uint64_t> covered[2];  // covered since the counters were last updated
+    std::unique_ptr<SubsetCounters> counters[2];
+    std::unique_ptr<PairRunner> runner;
+
+    std::int64_t remainingCount() const {
+        return static_cast<std::int64_t>(remaining[0].size() + remaining[1].size());
+    }
+};
+
+std::array<int, 6> mostFrequentNumbers(const LineList& lines, int ballsDrawn, int highestNumber) {
+    std::array<std::int64_t, 64> count{};
+    for (const Line& l : lines)
+        for (int p = 0; p < ballsDrawn; ++p) ++count[l.numbers[p]];
+    std::array<int, 6> out{};
+    for (int i = 0; i < ballsDrawn; ++i) {
+        int best = 1;
+        for (int a = 1; a <= highestNumber; ++a)
+            if (count[static_cast<size_t>(a)] > count[static_cast<size_t>(best)]) best = a;
+        out[static_cast<size_t>(i)] = best;
+        count[static_cast<size_t>(best)] = -1;  // taken
+    }
+    return out;
+}
+
+MinimumListRun::MinimumListRun(std::unique_ptr<State> state) : state_(std::move(state)) {}
+MinimumListRun::~MinimumListRun() = default;
+
+const std::array<int, 6>& MinimumListRun::mostFrequentNumbers() const {
+    return state_->mostFrequent;
+}
+
+std::unique_ptr<MinimumListRun> MinimumListRun::prepare(LineList& full,
+                                                        const MinimumListSettings& settings,
+                                                        UserPrompt* prompt) {
+    auto st = std::make_unique<State>();
+    st->s = settings;
+    st->counters[0] = SubsetCounters::allocate(settings.highestNumber, settings.numbersCorrect,
+                                               settings.counterLimitBytes);
+    if (!st->counters[0]) {
+        if (prompt) prompt->inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
+        return nullptr;
+    }
+    st->mostFrequent =
+        sorvanta::mostFrequentNumbers(full, settings.ballsDrawn, settings.highestNumber);
+    // A second core works on its own share of the lines with its own counters; the
+    // decisions depend only on the sums, so the share does not change the result.
+    if (resolveThreads(settings.threads) >= 2 && full.count() >= 4096) {
+        st->counters[1] = SubsetCounters::allocate(
+            settings.highestNumber, settings.numbersCorrect, settings.counterLimitBytes);
+        if (st->counters[1]) st->parts = 2;
+    }
+    try {
+        for (int p = 0; p < st->parts; ++p)
+            st->remaining[p].reserve(static_cast<size_t>(full.count() / st->parts + 1));
+        std::size_t i = 0;
+        for (const Line& l : full) st->remaining[st->parts == 2 ? (i++ & 1) : 0].push_back(l.mask());
+        st->runner = std::make_unique<PairRunner>(st->parts);
+    } catch (const std::bad_alloc&) {
+        if (prompt) prompt->inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
+        return nullptr;
+    }
+    st->initialCount = full.count();
+    st->full.moveFrom(full);
+    return std::unique_ptr<MinimumListRun>(new MinimumListRun(std::move(st)));
+}
+
+MinimumListResult MinimumListRun::execute(const MinimumListCallbacks& callbacks,
+                                          const std::atomic<bool>& running) {
+    State& st = *state_;
+    const MinimumListSettings& s = st.s;
+    const int k = s.ballsDrawn;
+    const int m = s.numbersCorrect;
+    const int P = s.highestNumber;
+    const bool returns = s.optimiseFor == OptimiseFor::MaximumReturns;
+    MinimumListResult result;
+    std::vector<Line> minimumList;
+    int recorded = 0;
+    bool finished = st.initialCount == 0;
+
+    auto forParts = [&](const std::function<void(int)>& job) {
+        if (st.parts == 2)
+            st.runner->runHalves(job);
+        else
+            job(0);
+    };
+    auto lastProgress = std::chrono::steady_clock::now();
+    auto progress = [&](bool timed) {
+        if (!callbacks.progress) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (timed && now - lastProgress < std::chrono::milliseconds(1000)) return;
+        lastProgress = now;
+        const std::int64_t rem = st.remainingCount();
+        const std::int64_t cov = st.initialCount - rem;
+        callbacks.progress(static_cast<std::int64_t>(minimumList.size()),
+                           static_cast<int>(cov * 100 / (cov + rem)));
+    };
+
+    std::int64_t scores[2][64] = {};
+    std::uint64_t present[2] = {0, 0};
+    // Covers with `candidate`; fills the scores of the next place when asked.
+    // False when stopped.
+    auto cover = [&](std::uint64_t candidate, bool score) {
+        bool stopped[2] = {false, false};
+        forParts([&](int p) {
+            std::fill(std::begin(scores[p]), std::end(scores[p]), 0);
+            CoverResult r = coverLines(st.remaining[p].data(), st.remaining[p].size(), candidate,
+                                       m, score ? scores[p] : nullptr, st.covered[p], running);
+            stopped[p] = r.stopped;
+            if (!r.stopped) st.remaining[p].resize(r.kept);
+            present[p] = r.present;
+        });
+        return !stopped[0] && !stopped[1];
+    };
+
+    try {
+        // The counters hold the subset counts of the remaining lines as of the start
+        // of the current new line.
+        forParts([&](int p) {
+            countSubsets(st.remaining[p].data(), st.remaining[p].size(), k, m,
+                         st.counters[p]->data(), +1);
+        });
+        const std::size_t length = st.counters[0]->length();
+        auto counterAt = [&](std::size_t rank) -> std::int64_t {
+            std::int64_t v = (*st.counters[0])[rank];
+            if (st.parts == 2) v += (*st.counters[1])[rank];
+            return v;
+        };
+
+        while (!finished && running.load()) {
+            const std::int64_t c = st.remainingCount();
+            if (c == 1) {
+                const std::uint64_t last =
+                    st.remaining[0].empty() ? st.remaining[1][0] : st.remaining[0][0];
+                for (const Line& l : st.full)
+                    if (l.mask() == last) {
+                        minimumList.push_back(l);
+                        break;
+                    }
+                st.remaining[0].clear();
+                st.remaining[1].clear();
+            } else if (c >= 2) {
+                forParts([&](int p) {
+                    countSubsets(st.covered[p].data(), st.covered[p].size(), k, m,
+                                 st.counters[p]->data(), -1);
+                    st.covered[p].clear();
+                });
+                std::size_t seed = 1;
+                std::int64_t seedCount = -1;
+                for (std::size_t r = 1; r < length; ++r) {
+                    const std::int64_t v = counterAt(r);
+                    if (v > seedCount) {
+                        seedCount = v;
+                        seed = r;
+                    }
+                }
+                int cand[6] = {0, 0, 0, 0, 0, 0};
+                decodeSubsetRank(static_cast<int>(seed), m, cand);
+                std::uint64_t candMask = 0;
+                for (int i = 0; i < m; ++i) candMask |= std::uint64_t{1} << cand[i];
+                bool complete = cover(candMask, !returns && m < k);
+                for (int b = m; complete && b < k; ++b) {
+                    int best = 0;
+                    if (st.remainingCount() > 0) {
+                        const std::uint64_t pres = (present[0] | present[1]) & ~candMask;
+                        std::int64_t bestScore = -1;
+                        for (int a = 1; a <= P; ++a) {
+                            if (!(pres & (std::uint64_t{1} << a))) continue;
+                            std::int64_t score = 0;
+                            if (returns) {
+                                // The subsets that do not hold a add the same to every
+                                // score; sum those that do.
+                                int sub[6];
+                                const int need = m - 1;
+                                // Choose need of the b places 0..b-1 (colex over places).
+                                const PlaceCombinations& pcs = placeCombinations(6, need);
+                                for (int q = 0; q < pcs.count; ++q) {
+                                    const auto& pl = pcs.places[static_cast<size_t>(q)];
+                                    if (pl[static_cast<size_t>(need - 1)] >= b) continue;
+                                    int n = 0;
+                                    for (int i = 0; i < need; ++i)
+                                        sub[n++] = cand[pl[static_cast<size_t>(i)]];
+                                    sub[n++] = a;
+                                    sortSmall(sub, n);
+                                    score += counterAt(static_cast<std::size_t>(subsetRank(sub, n)));
+                                }
+                            } else {
+                                score = scores[0][a] + (st.parts == 2 ? scores[1][a] : 0);
+                            }
+                            if (score >= bestScore) {
+                                bestScore = score;
+                                best = a;
+                            }
+                        }
+                    }
+                    if (best == 0) {
+                        for (int i = 0; i < k; ++i) {
+                            const int f = st.mostFrequent[static_cast<size_t>(i)];
+                            if (!(candMask & (std::uint64_t{1} << f))) {
+                                best = f;
+                                break;
+                            }
+                        }
+                    }
+                    cand[b] = best;
+                    candMask |= std::uint64_t{1} << best;
+                    if (st.remainingCount() > 0)
+                        complete = cover(candMask, !returns && b + 1 < k);
+                    if (complete) progress(true);
+                }
+                if (!complete) break;
+                sortSmall(cand, k);
+                Line line{};
+                for (int i = 0; i < k; ++i) line.numbers[i] = static_cast<std::uint8_t>(cand[i]);
+                minimumList.push_back(line);
+            }
+            const std::int64_t rem = st.remainingCount();
+            const double x =
+                static_cast<double>(st.initialCount - rem) * 100.0 / static_cast<double>(st.initialCount);
+            if (recorded < static_cast<int>(kCoverageThresholds.size()) &&
+                x >= kCoverageThresholds[static_cast<size_t>(recorded)]) {
+                result.levels.push_back({x, static_cast<std::int64_t>(minimumList.size())});
+                ++recorded;
+            }
+            if (rem == 0) {
+                finished = true;
+                break;
+            }
+            progress(false);
+        }
+    } catch (const std::bad_alloc&) {
+        // An allocation failure ends the run like Stop, keeping the lines built.
+    }
+
+    result.stopped = !finished;
+    result.levelIndex = finished ? recorded - 1 : -1;
+    st.remaining[0] = {};
+    st.remaining[1] = {};
+    st.covered[0] = {};
+    st.covered[1] = {};
+    st.counters[0].reset();
+    st.counters[1].reset();
+    if (!std::is_sorted(st.full.begin(), st.full.end())) st.full.sort();
+    result.fullList.moveFrom(st.full);
+    result.minimumListCopy = minimumList;
+    result.reducedList.assign(minimumList);
+    if (!minimumList.empty())
+        result.stats = computeReductionStats(result.fullList, result.reducedList, k, P,
+                                             st.runner.get());
+    return result;
+}
+
+bool MinimumListReduction::start(LineList& full, const MinimumListSettings& settings,
+                                 MinimumListCallbacks callbacks, UserPrompt* prompt,
+                                 std::function<void()> finished) {
+    wait();
+    run_ = MinimumListRun::prepare(full, settings, prompt);
+    if (!run_) return false;
+    worker_.start(
+        [this, callbacks = std::move(callbacks)](const std::atomic<bool>& running) {
+            result_ = run_->execute(callbacks, running);
+            run_.reset();
+        },
+        std::move(finished));
+    return true;
+}
+
+ReductionStats chooseGuaranteeLevel(const std::vector<Line>& minimumListCopy,
+                                    const std::vector<GuaranteeLevel>& levels, int index,
+                                    const LineList& full, LineList& reduced, int ballsDrawn,
+                                    int highestNumber) {
+    const auto n = std::min<std::int64_t>(levels.at(static_cast<size_t>(index)).lineCount,
+                                          static_cast<std::int64_t>(minimumListCopy.size()));
+    reduced.clear();
+    for (std::int64_t i = 0; i < n; ++i)
+        if (!reduced.append(minimumListCopy[static_cast<size_t>(i)])) break;
+    PairRunner runner;
+    return computeReductionStats(full, reduced, ballsDrawn, highestNumber, &runner);
+}
+
+}  // namespace sorvanta

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/lines/line_list.h"
+#include "core/reduction/reduction_types.h"
+#include "core/reduction/worker_thread.h"
+
+namespace sorvanta {
+
+class UserPrompt;
+
+struct MinimumListSettings {
+    int ballsDrawn = 6;
+    int highestNumber = 49;
+    int numbersCorrect = 3;  // M
+    OptimiseFor optimiseFor = OptimiseFor::MinimumEntries;
+    int threads = 0;                    // 0: the machine's cores (at most 2)
+    std::size_t counterLimitBytes = 0;  // refuse larger counter arrays (0: no limit; tests)
+};
+
+// Called on the worker thread: lines built so far and the percentage of the full
+// list they cover (the progress message).
+struct MinimumListCallbacks {
+    std::function<void(std::int64_t linesFound, int percentCovered)> progress;
+};
+
+struct MinimumListResult {
+    LineList fullList;     // every line of the full list, sorted
+    LineList reducedList;  // the minimum list in build order (sorted when the results close)
+    std::vector<Line> minimumListCopy;  // the same, kept for choosing a guarantee level
+    std::vector<GuaranteeLevel> levels;  // recorded coverage levels, in order
+    int levelIndex = -1;                 // the level in force; -1 after Stop
+    ReductionStats stats;                // of reducedList against fullList
+    bool stopped = false;
+};
+
+// The minimum list: builds new lines number by number so that every line of the
+// full list shares at least M numbers with one of them, recording how many lines
+// cover 50 %, 65 % ... 100 % of the full list.
+class MinimumListRun {
+public:
+    // Takes the lines of `full` and allocates the subset counters. When they cannot
+    // be had, shows "Out of memory." (when `prompt` is given), gives the lines back
+    // to `full` and returns null: nothing starts.
+    static std::unique_ptr<MinimumListRun> prepare(LineList& full,
+                                                   const MinimumListSettings& settings,
+                                                   UserPrompt* prompt);
+    ~MinimumListRun();
+
+    // Builds until the full list is covered or `running` is cleared (tested at
+    // least every 2^20 lines of every scan and after each new line).
+    MinimumListResult execute(const MinimumListCallbacks& callbacks,
+                              const std::atomic<bool>& running);
+
+    const std::array<int, 6>& mostFrequentNumbers() const;
+
+    struct State;
+
+private:
+    explicit MinimumListRun(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
+};
+
+// The same on a worker thread.
+class MinimumListReduction {
+public:
+    // False when the counters could not be allocated ("Out of memory." shown, `full`
+    // unchanged, nothing started).
+    bool start(LineList& full, const MinimumListSettings& settings,
+               MinimumListCallbacks callbacks, UserPrompt* prompt,
+               std::function<void()> finished = {});
+    void stop() { worker_.stop(); }
+    bool running() const { return worker_.running(); }
+    void wait() { worker_.wait(); }
+    MinimumListResult takeResult() { return std::move(result_); }
+
+private:
+    std::unique_ptr<MinimumListRun> run_;
+    MinimumListResult result_;
+    WorkerThread worker_;
+};
+
+// The k numbers that occur most often in `lines` (ties: the smaller number).
+std::array<int, 6> mostFrequentNumbers(const LineList& lines, int ballsDrawn, int highestNumber);
+
+// Keeps the first lineCount lines of the chosen level: `reduced` becomes the first
+// levels[index].lineCount lines of `minimumListCopy` and the statistics are
+// recomputed against `full`. Returns the new statistics.
+ReductionStats chooseGuaranteeLevel(const std::vector<Line>& minimumListCopy,
+                                    const std::vector<GuaranteeLevel>& levels, int index,
+                                    const LineList& full, LineList& reduced, int ballsDrawn,
+                                    int highestNumber);
+
+}  // namespace sorvanta

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/reduction/reduction_types.h"
+
+namespace sorvanta {
+
+// The texts of the reduction dialogs, made here so that every figure and wording
+// is tested without a window.
+
+inline constexpr const char* kCannotReduceText = "This list cannot be reduced.";
+
+// Building Reduced List dialog.
+std::string reductionTargetText(int winningEntries, int numbersCorrect);
+std::string optimisingForText(OptimiseFor optimiseFor);
+std::string countText(std::int64_t count);  // "%ld"
+std::string progressPercentText(int percent);  // "%d%%", centred on the overall bar
+
+// Minimum List dialog caption.
+std::string minimumListCaption(int numbersCorrect);
+
+// One row of the Reduced Guarantee list box.
+std::string guaranteeLevelRow(const GuaranteeLevel& level);
+
+// What the List Reduction Results dialog shows.
+struct ResultsInput {
+    std::int64_t fullCount = 0;
+    std::int64_t reducedCount = 0;
+    ReductionStats stats;
+    int ballsDrawn = 6;
+    bool fromReduction = true;   // false: the Filters window's line statistics
+    bool optimumResult = false;  // the minimum list
+    int numbersCorrect = 0;      // M of the request
+    // The level in force of a minimum list (none after Stop or for a standard result).
+    std::optional<GuaranteeLevel> level;
+    // False for the line statistics of a filter set without filters: no probability text.
+    bool probabilityAllowed = true;
+};
+
+struct ResultsRow {
+    int correct = 0;         // j
+    std::string percentage;  // "%2.2f%%" of the lines whose best match is j, or empty
+    std::string text;        // "of lines give 2 - 5 entries having" and the like
+    std::string label;       // "j correct."
+};
+
+struct ResultsTexts {
+    std::string title;
+    std::string fullLabel, reducedLabel, ratioLabel;
+    std::string fullCount, reducedCount, ratio;
+    std::vector<ResultsRow> rows;  // j = 2 .. ballsDrawn
+    std::string summary;
+    bool reducedGuaranteeEnabled = false;
+};
+
+ResultsTexts resultsTexts(const ResultsInput& input);
+
+}  // namespace sorvanta

@@ -1,0 +1,277 @@
+#include "core/reduction/standard_reduction.h"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+#include "core/reduction/line_shuffle.h"
+#include "core/reduction/pair_runner.h"
+#include "core/reduction/reduction_random.h"
+#include "core/reduction/reduction_stats.h"
+#include "core/reduction/subset_index.h"
+
+namespace sorvanta {
+
+namespace {
+
+// One pass's scans: the list being built and the subset counters that answer
+// coveredBy for it. Each thread that runs passes has its own.
+class Scanner {
+public:
+    Scanner(const StandardReductionSettings& s, bool severalLevels)
+        : m_(s.numbersCorrect),
+          severalLevels_(severalLevels),
+          index_(s.highestNumber, s.ballsDrawn,
+                 severalLevels ? (1u << (m_ - 1)) | (1u << m_) | (1u << (m_ + 1)) : (1u << m_)) {}
+
+    // Appends each line of `lines` (walked backwards or forwards) to the list unless
+    // the list already covers it at (m, n). False when stopped at a checkpoint.
+    bool scan(const std::vector<Line>& lines, bool backward, int m, int n, bool show,
+              const std::function<void(int)>* passBar, const std::atomic<bool>& running) {
+        const auto count = static_cast<std::int64_t>(lines.size());
+        const std::int64_t step = count / 20 + 1;
+        for (std::int64_t i = 0; i < count; ++i) {
+            const Line& x = lines[static_cast<size_t>(backward ? count - 1 - i : i)];
+            if (!covered(x, m, n)) {
+                work_.push_back(x);
+                index_.add(x);
+            }
+            if (show && (i + 1) % step == 0) {
+                if (passBar) (*passBar)(static_cast<int>((i + 1) * 100 / count));
+                if (!running.load(std::memory_order_relaxed)) return false;
+            }
+        }
+        if (show && passBar) (*passBar)(100);
+        return true;
+    }
+
+    // Hands over the list built so far and starts a new one.
+    std::vector<Line> take() {
+        index_.removeAll(work_);
+        std::vector<Line> out = std::move(work_);
+        work_.clear();
+        return out;
+    }
+
+private:
+    bool covered(const Line& x, int m, int n) const {
+        if (!severalLevels_) return index_.containsAnySubset(x, m);
+        if (index_.containsAnySubset(x, m + 1)) return true;
+        // No line shares more than m numbers, so each one sharing m counts once.
+        return index_.sumOverSubsets(x, m) >= n;
+    }
+
+    int m_;
+    bool severalLevels_;
+    SubsetIndex index_;
+    std::vector<Line> work_;
+};
+
+struct PassOutput {
+    std::vector<std::vector<Line>> candidates;  // in the order they were completed
+    bool complete = false;
+};
+
+class Run {
+public:
+    Run(const StandardReductionSettings& s, const StandardReductionCallbacks& cb,
+        const std::atomic<bool>& running)
+        : s_(s),
+          cb_(cb),
+          running_(running),
+          severalLevels_(s.winningEntries > 1 || s.optimiseFor == OptimiseFor::MaximumReturns),
+          levels_(s.optimiseFor == OptimiseFor::MaximumReturns ? 2 * s.winningEntries
+                                                               : s.winningEntries),
+          runner_(s.threads) {
+        if (cb_.progress) passBar_ = [this](int p) { cb_.progress(ProgressBar::Pass, p); };
+    }
+
+    void execute(std::vector<Line>& lines, StandardReductionResult& result) {
+        lines_ = &lines;
+        if (lines.empty()) return;
+        ReductionRandom random(s_.seed);
+        const int total = s_.passes;
+        int remaining = total;
+        const int every = total / 101 + 1;
+        int highestOverall = 0;
+        scanners_[0] = std::make_unique<Scanner>(s_, severalLevels_);
+        if (runner_.parallel() && total >= 2)
+            scanners_[1] = std::make_unique<Scanner>(s_, severalLevels_);
+        try {
+            while (running_.load() && remaining >= 1) {
+                // Two passes side by side when there is a second core: the first on a
+                // copy of the list after its shuffle, the second on the list shuffled
+                // once more. Their candidates are judged in pass order.
+                const bool pair = scanners_[1] && remaining >= 2;
+                const bool show[2] = {remaining % every == 0, (remaining - 1) % every == 0};
+                PassOutput out[2];
+                shuffleLines(lines, random);
+                if (pair) {
+                    const std::vector<Line> first = lines;
+                    shuffleLines(lines, random);
+                    runner_.run([&] { pass(lines, *scanners_[1], show[1], false, out[1]); },
+                                [&] { pass(first, *scanners_[0], show[0], true, out[0]); });
+                } else {
+                    pass(lines, *scanners_[0], show[0], true, out[0]);
+                }
+                bool stop = false;
+                for (int p = 0; p < (pair ? 2 : 1) && !stop; ++p) {
+                    for (auto& candidate : out[p].candidates) evaluate(candidate);
+                    if (!out[p].complete) {
+                        stop = true;
+                        break;
+                    }
+                    --remaining;
+                    ++result.passesCompleted;
+                    const int overall = (total - remaining) * 100 / total;
+                    if (overall > highestOverall) {
+                        highestOverall = overall;
+                        if (show[p] && cb_.progress) cb_.progress(ProgressBar::Overall, overall);
+                    }
+                }
+                if (stop) break;
+            }
+        } catch (const std::bad_alloc&) {
+            result.stopped = true;  // the best list so far is kept
+        }
+        if (remaining >= 1) result.stopped = true;
+        result.stats = bestStats_;
+        std::sort(best_.begin(), best_.end());
+        if (!result.reducedList.assign(best_)) result.reducedList.clear();
+    }
+
+private:
+    void pass(const std::vector<Line>& lines, Scanner& sc, bool show, bool report,
+              PassOutput& out) {
+        const std::function<void(int)>* bar = report && passBar_ ? &passBar_ : nullptr;
+        if (show && bar) (*bar)(0);
+        const int m = s_.numbersCorrect;
+        if (!severalLevels_) {
+            if (!sc.scan(lines, true, m, 1, show, bar, running_)) return;
+            out.candidates.push_back(sc.take());
+            if (show && bar) (*bar)(0);
+            if (!sc.scan(lines, false, m, 1, show, bar, running_)) return;
+            out.candidates.push_back(sc.take());
+            out.complete = true;
+            return;
+        }
+        for (int n = 1; n <= levels_; ++n) {
+            if (n > 1 && show && bar) (*bar)(0);
+            if (!sc.scan(lines, true, m - 1, n, show, bar, running_)) {
+                sc.take();
+                return;
+            }
+            if (show && bar) (*bar)(0);
+            if (!sc.scan(lines, false, m, n, show, bar, running_)) {
+                sc.take();
+                return;
+            }
+        }
+        out.candidates.push_back(sc.take());
+        out.complete = true;
+    }
+
+    // Keeps `candidate` as the best list when it is better.
+    void evaluate(std::vector<Line>& candidate) {
+        const int m = s_.numbersCorrect;
+        const bool returns = s_.optimiseFor == OptimiseFor::MaximumReturns;
+        const auto size = static_cast<std::int64_t>(candidate.size());
+        const auto bestSize = static_cast<std::int64_t>(best_.size());
+        ReductionStats s;
+        bool better = false;
+        if (best_.empty()) {
+            s = stats(candidate);
+            better = true;
+        } else {
+            int decided = 0;  // 1 better, -1 not better
+            if (returns || size <= bestSize) {
+                s = stats(candidate);
+                if (returns) {
+                    const std::int64_t a = s.guaranteed[static_cast<size_t>(m - 2)] * bestSize;
+                    const std::int64_t b = bestStats_.guaranteed[static_cast<size_t>(m - 2)] * size;
+                    decided = a > b ? 1 : a < b ? -1 : 0;
+                }
+            }
+            if (decided == 0) {
+                if (size > bestSize) {
+                    decided = -1;
+                } else if (size < bestSize) {
+                    decided = 1;
+                } else {
+                    for (int j = 5; j >= 2 && decided == 0; --j) {
+                        const auto a = s.guaranteed[static_cast<size_t>(j - 2)];
+                        const auto b = bestStats_.guaranteed[static_cast<size_t>(j - 2)];
+                        decided = a > b ? 1 : a < b ? -1 : 0;
+                    }
+                    if (decided == 0)
+                        decided = s.bestMatch[static_cast<size_t>(m - 1)] >
+                                          bestStats_.bestMatch[static_cast<size_t>(m - 1)]
+                                      ? 1
+                                      : -1;
+                }
+            }
+            better = decided > 0;
+        }
+        if (better) {
+            best_ = std::move(candidate);
+            bestStats_ = s;
+            if (cb_.bestChanged) cb_.bestChanged(static_cast<std::int64_t>(best_.size()), s);
+        }
+        candidate.clear();
+    }
+
+    ReductionStats stats(const std::vector<Line>& candidate) {
+        return computeReductionStats(*lines_, candidate, s_.ballsDrawn, s_.highestNumber,
+                                     &runner_);
+    }
+
+    const StandardReductionSettings& s_;
+    const StandardReductionCallbacks& cb_;
+    const std::atomic<bool>& running_;
+    bool severalLevels_;
+    int levels_;
+    PairRunner runner_;
+    std::function<void(int)> passBar_;
+    std::unique_ptr<Scanner> scanners_[2];
+    const std::vector<Line>* lines_ = nullptr;
+    std::vector<Line> best_;
+    ReductionStats bestStats_;
+};
+
+}  // namespace
+
+StandardReductionResult runStandardReduction(LineList& full,
+                                             const StandardReductionSettings& settings,
+                                             const StandardReductionCallbacks& callbacks,
+                                             const std::atomic<bool>& running) {
+    StandardReductionResult result;
+    std::vector<Line> lines = full.toVector();
+    full.clear();
+    {
+        Run run(settings, callbacks, running);
+        run.execute(lines, result);
+    }
+    std::sort(lines.begin(), lines.end());
+    result.fullList.assign(lines);
+    return result;
+}
+
+void StandardReduction::start(LineList& full, const StandardReductionSettings& settings,
+                              StandardReductionCallbacks callbacks,
+                              std::function<void()> finished) {
+    wait();
+    input_.moveFrom(full);
+    worker_.start(
+        [this, settings, callbacks = std::move(callbacks)](const std::atomic<bool>& running) {
+            result_ = runStandardReduction(input_, settings, callbacks, running);
+        },
+        std::move(finished));
+}
+
+ReductionOutcome reductionOutcome(std::int64_t fullCount, std::int64_t reducedCount) {
+    if (reducedCount == 0) return ReductionOutcome::NothingFound;
+    if (reducedCount == fullCount) return ReductionOutcome::CannotReduce;
+    return ReductionOutcome::Reduced;
+}
+
+}  // namespace sorvanta

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/lines/line_list.h"
+#include "core/reduction/reduction_types.h"
+#include "core/reduction/worker_thread.h"
+
+namespace sorvanta {
+
+// Which bar of a progress dialog a progress report is for.
+enum class ProgressBar { Pass, Overall };
+
+struct StandardReductionSettings {
+    int ballsDrawn = 6;
+    int highestNumber = 49;
+    int winningEntries = 1;  // K
+    int numbersCorrect = 3;  // M
+    OptimiseFor optimiseFor = OptimiseFor::MinimumEntries;
+    int passes = 100;
+    std::optional<std::uint32_t> seed;  // none: seeded from the clock
+    int threads = 0;                    // 0: the machine's cores (at most 2)
+};
+
+// Called on the worker thread. `progress` is the progress message (a bar and its
+// percentage); `bestChanged` reports a new best list (its size and statistics).
+struct StandardReductionCallbacks {
+    std::function<void(ProgressBar bar, int percent)> progress;
+    std::function<void(std::int64_t bestSize, const ReductionStats& stats)> bestChanged;
+};
+
+struct StandardReductionResult {
+    LineList fullList;     // every line of the full list, sorted
+    LineList reducedList;  // the best list found, sorted; empty when no candidate was evaluated
+    ReductionStats stats;  // of reducedList against fullList
+    int passesCompleted = 0;
+    bool stopped = false;  // by Stop or by running out of memory
+};
+
+// The standard reduction: randomised greedy passes over the shuffled full list,
+// keeping the best reduced list. A single level (K = 1, minimum entries) scans the
+// list backwards and forwards, each scan giving a candidate; several levels
+// (K > 1 or maximum returns) build one candidate per pass over 2K or 4K scans.
+// Runs on the calling thread until the passes are done or `running` is cleared
+// (tested before each pass and, in the passes that show progress, every
+// |L| / 20 + 1 lines). Takes the lines of `full`, leaving it empty.
+// With a fixed seed the result does not depend on the number of threads.
+StandardReductionResult runStandardReduction(LineList& full,
+                                             const StandardReductionSettings& settings,
+                                             const StandardReductionCallbacks& callbacks,
+                                             const std::atomic<bool>& running);
+
+// The same on a worker thread.
+class StandardReduction {
+public:
+    // Starts the run on `full` (taken). `finished` runs on the worker when it ends.
+    void start(LineList& full, const StandardReductionSettings& settings,
+               StandardReductionCallbacks callbacks, std::function<void()> finished = {});
+    void stop() { worker_.stop(); }
+    bool running() const { return worker_.running(); }
+    void wait() { worker_.wait(); }
+    // REQUIRES: the run has ended (wait()).
+    StandardReductionResult takeResult() { return std::move(result_); }
+
+private:
+    LineList input_;
+    StandardReductionResult result_;
+    WorkerThread worker_;
+};
+
+// How a reduction ended for the user.
+enum class ReductionOutcome {
+    NothingFound,  // no candidate completed: the lines stay in the full list for Restore
+    CannotReduce,  // "This list cannot be reduced."
+    Reduced,       // the results dialog opens
+};
+ReductionOutcome reductionOutcome(std::int64_t fullCount, std::int64_t reducedCount);
+
+}  // namespace sorvanta

@@ -1,0 +1,97 @@
+#include "core/reduction/reduction_stats.h"
+
+#include <gtest/gtest.h>
+
+#include "core/reduction/line_shuffle.h"
+#include "core/reduction/pair_runner.h"
+#include "reference_reduction.h"
+#include "test_lists.h"
+
+namespace sorvanta {
+namespace {
+
+using testing::makeLine;
+using testing::randomLines;
+
+TEST(CoveredBy, OneLineWithMoreOrNLinesWithExactlyM) {
+    const std::vector<Line> r = {makeLine({1, 2, 3, 10, 11, 12}), makeLine({1, 2, 20, 21, 22, 23}),
+                                 makeLine({1, 2, 30, 31, 32, 33})};
+    const Line x = makeLine({1, 2, 3, 4, 5, 6});
+    struct Case {
+        int m, n;
+        bool covered;
+    } cases[] = {
+        {2, 1, true},   // a line shares 3 > 2
+        {3, 1, true},   // the first line shares exactly 3
+        {3, 2, false},  // only one line shares 3, none more
+        {4, 1, false},
+        {1, 5, true},   // more than 1 in common with every line
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(coveredBy(r, x, c.m, c.n), c.covered) << c.m << "," << c.n;
+    const std::vector<Line> twoPairs = {makeLine({1, 2, 40, 41, 42, 43}),
+                                        makeLine({3, 4, 44, 45, 46, 47})};
+    EXPECT_TRUE(coveredBy(twoPairs, x, 2, 2));
+    EXPECT_FALSE(coveredBy(twoPairs, x, 2, 3));
+    EXPECT_FALSE(coveredBy({}, x, 2, 1));
+}
+
+TEST(ReductionStats, FastCountsEqualBruteForce) {
+    struct Shape {
+        int k, P, full, reduced;
+    } shapes[] = {{6, 20, 400, 30}, {6, 16, 300, 250}, {5, 15, 250, 40}, {6, 49, 600, 200},
+                  {5, 35, 500, 300}, {6, 10, 150, 150}};
+    PairRunner two(2);
+    unsigned seed = 1;
+    for (const auto& sh : shapes) {
+        for (int trial = 0; trial < 3; ++trial, ++seed) {
+            const auto full = randomLines(sh.full, sh.k, sh.P, seed);
+            auto reduced = randomLines(sh.reduced, sh.k, sh.P, seed + 1000);
+            const ReductionStats expected = reference::stats(full, reduced, sh.k);
+            for (auto method : {StatsMethod::Compare, StatsMethod::Subsets, StatsMethod::Auto}) {
+                EXPECT_EQ(computeReductionStats(full, reduced, sh.k, sh.P, nullptr, method), expected)
+                    << sh.k << "/" << sh.P << " trial " << trial;
+                EXPECT_EQ(computeReductionStats(full, reduced, sh.k, sh.P, &two, method), expected);
+            }
+            // Order of the full list does not matter.
+            auto shuffled = full;
+            ReductionRandom random(seed);
+            shuffleLines(shuffled, random);
+            EXPECT_EQ(computeReductionStats(shuffled, reduced, sh.k, sh.P, &two), expected);
+        }
+    }
+}
+
+TEST(ReductionStats, WorstServedLineIsOneRealLine) {
+    // x1 has 1 line with 3 in common and 5 with 2; x2 has 2 with 3 and 3 with 2.
+    // The worst-served line is x1 (fewer at 3): its counts, not a mixture.
+    const Line x1 = makeLine({1, 2, 3, 4, 5, 6});
+    const Line x2 = makeLine({11, 12, 13, 14, 15, 16});
+    std::vector<Line> r = {makeLine({1, 2, 3, 30, 31, 32}),    makeLine({1, 4, 33, 34, 35, 36}),
+                           makeLine({2, 5, 37, 38, 39, 40}),   makeLine({3, 6, 41, 42, 43, 44}),
+                           makeLine({4, 5, 45, 46, 47, 48}),   makeLine({5, 6, 49, 50, 51, 52}),
+                           makeLine({11, 12, 13, 53, 54, 55}), makeLine({14, 15, 16, 56, 57, 58}),
+                           makeLine({11, 14, 17, 18, 19, 20}), makeLine({12, 15, 21, 22, 23, 24}),
+                           makeLine({13, 16, 25, 26, 27, 28})};
+    for (const auto& full : {std::vector<Line>{x1, x2}, std::vector<Line>{x2, x1}}) {
+        const ReductionStats s = computeReductionStats(full, r, 6, 58);
+        EXPECT_EQ(s.guaranteed[1], 1);  // 3 correct
+        EXPECT_EQ(s.guaranteed[0], 5);  // 2 correct
+        EXPECT_EQ(s.bestMatch[1], 2);
+        EXPECT_EQ(s.mostEntries[1], 2);
+        EXPECT_EQ(s.mostEntries[0], 5);
+    }
+}
+
+TEST(ReductionStats, LineListOverloadAndEmptyReducedList) {
+    const auto full = randomLines(200, 6, 25, 7);
+    const auto reduced = randomLines(20, 6, 25, 8);
+    LineList fl, rl;
+    fl.assign(full);
+    rl.assign(reduced);
+    EXPECT_EQ(computeReductionStats(fl, rl, 6, 25), reference::stats(full, reduced, 6));
+    EXPECT_EQ(computeReductionStats(full, {}, 6, 25), ReductionStats{});
+}
+
+}  // namespace
+}  // namespace sorvanta
