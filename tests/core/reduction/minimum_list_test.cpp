@@ -39,7 +39,9 @@ void expectCoverage(const std::vector<Line>& full, const MinimumListResult& res,
     for (size_t i = 0; i < res.levels.size(); ++i) {
         const auto& lv = res.levels[i];
         EXPECT_GE(lv.percent, kCoverageThresholds[i]);
-        if (i > 0) EXPECT_GT(lv.lineCount, res.levels[i - 1].lineCount);
+        if (i > 0) {
+            EXPECT_GT(lv.lineCount, res.levels[i - 1].lineCount);
+        }
         std::int64_t covered = 0;
         for (const Line& x : full) {
             for (std::int64_t j = 0; j < lv.lineCount; ++j)
