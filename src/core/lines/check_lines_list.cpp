@@ -1,0 +1,59 @@
+#include "core/lines/check_lines_list.h"
+
+#include <algorithm>
+#include <new>
+
+#include "core/app/numbered_strings.h"
+#include "core/app/user_prompt.h"
+#include "core/lines/line_text.h"
+
+namespace sorvanta {
+
+std::string shownLineText(const LotteryDefinition& lottery, const Line& line) {
+    return formatLine(line, lottery);
+}
+
+std::string shownLineText(const LotteryDefinition& lottery, const LineWins& line) {
+    return formatLine(line.line, lottery) + strprintf("\t\t%3d", line.wins);
+}
+
+bool linesOfTexts(const std::vector<std::string>& texts, const std::vector<int>& selected,
+                  const LotteryDefinition& lottery, LineList& out, UserPrompt& prompt) {
+    out.clear();
+    std::vector<int> indexes;
+    try {
+        if (selected.empty()) {
+            indexes.resize(texts.size());
+            for (size_t i = 0; i < texts.size(); ++i) indexes[i] = static_cast<int>(i);
+        } else {
+            indexes = selected;
+        }
+    } catch (const std::bad_alloc&) {
+        prompt.inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
+        return false;
+    }
+    for (int i : indexes) {
+        if (i < 0 || i >= static_cast<int>(texts.size())) continue;
+        if (!out.append(toLine(parseLine(texts[static_cast<size_t>(i)], lottery)), &prompt)) {
+            out.clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+void sortByWins(std::vector<LineWins>& lines, bool mostFirst) {
+    std::stable_sort(lines.begin(), lines.end(), [mostFirst](const LineWins& a, const LineWins& b) {
+        return mostFirst ? a.wins > b.wins : a.wins < b.wins;
+    });
+}
+
+const char* sortWinsCaption(bool sortedMostFirst) {
+    return sortedMostFirst ? "Sort Asc." : "Sort Desc.";
+}
+
+std::string entriesSelectedText(int selected) {
+    return selected > 0 ? strprintf("%d entries selected.", selected) : std::string();
+}
+
+}  // namespace sorvanta
