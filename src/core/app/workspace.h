@@ -7,6 +7,8 @@
 
 #include "core/app/file_system.h"
 #include "core/app/user_prompt.h"
+#include "core/filters/catalogue.h"
+#include "core/filters/filter_set.h"
 #include "core/history/draw_date_lists.h"
 #include "core/history/draw_record.h"
 #include "core/lottery/lottery_definition.h"
@@ -60,6 +62,17 @@ public:
     std::int64_t totalLines = 0;
     std::string lineSetFileName;
     std::string currentLineSetTitle;
+
+    // Filters: the catalogue of the current lottery (buildCatalogue at lottery
+    // open, applyUserRanges after a range edit), the current filter set (its
+    // lines are the current lines), the second set (lines kept for reduction and
+    // the advanced build modes), and the current set's title and flags.
+    Catalogue catalogue;
+    FilterSet filterSet;
+    FilterSet secondSet;
+    std::string filterSetTitle = "Untitled";
+    bool filterSetModified = false;
+    bool filterSetNew = true;  // no section of the filter file holds this set
 
     bool hasLottery() const { return !lottery.isEmpty(); }
 
