@@ -2,6 +2,7 @@
 
 #include "core/app/binomial.h"
 #include "core/app/numbered_strings.h"
+#include "core/lottery/lottery_file.h"
 #include "core/filters/user_ranges.h"
 
 namespace sorvanta {
@@ -12,18 +13,6 @@ const std::string kEmpty;
 bool inGroupRange(int c, int g) { return isGroupCategory(c) && g >= 0 && g < kMaxGroups; }
 
 }  // namespace
-
-std::string countText(std::int64_t value) {
-    const bool negative = value < 0;
-    std::string digits = std::to_string(negative ? -value : value);
-    std::string out;
-    const size_t n = digits.size();
-    for (size_t i = 0; i < n; ++i) {
-        out += digits[i];
-        if ((n - i - 1) % 3 == 0 && i + 1 < n) out += ',';
-    }
-    return negative ? "-" + out : out;
-}
 
 std::string groupPercentText(std::int64_t size, std::int64_t total) {
     const double share = total > 0 ? static_cast<double>(size) * 100.0 / static_cast<double>(total) : 0.0;
@@ -106,7 +95,7 @@ void Catalogue::setSizes(int c, const std::array<std::int64_t, kMaxGroups>& size
     const auto uc = static_cast<size_t>(c);
     sizes_[uc] = sizes;
     for (size_t g = 0; g < kMaxGroups; ++g) {
-        sizeTexts_[uc][g] = countText(sizes[g]);
+        sizeTexts_[uc][g] = groupThousands(sizes[g]);
         percentTexts_[uc][g] = sorvanta::groupPercentText(sizes[g], total_);
         everyTexts_[uc][g] = sorvanta::groupEveryText(sizes[g], total_);
     }

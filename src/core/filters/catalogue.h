@@ -89,10 +89,9 @@ Catalogue buildCatalogue(const LotteryDefinition& lottery, const UserFilterBlock
 // True when any of outerCounts[1..10] is nonzero.
 bool hasOuterInnerData(const LotteryDefinition& lottery);
 
-// The display texts of a group size out of `total` lines: the size with ","
-// thousands separators; the share "%5.1f%%"; the expected interval "%7.1f"
+// The display texts of a group size out of `total` lines (the size itself is
+// written by groupThousands): the share "%5.1f%%"; the expected interval "%7.1f"
 // (total / size), "     -" when that is 100000 or more and "    0.0" for size 0.
-std::string countText(std::int64_t value);
 std::string groupPercentText(std::int64_t size, std::int64_t total);
 std::string groupEveryText(std::int64_t size, std::int64_t total);
 

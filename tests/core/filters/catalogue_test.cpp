@@ -223,9 +223,6 @@ TEST(Catalogue, DisplayTexts) {
     EXPECT_EQ(c.groupEveryText(cat::kConsecutive, 10), "     -");  // 317,814.8
     EXPECT_EQ(c.groupEveryText(cat::kConsecutive, 9), " 7391.0");
     EXPECT_EQ(c.groupEveryText(cat::kLastSpacing - 0, 10), "    0.0");  // empty group
-    EXPECT_EQ(countText(1234567890), "1,234,567,890");
-    EXPECT_EQ(countText(999), "999");
-    EXPECT_EQ(countText(1000), "1,000");
 }
 
 TEST(Catalogue, OuterInnerSizesComeFromTheRecord) {
