@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <random>
 
+#include "core/filters/catalogue.h"
 #include "core/stats/draw_statistics.h"
+#include "core/stats/recompute.h"
 #include "core/stats/stats_report.h"
 #include "support/stats_reference.h"
 
@@ -36,8 +38,25 @@ const DrawList& draws() {
     return d;
 }
 
+const Catalogue& catalogue() {
+    static const Catalogue c = [] {
+        LotteryDefinition l{};
+        l.highestNumber = 59;
+        l.ballsDrawn = 6;
+        l.bonusBallsDrawn = 1;
+        l.bonusSetSize = 59;
+        return buildCatalogue(l, UserFilterBlock{});
+    }();
+    return c;
+}
+
+// Everything a recomputation does: numbers, bonus numbers, the groups of every
+// category with the draw status of each draw, pairs, triads and the five reports.
 void BM_RecomputeStatistics(benchmark::State& state) {
+    const GroupCatalogueTexts texts = groupCatalogueTexts(catalogue());
     StatsInputs in;
+    in.catalogue = &texts;
+    in.classify = drawClassifier(catalogue());
     in.draws = &draws();
     in.highestNumber = 59;
     in.ballsDrawn = 6;

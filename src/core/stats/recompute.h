@@ -1,8 +1,18 @@
 #pragma once
 
+#include "core/stats/draw_statistics.h"
+
 namespace sorvanta {
 
+class Catalogue;
 class Workspace;
+
+// The labels, expected texts and category names the group statistics copy from
+// the catalogue, and the classification of a draw's main numbers by its tables.
+GroupCatalogueTexts groupCatalogueTexts(const Catalogue& catalogue);
+// The catalogue must outlive the classifier. A draw with a number outside
+// 1..highest has no group.
+DrawClassifier drawClassifier(const Catalogue& catalogue);
 
 // The number of draws in use for a history of `drawCount` draws: a value of 0 or
 // above the total becomes the total (0 for an empty history).
