@@ -69,34 +69,76 @@ ReductionStats StatsAccumulator::result() const {
     return s;
 }
 
+StatsScratch::StatsScratch() = default;
+StatsScratch::~StatsScratch() = default;
+
+SubsetIndex& StatsScratch::index(int highestNumber, int ballsDrawn) {
+    if (!index_ || highest_ != highestNumber || balls_ != ballsDrawn) {
+        index_.reset();
+        unsigned sizes = 0;
+        for (int j = 2; j <= ballsDrawn; ++j) sizes |= 1u << j;
+        index_ = std::make_unique<SubsetIndex>(highestNumber, ballsDrawn, sizes);
+        highest_ = highestNumber;
+        balls_ = ballsDrawn;
+    }
+    return *index_;
+}
+
 namespace {
 
-__attribute__((target_clones("popcnt", "default"))) void compareWithAll(
+// Counts, for each x, the reduced lines sharing 2..6 numbers with it. Written as
+// sums of comparisons so that the compiler can vectorise it where the processor
+// counts bits in vector registers.
+#define SORVANTA_COMPARE_WITH_ALL_BODY                                                          \
+    for (std::size_t i = 0; i < fullCount; ++i) {                                               \
+        const std::uint64_t xm = full[i];                                                       \
+        std::uint64_t n[7] = {};                                                                \
+        for (std::size_t r = 0; r < reducedCount; ++r) {                                        \
+            const auto c = static_cast<std::uint64_t>(__builtin_popcountll(xm & reduced[r]));   \
+            n[2] += c == 2;                                                                     \
+            n[3] += c == 3;                                                                     \
+            n[4] += c == 4;                                                                     \
+            n[5] += c == 5;                                                                     \
+            n[6] += c == 6;                                                                     \
+        }                                                                                       \
+        std::array<std::int64_t, 7> cnt{};                                                      \
+        for (int c = 2; c <= 6; ++c) cnt[static_cast<size_t>(c)] = static_cast<std::int64_t>(n[c]); \
+        acc.add(cnt);                                                                           \
+    }
+
+__attribute__((target("avx512f,avx512vpopcntdq"))) void compareWithAllVector(
     const std::uint64_t* full, std::size_t fullCount, const std::uint64_t* reduced,
     std::size_t reducedCount, StatsAccumulator& acc) {
-    for (std::size_t i = 0; i < fullCount; ++i) {
-        const std::uint64_t xm = full[i];
-        std::array<std::int64_t, 7> cnt{};
-        for (std::size_t r = 0; r < reducedCount; ++r)
-            ++cnt[static_cast<size_t>(__builtin_popcountll(xm & reduced[r]))];
-        cnt[0] = cnt[1] = 0;
-        acc.add(cnt);
-    }
+    SORVANTA_COMPARE_WITH_ALL_BODY
+}
+
+__attribute__((target_clones("popcnt", "default"))) void compareWithAllScalar(
+    const std::uint64_t* full, std::size_t fullCount, const std::uint64_t* reduced,
+    std::size_t reducedCount, StatsAccumulator& acc) {
+    SORVANTA_COMPARE_WITH_ALL_BODY
+}
+
+void compareWithAll(const std::uint64_t* full, std::size_t fullCount, const std::uint64_t* reduced,
+                    std::size_t reducedCount, StatsAccumulator& acc) {
+    static const bool vector = __builtin_cpu_supports("avx512vpopcntdq");
+    if (vector)
+        compareWithAllVector(full, fullCount, reduced, reducedCount, acc);
+    else
+        compareWithAllScalar(full, fullCount, reduced, reducedCount, acc);
 }
 
 template <typename LineAt>
 ReductionStats computeStats(std::size_t fullCount, LineAt lineAt, const std::vector<Line>& reduced,
                             int ballsDrawn, int highestNumber, PairRunner* runner,
-                            StatsMethod method) {
+                            StatsMethod method, StatsScratch* scratch) {
     if (method == StatsMethod::Auto)
-        method = reduced.size() <= 192 ? StatsMethod::Compare : StatsMethod::Subsets;
+        method = reduced.size() <= 768 ? StatsMethod::Compare : StatsMethod::Subsets;
 
-    std::unique_ptr<SubsetIndex> index;
+    StatsScratch ownScratch;
+    SubsetIndex* index = nullptr;
     std::vector<std::uint64_t> reducedMasks;
     if (method == StatsMethod::Subsets) {
-        unsigned sizes = 0;
-        for (int j = 2; j <= ballsDrawn; ++j) sizes |= 1u << j;
-        index = std::make_unique<SubsetIndex>(highestNumber, ballsDrawn, sizes);
+        index = &(scratch ? scratch : &ownScratch)->index(highestNumber, ballsDrawn);
         for (const Line& y : reduced) index->add(y);
     } else {
         reducedMasks.reserve(reduced.size());
@@ -130,6 +172,7 @@ ReductionStats computeStats(std::size_t fullCount, LineAt lineAt, const std::vec
         work(0);
         work(1);
     }
+    if (index) index->removeAll(reduced);
     parts[0].merge(parts[1]);
     return parts[0].result();
 }
@@ -138,10 +181,11 @@ ReductionStats computeStats(std::size_t fullCount, LineAt lineAt, const std::vec
 
 ReductionStats computeReductionStats(const std::vector<Line>& full,
                                      const std::vector<Line>& reduced, int ballsDrawn,
-                                     int highestNumber, PairRunner* runner, StatsMethod method) {
+                                     int highestNumber, PairRunner* runner, StatsMethod method,
+                                     StatsScratch* scratch) {
     return computeStats(
         full.size(), [&](std::size_t i) -> const Line& { return full[i]; }, reduced, ballsDrawn,
-        highestNumber, runner, method);
+        highestNumber, runner, method, scratch);
 }
 
 ReductionStats computeReductionStats(const LineList& full, const LineList& reduced,
@@ -151,7 +195,7 @@ ReductionStats computeReductionStats(const LineList& full, const LineList& reduc
     return computeStats(
         static_cast<std::size_t>(full.count()),
         [&](std::size_t i) -> const Line& { return begin[static_cast<std::ptrdiff_t>(i)]; }, r,
-        ballsDrawn, highestNumber, runner, StatsMethod::Auto);
+        ballsDrawn, highestNumber, runner, StatsMethod::Auto, nullptr);
 }
 
 }  // namespace sorvanta

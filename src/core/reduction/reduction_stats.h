@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/lines/line.h"
@@ -11,6 +12,22 @@
 namespace sorvanta {
 
 class PairRunner;
+class SubsetIndex;
+
+// Subset counters kept between statistics runs of one reduction, so that each run
+// does not allocate and clear them anew.
+class StatsScratch {
+public:
+    StatsScratch();
+    ~StatsScratch();
+    // The counters for sizes 2..ballsDrawn, empty. Throws std::bad_alloc.
+    SubsetIndex& index(int highestNumber, int ballsDrawn);
+
+private:
+    std::unique_ptr<SubsetIndex> index_;
+    int highest_ = 0;
+    int balls_ = 0;
+};
 
 // True when `reduced` covers x: some line of it shares more than m numbers with x,
 // or n of its lines share exactly m. An empty list covers nothing.
@@ -27,7 +44,8 @@ enum class StatsMethod { Auto, Compare, Subsets };
 ReductionStats computeReductionStats(const std::vector<Line>& full,
                                      const std::vector<Line>& reduced, int ballsDrawn,
                                      int highestNumber, PairRunner* runner = nullptr,
-                                     StatsMethod method = StatsMethod::Auto);
+                                     StatsMethod method = StatsMethod::Auto,
+                                     StatsScratch* scratch = nullptr);
 ReductionStats computeReductionStats(const LineList& full, const LineList& reduced,
                                      int ballsDrawn, int highestNumber,
                                      PairRunner* runner = nullptr);

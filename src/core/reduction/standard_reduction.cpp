@@ -222,7 +222,7 @@ private:
 
     ReductionStats stats(const std::vector<Line>& candidate) {
         return computeReductionStats(*lines_, candidate, s_.ballsDrawn, s_.highestNumber,
-                                     &runner_);
+                                     &runner_, StatsMethod::Auto, &scratch_);
     }
 
     const StandardReductionSettings& s_;
@@ -231,6 +231,7 @@ private:
     bool severalLevels_;
     int levels_;
     PairRunner runner_;
+    StatsScratch scratch_;
     std::function<void(int)> passBar_;
     std::unique_ptr<Scanner> scanners_[2];
     const std::vector<Line>* lines_ = nullptr;

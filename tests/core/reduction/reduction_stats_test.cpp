@@ -42,6 +42,7 @@ TEST(ReductionStats, FastCountsEqualBruteForce) {
     } shapes[] = {{6, 20, 400, 30}, {6, 16, 300, 250}, {5, 15, 250, 40}, {6, 49, 600, 200},
                   {5, 35, 500, 300}, {6, 10, 150, 150}};
     PairRunner two(2);
+    StatsScratch scratch;  // reused by every shape and trial: must come back empty
     unsigned seed = 1;
     for (const auto& sh : shapes) {
         for (int trial = 0; trial < 3; ++trial, ++seed) {
@@ -52,6 +53,8 @@ TEST(ReductionStats, FastCountsEqualBruteForce) {
                 EXPECT_EQ(computeReductionStats(full, reduced, sh.k, sh.P, nullptr, method), expected)
                     << sh.k << "/" << sh.P << " trial " << trial;
                 EXPECT_EQ(computeReductionStats(full, reduced, sh.k, sh.P, &two, method), expected);
+                EXPECT_EQ(computeReductionStats(full, reduced, sh.k, sh.P, &two, method, &scratch),
+                          expected);
             }
             // Order of the full list does not matter.
             auto shuffled = full;
