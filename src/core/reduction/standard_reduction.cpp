@@ -83,7 +83,7 @@ public:
           levels_(s.optimiseFor == OptimiseFor::MaximumReturns ? 2 * s.winningEntries
                                                                : s.winningEntries),
           runner_(s.threads) {
-        if (cb_.progress) passBar_ = [this](int p) { cb_.progress(ProgressBar::Pass, p); };
+        if (cb_.progress) passBar_ = [this](int p) { cb_.progress(ReductionBar::Pass, p); };
     }
 
     void execute(std::vector<Line>& lines, StandardReductionResult& result) {
@@ -126,7 +126,7 @@ public:
                     const int overall = (total - remaining) * 100 / total;
                     if (overall > highestOverall) {
                         highestOverall = overall;
-                        if (show[p] && cb_.progress) cb_.progress(ProgressBar::Overall, overall);
+                        if (show[p] && cb_.progress) cb_.progress(ReductionBar::Overall, overall);
                     }
                 }
                 if (stop) break;

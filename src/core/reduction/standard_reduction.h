@@ -13,7 +13,7 @@
 namespace sorvanta {
 
 // Which bar of a progress dialog a progress report is for.
-enum class ProgressBar { Pass, Overall };
+enum class ReductionBar { Pass, Overall };
 
 struct StandardReductionSettings {
     int ballsDrawn = 6;
@@ -29,7 +29,7 @@ struct StandardReductionSettings {
 // Called on the worker thread. `progress` is the progress message (a bar and its
 // percentage); `bestChanged` reports a new best list (its size and statistics).
 struct StandardReductionCallbacks {
-    std::function<void(ProgressBar bar, int percent)> progress;
+    std::function<void(ReductionBar bar, int percent)> progress;
     std::function<void(std::int64_t bestSize, const ReductionStats& stats)> bestChanged;
 };
 

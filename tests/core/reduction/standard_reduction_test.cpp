@@ -117,10 +117,10 @@ TEST(StandardReduction, ProgressAtTheRateOfThePasses) {
     s.passes = 202;
     s.seed = 9;
     s.threads = 1;
-    std::vector<std::pair<ProgressBar, int>> events;
+    std::vector<std::pair<ReductionBar, int>> events;
     int bests = 0;
     StandardReductionCallbacks cb;
-    cb.progress = [&](ProgressBar b, int p) { events.push_back({b, p}); };
+    cb.progress = [&](ReductionBar b, int p) { events.push_back({b, p}); };
     cb.bestChanged = [&](std::int64_t size, const ReductionStats&) {
         ++bests;
         EXPECT_GT(size, 0);
@@ -128,7 +128,7 @@ TEST(StandardReduction, ProgressAtTheRateOfThePasses) {
     auto res = runFast(lines, s, cb);
     int overall = 0, pass = 0, last = -1;
     for (auto [bar, p] : events) {
-        if (bar == ProgressBar::Overall) {
+        if (bar == ReductionBar::Overall) {
             ++overall;
             EXPECT_GT(p, last);  // only rising values are shown
             last = p;
@@ -183,7 +183,7 @@ TEST(StandardReduction, StopInAShownPassKeepsTheCandidatesJudgedSoFar) {
     s.seed = 1;
     StandardReductionCallbacks cb;
     int events = 0;
-    cb.progress = [&](ProgressBar, int) {
+    cb.progress = [&](ReductionBar, int) {
         if (++events == 300) running = false;
     };
     auto res = runStandardReduction(full, s, cb, running);
