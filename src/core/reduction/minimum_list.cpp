@@ -253,8 +253,16 @@ MinimumListResult MinimumListRun::execute(const MinimumListCallbacks& callbacks,
                 st.remaining[1].clear();
             } else if (c >= 2) {
                 forParts([&](int p) {
-                    countSubsets(st.covered[p].data(), st.covered[p].size(), k, m,
-                                 st.counters[p]->data(), -1);
+                    // Take the covered lines off the counts, or count the remaining
+                    // lines afresh when there are fewer of them.
+                    if (st.covered[p].size() > st.remaining[p].size()) {
+                        st.counters[p]->zero();
+                        countSubsets(st.remaining[p].data(), st.remaining[p].size(), k, m,
+                                     st.counters[p]->data(), +1);
+                    } else {
+                        countSubsets(st.covered[p].data(), st.covered[p].size(), k, m,
+                                     st.counters[p]->data(), -1);
+                    }
                     st.covered[p].clear();
                 });
                 std::size_t seed = 1;
