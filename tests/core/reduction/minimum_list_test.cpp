@@ -5,6 +5,7 @@
 #include "core/app/user_prompt.h"
 #include "core/reduction/reduction_stats.h"
 #include "reference_reduction.h"
+#include "summary_check.h"
 #include "test_lists.h"
 
 namespace sorvanta {
@@ -92,6 +93,7 @@ TEST(MinimumList, IdenticalToTheReferenceOnManyLists) {
                 EXPECT_EQ(res.fullList.toVector(), lines);
                 EXPECT_EQ(res.stats, reference::stats(lines, ref.minimum, c.k));
                 expectCoverage(lines, res, c.k, c.M);
+                testing::expectSummaryHolds(lines, res.minimumListCopy, res.stats, c.k);
             }
         }
     }

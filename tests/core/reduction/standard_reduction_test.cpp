@@ -7,6 +7,7 @@
 #include "core/reduction/line_shuffle.h"
 #include "core/reduction/reduction_stats.h"
 #include "reference_reduction.h"
+#include "summary_check.h"
 #include "test_lists.h"
 
 namespace sorvanta {
@@ -37,6 +38,7 @@ void expectGuarantee(const std::vector<Line>& full, const std::vector<Line>& red
         }
         ASSERT_TRUE(more > 0 || exact >= K) << "a line of the full list is not covered";
     }
+    testing::expectSummaryHolds(full, reduced, stats, k);
 }
 
 TEST(LineShuffle, MatchesTheStepByStepWalk) {
