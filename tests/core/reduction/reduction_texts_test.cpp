@@ -134,3 +134,42 @@ TEST(ReductionRequest, CodesAndValidation) {
 
 }  // namespace
 }  // namespace sorvanta
+
+#include "core/reduction/reduction_setup.h"
+
+namespace sorvanta {
+namespace {
+
+TEST(ReductionSetup, OptimumAndStandardChoices) {
+    ReductionSetup s = ReductionSetup::initial(6, false);
+    EXPECT_EQ(s.request.mode, ReductionMode::Standard);
+    EXPECT_EQ(s.request.numbersCorrect, 3);
+    EXPECT_EQ(s.request.passes, 100);
+    EXPECT_TRUE(s.fiveCorrectEnabled);
+    s.request.numbersCorrect = 5;
+    s.request.winningEntries = 3;
+    s.request.optimiseFor = OptimiseFor::MaximumReturns;
+    s.chooseOptimum();
+    EXPECT_EQ(s.request.winningEntries, 1);
+    EXPECT_EQ(s.request.numbersCorrect, 4);
+    EXPECT_EQ(s.request.optimiseFor, OptimiseFor::MinimumEntries);
+    EXPECT_FALSE(s.severalEntriesEnabled);
+    EXPECT_FALSE(s.passesEnabled);
+    EXPECT_FALSE(s.fiveCorrectEnabled);  // no memory for the counters
+    EXPECT_EQ(s.code(), 10);
+    s.chooseStandard();
+    EXPECT_TRUE(s.severalEntriesEnabled && s.passesEnabled && s.fiveCorrectEnabled);
+    EXPECT_EQ(s.code(), 4);
+
+    ReductionSetup five = ReductionSetup::initial(5, true);
+    EXPECT_FALSE(five.fiveCorrectEnabled);
+    five.chooseOptimum();
+    five.chooseStandard();
+    EXPECT_FALSE(five.fiveCorrectEnabled);
+    ReductionSetup roomy = ReductionSetup::initial(6, true);
+    roomy.chooseOptimum();
+    EXPECT_TRUE(roomy.fiveCorrectEnabled);
+}
+
+}  // namespace
+}  // namespace sorvanta
