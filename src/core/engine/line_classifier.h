@@ -142,6 +142,43 @@ public:
     }
     bool gridSlotInUse(int category) const { return partition(category).inUse(); }
 
+    // Per-value lookups from the same tables, for callers that evaluate many
+    // lines at once (the build's combination walker). -1 = no group.
+    // Whether number n (0..63) counts in count category 0, 1, 2, 9 or 10.
+    bool numberCounts(int category, int n) const {
+        if (n < 0 || n >= 64) return false;
+        const auto u = static_cast<size_t>(n);
+        switch (category) {
+            case cat::kOddEven: return odd_[u] != 0;
+            case cat::kLowHigh: return low_[u] != 0;
+            case cat::kOuterInner: return hasOuter_ && outer_[u] != 0;
+            case cat::kPrime: return prime_[u] != 0;
+            case cat::kLucky: return lucky_[u] != 0;
+            default: return false;
+        }
+    }
+    int sumGroupOfValue(int sum) const {
+        return sum >= 0 && sum < static_cast<int>(sumGroup_.size()) ? sumGroup_[static_cast<size_t>(sum)] : -1;
+    }
+    int widthGroupOfValue(int width) const {
+        return width >= 0 && width < static_cast<int>(widthGroup_.size())
+                   ? widthGroup_[static_cast<size_t>(width)]
+                   : -1;
+    }
+    int userSumGroupOfValue(int sum) const {
+        return sum >= 0 && sum < static_cast<int>(userSum_.size()) ? int(userSum_[static_cast<size_t>(sum)]) - 1
+                                                                   : -1;
+    }
+    int userWidthGroupOfValue(int width) const {
+        return width >= 0 && width < static_cast<int>(userWidth_.size())
+                   ? int(userWidth_[static_cast<size_t>(width)]) - 1
+                   : -1;
+    }
+    // Spacing group of two neighbours `difference` apart (difference >= 1).
+    static int spacingGroupOfDifference(int difference) {
+        return difference >= 1 && difference < 64 ? kSpacingGroups[static_cast<size_t>(difference)] : -1;
+    }
+
     // The 32-entry run table of Consecutive, by the five adjacency bits.
     static constexpr std::array<std::int8_t, 32> kConsecutiveGroups = {
         0, 1, 1, 4, 1, 2, 4, 7, 1, 2, 2, 5, 4, 5, 7, 9,
