@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/filters/category.h"
+#include "core/history/draw_record.h"
 #include "core/lines/line_list.h"
 
 namespace sorvanta {
@@ -123,6 +124,10 @@ struct FilterSet : FilterChoice {
     std::array<std::uint8_t, 101> lastDrawMarks{};  // by number; entry 0 stays 0
     const LineClassifier* classifier = nullptr;   // tables of the current lottery
     int setPassBudget = 0;
+    // The draw history (newest first) and the number of newest draws in use, for
+    // the History Filter; set by the build before the test order is run.
+    const DrawList* draws = nullptr;
+    int statsRange = 0;
     std::vector<int> numberSetOrder;  // derived number-set data of a build
 
     LineList lines;
