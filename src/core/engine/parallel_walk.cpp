@@ -34,91 +34,65 @@ int walkThreadCount(int threads) {
     return hw == 0 ? 1 : static_cast<int>(hw);
 }
 
-bool walkInOrder(const CombinationWalker& walker, const ParallelWalkOptions& options,
-                 const std::function<void(size_t, WalkTaskResult&)>& join) {
-    const auto& tasks = walker.tasks();
-    const int threads = walkThreadCount(options.threads);
+bool runInOrder(size_t count, int threads, const std::function<bool(size_t, ChunkResults&)>& work,
+                const std::function<void(size_t, ChunkResults&)>& join) {
     if (threads <= 1) {
-        for (size_t t = 0; t < tasks.size(); ++t) {
-            WalkTaskResult r;
-            if (!runTask(walker, t, options, r)) return false;
-            join(t, r);
+        for (size_t i = 0; i < count; ++i) {
+            ChunkResults r;
+            const bool done = work(i, r);
+            join(i, r);
+            if (!done) return false;
         }
         return true;
     }
-
-    // Consecutive tasks are grouped into chunks of similar size, so that the
-    // threads meet a few hundred times per walk rather than once per task.
-    const std::int64_t chunkLines =
-        std::max<std::int64_t>(1, walker.totalLines() / (static_cast<std::int64_t>(threads) * 48));
-    std::vector<size_t> chunkStart{0};
-    std::int64_t lines = 0;
-    for (size_t t = 0; t < tasks.size(); ++t) {
-        lines += tasks[t].lines;
-        if (lines >= chunkLines && t + 1 < tasks.size()) {
-            chunkStart.push_back(t + 1);
-            lines = 0;
-        }
-    }
-    chunkStart.push_back(tasks.size());
-    const size_t chunks = chunkStart.size() - 1;
-
-    // A chunk's results wait in its slot until the join reaches it; a chunk is
-    // taken only while it is less than `window` chunks ahead of the join.
+    // A piece's results wait in its slot until the join reaches it; a piece is
+    // taken only while it is less than `window` pieces ahead of the join.
     struct Slot {
-        std::vector<WalkTaskResult> results;  // the finished tasks, in order
+        ChunkResults results;
+        bool ready = false;
         bool done = false;
-        bool complete = false;
     };
     const size_t window = static_cast<size_t>(threads) * 3;
     std::mutex mutex;
     std::condition_variable changed;
-    std::vector<Slot> slots(chunks);
+    std::vector<Slot> slots(count);
     size_t next = 0, joined = 0;
     bool abandon = false;
 
     auto worker = [&] {
         for (;;) {
-            size_t c;
+            size_t i;
             {
                 std::unique_lock lock(mutex);
-                changed.wait(lock, [&] { return abandon || next >= chunks || next < joined + window; });
-                if (abandon || next >= chunks) return;
-                c = next++;
+                changed.wait(lock, [&] { return abandon || next >= count || next < joined + window; });
+                if (abandon || next >= count) return;
+                i = next++;
             }
-            std::vector<WalkTaskResult> results;
-            bool complete = true;
-            for (size_t t = chunkStart[c]; t < chunkStart[c + 1]; ++t) {
-                WalkTaskResult r;
-                if (!runTask(walker, t, options, r)) {
-                    complete = false;
-                    break;
-                }
-                results.push_back(std::move(r));
-            }
+            ChunkResults results;
+            const bool done = work(i, results);
             std::lock_guard lock(mutex);
-            slots[c].results = std::move(results);
-            slots[c].complete = complete;
-            slots[c].done = true;
+            slots[i].results = std::move(results);
+            slots[i].done = done;
+            slots[i].ready = true;
             changed.notify_all();
         }
     };
     std::vector<std::thread> pool;
     pool.reserve(static_cast<size_t>(threads));
-    for (int i = 0; i < threads; ++i) pool.emplace_back(worker);
+    for (int t = 0; t < threads; ++t) pool.emplace_back(worker);
 
     bool complete = true;
-    for (size_t c = 0; c < chunks && complete; ++c) {
+    for (size_t i = 0; i < count && complete; ++i) {
         Slot slot;
         {
             std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return slots[c].done; });
-            slot = std::move(slots[c]);
+            changed.wait(lock, [&] { return slots[i].ready; });
+            slot = std::move(slots[i]);
         }
-        for (size_t i = 0; i < slot.results.size(); ++i) join(chunkStart[c] + i, slot.results[i]);
-        complete = slot.complete;
+        join(i, slot.results);
+        complete = slot.done;
         std::lock_guard lock(mutex);
-        joined = c + 1;
+        joined = i + 1;
         changed.notify_all();
     }
     {
@@ -128,6 +102,39 @@ bool walkInOrder(const CombinationWalker& walker, const ParallelWalkOptions& opt
     }
     for (auto& th : pool) th.join();
     return complete;
+}
+
+bool walkInOrder(const CombinationWalker& walker, const ParallelWalkOptions& options,
+                 const std::function<void(size_t, WalkTaskResult&)>& join) {
+    const auto& tasks = walker.tasks();
+    const int threads = walkThreadCount(options.threads);
+    // Consecutive tasks are grouped into pieces of similar size, so that the
+    // threads meet about a hundred times per walk rather than once per task.
+    const std::int64_t pieceLines =
+        std::max<std::int64_t>(1, walker.totalLines() / (static_cast<std::int64_t>(threads) * 48));
+    std::vector<size_t> start{0};
+    std::int64_t lines = 0;
+    for (size_t t = 0; t < tasks.size(); ++t) {
+        lines += tasks[t].lines;
+        if (lines >= pieceLines && t + 1 < tasks.size()) {
+            start.push_back(t + 1);
+            lines = 0;
+        }
+    }
+    start.push_back(tasks.size());
+    return runInOrder(
+        start.size() - 1, threads,
+        [&](size_t piece, ChunkResults& out) {
+            for (size_t t = start[piece]; t < start[piece + 1]; ++t) {
+                WalkTaskResult r;
+                if (!runTask(walker, t, options, r)) return false;
+                out.push_back(std::move(r));
+            }
+            return true;
+        },
+        [&](size_t piece, ChunkResults& results) {
+            for (size_t i = 0; i < results.size(); ++i) join(start[piece] + i, results[i]);
+        });
 }
 
 }  // namespace sorvanta

@@ -24,6 +24,17 @@ struct ParallelWalkOptions {
     const std::atomic<bool>* running = nullptr;
 };
 
+// The results of one piece of work of runInOrder: one entry per finished task.
+using ChunkResults = std::vector<WalkTaskResult>;
+
+// Runs work(i, out) for i = 0 .. count-1 on `threads` threads and hands each
+// result to join(i, out) on the calling thread, in order of i. work returns false
+// when it was stopped before finishing; runInOrder then stops too, after joining
+// what that piece finished (and everything before it), and returns false.
+// Threads run at most a few pieces ahead of the join.
+bool runInOrder(size_t count, int threads, const std::function<bool(size_t, ChunkResults&)>& work,
+                const std::function<void(size_t, ChunkResults&)>& join);
+
 // The number of worker threads `threads` stands for (0: the hardware's, at least 1).
 int walkThreadCount(int threads);
 
