@@ -1,0 +1,130 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "core/engine/number_filters.h"
+#include "core/filters/catalogue.h"
+#include "core/filters/filter_set.h"
+#include "core/history/draw_record.h"
+
+namespace sorvanta {
+
+class UserPrompt;
+class CombinationWalker;
+struct WalkPlan;
+
+enum class BuildMode : int {
+    Normal = 1,          // every combination, accepted lines appended
+    StatsAll = 2,        // line statistics over every combination, no filters
+    StatsFiltered = 3,   // line statistics over the lines that pass the filters
+    ApplyToCurrent = 4,  // the filters applied to the previous list only (AND)
+    ExcludeCommon = 5,   // new lines not in the previous list and previous lines that fail (XOR)
+    AddPrevious = 6,     // a normal build plus the previous lines (OR)
+    ListFailing = 7,     // the lines that fail the filters (NOT)
+};
+
+// What a build reads besides the filter set. The catalogue and the draws must
+// stay unchanged until the build has finished.
+struct BuildEnvironment {
+    const Catalogue* catalogue = nullptr;
+    const DrawList* draws = nullptr;  // newest first: With Last Draw and the History Filter
+    int statsRange = 0;
+    int threads = 0;                  // 0: one per hardware thread
+    bool oneClick = false;            // a One Click prediction runs the build
+};
+
+// The worker's reports, called on the worker thread (a front end turns them into
+// queued signals). After `finished` no callback is called again.
+struct BuildCallbacks {
+    std::function<void(int percent, std::int64_t found)> progress;  // about 100 times per build
+    std::function<void()> finished;
+    std::function<void()> informationBeep;  // at the natural end of a build
+    // Modes 2 and 3: every line that passes, in walk order, for the line statistics.
+    std::function<void(const Line&)> checkLine;
+};
+
+enum class BuildStart {
+    Started,
+    NothingSelected,  // no filter is selected: nothing is built
+    NoLines,          // a mode that combines lists found no previous lines
+    NoCatalogue,      // the lottery cannot be filtered
+};
+
+struct BuildResult {
+    BuildMode mode = BuildMode::Normal;  // modes 4..7 are reported as Normal
+    bool stopped = false;                // Stop was pressed
+    bool outOfMemory = false;            // the list could not grow; the build ended there
+    std::int64_t lineCount = 0;          // lines in the current list afterwards
+    // After a build that left lines, in a lottery with a separate bonus set: the
+    // outcome of assigning the chosen bonus numbers.
+    std::optional<BonusAssignment> bonus;
+};
+
+// The build run: one build at a time, on a worker thread that walks every
+// combination of the lottery (or the previous list in mode 4), tests it against
+// the current filter set and appends the lines it keeps to the set's list, in
+// combination order. The walk is split over several threads and joined in order,
+// so the list, the counts and the progress are those of one walk.
+//
+// Use from one thread (the user interface): start, then stop at will, and call
+// finish() once `finished` has been reported. While a build runs, the filter set,
+// its lines, the catalogue and the draws belong to the worker.
+class BuildRun {
+public:
+    BuildRun();
+    ~BuildRun();
+    BuildRun(const BuildRun&) = delete;
+    BuildRun& operator=(const BuildRun&) = delete;
+
+    // startBuild: for modes 4..7 the current set is copied into the previous set,
+    // its lines moved there; mode 1 empties the current list; mode 2 tests nothing
+    // (failTolerance is set to 0). Then the tests are prepared and the worker starts.
+    BuildStart start(FilterSet& current, BuildMode mode, const BuildEnvironment& environment,
+                     BuildCallbacks callbacks);
+    // stopBuild: clears the running flag; the worker ends after the current line.
+    void stop();
+    bool running() const { return running_.load(); }
+
+    // The finished step: waits for the worker, reports "Out of memory." when the list
+    // could not grow, restores the number sets (except after mode 2) and assigns the
+    // bonus numbers after a build in a separate-bonus lottery. Clears running.
+    // With a One Click prediction only the worker is waited for.
+    BuildResult finish(UserPrompt& prompt, const LotteryDefinition& lottery);
+
+    BuildMode mode() const { return mode_; }
+    std::int64_t total() const { return total_; }
+    std::int64_t found() const { return found_.load(); }
+    // The previous set of the last build in modes 4..7 (its list is consumed).
+    const FilterSet& previous() const { return previous_; }
+
+private:
+    void work();
+    void walkCombinations();
+    void applyToPrevious();
+    void advance(std::int64_t lines);
+    bool append(const Line& line);
+
+    FilterSet* current_ = nullptr;
+    FilterSet previous_;
+    BuildMode mode_ = BuildMode::Normal;
+    BuildEnvironment environment_;
+    BuildCallbacks callbacks_;
+    std::unique_ptr<WalkPlan> plan_;
+    std::thread worker_;
+    std::atomic<bool> running_{false};
+    std::atomic<bool> walking_{false};  // cleared by Stop and by an append failure
+    std::atomic<std::int64_t> found_{0};
+    std::int64_t total_ = 0;
+    std::int64_t progressStep_ = 0;
+    std::int64_t stepCounter_ = 0;
+    int percent_ = 0;
+    bool outOfMemory_ = false;
+    bool stopped_ = false;
+};
+
+}  // namespace sorvanta
