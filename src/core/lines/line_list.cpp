@@ -1,7 +1,9 @@
 #include "core/lines/line_list.h"
 
 #include <algorithm>
+#include <mutex>
 #include <new>
+#include <vector>
 
 #include "core/app/numbered_strings.h"
 #include "core/app/user_prompt.h"
@@ -12,12 +14,48 @@ namespace {
 void reportOutOfMemory(UserPrompt* prompt) {
     if (prompt) prompt->inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
 }
+// Spare blocks, shared by every list of the process.
+constexpr size_t kMaxSpareBlocks = 256;
+std::mutex gSpareMutex;
+std::vector<Line*>& spareBlocks() {
+    static std::vector<Line*> spare;
+    return spare;
+}
+
 }  // namespace
+
+void LineList::BlockRelease::operator()(Line* block) const noexcept {
+    {
+        std::lock_guard lock(gSpareMutex);
+        auto& spare = spareBlocks();
+        if (spare.size() < kMaxSpareBlocks) {
+            try {
+                spare.push_back(block);
+                return;
+            } catch (...) {
+            }
+        }
+    }
+    delete[] block;
+}
+
+LineList::Block LineList::newBlock() {
+    {
+        std::lock_guard lock(gSpareMutex);
+        auto& spare = spareBlocks();
+        if (!spare.empty()) {
+            Block b(spare.back());
+            spare.pop_back();
+            return b;
+        }
+    }
+    return Block(new Line[kBlockLines]);
+}
 
 bool LineList::append(const Line& line, UserPrompt* prompt) {
     if (blocks_.empty() || end_ == kBlockLines) {
         try {
-            Block b(new Line[kBlockLines]);
+            Block b = newBlock();
             blocks_.push_back(std::move(b));
         } catch (const std::bad_alloc&) {
             reportOutOfMemory(prompt);
@@ -28,6 +66,24 @@ bool LineList::append(const Line& line, UserPrompt* prompt) {
     }
     blocks_.back()[end_++] = line;
     ++count_;
+    return true;
+}
+
+bool LineList::append(const Line* lines, std::size_t n, UserPrompt* prompt) {
+    while (n > 0) {
+        if (blocks_.empty() || end_ == kBlockLines) {
+            if (!append(*lines, prompt)) return false;
+            ++lines;
+            --n;
+            continue;
+        }
+        const std::size_t room = std::min(n, kBlockLines - end_);
+        std::copy(lines, lines + room, blocks_.back().get() + end_);
+        end_ += room;
+        count_ += static_cast<std::int64_t>(room);
+        lines += room;
+        n -= room;
+    }
     return true;
 }
 

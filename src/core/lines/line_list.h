@@ -37,6 +37,10 @@ public:
     // Adds a line at the tail. On allocation failure shows "Out of memory." through
     // `prompt` (when given), leaves the list unchanged and returns false.
     bool append(const Line& line, UserPrompt* prompt = nullptr);
+    // Adds `n` lines at the tail, in order. On allocation failure shows "Out of
+    // memory." (when `prompt` is given) and returns false; the lines that fitted in
+    // the blocks held stay appended.
+    bool append(const Line* lines, std::size_t n, UserPrompt* prompt = nullptr);
     // Removes the head line (no-op on an empty list).
     void popFront();
     // REQUIRES: the list is not empty.
@@ -119,7 +123,13 @@ public:
     bool assign(const std::vector<Line>& lines, UserPrompt* prompt = nullptr);
 
 private:
-    using Block = std::unique_ptr<Line[]>;
+    // Blocks of freed lists are kept for reuse (up to a few megabytes), so that a
+    // list built again does not fault in fresh memory.
+    struct BlockRelease {
+        void operator()(Line* block) const noexcept;
+    };
+    using Block = std::unique_ptr<Line[], BlockRelease>;
+    static Block newBlock();
     std::deque<Block> blocks_;
     std::size_t first_ = 0;  // index of the head line in the first block
     std::size_t end_ = 0;    // one past the last line in the last block

@@ -40,6 +40,21 @@ TEST(LineList, AppendAndPopAcrossBlocks) {
     EXPECT_EQ(list.begin(), list.end());
 }
 
+TEST(LineList, AppendManyFillsBlocksInOrder) {
+    std::vector<Line> lines;
+    for (int i = 0; i < static_cast<int>(LineList::kBlockLines) * 2 + 5; ++i)
+        lines.push_back(makeLine(1, 2, 3, 4, 5, i % 200 + 1));
+    LineList list;
+    list.append(makeLine(9, 9, 9, 9, 9, 9));
+    ASSERT_TRUE(list.append(lines.data(), lines.size()));
+    ASSERT_TRUE(list.append(lines.data(), 3));
+    std::vector<Line> expected{makeLine(9, 9, 9, 9, 9, 9)};
+    expected.insert(expected.end(), lines.begin(), lines.end());
+    expected.insert(expected.end(), lines.begin(), lines.begin() + 3);
+    EXPECT_EQ(list.toVector(), expected);
+    EXPECT_EQ(list.count(), static_cast<std::int64_t>(expected.size()));
+}
+
 TEST(LineList, SortMatchesTheOrderOfLines) {
     std::mt19937 rng(7);
     LineList list;
