@@ -115,15 +115,18 @@ void BuildRun::advance(std::int64_t lines) {
     }
 }
 
-bool BuildRun::append(const Line& line) {
+bool BuildRun::append(const Line& line) { return append(&line, 1); }
+
+bool BuildRun::append(const Line* lines, size_t n) {
     if (outOfMemory_) return false;
-    if (!current_->lines.append(line)) {
+    const std::int64_t before = current_->lines.count();
+    const bool ok = current_->lines.append(lines, n);
+    found_ += current_->lines.count() - before;
+    if (!ok) {
         outOfMemory_ = true;
         walking_ = false;
-        return false;
     }
-    ++found_;
-    return true;
+    return ok;
 }
 
 void BuildRun::walkCombinations() {
@@ -164,7 +167,8 @@ void BuildRun::walkCombinations() {
             }
             // The task's lines merged with the previous lines in it: OR keeps both,
             // XOR drops the lines they have in common.
-            auto a = r.lines.begin(), b = previousInTask.begin();
+            auto a = r.lines.begin();
+            auto b = previousInTask.cbegin();
             while (a != r.lines.end() || b != previousInTask.end()) {
                 if (b == previousInTask.end() || (a != r.lines.end() && mainNumbersBefore(*a, *b))) {
                     if (!append(*a++)) return;
@@ -181,9 +185,8 @@ void BuildRun::walkCombinations() {
                 if (callbacks_.checkLine) callbacks_.checkLine(l);
                 ++found_;
             }
-        } else {
-            for (const Line& l : r.lines)
-                if (!append(l)) return;
+        } else if (!append(r.lines.data(), r.lines.size())) {
+            return;
         }
         advance(task.lines);
     });
@@ -197,9 +200,7 @@ void BuildRun::applyToPrevious() {
     const size_t pieces = static_cast<size_t>((count + pieceLines - 1) / pieceLines);
     runInOrder(
         pieces, walkThreadCount(environment_.threads),
-        [&](size_t piece, ChunkResults& out) {
-            out.emplace_back();
-            WalkTaskResult& r = out.back();
+        [&](size_t piece, WalkPiece& r) {
             const std::int64_t begin = static_cast<std::int64_t>(piece) * pieceLines;
             const std::int64_t end = std::min(count, begin + pieceLines);
             auto it = lines.begin() + begin;
@@ -208,15 +209,13 @@ void BuildRun::applyToPrevious() {
                 // A line that is not a combination of the lottery passes no filter.
                 if (isCombination(*it, plan.highest, plan.balls) && planAcceptsLine(plan, it->numbers))
                     r.lines.push_back(mainNumbersOf(*it));
-                ++r.count;
             }
+            r.counts.push_back(end - begin);
             return true;
         },
-        [&](size_t, ChunkResults& results) {
-            if (outOfMemory_) return;
-            for (const Line& l : results.front().lines)
-                if (!append(l)) return;
-            advance(results.front().count);
+        [&](size_t, WalkPiece& r) {
+            if (outOfMemory_ || !append(r.lines.data(), r.lines.size())) return;
+            if (!r.counts.empty()) advance(r.counts.front());
         });
 }
 

@@ -108,6 +108,7 @@ private:
     void applyToPrevious();
     void advance(std::int64_t lines);
     bool append(const Line& line);
+    bool append(const Line* lines, size_t n);
 
     FilterSet* current_ = nullptr;
     FilterSet previous_;

@@ -1,6 +1,6 @@
 #include "core/engine/combination_walker.h"
 
-#include <map>
+#include <unordered_map>
 #include <stdexcept>
 
 #include "core/app/binomial.h"
@@ -141,18 +141,24 @@ void CombinationWalker::compileRule(const WalkRule& in, Rule& r) {
             r.classOf = in.classOf;
             const int c = in.classes;
             if (c < 1 || c > 11) throw std::invalid_argument("partition classes");
+            // A state's counts packed four bits per class, for the index of states.
+            auto packed = [](const std::array<int, 12>& counts) {
+                std::uint64_t key = 0;
+                for (int v : counts) key = (key << 4) | static_cast<std::uint64_t>(v);
+                return key;
+            };
             std::vector<std::array<int, 12>> states{std::array<int, 12>{}};
             std::vector<int> totals{0};
-            std::map<std::array<int, 12>, int> ids{{states[0], 0}};
+            std::unordered_map<std::uint64_t, int> ids{{0, 0}};
             std::vector<std::uint64_t> classMask(static_cast<size_t>(c), 0);
             for (int x = 1; x <= n; ++x) classMask[r.classOf[static_cast<size_t>(x)]] |= bit(x);
             for (size_t s = 0; s < states.size(); ++s) {
-                r.trans.resize(states.size() * static_cast<size_t>(c), 0);
                 if (totals[s] == k_ - 1) continue;
+                r.trans.resize(states.size() * static_cast<size_t>(c), 0);
                 for (int cl = 0; cl < c; ++cl) {
                     auto next = states[s];
                     ++next[static_cast<size_t>(cl)];
-                    auto [it, added] = ids.emplace(next, static_cast<int>(states.size()));
+                    auto [it, added] = ids.emplace(packed(next), static_cast<int>(states.size()));
                     if (added) {
                         states.push_back(next);
                         totals.push_back(totals[s] + 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -10,20 +11,57 @@ namespace sorvanta {
 
 namespace {
 
+// Runs task t into the piece; false when stopped.
 bool runTask(const CombinationWalker& walker, size_t t, const ParallelWalkOptions& options,
-             WalkTaskResult& out) {
+             WalkPiece& piece) {
+    bool done;
+    std::int64_t count;
     if (options.collect) {
-        CollectingSink sink{walker.balls(), &out.lines};
-        const bool done = options.complement ? walker.run<true>(t, sink, options.running)
-                                             : walker.run<false>(t, sink, options.running);
-        out.count = static_cast<std::int64_t>(out.lines.size());
-        return done;
+        const size_t before = piece.lines.size();
+        CollectingSink sink{walker.balls(), &piece.lines};
+        done = options.complement ? walker.run<true>(t, sink, options.running)
+                                  : walker.run<false>(t, sink, options.running);
+        count = static_cast<std::int64_t>(piece.lines.size() - before);
+    } else {
+        CountingSink sink;
+        done = options.complement ? walker.run<true>(t, sink, options.running)
+                                  : walker.run<false>(t, sink, options.running);
+        count = sink.count;
     }
-    CountingSink sink;
-    const bool done = options.complement ? walker.run<true>(t, sink, options.running)
-                                         : walker.run<false>(t, sink, options.running);
-    out.count = sink.count;
-    return done;
+    if (!done) return false;
+    piece.ends.push_back(piece.lines.size());
+    piece.counts.push_back(count);
+    return true;
+}
+
+// Pieces of earlier walks, kept with their buffers so that the next walk does not
+// fault in fresh memory for them.
+constexpr size_t kMaxSparePieces = 16;
+std::mutex gSpareMutex;
+std::vector<std::unique_ptr<WalkPiece>>& sparePieces() {
+    static std::vector<std::unique_ptr<WalkPiece>> spare;
+    return spare;
+}
+
+std::unique_ptr<WalkPiece> takePiece() {
+    {
+        std::lock_guard lock(gSpareMutex);
+        auto& spare = sparePieces();
+        if (!spare.empty()) {
+            auto p = std::move(spare.back());
+            spare.pop_back();
+            p->clear();
+            return p;
+        }
+    }
+    return std::make_unique<WalkPiece>();
+}
+
+void givePiece(std::unique_ptr<WalkPiece> p) {
+    if (!p) return;
+    std::lock_guard lock(gSpareMutex);
+    auto& spare = sparePieces();
+    if (spare.size() < kMaxSparePieces) spare.push_back(std::move(p));
 }
 
 }  // namespace
@@ -34,21 +72,23 @@ int walkThreadCount(int threads) {
     return hw == 0 ? 1 : static_cast<int>(hw);
 }
 
-bool runInOrder(size_t count, int threads, const std::function<bool(size_t, ChunkResults&)>& work,
-                const std::function<void(size_t, ChunkResults&)>& join) {
+bool runInOrder(size_t count, int threads, const std::function<bool(size_t, WalkPiece&)>& work,
+                const std::function<void(size_t, WalkPiece&)>& join) {
     if (threads <= 1) {
-        for (size_t i = 0; i < count; ++i) {
-            ChunkResults r;
-            const bool done = work(i, r);
-            join(i, r);
-            if (!done) return false;
+        auto piece = takePiece();
+        bool complete = true;
+        for (size_t i = 0; i < count && complete; ++i) {
+            piece->clear();
+            complete = work(i, *piece);
+            join(i, *piece);
         }
-        return true;
+        givePiece(std::move(piece));
+        return complete;
     }
     // A piece's results wait in its slot until the join reaches it; a piece is
     // taken only while it is less than `window` pieces ahead of the join.
     struct Slot {
-        ChunkResults results;
+        std::unique_ptr<WalkPiece> piece;
         bool ready = false;
         bool done = false;
     };
@@ -62,16 +102,17 @@ bool runInOrder(size_t count, int threads, const std::function<bool(size_t, Chun
     auto worker = [&] {
         for (;;) {
             size_t i;
+            std::unique_ptr<WalkPiece> piece;
             {
                 std::unique_lock lock(mutex);
                 changed.wait(lock, [&] { return abandon || next >= count || next < joined + window; });
                 if (abandon || next >= count) return;
                 i = next++;
             }
-            ChunkResults results;
-            const bool done = work(i, results);
+            piece = takePiece();
+            const bool done = work(i, *piece);
             std::lock_guard lock(mutex);
-            slots[i].results = std::move(results);
+            slots[i].piece = std::move(piece);
             slots[i].done = done;
             slots[i].ready = true;
             changed.notify_all();
@@ -89,8 +130,9 @@ bool runInOrder(size_t count, int threads, const std::function<bool(size_t, Chun
             changed.wait(lock, [&] { return slots[i].ready; });
             slot = std::move(slots[i]);
         }
-        join(i, slot.results);
+        join(i, *slot.piece);
         complete = slot.done;
+        givePiece(std::move(slot.piece));
         std::lock_guard lock(mutex);
         joined = i + 1;
         changed.notify_all();
@@ -124,16 +166,20 @@ bool walkInOrder(const CombinationWalker& walker, const ParallelWalkOptions& opt
     start.push_back(tasks.size());
     return runInOrder(
         start.size() - 1, threads,
-        [&](size_t piece, ChunkResults& out) {
-            for (size_t t = start[piece]; t < start[piece + 1]; ++t) {
-                WalkTaskResult r;
-                if (!runTask(walker, t, options, r)) return false;
-                out.push_back(std::move(r));
-            }
+        [&](size_t i, WalkPiece& piece) {
+            for (size_t t = start[i]; t < start[i + 1]; ++t)
+                if (!runTask(walker, t, options, piece)) return false;
             return true;
         },
-        [&](size_t piece, ChunkResults& results) {
-            for (size_t i = 0; i < results.size(); ++i) join(start[piece] + i, results[i]);
+        [&](size_t i, WalkPiece& piece) {
+            size_t begin = 0;
+            for (size_t j = 0; j < piece.ends.size(); ++j) {
+                WalkTaskResult r;
+                r.lines = std::span<const Line>(piece.lines.data() + begin, piece.ends[j] - begin);
+                r.count = piece.counts[j];
+                join(start[i] + j, r);
+                begin = piece.ends[j];
+            }
         });
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "core/engine/combination_walker.h"
@@ -12,8 +13,8 @@ namespace sorvanta {
 
 // What one task of a walk found.
 struct WalkTaskResult {
-    std::vector<Line> lines;  // when collecting, in walk order
-    std::int64_t count = 0;   // lines found
+    std::span<const Line> lines;  // when collecting, in walk order; valid during the join
+    std::int64_t count = 0;       // lines found
 };
 
 struct ParallelWalkOptions {
@@ -24,16 +25,27 @@ struct ParallelWalkOptions {
     const std::atomic<bool>* running = nullptr;
 };
 
-// The results of one piece of work of runInOrder: one entry per finished task.
-using ChunkResults = std::vector<WalkTaskResult>;
+// The results of one piece of work of runInOrder. Pieces are reused, so their
+// buffers keep their capacity from one piece to the next.
+struct WalkPiece {
+    std::vector<Line> lines;            // what the piece found, in order
+    std::vector<size_t> ends;           // per finished task: the end of its lines
+    std::vector<std::int64_t> counts;   // per finished task: its count
+    void clear() {
+        lines.clear();
+        ends.clear();
+        counts.clear();
+    }
+};
 
-// Runs work(i, out) for i = 0 .. count-1 on `threads` threads and hands each
-// result to join(i, out) on the calling thread, in order of i. work returns false
-// when it was stopped before finishing; runInOrder then stops too, after joining
-// what that piece finished (and everything before it), and returns false.
-// Threads run at most a few pieces ahead of the join.
-bool runInOrder(size_t count, int threads, const std::function<bool(size_t, ChunkResults&)>& work,
-                const std::function<void(size_t, ChunkResults&)>& join);
+// Runs work(i, piece) for i = 0 .. count-1 on `threads` threads and hands each
+// piece to join(i, piece) on the calling thread, in order of i. work gets a
+// cleared piece and returns false when it was stopped before finishing;
+// runInOrder then stops too, after joining that piece (with what it finished)
+// and everything before it, and returns false. Threads run at most a few pieces
+// ahead of the join.
+bool runInOrder(size_t count, int threads, const std::function<bool(size_t, WalkPiece&)>& work,
+                const std::function<void(size_t, WalkPiece&)>& join);
 
 // The number of worker threads `threads` stands for (0: the hardware's, at least 1).
 int walkThreadCount(int threads);
