@@ -35,8 +35,11 @@ const std::map<int, std::string_view>& table() {
         {117, "Rollover"},
         {131, "File %s has been copied to the Vandor working directory."},
         {132, "File %s has been copied to %s."},
+        {134, "This lottery name is already in use."},
+        {135, "Please enter the lottery name."},
         {143, "All %d Draws"},
         {144, "Last %3d Draws"},
+        {177, "Please enter a currency sign."},
         {185, "Last Draw"},
         {186, "The year must be entered in 4 digit format."},
         {188, "The history file is corrupt."},
@@ -50,6 +53,7 @@ const std::map<int, std::string_view>& table() {
         {224, "Could not open file %s to save lottery data."},
         {225, "Out of memory."},
         {236, "Unable to open mapi32.dll."},
+        {240, "Please enter the name of the lottery file."},
         {241, "The lines held in file\n\n%s\n\nwill be appended to any lines already held in file "
               "%s."},
         // Import format explanations, by lottery shape (see historyFormatStringId).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -61,6 +62,8 @@ public:
     bool structureChanged = false;
     std::int64_t totalLines = 0;
     std::string lineSetFileName;
+    // highestNumber / (3 k), 2 highestNumber / (3 k), 4 highestNumber / (3 k).
+    std::array<int, 3> recencyThresholds{};
     std::string currentLineSetTitle;
 
     // Filters: the catalogue of the current lottery (buildCatalogue at lottery
