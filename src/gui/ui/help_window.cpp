@@ -1,0 +1,180 @@
+#include "gui/ui/help_window.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSplitter>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "gui/ui/artwork.h"
+
+namespace sorvanta::gui {
+namespace {
+
+QStringList resourceLines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        const QString t = line.trimmed();
+        if (!t.isEmpty() && !t.startsWith(QLatin1Char('#'))) lines << t;
+    }
+    return lines;
+}
+
+QString pageUrl(const QString& page) { return QStringLiteral("qrc:/help/") + page; }
+
+}  // namespace
+
+QString HelpWindow::pageOfContext(int context) {
+    // contexts.txt: "<number> <page>"
+    for (const QString& line : resourceLines(QStringLiteral(":/help/contexts.txt"))) {
+        const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (parts.size() == 2 && parts[0].toInt() == context) return parts[1];
+    }
+    return {};
+}
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("helpWindow"));
+    setWindowTitle(QStringLiteral("Sorvanta Help"));
+    setWindowIcon(applicationIcon());
+    resize(900, 640);
+
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("helpBrowser"));
+    browser_->setSearchPaths({QStringLiteral(":/help")});
+    browser_->setOpenExternalLinks(true);
+    QFile css(QStringLiteral(":/help/help.css"));
+    if (css.open(QIODevice::ReadOnly))
+        browser_->document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
+
+    contents_ = new QTreeWidget(this);
+    contents_->setObjectName(QStringLiteral("helpContents"));
+    contents_->setHeaderHidden(true);
+    // toc.txt: "<depth>|<title>|<page>"
+    QList<QTreeWidgetItem*> parents;
+    for (const QString& line : resourceLines(QStringLiteral(":/help/toc.txt"))) {
+        const QStringList parts = line.split(QLatin1Char('|'));
+        if (parts.size() != 3) continue;
+        const int depth = parts[0].toInt();
+        auto* item = depth == 0 || parents.isEmpty()
+                         ? new QTreeWidgetItem(contents_)
+                         : new QTreeWidgetItem(parents.value(depth - 1, parents.last()));
+        item->setText(0, parts[1]);
+        item->setData(0, Qt::UserRole, parts[2]);
+        while (parents.size() > depth) parents.removeLast();
+        parents << item;
+    }
+    contents_->expandAll();
+    connect(contents_, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { open(item->data(0, Qt::UserRole).toString()); });
+    connect(contents_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { open(item->data(0, Qt::UserRole).toString()); });
+
+    auto* indexPage = new QWidget(this);
+    indexSearch_ = new QLineEdit(indexPage);
+    indexSearch_->setObjectName(QStringLiteral("helpIndexSearch"));
+    indexSearch_->setPlaceholderText(QStringLiteral("Type a keyword"));
+    index_ = new QListWidget(indexPage);
+    index_->setObjectName(QStringLiteral("helpIndex"));
+    // keywords.txt: "<keyword>|<page>"
+    for (const QString& line : resourceLines(QStringLiteral(":/help/keywords.txt"))) {
+        const QStringList parts = line.split(QLatin1Char('|'));
+        if (parts.size() != 2) continue;
+        auto* item = new QListWidgetItem(parts[0], index_);
+        item->setData(Qt::UserRole, parts[1]);
+    }
+    index_->sortItems();
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    indexLayout->setContentsMargins(4, 4, 4, 4);
+    indexLayout->addWidget(indexSearch_);
+    indexLayout->addWidget(index_);
+    connect(indexSearch_, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
+    connect(indexSearch_, &QLineEdit::returnPressed, this, [this] {
+        for (int i = 0; i < index_->count(); ++i)
+            if (!index_->item(i)->isHidden()) {
+                open(index_->item(i)->data(Qt::UserRole).toString());
+                return;
+            }
+    });
+    connect(index_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { open(item->data(Qt::UserRole).toString()); });
+    connect(index_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { open(item->data(Qt::UserRole).toString()); });
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("helpTabs"));
+    tabs_->addTab(contents_, QStringLiteral("Contents"));
+    tabs_->addTab(indexPage, QStringLiteral("Index"));
+
+    auto* bar = new QToolBar(this);
+    bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"), browser_,
+                   &QTextBrowser::backward);
+    bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward"),
+                   browser_, &QTextBrowser::forward);
+    bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Contents"), this,
+                   [this] { open(QStringLiteral("index.html")); });
+
+    auto* split = new QSplitter(this);
+    split->addWidget(tabs_);
+    split->addWidget(browser_);
+    split->setStretchFactor(1, 1);
+    split->setSizes({240, 660});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(split);
+}
+
+void HelpWindow::open(const QString& page) {
+    if (page.isEmpty()) return;
+    browser_->setSource(QUrl(pageUrl(page)));
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::filterIndex(const QString& text) {
+    QListWidgetItem* first = nullptr;
+    for (int i = 0; i < index_->count(); ++i) {
+        QListWidgetItem* item = index_->item(i);
+        const bool match = item->text().startsWith(text, Qt::CaseInsensitive) ||
+                           item->text().contains(text, Qt::CaseInsensitive);
+        item->setHidden(!match);
+        if (match && !first) first = item;
+    }
+    if (first) index_->setCurrentItem(first);
+}
+
+void HelpWindow::showContents() {
+    tabs_->setCurrentIndex(0);
+    open(QStringLiteral("index.html"));
+}
+
+void HelpWindow::showIndex() {
+    tabs_->setCurrentIndex(1);
+    if (browser_->source().isEmpty()) open(QStringLiteral("index.html"));
+    show();
+    indexSearch_->setFocus();
+}
+
+void HelpWindow::showTopic(int context) {
+    const QString page = pageOfContext(context);
+    open(page.isEmpty() ? QStringLiteral("index.html") : page);
+}
+
+QString HelpWindow::currentPage() const {
+    const QString path = browser_->source().path();
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+}  // namespace sorvanta::gui

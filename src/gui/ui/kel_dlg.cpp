@@ -1,0 +1,137 @@
+#include "gui/ui/kel_dlg.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+
+#include "gui/ui/artwork.h"
+
+namespace sorvanta::gui {
+namespace {
+QPointer<QMainWindow>& mainWindowRef() {
+    static QPointer<QMainWindow> window;
+    return window;
+}
+}  // namespace
+
+CKelDlg::CKelDlg(QWidget* parent, int placement, bool decorated)
+    : QDialog(parent), placement_(placement < 1 || placement > 7 ? 1 : placement),
+      decorated_(decorated) {
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+CKelDlg::~CKelDlg() {
+    if (QMainWindow* w = mainWindow()) w->update();
+}
+
+void CKelDlg::setMainWindow(QMainWindow* window) { mainWindowRef() = window; }
+QMainWindow* CKelDlg::mainWindow() { return mainWindowRef().data(); }
+
+void CKelDlg::placeDialog() {
+    if (placed_) return;
+    placed_ = true;
+    const int w = width();
+    const int h = height();
+
+    if (decorated_) {
+        if (QLayout* l = layout()) {
+            QMargins m = l->contentsMargins();
+            m.setLeft(m.left() + kStripWidth);
+            l->setContentsMargins(m);
+        } else {
+            for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                child->move(child->x() + kStripWidth, child->y());
+        }
+        if (minimumWidth() > 0 && minimumWidth() == maximumWidth())
+            setFixedWidth(w + kStripWidth);
+        else
+            setMinimumWidth(std::max(minimumWidth(), minimumSizeHint().width()));
+        resize(w + kStripWidth, h);
+    }
+
+    QMainWindow* main = mainWindow();
+    const bool haveMain = main && main->isVisible();
+    QRect r;
+    if (haveMain) {
+        r = main->frameGeometry();
+    } else {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        r = screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
+    }
+    int x = r.left() + (r.width() - w) / 2;
+    int y = r.top() + (r.height() - h) / 2;
+    int mode = placement_;
+    if (mode == 2 && !haveMain) mode = 7;
+    switch (mode) {
+        case 2: {
+            const int statusHeight = main->statusBar() ? main->statusBar()->height() : 0;
+            x = r.left() + r.width() - w;
+            y = r.top() + r.height() - statusHeight - h - 4;
+            break;
+        }
+        case 3: y = r.top() + (r.height() - h) / 3; break;
+        case 4: y = r.top(); break;
+        case 5:
+            x = r.left() + (r.width() - w) / 3;
+            y = r.top() + (r.height() - h) / 3;
+            break;
+        case 6:
+            x = r.left() + (r.width() - w) * 3 / 4;
+            y = r.top() + (r.height() - h) * 7 / 8;
+            break;
+        case 7: y = r.top() + r.height() - h; break;
+        default: break;
+    }
+    if (decorated_) x -= 18;
+    move(x, y);
+}
+
+void CKelDlg::showEvent(QShowEvent* event) {
+    placeDialog();
+    QDialog::showEvent(event);
+}
+
+void CKelDlg::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (!decorated_) return;
+    QPainter p(this);
+    paintDecoration(p);
+}
+
+void CKelDlg::paintDecoration(QPainter& p) {
+    const QRect strip(0, 0, kStripWidth, height());
+    p.fillRect(strip, dialogStripColour());
+    static const QPixmap picture = dialogStripPicture();
+    p.drawPixmap(0, height() - picture.height(), picture);
+}
+
+void drawFrame3d(QPainter& p, const QRect& r, bool sunken) {
+    const QColor light(0xFF, 0xFF, 0xFF);
+    const QColor dark(0x80, 0x80, 0x80);
+    const int left = r.left() - 1, top = r.top() - 1;
+    const int right = r.left() + r.width(), bottom = r.top() + r.height();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(sunken ? dark : light);
+    p.drawLine(left, top, right, top);
+    p.drawLine(left, top, left, bottom);
+    p.setPen(sunken ? light : dark);
+    p.drawLine(right, top, right, bottom);
+    p.drawLine(left, bottom, right, bottom);
+    p.restore();
+}
+
+void drawEtchedLine(QPainter& p, int x1, int x2, int y) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawLine(x1, y, x2, y);
+    p.setPen(QColor(0xFF, 0xFF, 0xFF));
+    p.drawLine(x1, y + 1, x2, y + 1);
+    p.restore();
+}
+
+}  // namespace sorvanta::gui

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class QMainWindow;
+
+namespace sorvanta::gui {
+
+// The base of every dialog: it places itself relative to the main window (or
+// the desktop while the main window is not shown) and can carry a decorated
+// strip 35 pixels wide along its left edge.
+//
+// Placements: 1 centred; 2 at the right, just above the status bar; 3 centred
+// across, a third down; 4 centred across, at the top; 5 a third across and down;
+// 6 three quarters across, seven eighths down; 7 centred across, at the bottom.
+class CKelDlg : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kStripWidth = 35;
+
+    explicit CKelDlg(QWidget* parent = nullptr, int placement = 1, bool decorated = true);
+    ~CKelDlg() override;
+
+    int placement() const { return placement_; }
+    bool decorated() const { return decorated_; }
+
+    // The main window that dialogs are placed against (set once by the frame).
+    static void setMainWindow(QMainWindow* window);
+    static QMainWindow* mainWindow();
+
+protected:
+    // Places the dialog (and widens a decorated one); runs before the first showing.
+    void placeDialog();
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    // Paints the strip of a decorated dialog.
+    void paintDecoration(QPainter& painter);
+
+private:
+    int placement_;
+    bool decorated_;
+    bool placed_ = false;
+};
+
+// A one-pixel frame just outside the rectangle's left and top edges and on its
+// right and bottom edges: raised white top-left and grey bottom-right, sunken the
+// other way round.
+void drawFrame3d(QPainter& painter, const QRect& rect, bool sunken);
+// A grey line at y and a white line at y + 1, from x1 to x2.
+void drawEtchedLine(QPainter& painter, int x1, int x2, int y);
+
+}  // namespace sorvanta::gui

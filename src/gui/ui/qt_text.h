@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "core/app/text_codec.h"
+
+namespace sorvanta::gui {
+
+// The engine keeps text as code page 1252 bytes; the windows show Unicode.
+inline QString fromCore(std::string_view cp1252) {
+    const std::string utf8 = latin1ToUtf8(cp1252);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+inline std::string toCore(const QString& text) {
+    return utf8ToLatin1(text.toUtf8().toStdString());
+}
+// UTF-8 texts of the engine (titles built for the windows).
+inline QString fromUtf8(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+inline std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+}  // namespace sorvanta::gui

@@ -1,0 +1,45 @@
+#include "gui/ui/splash_window.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include "gui/ui/artwork.h"
+
+namespace sorvanta::gui {
+
+SplashWindow::SplashWindow(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      picture_(splashPicture(QCoreApplication::applicationVersion())) {
+    setObjectName(QStringLiteral("splashWindow"));
+    setFixedSize(picture_.size());
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->geometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void SplashWindow::showFor(int milliseconds) {
+    show();
+    raise();
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
+        if (dismissed_) loop.quit();
+    });
+    poll.start(50);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    hide();
+}
+
+void SplashWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, picture_);
+}
+
+void SplashWindow::mousePressEvent(QMouseEvent*) { dismissed_ = true; }
+
+}  // namespace sorvanta::gui
