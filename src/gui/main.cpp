@@ -1,13 +1,13 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "gui/app/vandor_app.h"
+#include "gui/ui/artwork.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vandor"));
     QApplication::setApplicationName(QStringLiteral("Sorvanta"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Sorvanta"));
-    window.resize(800, 600);
-    window.show();
-    return QApplication::exec();
+    QApplication::setApplicationVersion(QStringLiteral(SORVANTA_VERSION));
+    QApplication::setWindowIcon(sorvanta::gui::applicationIcon());
+    return sorvanta::gui::runVandorApp(sorvanta::gui::parseStartOptions(QApplication::arguments()));
 }

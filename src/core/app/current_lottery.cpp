@@ -6,6 +6,8 @@
 
 #include "core/app/numbered_strings.h"
 #include "core/app/text_codec.h"
+#include "core/history/draw_date.h"
+#include "core/history/draws_in_use.h"
 #include "core/history/history_file.h"
 #include "core/lottery/lottery_chooser.h"
 #include "core/lottery/lottery_file.h"
@@ -70,6 +72,7 @@ bool makeLotteryCurrent(Workspace& ws, bool justChosen, const LotteryChooser& ch
     // History: every draw, with a corrupt record reported; Selected Draws mode ends.
     ws.selectedDrawMode = false;
     loadHistory(ws.fs(), ws.prompt(), lot, ws.dateOrder, LoadHistoryOptions{}, ws.drawList);
+    resetDateRange(ws);
 
     ws.userFilters = readUserFilterBlock(ws.fs(), lotteryFileName(lot));
 
@@ -92,7 +95,7 @@ bool makeLotteryCurrent(Workspace& ws, bool justChosen, const LotteryChooser& ch
         setFieldText(lot.filterFile, defaultFilter);
 
     ws.lineSetFileName = lineSetFileNameOf(lot);
-    if (ws.winningFilterDraws > draws) ws.winningFilterDraws = draws;
+    refreshAnalyses(ws);  // statistics and reports; lowers winningFilterDraws to the draws
     ws.recencyThresholds = recencyThresholdsOf(lot);
     (void)justChosen;  // the filter set and lines react to a new shape (filters window)
     return true;
@@ -106,14 +109,9 @@ void adoptChosenLottery(Workspace& ws, SettingsStore& settings, const LotteryDef
 
 bool saveWorkspaceLottery(Workspace& ws) {
     if (!ws.hasLottery()) return false;
-    ws.lottery.statsRange = ws.statsRange;
+    ws.lottery.statsRange = statsRangeToSave(ws);
     ws.lottery.winningFilterDraws = ws.winningFilterDraws;
     return saveCurrentLottery(ws.fs(), ws.prompt(), ws.lottery, ws.userFilters);
-}
-
-bool confirmLeavingSelectedDraws(Workspace& ws) {
-    if (!ws.selectedDrawMode) return true;
-    return ws.prompt().askYesNo(numberedString(str::kSelectedDrawsQuestion)) == Answer::Yes;
 }
 
 std::string lotteryShapeText(const LotteryDefinition& lot) {
@@ -148,9 +146,35 @@ std::array<int, 3> recencyThresholdsOf(const LotteryDefinition& lot) {
     return {lot.highestNumber / k3, 2 * lot.highestNumber / k3, 4 * lot.highestNumber / k3};
 }
 
+bool changeDateOrder(Workspace& ws, int dateOrder) {
+    if (dateOrder == ws.dateOrder || (dateOrder != 1 && dateOrder != 2)) return false;
+    ws.dateOrder = dateOrder;
+    for (DrawRecord& d : ws.drawList) setFieldText(d.date, toOtherDateOrder(fieldText(d.date)));
+    if (ws.selectedDrawMode) {
+        chooseSelectedDates(ws, ws.drawDates.fromIndex, ws.drawDates.toIndex);
+    } else {
+        resetDateRange(ws);
+        refreshAnalyses(ws);
+    }
+    return true;
+}
+
+void reloadDrawsThroughDateLists(Workspace& ws) {
+    if (!ws.hasLottery()) return;
+    if (ws.selectedDrawMode) {
+        chooseSelectedDates(ws, ws.drawDates.fromIndex, ws.drawDates.toIndex);
+        return;
+    }
+    loadHistory(ws.fs(), ws.prompt(), ws.lottery, ws.dateOrder, LoadHistoryOptions{}, ws.drawList);
+    resetDateRange(ws);
+    ws.statsRange = ws.drawCount();
+    ws.lottery.statsRange = ws.statsRange;
+    refreshAnalyses(ws);
+}
+
 void shutdownWorkspace(Workspace& ws, SettingsStore& settings) {
     settings.writeInt("Settings", "DateFormat", ws.dateOrder);
-    if (ws.selectedDrawMode) ws.statsRange = ws.savedStatsRange;
+    ws.statsRange = statsRangeToSave(ws);
     saveWorkspaceLottery(ws);
 }
 

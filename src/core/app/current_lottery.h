@@ -31,7 +31,8 @@ using LotteryChooser = std::function<bool(Workspace&)>;
 // statsRange and winningFilterDraws into range (string 286 above 300 draws),
 // settles the filter file (the default "vandor.f%02d" is created empty when
 // missing, and a missing other file falls back to it), and sets totalLines, the
-// line set file name and the recency thresholds. When no lottery is current the
+// line set file name and the recency thresholds, and recomputes the statistics
+// with their reports. When no lottery is current the
 // chooser runs first; its Cancel gives false and changes nothing.
 // `justChosen` is true after Open Lottery and New Lottery.
 bool makeLotteryCurrent(Workspace& ws, bool justChosen, const LotteryChooser& chooseLottery);
@@ -44,11 +45,6 @@ void adoptChosenLottery(Workspace& ws, SettingsStore& settings, const LotteryDef
 // saveCurrentLottery with the running statsRange and winning-filter draw count
 // copied into the record first. Nothing happens when no lottery is current.
 bool saveWorkspaceLottery(Workspace& ws);
-
-// The commands that need the whole history ask string 108 in Selected Draws mode.
-// True when the command may go on (the mode is off, or the user said Yes; the
-// caller then leaves the mode).
-bool confirmLeavingSelectedDraws(Workspace& ws);
 
 // The lottery's shape for the status bar: strings 357, 356 or 355 by bonus balls.
 std::string lotteryShapeText(const LotteryDefinition& lottery);
@@ -64,6 +60,17 @@ std::string frameTitle(const LotteryDefinition& lottery,
 std::string lineSetFileNameOf(const LotteryDefinition& lottery);
 
 std::array<int, 3> recencyThresholdsOf(const LotteryDefinition& lottery);
+
+// The date order commands: nothing when `dateOrder` is already in force;
+// otherwise the dates of the draws in memory are rewritten, the date lists of
+// the draws tool bar are refilled (Selected Draws mode reloads its range) and
+// the statistics and their reports are rebuilt. True when the order changed.
+bool changeDateOrder(Workspace& ws, int dateOrder);
+
+// Showing the draws tool bar: the draws are reloaded through its date lists
+// (the selected range in Selected Draws mode, else every draw) and all of them
+// are put in use.
+void reloadDrawsThroughDateLists(Workspace& ws);
 
 // The workspace part of the shutdown: writes Settings/DateFormat, returns
 // statsRange to its saved value in Selected Draws mode, and saves the lottery.

@@ -102,6 +102,15 @@ MainWindowRestore restoreMainWindow(const std::optional<WindowPlacement>& stored
     return r;
 }
 
+FrameSize frameMinimumSize(int h, int v, int caption, int frame, int menu) {
+    const int c = (3 * v) / 2;
+    FrameSize size;
+    size.width = 100 * h;
+    size.height = (2 * v + 15) + 7 * (v / 2) + 2 * v + caption + 2 * frame + 3 * (c / 2) +
+                  7 * c + 64 + 2 * menu + 2 * frame + 67;
+    return size;
+}
+
 int defaultDateOrder(std::string_view shortDatePattern) {
     std::string lower(shortDatePattern);
     std::transform(lower.begin(), lower.end(), lower.begin(),

@@ -73,6 +73,16 @@ MainWindowRestore restoreMainWindow(const std::optional<WindowPlacement>& stored
                                     int minHeight, int desktopLeft, int desktopTop,
                                     int desktopWidth, int desktopHeight);
 
+// The main window's minimum size from the dialog base units (h horizontal, v
+// vertical, pixels) and the system metrics: width 100 h; height (2v + 15) +
+// 7 (v / 2) + 2v + caption + 2 frame + 3 (c / 2) + 7c + 64 + 2 menu + 2 frame + 67
+// with c = 3v / 2, in integer arithmetic.
+struct FrameSize {
+    int width = 0;
+    int height = 0;
+};
+FrameSize frameMinimumSize(int h, int v, int caption, int frame, int menu);
+
 // The date order a first start takes from the user's short date pattern: 1 (day
 // first) when the lower-cased pattern contains "d/m", "d.m" or "d-m", else 2.
 int defaultDateOrder(std::string_view shortDatePattern);

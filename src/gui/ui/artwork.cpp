@@ -115,7 +115,7 @@ void drawTitle(QPainter& p, const QRectF& r, const QString& text, int pixelSize,
 }  // namespace
 
 QPixmap splashPicture(const QString& version) {
-    const int w = 520, h = 300;
+    const int w = 580, h = 300;
     QPixmap pm(w, h);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -128,7 +128,7 @@ QPixmap splashPicture(const QString& version) {
     for (int i = 0; i < 12; ++i) {
         QPainterPath ray;
         const double a0 = (i * 30.0) * M_PI / 180.0, a1 = (i * 30.0 + 12.0) * M_PI / 180.0;
-        const QPointF o(400, 150);
+        const QPointF o(460, 150);
         ray.moveTo(o);
         ray.lineTo(o + QPointF(std::cos(a0) * 500, std::sin(a0) * 500));
         ray.lineTo(o + QPointF(std::cos(a1) * 500, std::sin(a1) * 500));
@@ -137,7 +137,7 @@ QPixmap splashPicture(const QString& version) {
         p.drawPath(ray);
     }
     const int numbers[] = {7, 19, 23, 34, 41, 48};
-    const QPointF centres[] = {{330, 88}, {402, 70}, {470, 102}, {356, 160}, {432, 170}, {395, 236}};
+    const QPointF centres[] = {{390, 88}, {462, 70}, {530, 102}, {416, 160}, {492, 170}, {455, 236}};
     const qreal radii[] = {31, 28, 26, 33, 30, 27};
     for (int i = 0; i < 6; ++i) drawBall(p, centres[i], radii[i], ballColour(numbers[i]), numbers[i]);
 

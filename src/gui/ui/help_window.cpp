@@ -14,6 +14,8 @@
 
 #include "gui/ui/artwork.h"
 
+static void initHelpResources() { Q_INIT_RESOURCE(help); }
+
 namespace sorvanta::gui {
 namespace {
 
@@ -33,6 +35,8 @@ QString pageUrl(const QString& page) { return QStringLiteral("qrc:/help/") + pag
 }  // namespace
 
 QString HelpWindow::pageOfContext(int context) {
+    static const bool registered = (initHelpResources(), true);
+    (void)registered;
     // contexts.txt: "<number> <page>"
     for (const QString& line : resourceLines(QStringLiteral(":/help/contexts.txt"))) {
         const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -42,6 +46,7 @@ QString HelpWindow::pageOfContext(int context) {
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    pageOfContext(0);  // registers the compiled-in pages
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QStringLiteral("Sorvanta Help"));
     setWindowIcon(applicationIcon());

@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 
 #include "gui/ui/kel_dlg.h"
 
 namespace sorvanta::gui {
 
 CKelWait::CKelWait(const QString& message, QWidget* parent)
-    : QWidget(parent ? parent : CKelDlg::mainWindow(),
+    : QWidget(parent ? parent : static_cast<QWidget*>(CKelDlg::mainWindow()),
               Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("kelWait"));
     setAttribute(Qt::WA_ShowWithoutActivating);

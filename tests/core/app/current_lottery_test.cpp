@@ -80,6 +80,8 @@ TEST(MakeLotteryCurrent, WithoutLotteryTheChooserDecides) {
     }));
     EXPECT_TRUE(asked);
     EXPECT_EQ(f.ws.drawCount(), 12);
+    EXPECT_EQ(f.ws.statsReports[StatsView::NumberStats].lines.size(), 49u);
+    EXPECT_EQ(f.ws.drawDates.toDates.size(), 1u);
     EXPECT_EQ(f.settings.readText("Settings", "CurrentLottery"), "uk649.kel");
 }
 
@@ -160,6 +162,23 @@ TEST(LotteryTexts, StatusShapeAndTitle) {
     EXPECT_EQ(frameTitle(none, days), "Sorvanta");
 }
 
+TEST(DateOrder, RewritesTheDatesOfTheDrawsAndTheirReports) {
+    Fixture f;
+    auto lot = makeLottery("uk649", "UK Lotto");
+    auto draws = makeDraws(lot, 5);
+    writeLotteryFiles(f.fs, lot, &draws);
+    f.ws.lottery = lot;
+    ASSERT_TRUE(makeLotteryCurrent(f.ws, true, nullptr));
+    EXPECT_EQ(fieldText(f.ws.drawList[0].date), "02/03/2024");
+    EXPECT_FALSE(changeDateOrder(f.ws, 1));  // already in force
+    EXPECT_TRUE(changeDateOrder(f.ws, 2));
+    EXPECT_EQ(fieldText(f.ws.drawList[0].date), "03/02/2024");
+    EXPECT_EQ(f.ws.drawDates.toDates[0], "03/02/2024");
+    const std::string file = f.fs.files["uk649.hst"];
+    shutdownWorkspace(f.ws, f.settings);
+    EXPECT_EQ(f.fs.files["uk649.hst"], file);  // the files keep day-first dates
+}
+
 TEST(Shutdown, SavesDateOrderAndTheLotteryWithTheSavedRange) {
     Fixture f;
     auto lot = makeLottery("uk649", "UK Lotto");
@@ -177,16 +196,6 @@ TEST(Shutdown, SavesDateOrderAndTheLotteryWithTheSavedRange) {
     ASSERT_EQ(readLotteryRecord(f.fs, f.prompt, "uk649.kel", saved), ReadLotteryResult::Ok);
     EXPECT_EQ(saved.statsRange, 17);
     EXPECT_EQ(f.fs.files["uk649.kel"].size(), kLotteryRecordSize + kUserFilterBlockSize);
-}
-
-TEST(SelectedDrawsQuestion, OnlyInTheModeAndNoStops) {
-    Fixture f;
-    EXPECT_TRUE(confirmLeavingSelectedDraws(f.ws));
-    EXPECT_TRUE(f.prompt.log.empty());
-    f.ws.selectedDrawMode = true;
-    f.prompt.queue(Answer::No);
-    EXPECT_FALSE(confirmLeavingSelectedDraws(f.ws));
-    EXPECT_EQ(f.prompt.log.back().text, numberedString(108));
 }
 
 }  // namespace

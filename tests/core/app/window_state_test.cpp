@@ -68,6 +68,13 @@ TEST(MainWindowRestore, SmallOrMissingPlacementGivesCentredMinimum) {
     EXPECT_TRUE(stored.maximised);
 }
 
+TEST(MainWindowRestore, MinimumSizeFromDialogUnits) {
+    // v = 16: c = 24; 47 + 56 + 32 + 23 + 8 + 36 + 168 + 64 + 40 + 8 + 67
+    const FrameSize size = frameMinimumSize(7, 16, 23, 4, 20);
+    EXPECT_EQ(size.width, 700);
+    EXPECT_EQ(size.height, 549);
+}
+
 TEST(DateOrder, ComesFromTheShortDatePatternUnlessStored) {
     struct Case {
         const char* pattern;

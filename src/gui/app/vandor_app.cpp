@@ -1,0 +1,137 @@
+#include "gui/app/vandor_app.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QStandardPaths>
+
+#include "core/app/current_lottery.h"
+#include "core/app/numbered_strings.h"
+#include "core/lottery/lottery_chooser.h"
+#include "gui/app/data_folder_setup.h"
+#include "gui/ui/main_frame.h"
+#include "gui/ui/qt_prompt.h"
+#include "gui/ui/qt_settings_store.h"
+#include "gui/ui/qt_text.h"
+#include "gui/ui/screenshots.h"
+#include "gui/ui/splash_window.h"
+
+namespace sorvanta::gui {
+namespace {
+constexpr int kInitialisingError = 307;
+constexpr int kNoLotteryFiles = 258;
+constexpr int kDataFolderCode = 5;
+constexpr int kSplashMilliseconds = 3000;
+}  // namespace
+
+StartOptions parseStartOptions(const QStringList& arguments) {
+    StartOptions o;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QStringLiteral("--data") && i + 1 < arguments.size())
+            o.dataFolder = arguments[++i];
+        else if (a == QStringLiteral("--screenshots") && i + 1 < arguments.size())
+            o.screenshotDir = arguments[++i];
+        else if (a == QStringLiteral("--no-splash"))
+            o.splash = false;
+        else if (!a.startsWith(QStringLiteral("--")) && o.argument.isEmpty())
+            o.argument = a;
+    }
+    if (qEnvironmentVariableIntValue("SORVANTA_NO_SPLASH") != 0) o.splash = false;
+    return o;
+}
+
+QString defaultDataFolderPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Vandor/Sorvanta");
+}
+
+CVandorApp::CVandorApp(StartOptions options, UserPrompt* prompt, SettingsStore* settings)
+    : options_(std::move(options)) {
+    if (!prompt) {
+        ownPrompt_ = std::make_unique<QtPrompt>();
+        prompt = ownPrompt_.get();
+    }
+    if (!settings) {
+        ownSettings_ = std::make_unique<QtSettingsStore>();
+        settings = ownSettings_.get();
+    }
+    prompt_ = prompt;
+    settings_ = settings;
+}
+
+CVandorApp::~CVandorApp() {
+    frame_.reset();
+    if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+bool CVandorApp::prepareDataFolder() {
+    dataFolder_ = options_.dataFolder.isEmpty() ? defaultDataFolderPath() : options_.dataFolder;
+    dataFolder_ = QDir::cleanPath(QDir(dataFolder_).absolutePath());
+    if (!setUpDataFolder(dataFolder_)) {
+        prompt_->inform(strprintf("%s <%d>", std::string(numberedString(kInitialisingError)).c_str(),
+                                  kDataFolderCode),
+                        MessageIcon::Error);
+        return false;
+    }
+    QDir::setCurrent(dataFolder_);
+    return true;
+}
+
+bool CVandorApp::start() {
+    if (!prepareDataFolder()) {
+        exitCode_ = 1;
+        return false;
+    }
+    fs_ = std::make_unique<DiskFileSystem>(toUtf8(dataFolder_));
+    workspace_ = std::make_unique<Workspace>(*fs_, *prompt_);
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    FrameServices services;
+    services.dataFolder = dataFolder_;
+    services.mailAvailable = !QStandardPaths::findExecutable(QStringLiteral("xdg-email")).isEmpty();
+    services.shortDatePattern = QLocale::system().dateFormat(QLocale::ShortFormat);
+    frame_ = std::make_unique<CMainFrame>(*workspace_, *settings_, services);
+    if (ownPrompt_) ownPrompt_->setParent(frame_.get());
+
+    readStartupLottery(*workspace_, *settings_, toUtf8(options_.argument));
+    QApplication::restoreOverrideCursor();
+
+    if (options_.splash && options_.screenshotDir.isEmpty()) {
+        SplashWindow splash;
+        splash.showFor(kSplashMilliseconds);
+    }
+
+    frame_->restoreWindowState();
+    if (!options_.screenshotDir.isEmpty()) frame_->setGeometry(0, 0, 1280, 800);
+    frame_->show();
+
+    if (fs_->list(".kel").empty()) {
+        prompt_->inform(numberedString(kNoLotteryFiles), MessageIcon::Warning);
+        exitCode_ = 0;
+        frame_->close();
+        return false;
+    }
+    if (!options_.screenshotDir.isEmpty() && !workspace_->hasLottery()) {
+        // Pictures are taken without a chooser to answer: the first lottery listed.
+        for (const ChooserEntry& e : loadChooserEntries(*fs_, *prompt_, workspace_->dateOrder))
+            if (!e.separator) {
+                adoptChosenLottery(*workspace_, *settings_, e.record);
+                break;
+            }
+    }
+    if (!frame_->startFrame()) {
+        exitCode_ = 0;
+        return false;
+    }
+    return true;
+}
+
+int runVandorApp(const StartOptions& options) {
+    CVandorApp app(options);
+    if (!app.start()) return app.exitCode();
+    if (!options.screenshotDir.isEmpty()) return takeScreenshots(*app.frame(), options.screenshotDir);
+    return QApplication::exec();
+}
+
+}  // namespace sorvanta::gui

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "core/app/file_system.h"
+#include "core/app/settings_store.h"
+#include "core/app/user_prompt.h"
+#include "core/app/workspace.h"
+
+namespace sorvanta::gui {
+
+class CMainFrame;
+class QtPrompt;
+
+// How the program was started.
+struct StartOptions {
+    QString dataFolder;      // --data DIR; empty: the user's data folder
+    QString argument;        // a lottery or history file to open
+    bool splash = true;      // --no-splash or SORVANTA_NO_SPLASH=1 skip the splash
+    QString screenshotDir;   // --screenshots DIR: save pictures of every window and quit
+};
+StartOptions parseStartOptions(const QStringList& arguments);
+
+// The user's data folder: the generic data location + "/Vandor/Sorvanta".
+QString defaultDataFolderPath();
+
+// The program: fixes the data folder (creating it and installing the bundled
+// lotteries on first use), creates the main frame, reads the current lottery,
+// shows the splash window, restores the windows and makes the lottery current.
+class CVandorApp {
+public:
+    // `prompt` and `settings` replace the message boxes and the settings file
+    // (tests); null uses the real ones.
+    explicit CVandorApp(StartOptions options, UserPrompt* prompt = nullptr,
+                        SettingsStore* settings = nullptr);
+    ~CVandorApp();
+
+    // Runs the start-up. False when the program must end (`exitCode` says how).
+    bool start();
+    int exitCode() const { return exitCode_; }
+
+    CMainFrame* frame() const { return frame_.get(); }
+    Workspace& workspace() { return *workspace_; }
+    SettingsStore& settings() { return *settings_; }
+    UserPrompt& prompt() { return *prompt_; }
+    const QString& dataFolder() const { return dataFolder_; }
+
+private:
+    bool prepareDataFolder();
+
+    StartOptions options_;
+    std::unique_ptr<QtPrompt> ownPrompt_;
+    std::unique_ptr<SettingsStore> ownSettings_;
+    UserPrompt* prompt_;
+    SettingsStore* settings_;
+    QString dataFolder_;
+    std::unique_ptr<DiskFileSystem> fs_;
+    std::unique_ptr<Workspace> workspace_;
+    std::unique_ptr<CMainFrame> frame_;
+    int exitCode_ = 0;
+};
+
+// The whole run: start-up, the event loop, and the exit code.
+int runVandorApp(const StartOptions& options);
+
+}  // namespace sorvanta::gui

@@ -1,0 +1,290 @@
+#include "gui/stats/stat_window.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "core/app/command_rules.h"
+#include "gui/ui/artwork.h"
+#include "gui/ui/kel_dlg.h"
+#include "gui/ui/qt_text.h"
+
+namespace sorvanta::gui {
+namespace {
+constexpr int kLeftMargin = 6;
+constexpr int kBandPadding = 10;
+const QColor kPageColour(255, 249, 220);
+}  // namespace
+
+CKelStat::CKelStat(Workspace& ws, StatsView view, QWidget* parent)
+    : QWidget(parent), ws_(ws), view_(view) {
+    const StatsViewInfo& info = statsViewInfo(view);
+    setObjectName(fromUtf8(info.name));
+    setWindowTitle(fromUtf8(info.windowTitle));
+    setWindowIcon(commandIcon(view == StatsView::GroupStats    ? cmd::kGroupStats
+                              : view == StatsView::DrawsStats  ? cmd::kDrawsStats
+                              : view == StatsView::NumberStats ? cmd::kNumberStats
+                              : view == StatsView::PairsStats  ? cmd::kNumberPairs
+                                                               : cmd::kNumberTriads));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    vBar_ = new QScrollBar(Qt::Vertical, this);
+    hBar_ = new QScrollBar(Qt::Horizontal, this);
+    for (QScrollBar* bar : {vBar_, hBar_}) {
+        bar->setRange(0, 100);
+        bar->setTracking(false);  // the box is not followed while it is dragged
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->hide();
+    }
+    vBar_->setObjectName(QStringLiteral("verticalBar"));
+    hBar_->setObjectName(QStringLiteral("horizontalBar"));
+    connect(vBar_, &QScrollBar::actionTriggered, this, &CKelStat::onVerticalAction);
+    connect(hBar_, &QScrollBar::actionTriggered, this, &CKelStat::onHorizontalAction);
+    connect(vBar_, &QScrollBar::sliderReleased, this, [this] {
+        const int lines = shownLines();
+        setVerticalOffset(vBar_->sliderPosition() * lines / 100 * lineHeight_);
+    });
+    connect(hBar_, &QScrollBar::sliderReleased, this, [this] {
+        setHorizontalOffset(hBar_->sliderPosition() * hMax_ / 100);
+    });
+
+    if (info.hasSortButton) {
+        sortButton_ = new QPushButton(this);
+        sortButton_->setObjectName(QStringLiteral("sortButton"));
+        sortButton_->setFocusPolicy(Qt::NoFocus);
+        connect(sortButton_, &QPushButton::clicked, this, [this] {
+            toggleSortOrder(ws_.statistics, ws_.statsReports, &ws_.prompt());
+            reportChanged();
+            repaint();
+            emit sortOrderChanged();
+        });
+    }
+    updateFonts();
+    reportChanged();
+}
+
+void CKelStat::updateFonts() {
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const int base = QFontMetrics(QApplication::font()).height();
+    fixed.setPixelSize(std::max(9, base * 7 / 8));
+    fixed.setStyleHint(QFont::TypeWriter);
+    regular_ = fixed;
+    regular_.setWeight(QFont::Normal);
+    bold_ = fixed;
+    bold_.setWeight(QFont::Bold);
+}
+
+int CKelStat::headerHeight() const {
+    return static_cast<int>(report().headerLines.size()) * lineHeight_ + kBandPadding;
+}
+
+int CKelStat::shownLines() const {
+    return std::min(static_cast<int>(report().lines.size()), kMaxShownReportLines);
+}
+
+int CKelStat::textAreaHeight() const {
+    return height() - headerHeight() - (hBar_->isVisible() ? hBar_->sizeHint().height() : 0);
+}
+
+int CKelStat::pageLines() const {
+    return std::max(1, (height() - headerHeight()) / lineHeight_ - 1);
+}
+
+void CKelStat::reportChanged() {
+    const StatsReport& r = report();
+    const QFontMetrics bm(bold_);
+    lineHeight_ = std::max(1, bm.height());
+    // The widest header line: with bonus balls the last header line is the longest.
+    int widest = 0;
+    for (const std::string& h : r.headerLines) widest = std::max(widest, bm.horizontalAdvance(fromCore(h)));
+    textWidth_ = widest + 2 * kLeftMargin;
+    if (sortButton_) {
+        sortButton_->setText(fromUtf8(sortButtonCaption(ws_.statsReports.sortByIntervals)));
+        placeSortButton();
+    }
+    layoutBars();
+    update();
+}
+
+void CKelStat::placeSortButton() {
+    // At x = 670 in a window wide enough; a narrower window keeps the button in
+    // view, right of the header text and its "Sort by" label.
+    const int y = report().headerLines.size() == 3 ? 28 : 8;
+    const int fits = width() - 110 - 6 - (vBar_->isVisible() ? vBar_->width() : 0);
+    const int x = std::max(headerTextRight() + 70, std::min(670, fits));
+    sortButton_->setGeometry(x, y, 110,
+                             std::min(sortButton_->sizeHint().height(), headerHeight() - y - 3));
+}
+
+int CKelStat::headerTextRight() const {
+    const QFontMetrics bm(bold_);
+    int widest = 0;
+    for (const std::string& h : report().headerLines)
+        widest = std::max(widest, bm.horizontalAdvance(fromCore(h)));
+    return kLeftMargin + widest + 4;
+}
+
+void CKelStat::layoutBars() {
+    const int lines = shownLines();
+    const int vw = vBar_->sizeHint().width();
+    const int hh = hBar_->sizeHint().height();
+    const int band = headerHeight();
+    bool vNeeded = height() - band < lines * lineHeight_;
+    bool hNeeded = width() < textWidth_ || (vNeeded && width() < textWidth_ + vw);
+    if (hNeeded) vNeeded = height() - band - hh < lines * lineHeight_;
+    vBar_->setVisible(vNeeded);
+    hBar_->setVisible(hNeeded);
+    vBar_->setGeometry(width() - vw, band, vw, height() - band - (hNeeded ? hh : 0));
+    if (sortButton_) placeSortButton();
+    hBar_->setGeometry(0, height() - hh, width() - (vNeeded ? vw : 0), hh);
+
+    const int whole = std::max(0, textAreaHeight() / lineHeight_);
+    vMax_ = vNeeded ? std::max(0, (lines - whole + 6) * lineHeight_) : 0;
+    hMax_ = hNeeded ? std::max(0, textWidth_ + (vNeeded ? vw : 0) - width()) : 0;
+    vOffset_ = vNeeded ? std::clamp(vOffset_, 0, vMax_) : 0;
+    hOffset_ = hNeeded ? std::clamp(hOffset_, 0, hMax_) : 0;
+    // The box size shows how much of the report is in view.
+    vBar_->setPageStep(lines > 0 ? std::clamp(100 * whole / std::max(1, lines), 1, 100) : 100);
+    hBar_->setPageStep(textWidth_ > 0 ? std::clamp(100 * width() / textWidth_, 1, 100) : 100);
+    syncBars();
+}
+
+void CKelStat::syncBars() {
+    const QSignalBlocker bv(vBar_), bh(hBar_);
+    vBar_->setValue(vMax_ > 0 ? vOffset_ * 100 / vMax_ : 0);
+    hBar_->setValue(hMax_ > 0 ? hOffset_ * 100 / hMax_ : 0);
+}
+
+void CKelStat::setVerticalOffset(int offset) {
+    const int clamped = std::clamp(offset, 0, vMax_);
+    if (clamped != vOffset_) {
+        vOffset_ = clamped;
+        update();
+    }
+    syncBars();
+}
+
+void CKelStat::setHorizontalOffset(int offset) {
+    const int clamped = std::clamp(offset, 0, hMax_);
+    if (clamped != hOffset_) {
+        hOffset_ = clamped;
+        update();
+    }
+    syncBars();
+}
+
+void CKelStat::onVerticalAction(int action) {
+    switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd: setVerticalOffset(vOffset_ + lineHeight_); break;
+        case QAbstractSlider::SliderSingleStepSub: setVerticalOffset(vOffset_ - lineHeight_); break;
+        case QAbstractSlider::SliderPageStepAdd:
+            setVerticalOffset(vOffset_ + pageLines() * lineHeight_);
+            break;
+        case QAbstractSlider::SliderPageStepSub:
+            setVerticalOffset(vOffset_ - pageLines() * lineHeight_);
+            break;
+        case QAbstractSlider::SliderToMinimum: setVerticalOffset(0); break;
+        case QAbstractSlider::SliderToMaximum: setVerticalOffset(vMax_); break;
+        default: return;  // a drag takes effect when the box is released
+    }
+    vBar_->setSliderPosition(vBar_->value());
+}
+
+void CKelStat::onHorizontalAction(int action) {
+    const int troughStep = std::max(lineHeight_, width() - 10 * lineHeight_);
+    switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd: setHorizontalOffset(hOffset_ + lineHeight_); break;
+        case QAbstractSlider::SliderSingleStepSub: setHorizontalOffset(hOffset_ - lineHeight_); break;
+        case QAbstractSlider::SliderPageStepAdd: setHorizontalOffset(hOffset_ + troughStep); break;
+        case QAbstractSlider::SliderPageStepSub: setHorizontalOffset(hOffset_ - troughStep); break;
+        case QAbstractSlider::SliderToMinimum: setHorizontalOffset(0); break;
+        case QAbstractSlider::SliderToMaximum: setHorizontalOffset(hMax_); break;
+        default: return;
+    }
+    hBar_->setSliderPosition(hBar_->value());
+}
+
+void CKelStat::resizeEvent(QResizeEvent*) { layoutBars(); }
+
+void CKelStat::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Up: setVerticalOffset(vOffset_ - lineHeight_); break;
+        case Qt::Key_Down: setVerticalOffset(vOffset_ + lineHeight_); break;
+        case Qt::Key_PageUp: setVerticalOffset(vOffset_ - pageLines() * lineHeight_); break;
+        case Qt::Key_PageDown: setVerticalOffset(vOffset_ + pageLines() * lineHeight_); break;
+        default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void CKelStat::wheelEvent(QWheelEvent* event) {
+    if (!vBar_->isVisible()) return;
+    const int notches = event->angleDelta().y() / 120;
+    if (notches != 0) setVerticalOffset(vOffset_ - notches * lineHeight_);
+    event->accept();
+}
+
+void CKelStat::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const StatsReport& r = report();
+    const int band = headerHeight();
+    const int textRight = width() - (vBar_->isVisible() ? vBar_->width() : 0);
+    const int textBottom = height() - (hBar_->isVisible() ? hBar_->height() : 0);
+
+    // Header band.
+    p.fillRect(QRect(0, 0, width(), band), palette().button());
+    p.setFont(bold_);
+    p.setPen(palette().buttonText().color());
+    const QFontMetrics bm(bold_);
+    const int headerTop = kBandPadding / 2;
+    p.save();
+    p.setClipRect(QRect(0, 0, sortButton_ ? sortButton_->x() - 66 : width(), band));
+    for (size_t i = 0; i < r.headerLines.size(); ++i)
+        p.drawText(kLeftMargin - hOffset_, headerTop + static_cast<int>(i) * lineHeight_ + bm.ascent(),
+                   fromCore(r.headerLines[i]));
+    drawFrame3d(p,
+                QRect(kLeftMargin - 3 - hOffset_, headerTop - 1, textWidth_ - 2 * kLeftMargin + 6,
+                      static_cast<int>(r.headerLines.size()) * lineHeight_ + 2),
+                true);
+    p.restore();
+    if (sortButton_) {
+        p.setFont(QApplication::font());
+        p.setPen(palette().buttonText().color());
+        p.drawText(QRect(sortButton_->x() - 65, sortButton_->y(), 62, sortButton_->height()),
+                   Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Sort by"));
+    }
+    p.setPen(Qt::black);
+    p.drawLine(0, band - 1, width(), band - 1);
+
+    // Text area.
+    const QRect area(0, band, textRight, textBottom - band);
+    p.fillRect(area, kPageColour);
+    p.setClipRect(area);
+    const QFontMetrics rm(regular_);
+    const int lines = shownLines();
+    const int first = std::max(0, vOffset_ / lineHeight_);
+    p.setPen(QColor(0x14, 0x14, 0x14));
+    for (int i = first; i < lines; ++i) {
+        const int y = band + i * lineHeight_ - vOffset_;
+        if (y > textBottom) break;
+        const std::string& line = r.lines[static_cast<size_t>(i)];
+        const bool bold = isBoldReportLine(line);
+        p.setFont(bold ? bold_ : regular_);
+        p.setPen(bold ? QColor(0x0b, 0x3f, 0x9e) : QColor(0x14, 0x14, 0x14));
+        p.drawText(kLeftMargin - hOffset_, y + (bold ? bm.ascent() : rm.ascent()) + 1,
+                   fromCore(shownReportText(line)));
+    }
+    p.setClipping(false);
+    if (vBar_->isVisible() && hBar_->isVisible())
+        p.fillRect(QRect(textRight, textBottom, width() - textRight, height() - textBottom),
+                   palette().window());
+}
+
+}  // namespace sorvanta::gui

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QFont>
+#include <QWidget>
+
+#include "core/app/workspace.h"
+#include "core/stats/stats_report.h"
+
+class QPushButton;
+class QScrollBar;
+
+namespace sorvanta::gui {
+
+// A statistics window: one of the five reports of the draws in use, with its
+// header band, fixed-pitch text on a cream page, scroll bars that show their
+// offset as a percentage, and (numbers, pairs, triads) the sort button.
+class CKelStat : public QWidget {
+    Q_OBJECT
+public:
+    CKelStat(Workspace& ws, StatsView view, QWidget* parent = nullptr);
+
+    StatsView view() const { return view_; }
+    const StatsReport& report() const { return ws_.statsReports[view_]; }
+
+    // The report was rebuilt: new header, new lines, offsets clamped.
+    void reportChanged();
+
+    int lineHeight() const { return lineHeight_; }
+    int textWidth() const { return textWidth_; }
+    int headerHeight() const;
+    int verticalOffset() const { return vOffset_; }
+    int horizontalOffset() const { return hOffset_; }
+    int maxVerticalOffset() const { return vMax_; }
+    int maxHorizontalOffset() const { return hMax_; }
+    int shownLines() const;
+    QScrollBar* verticalBar() const { return vBar_; }
+    QScrollBar* horizontalBar() const { return hBar_; }
+    QPushButton* sortButton() const { return sortButton_; }
+
+signals:
+    // The sort order of the number, pair and triad reports changed.
+    void sortOrderChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void updateFonts();
+    void layoutBars();
+    void placeSortButton();
+    int headerTextRight() const;
+    void setVerticalOffset(int offset);
+    void setHorizontalOffset(int offset);
+    void syncBars();
+    int textAreaHeight() const;
+    int pageLines() const;
+    void onVerticalAction(int action);
+    void onHorizontalAction(int action);
+
+    Workspace& ws_;
+    StatsView view_;
+    QFont regular_;
+    QFont bold_;
+    int lineHeight_ = 14;
+    int textWidth_ = 600;
+    int vOffset_ = 0;
+    int hOffset_ = 0;
+    int vMax_ = 0;
+    int hMax_ = 0;
+    QScrollBar* vBar_;
+    QScrollBar* hBar_;
+    QPushButton* sortButton_ = nullptr;
+};
+
+}  // namespace sorvanta::gui

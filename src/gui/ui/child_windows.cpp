@@ -1,0 +1,147 @@
+#include "gui/ui/child_windows.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace sorvanta::gui {
+
+ChildWindows::ChildWindows(QMdiArea* area, QObject* parent) : QObject(parent), area_(area) {
+    connect(area_, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* w) { emit activeChildChanged(indexOf(w)); });
+}
+
+int ChildWindows::indexOf(const QMdiSubWindow* window) const {
+    for (int i = 0; i < kChildCount; ++i)
+        if (window && windows_[static_cast<size_t>(i)] == window) return i;
+    return -1;
+}
+
+int ChildWindows::activeIndex() const { return indexOf(area_->activeSubWindow()); }
+
+void ChildWindows::create(const std::array<QWidget*, kChildCount>& contents,
+                          const SettingsStore& settings) {
+    const auto placements = loadChildPlacements(settings);
+    creationOrder_ = placements ? loadWindowOrder(settings, kChildCount)
+                                : std::vector<int>{0, 1, 2, 3, 4, 5};
+    for (int index : creationOrder_) {
+        QWidget* content = contents[static_cast<size_t>(index)];
+        auto* w = new QMdiSubWindow(area_);
+        w->setObjectName(QStringLiteral("child") +
+                         QString::fromLatin1(kChildPlacementNames[static_cast<size_t>(index)]));
+        w->setWidget(content);
+        w->setWindowTitle(content->windowTitle());
+        w->setWindowIcon(content->windowIcon());
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->installEventFilter(this);
+        // No close box: the children live as long as the frame.
+        // Without the system menu hint the styles draw no close box.
+        const Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowMinMaxButtonsHint;
+        area_->addSubWindow(w, flags);
+        w->setWindowFlags(flags);
+        windows_[static_cast<size_t>(index)] = w;
+        if (placements) {
+            applyPlacement(w, (*placements)[static_cast<size_t>(index)]);
+        } else {
+            w->show();
+        }
+        // Each child gets the focus as it is created.
+        area_->setActiveSubWindow(w);
+    }
+    if (!placements) arrangeDefault();
+    for (QMdiSubWindow* w : windows_)
+        if (!w->isMaximized() && !w->isMinimized()) normalRects_[w] = w->geometry();
+    area_->setActiveSubWindow(windows_[static_cast<size_t>(creationOrder_.front())]);
+}
+
+void ChildWindows::arrangeDefault() {
+    // The Filters window down the left; the statistics windows overlapping on the right.
+    const QSize size = area_->viewport()->size().expandedTo(QSize(640, 400));
+    const int left = size.width() * 38 / 100;
+    windows_[0]->setGeometry(0, 0, left, size.height());
+    constexpr int kStep = 26;
+    const int w = size.width() - left - 4 * kStep;
+    const int h = size.height() - 4 * kStep;
+    for (int i = 1; i < kChildCount; ++i)
+        windows_[static_cast<size_t>(i)]->setGeometry(left + (i - 1) * kStep, (i - 1) * kStep, w, h);
+}
+
+void ChildWindows::applyPlacement(QMdiSubWindow* w, const WindowPlacement& p) {
+    const QRect normal(p.left, p.top, std::max(p.width(), 80), std::max(p.height(), 40));
+    w->setGeometry(normal);
+    normalRects_[w] = normal;
+    if (p.minimised())
+        w->showMinimized();
+    else if (p.maximised())
+        w->showMaximized();
+    else
+        w->show();
+}
+
+void ChildWindows::activate(int index) {
+    QMdiSubWindow* w = window(index);
+    if (!w || area_->activeSubWindow() == w) return;
+    if (w->isMinimized()) w->showNormal();
+    area_->setActiveSubWindow(w);
+}
+
+std::vector<int> ChildWindows::activationOrder() const {
+    std::vector<int> order;
+    const auto list = area_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        const int index = indexOf(*it);
+        if (index >= 0) order.push_back(index);
+    }
+    // The active child first, whatever the history says.
+    const int active = activeIndex();
+    if (active >= 0) {
+        std::erase(order, active);
+        order.insert(order.begin(), active);
+    }
+    return order;
+}
+
+WindowPlacement ChildWindows::placementOf(int index) const {
+    const QMdiSubWindow* w = window(index);
+    WindowPlacement p;
+    const QRect r = normalRects_.value(w, w->geometry());
+    p.left = r.left();
+    p.top = r.top();
+    p.right = r.left() + r.width();
+    p.bottom = r.top() + r.height();
+    if (w->isMaximized()) {
+        p.flags = 2;
+        p.showState = kShowMaximised;
+    } else if (w->isMinimized()) {
+        p.showState = kShowMinimised;
+        p.minX = w->x();
+        p.minY = w->y();
+    }
+    return p;
+}
+
+void ChildWindows::savePlacements(SettingsStore& settings) const {
+    for (int i = 0; i < kChildCount; ++i)
+        if (window(i)) savePlacement(settings, kChildPlacementNames[static_cast<size_t>(i)], placementOf(i));
+}
+
+void ChildWindows::saveWindowOrder(SettingsStore& settings) const {
+    settings.writeText(kDisplaySection, "WindowOrder", formatWindowOrder(activationOrder()));
+}
+
+bool ChildWindows::eventFilter(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QMdiSubWindow*>(watched);
+    if (w && indexOf(w) >= 0) {
+        if (event->type() == QEvent::Close && !closing_) {
+            event->ignore();
+            return true;
+        }
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+            !w->isMaximized() && !w->isMinimized() && w->isVisible())
+            normalRects_[w] = w->geometry();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace sorvanta::gui

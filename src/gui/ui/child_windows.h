@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QRect>
+#include <array>
+#include <vector>
+
+#include "core/app/settings_store.h"
+#include "core/app/window_state.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+namespace sorvanta::gui {
+
+// The frame's six child windows in their fixed index order (0 Filters, 1
+// GroupStats, 2 DrawsStats, 3 NumberStats, 4 PairsStats, 5 TriadsStats): their
+// creation in the saved order with the saved placements, activation, and the
+// placements and order saved at shutdown. The children cannot be closed.
+class ChildWindows : public QObject {
+    Q_OBJECT
+public:
+    explicit ChildWindows(QMdiArea* area, QObject* parent = nullptr);
+
+    // Creates the children from their contents (index order). With all six
+    // placements stored they are created in the saved window order with their
+    // placements and the first created becomes active; otherwise in index order,
+    // cascaded, with the Filters window active.
+    void create(const std::array<QWidget*, kChildCount>& contents, const SettingsStore& settings);
+
+    QMdiSubWindow* window(int index) const { return windows_[static_cast<size_t>(index)]; }
+    int indexOf(const QMdiSubWindow* window) const;
+    int activeIndex() const;
+    // Restores a minimised child and activates it; nothing when it is already active.
+    void activate(int index);
+
+    // The order the children were created in (for the record of a start).
+    const std::vector<int>& creationOrder() const { return creationOrder_; }
+    // Activation order, the active child first.
+    std::vector<int> activationOrder() const;
+
+    WindowPlacement placementOf(int index) const;
+    void savePlacements(SettingsStore& settings) const;
+    void saveWindowOrder(SettingsStore& settings) const;
+
+    // Lets the frame close its children at the end of the run.
+    void allowClose() { closing_ = true; }
+
+signals:
+    void activeChildChanged(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyPlacement(QMdiSubWindow* w, const WindowPlacement& p);
+    void arrangeDefault();
+
+    QMdiArea* area_;
+    std::array<QMdiSubWindow*, kChildCount> windows_{};
+    QHash<const QMdiSubWindow*, QRect> normalRects_;
+    std::vector<int> creationOrder_;
+    bool closing_ = false;
+};
+
+}  // namespace sorvanta::gui

@@ -1,0 +1,330 @@
+#include "gui/ui/main_frame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QUrl>
+
+#include "core/app/current_lottery.h"
+#include "core/app/window_state.h"
+#include "core/history/draws_in_use.h"
+#include "core/history/history_file.h"
+#include "core/lottery/lottery_file.h"
+#include "gui/filters/filters_window.h"
+#include "gui/lottery/open_lottery_dialog.h"
+#include "gui/ui/about_box.h"
+#include "gui/history/draws_tool_bar.h"
+#include "gui/stats/stat_window.h"
+#include "gui/ui/artwork.h"
+#include "gui/ui/child_windows.h"
+#include "gui/ui/command_table.h"
+#include "gui/ui/help_window.h"
+#include "gui/ui/kel_dlg.h"
+#include "gui/ui/qt_text.h"
+
+namespace sorvanta::gui {
+namespace {
+
+StatsView viewOfChild(int child) {
+    switch (child) {
+        case kGroupStatsChild: return StatsView::GroupStats;
+        case kDrawsStatsChild: return StatsView::DrawsStats;
+        case kNumberStatsChild: return StatsView::NumberStats;
+        case kPairsStatsChild: return StatsView::PairsStats;
+        default: return StatsView::TriadsStats;
+    }
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(Workspace& ws, SettingsStore& settings, FrameServices services,
+                       QWidget* parent)
+    : QMainWindow(parent), ws_(ws), settings_(settings), services_(std::move(services)) {
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowTitle(QStringLiteral("Sorvanta"));
+    setWindowIcon(applicationIcon());
+    CKelDlg::setMainWindow(this);
+    if (!services_.chooseSaveFile)
+        services_.chooseSaveFile = [this](const QString& proposed) {
+            return QFileDialog::getSaveFileName(this, QStringLiteral("Save As"), proposed,
+                                                QStringLiteral("Text files (*.txt);;All files (*)"));
+        };
+    if (!services_.openFile)
+        services_.openFile = [](const QString& path) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        };
+
+    commands_ = new CommandTable(this);
+    commands_->buildMenus(menuBar(), &windowMenu_);
+    addAction(commands_->action(cmd::kHelpOnTopic));
+    connect(commands_, &CommandTable::aboutToShowMenu, this, &CMainFrame::updateCommands);
+    connect(windowMenu_, &QMenu::aboutToShow, this, &CMainFrame::buildWindowMenu);
+
+    standardBar_ = new QToolBar(QStringLiteral("Standard Tool Bar"), this);
+    standardBar_->setObjectName(QStringLiteral("standardToolBar"));
+    standardBar_->setIconSize(QSize(24, 24));
+    commands_->fillStandardToolBar(standardBar_);
+    addToolBar(Qt::TopToolBarArea, standardBar_);
+    addToolBarBreak(Qt::TopToolBarArea);
+    drawsBar_ = new DrawsToolBar(ws_, this);
+    addToolBar(Qt::TopToolBarArea, drawsBar_);
+    connect(drawsBar_, &DrawsToolBar::drawsInUseChanged, this, [this] {
+        refreshAll();
+        if (QMdiSubWindow* w = area_->activeSubWindow()) w->widget()->setFocus();
+    });
+    for (QToolBar* bar : std::initializer_list<QToolBar*>{standardBar_, drawsBar_})
+        connect(bar, &QToolBar::visibilityChanged, this, &CMainFrame::updateCommands);
+
+    shapePane_ = new QLabel(this);
+    shapePane_->setObjectName(QStringLiteral("statusShape"));
+    filterPane_ = new QLabel(this);
+    filterPane_->setObjectName(QStringLiteral("statusFilterFile"));
+    for (QLabel* pane : {shapePane_, filterPane_}) {
+        pane->setFrameShape(QFrame::StyledPanel);
+        pane->setFrameShadow(QFrame::Sunken);
+        pane->setContentsMargins(4, 0, 4, 0);
+        statusBar()->addPermanentWidget(pane);
+    }
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+
+    area_ = new QMdiArea(this);
+    area_->setObjectName(QStringLiteral("mdiArea"));
+    area_->setBackground(QColor(0x6B, 0x7C, 0x99));
+    area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    setCentralWidget(area_);
+    children_ = new ChildWindows(area_, this);
+    connect(children_, &ChildWindows::activeChildChanged, this, &CMainFrame::updateCommands);
+
+    setMinimumSize(frameMinimumSize());
+    buildCommands();
+    updateCommands();
+}
+
+CMainFrame::~CMainFrame() {
+    ws_.analysesChanged = nullptr;
+    if (help_) delete help_;
+}
+
+QSize CMainFrame::frameMinimumSize() const {
+    const QFontMetrics fm(QApplication::font());
+    const int h = std::max(1, fm.averageCharWidth());
+    const int v = fm.height();
+    QStyle* s = style();
+    const int caption = s->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int frame = s->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int menu = menuBar()->sizeHint().height();
+    const FrameSize size = sorvanta::frameMinimumSize(h, v, caption, frame, menu);
+    // The window system draws the caption and the outer frame around the client.
+    return {size.width, size.height - caption - 2 * frame};
+}
+
+void CMainFrame::restoreWindowState() {
+    if (const auto state = settings_.readText(kGeneralSection, "BarState"))
+        restoreState(QByteArray::fromBase64(QByteArray::fromStdString(*state)));
+    const QSize minimum = frameMinimumSize();
+    QRect desktop(0, 0, 1280, 800);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) desktop = screen->availableGeometry();
+    const MainWindowRestore r =
+        restoreMainWindow(loadPlacement(settings_, "Main"), minimum.width(), minimum.height(),
+                          desktop.left(), desktop.top(), desktop.width(), desktop.height());
+    setGeometry(r.left, r.top, r.width, r.height);
+    if (r.maximised) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+CKelStat* CMainFrame::statWindow(int childIndex) const {
+    return childIndex >= 1 && childIndex <= 5 ? stats_[static_cast<size_t>(childIndex)] : nullptr;
+}
+
+HelpWindow* CMainFrame::helpWindow() {
+    if (!help_) help_ = new HelpWindow(nullptr);
+    return help_;
+}
+
+bool CMainFrame::startFrame() {
+    if (layout()) layout()->activate();  // the workspace area has its real size now
+    std::array<QWidget*, kChildCount> contents{};
+    filters_ = new FiltersWindow(ws_);
+    contents[0] = filters_;
+    for (int i = 1; i < kChildCount; ++i) {
+        auto* stat = new CKelStat(ws_, viewOfChild(i));
+        connect(stat, &CKelStat::sortOrderChanged, this, &CMainFrame::refreshStatistics);
+        stats_[static_cast<size_t>(i)] = stat;
+        contents[static_cast<size_t>(i)] = stat;
+    }
+    children_->create(contents, settings_);
+
+    ws_.dateOrder = loadDateOrder(settings_, toUtf8(services_.shortDatePattern));
+    if (!services_.mailAvailable) commands_->removeFromMenus(cmd::kSupportMail);
+    ws_.analysesChanged = [this] { refreshStatistics(); };
+
+    const bool ok = makeLotteryCurrent(ws_, false, [this](Workspace& ws) { return chooseLottery(ws); });
+    refreshAll();
+    if (!ok) close();
+    return ok;
+}
+
+bool CMainFrame::chooseLottery(Workspace& ws) {
+    CKelOpenLottery dialog(ws, this);
+    if (dialog.run() != QDialog::Accepted || !dialog.chosen()) return false;
+    adoptChosenLottery(ws, settings_, dialog.chosen()->record);
+    return true;
+}
+
+void CMainFrame::refreshAll() {
+    refreshTitleAndStatus();
+    drawsBar_->refresh();
+    refreshStatistics();
+    if (filters_) filters_->refresh();
+}
+
+void CMainFrame::refreshTitleAndStatus() {
+    std::array<std::string, 7> days;
+    const QLocale locale = QLocale::system();
+    for (int d = 0; d < 7; ++d)  // Sunday first; Qt counts from Monday = 1
+        days[static_cast<size_t>(d)] = toUtf8(locale.dayName(d == 0 ? 7 : d, QLocale::ShortFormat));
+    setWindowTitle(fromUtf8(frameTitle(ws_.lottery, days)));
+    const bool have = ws_.hasLottery();
+    shapePane_->setText(have ? fromUtf8(lotteryShapeText(ws_.lottery)) : QString());
+    filterPane_->setText(have ? fromCore(fieldText(ws_.lottery.filterFile)) : QString());
+    shapePane_->setVisible(have);
+    filterPane_->setVisible(have);
+}
+
+void CMainFrame::refreshStatistics() {
+    for (CKelStat* s : stats_)
+        if (s) s->reportChanged();
+    updateCommands();
+}
+
+FrameFacts CMainFrame::facts() {
+    FrameFacts f;
+    fillWorkspaceFacts(ws_, f);
+    for (int i = 1; i < kChildCount; ++i)
+        f.reportLines[static_cast<size_t>(i)] =
+            static_cast<int>(ws_.statsReports[viewOfChild(i)].lines.size());
+    f.activeChild = children_->activeIndex();
+    f.standardBarVisible = !standardBar_->isHidden();
+    f.drawsBarVisible = !drawsBar_->isHidden();
+    return f;
+}
+
+void CMainFrame::updateCommands() { commands_->update(facts()); }
+
+void CMainFrame::runCommand(int id) {
+    updateCommands();
+    if (QAction* a = commands_->action(id)) a->trigger();
+}
+
+void CMainFrame::buildCommands() {
+    CommandTable& c = *commands_;
+    c.setHandler(cmd::kOpenLottery, [this] { openLottery(); });
+    c.setHandler(cmd::kNewLottery, [this] { newLottery(); });
+    c.setHandler(cmd::kEditLottery, [this] { editLottery(); });
+    c.setHandler(cmd::kExit, [this] { close(); });
+    c.setHandler(cmd::kDayFirstDates, [this] { setDateOrder(1); });
+    c.setHandler(cmd::kMonthFirstDates, [this] { setDateOrder(2); });
+    c.setHandler(cmd::kFiltersWindow, [this] { activateChild(kFiltersChild, 8); });
+    c.setHandler(cmd::kGroupStats, [this] { activateChild(kGroupStatsChild, 9); });
+    c.setHandler(cmd::kDrawsStats, [this] { activateChild(kDrawsStatsChild, 9); });
+    c.setHandler(cmd::kNumberStats, [this] { activateChild(kNumberStatsChild, 9); });
+    c.setHandler(cmd::kNumberPairs, [this] { activateChild(kPairsStatsChild, 9); });
+    c.setHandler(cmd::kNumberTriads, [this] { activateChild(kTriadsStatsChild, 9); });
+    c.setHandler(cmd::kGroupStatsToFile, [this] { reportToFile(kGroupStatsChild); });
+    c.setHandler(cmd::kDrawsStatsToFile, [this] { reportToFile(kDrawsStatsChild); });
+    c.setHandler(cmd::kNumberStatsToFile, [this] { reportToFile(kNumberStatsChild); });
+    c.setHandler(cmd::kPairStatsToFile, [this] { reportToFile(kPairsStatsChild); });
+    c.setHandler(cmd::kTriadStatsToFile, [this] { reportToFile(kTriadsStatsChild); });
+    c.setHandler(cmd::kCascade, [this] { area_->cascadeSubWindows(); });
+    c.setHandler(cmd::kTile, [this] { area_->tileSubWindows(); });
+    c.setHandler(cmd::kStandardToolBar, [this] {
+        standardBar_->setVisible(standardBar_->isHidden());
+        updateCommands();
+    });
+    c.setHandler(cmd::kDrawsToolBar, [this] { toggleDrawsToolBar(); });
+    c.setHandler(cmd::kHelpContents, [this] { helpWindow()->showContents(); });
+    c.setHandler(cmd::kHelpIndex, [this] { helpWindow()->showIndex(); });
+    c.setHandler(cmd::kHelpDataFiles, [this] { helpWindow()->showTopic(16); });
+    c.setHandler(cmd::kHelpFilterCategories, [this] { helpWindow()->showTopic(17); });
+    c.setHandler(cmd::kHelpFiltersWindow, [this] { helpWindow()->showTopic(8); });
+    c.setHandler(cmd::kHelpLineAnalyser, [this] { helpWindow()->showTopic(13); });
+    c.setHandler(cmd::kHelpLineEditor, [this] { helpWindow()->showTopic(12); });
+    c.setHandler(cmd::kHelpStatistics, [this] { helpWindow()->showTopic(9); });
+    c.setHandler(cmd::kHelpOnTopic, [this] {
+        if (helpContext_ > 0)
+            helpWindow()->showTopic(helpContext_);
+        else
+            helpWindow()->showContents();
+    });
+    c.setHandler(cmd::kAbout, [this] {
+        AboutBox box(services_.dataFolder, this);
+        box.exec();
+    });
+}
+
+void CMainFrame::buildWindowMenu() {
+    for (QAction* a : windowMenu_->actions())
+        if (a->objectName().startsWith(QStringLiteral("windowChild")) || a->property("childList").toBool())
+            windowMenu_->removeAction(a), a->deleteLater();
+    QAction* sep = windowMenu_->addSeparator();
+    sep->setProperty("childList", true);
+    const int active = children_->activeIndex();
+    int n = 1;
+    for (QMdiSubWindow* w : area_->subWindowList(QMdiArea::CreationOrder)) {
+        const int index = children_->indexOf(w);
+        auto* a = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(n++).arg(w->windowTitle()));
+        a->setObjectName(QStringLiteral("windowChild%1").arg(index));
+        a->setCheckable(true);
+        a->setChecked(index == active);
+        connect(a, &QAction::triggered, this, [this, index] { activateChild(index, helpContext_); });
+    }
+}
+
+void CMainFrame::activateChild(int index, int helpContext) {
+    helpContext_ = helpContext;
+    children_->activate(index);
+    updateCommands();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    shutdown();
+    event->accept();
+}
+
+void CMainFrame::shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    shutdownWorkspace(ws_, settings_);
+    settings_.writeText(kGeneralSection, "BarState", saveState().toBase64().toStdString());
+    WindowPlacement main;
+    const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
+    main.left = r.left();
+    main.top = r.top();
+    main.right = r.left() + r.width();
+    main.bottom = r.top() + r.height();
+    if (isMaximized()) {
+        main.flags = 2;
+        main.showState = kShowMaximised;
+    } else if (isMinimized()) {
+        main.showState = kShowMinimised;
+    }
+    savePlacement(settings_, "Main", main);
+    if (children_->window(0)) {
+        children_->savePlacements(settings_);
+        children_->saveWindowOrder(settings_);
+    }
+    children_->allowClose();
+}
+
+}  // namespace sorvanta::gui

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+
+#include "core/app/command_rules.h"
+#include "core/app/settings_store.h"
+#include "core/app/workspace.h"
+
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+
+namespace sorvanta::gui {
+
+class CKelStat;
+class ChildWindows;
+class CommandTable;
+class DrawsToolBar;
+class FiltersWindow;
+class HelpWindow;
+
+// What the frame needs from its surroundings; tests replace the file dialog and
+// the desktop's file viewer.
+struct FrameServices {
+    QString dataFolder;
+    // The save-as question for a report file: the chosen path, or empty for Cancel.
+    std::function<QString(const QString& proposedPath)> chooseSaveFile;
+    // Opens a written text file with the desktop's viewer.
+    std::function<void(const QString& path)> openFile;
+    // A mail program is there (xdg-email on PATH).
+    bool mailAvailable = false;
+    // The short date pattern of the user's locale.
+    QString shortDatePattern;
+};
+
+// The main window: menus, the standard and draws tool bars, the status bar with
+// its three panes, and the six child windows in the workspace area. It owns the
+// run's workspace through its caller and routes every command.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    CMainFrame(Workspace& ws, SettingsStore& settings, FrameServices services,
+               QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // After the window is shown: creates the children in their saved order and
+    // places, takes the date order, drops the support mail without a mail
+    // program, and makes the lottery current (the chooser when there is none).
+    // False when no lottery could be made current; the frame then closes.
+    bool startFrame();
+
+    // The frame's minimum size (from the dialog units and the system metrics).
+    QSize frameMinimumSize() const;
+    // Restores the main window from Display/Main and the bar state from General.
+    void restoreWindowState();
+
+    Workspace& workspace() { return ws_; }
+    CommandTable& commands() { return *commands_; }
+    ChildWindows& children() { return *children_; }
+    DrawsToolBar* drawsToolBar() const { return drawsBar_; }
+    QToolBar* standardToolBar() const { return standardBar_; }
+    CKelStat* statWindow(int childIndex) const;
+    FiltersWindow* filtersWindow() const { return filters_; }
+    HelpWindow* helpWindow();
+    int helpContext() const { return helpContext_; }
+
+    // Runs a command as its menu item would.
+    void runCommand(int id);
+    // Rebuilds everything shown from the workspace.
+    void refreshAll();
+    // Applies the enabling rules and check marks.
+    void updateCommands();
+    FrameFacts facts();
+
+    // The shutdown sequence (runs once).
+    void shutdown();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildCommands();
+    void buildWindowMenu();
+    bool chooseLottery(Workspace& ws);
+    void openLottery();
+    void newLottery();
+    void editLottery();
+    void setDateOrder(int order);
+    void activateChild(int index, int helpContext);
+    void reportToFile(int childIndex);
+    void toggleDrawsToolBar();
+    void refreshTitleAndStatus();
+    void refreshStatistics();
+
+    Workspace& ws_;
+    SettingsStore& settings_;
+    FrameServices services_;
+    CommandTable* commands_;
+    QMdiArea* area_;
+    ChildWindows* children_;
+    QToolBar* standardBar_;
+    DrawsToolBar* drawsBar_;
+    QMenu* windowMenu_ = nullptr;
+    QLabel* shapePane_;
+    QLabel* filterPane_;
+    FiltersWindow* filters_ = nullptr;
+    std::array<CKelStat*, 6> stats_{};
+    QPointer<HelpWindow> help_;
+    int helpContext_ = 0;
+    bool shutDown_ = false;
+};
+
+}  // namespace sorvanta::gui

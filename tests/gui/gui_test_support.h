@@ -1,0 +1,83 @@
+#pragma once
+
+// Helpers shared by the desktop program's tests: data folders made of small
+// lotteries, a started program with scripted answers, and modal dialogs handled
+// as they open.
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "core/app/file_system.h"
+#include "core/app/settings_store.h"
+#include "core/app/user_prompt.h"
+#include "core/history/history_file.h"
+#include "gui/app/vandor_app.h"
+#include "gui/ui/main_frame.h"
+#include "support/lottery_fixtures.h"
+#include "support/test_paths.h"
+
+namespace sorvanta::gui::test {
+
+// A data folder with lotteries written by the test.
+class DataFolder {
+public:
+    DataFolder() : fs_(dir_.str()) {}
+    QString path() const { return QString::fromStdString(dir_.str()); }
+    DiskFileSystem& fs() { return fs_; }
+    // Writes a lottery file and, with draws > 0, its history.
+    LotteryDefinition add(const std::string& stem, const std::string& name, int highest = 49,
+                          int balls = 6, int bonus = 0, int draws = 0, int openCount = 0) {
+        auto lot = sorvanta::testing::makeLottery(stem, name, highest, balls, bonus);
+        lot.openCount() = openCount;
+        const DrawList list = sorvanta::testing::makeDraws(lot, draws);
+        sorvanta::testing::writeLotteryFiles(fs_, lot, draws > 0 ? &list : nullptr);
+        return lot;
+    }
+
+private:
+    sorvanta::testing::TempDir dir_;
+    DiskFileSystem fs_;
+};
+
+// Runs `handler` on the next modal dialog (or message box) once it is open.
+inline void onNextModal(std::function<void(QWidget*)> handler, int attempts = 200) {
+    QTimer::singleShot(10, [handler, attempts] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            if (attempts > 0) onNextModal(handler, attempts - 1);
+            return;
+        }
+        handler(modal);
+    });
+}
+
+// A started program on a data folder, with scripted prompts and in-memory settings.
+struct Program {
+    ScriptedPrompt prompt;
+    MemorySettingsStore settings;
+    std::unique_ptr<CVandorApp> app;
+    bool started = false;
+
+    bool start(const QString& dataFolder, const QString& argument = QString()) {
+        StartOptions o;
+        o.dataFolder = dataFolder;
+        o.argument = argument;
+        o.splash = false;
+        app = std::make_unique<CVandorApp>(o, &prompt, &settings);
+        started = app->start();
+        return started;
+    }
+    CMainFrame& frame() { return *app->frame(); }
+    Workspace& ws() { return app->workspace(); }
+};
+
+template <typename T>
+T* child(QWidget* parent, const char* name) {
+    return parent->findChild<T*>(QString::fromLatin1(name));
+}
+
+}  // namespace sorvanta::gui::test

@@ -1,0 +1,135 @@
+// Start-up of the desktop program: the stored lottery, the chooser, the
+// command-line file, and the ends of the start-up.
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/app/numbered_strings.h"
+#include "core/app/profile_file.h"
+#include "gui/history/draws_tool_bar.h"
+#include "gui/lottery/open_lottery_dialog.h"
+#include "gui_test_support.h"
+
+using namespace sorvanta;
+using namespace sorvanta::gui;
+using namespace sorvanta::gui::test;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void storedLotteryOpensWithTitleStatusAndUseList() {
+        DataFolder data;
+        data.add("uk659", "UK Lotto", 59, 6, 1, 3);
+        data.add("ca649", "Canada Lotto", 49, 6, 1, 10);
+        Program p;
+        p.settings.writeText("Settings", "CurrentLottery", "uk659.kel");
+        QVERIFY(p.start(data.path()));
+        CMainFrame& f = p.frame();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Sorvanta - UK Lotto"));
+        QCOMPARE(child<QLabel>(&f, "statusShape")->text(),
+                 QStringLiteral("6 balls + 1 bonus ball, 59 numbers"));
+        QCOMPARE(child<QLabel>(&f, "statusFilterFile")->text(), QStringLiteral("vandor.f59"));
+        auto* use = child<QComboBox>(&f, "useList");
+        QCOMPARE(use->count(), 3);
+        QCOMPARE(use->itemText(0), QStringLiteral("Last Draw"));
+        QCOMPARE(use->itemText(1), QStringLiteral("Last   2 Draws"));
+        QCOMPARE(use->itemText(2), QStringLiteral("All 3 Draws"));
+        QCOMPARE(use->currentIndex(), 2);
+        QCOMPARE(child<QLabel>(&f, "totalDraws")->text(), QStringLiteral("3"));
+        QVERIFY(p.prompt.log.empty());
+        QVERIFY(QFile::exists(data.path() + QStringLiteral("/vandor.f59")));
+        QCOMPARE(QDir::currentPath(), data.path());  // the working directory
+    }
+
+    void withoutLotteryTheChooserOpensAndItsChoiceIsRecorded() {
+        DataFolder data;
+        data.add("aaa", "Alpha Lotto", 45, 6, 0, 4);
+        data.add("bbb", "Beta Lotto", 49, 6, 0, 2, 3);
+        Program p;
+        p.settings.controlIniPath = (data.path() + QStringLiteral("/../ctl-startup.ini")).toStdString();
+        QStringList shown;
+        onNextModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<CKelOpenLottery*>(w);
+            QVERIFY(dialog);
+            for (int i = 0; i < dialog->list()->count(); ++i) shown << dialog->list()->item(i)->text();
+            QCOMPARE(dialog->list()->currentRow(), 0);
+            QTest::keyClick(dialog->list(), Qt::Key_Down);  // over the separator
+            QCOMPARE(dialog->list()->currentRow(), 2);
+            child<QPushButton>(dialog, "okButton")->click();
+        });
+        QVERIFY(p.start(data.path()));
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown[0], QStringLiteral("Beta Lotto"));  // opened before
+        QVERIFY(shown[1].startsWith(QStringLiteral("---")));
+        QCOMPARE(shown[2], QStringLiteral("Alpha Lotto"));
+        QCOMPARE(p.frame().windowTitle(), QStringLiteral("Sorvanta - Alpha Lotto"));
+        QCOMPARE(p.settings.readText("Settings", "CurrentLottery"), std::optional<std::string>("aaa.kel"));
+        DiskFileSystem root("/");
+        QCOMPARE(readProfileValue(root, p.settings.controlIniPath, "Screen Saver.Pelarind", "LotterySize"),
+                 std::optional<std::string>("45"));
+        QFile::remove(QString::fromStdString(p.settings.controlIniPath));
+    }
+
+    void cancellingTheChooserEndsTheRunNormally() {
+        DataFolder data;
+        data.add("aaa", "Alpha Lotto", 45, 6, 0, 4);
+        Program p;
+        onNextModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+        QVERIFY(!p.start(data.path()));
+        QCOMPARE(p.app->exitCode(), 0);
+        QVERIFY(!p.frame().isVisible());
+        QVERIFY(!p.settings.readText("Settings", "CurrentLottery"));
+        QVERIFY(p.settings.readText("Display", "Main"));  // the shutdown ran
+    }
+
+    void aHistoryFileArgumentOpensItsLottery() {
+        DataFolder data;
+        data.add("uk649", "UK Lotto 6/49", 49, 6, 1, 5);
+        data.add("ca649", "Canada Lotto", 49, 6, 1, 5);
+        Program p;
+        p.settings.writeText("Settings", "CurrentLottery", "ca649.kel");
+        QVERIFY(p.start(data.path(), QStringLiteral("\"/somewhere/else/uk649.hst\"")));
+        QCOMPARE(p.frame().windowTitle(), QStringLiteral("Sorvanta - UK Lotto 6/49"));
+
+        Program q;
+        q.settings.writeText("Settings", "CurrentLottery", "ca649.kel");
+        QVERIFY(q.start(data.path(), QStringLiteral("/somewhere/else/xx649.hst")));
+        QCOMPARE(q.frame().windowTitle(), QStringLiteral("Sorvanta - Canada Lotto"));
+    }
+
+    void aDataFolderWithoutLotteriesEndsWithString258() {
+        DataFolder data;
+        Program p;
+        QVERIFY(!p.start(data.path()));
+        QCOMPARE(p.prompt.log.back().text, std::string(numberedString(258)));
+    }
+
+    void aDataFolderThatCannotBeMadeEndsWithString307() {
+        DataFolder data;
+        QFile file(data.path() + QStringLiteral("/plain-file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        Program p;
+        QVERIFY(!p.start(data.path() + QStringLiteral("/plain-file/sub")));
+        QCOMPARE(p.app->exitCode(), 1);
+        QCOMPARE(p.prompt.log.back().text, std::string("Error initialising Vandor <5>"));
+    }
+
+    void playDaysShowInTheTitle() {
+        DataFolder data;
+        auto lot = data.add("uk659", "UK Lotto", 59, 6, 1, 3);
+        lot.playDays() = 8 | 64;
+        testing::writeLotteryFiles(data.fs(), lot);
+        Program p;
+        p.settings.writeText("Settings", "CurrentLottery", "uk659.kel");
+        QVERIFY(p.start(data.path()));
+        const QLocale l = QLocale::system();
+        QCOMPARE(p.frame().windowTitle(),
+                 QStringLiteral("Sorvanta - UK Lotto <%1 %2 only>")
+                     .arg(l.dayName(3, QLocale::ShortFormat), l.dayName(6, QLocale::ShortFormat)));
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
