@@ -6,6 +6,7 @@
 
 #include "core/app/numbered_strings.h"
 #include "core/app/text_codec.h"
+#include "core/filters/filter_commands.h"
 #include "core/history/draw_date.h"
 #include "core/history/draws_in_use.h"
 #include "core/history/history_file.h"
@@ -26,8 +27,6 @@ bool endsWithNoCase(std::string_view text, std::string_view suffix) {
                           return std::tolower(a) == std::tolower(b);
                       });
 }
-
-bool canOpen(FileSystem& fs, const std::string& name) { return fs.openRead(name) != nullptr; }
 
 void clearLottery(Workspace& ws) { std::memset(&ws.lottery, 0, sizeof ws.lottery); }
 
@@ -88,11 +87,9 @@ bool makeLotteryCurrent(Workspace& ws, bool justChosen, const LotteryChooser& ch
             Answer::Yes)
         ws.winningFilterDraws = 50;
 
-    const std::string defaultFilter = defaultFilterFileName(lot.highestNumber);
-    if (!canOpen(ws.fs(), defaultFilter)) writeWholeFile(ws.fs(), defaultFilter, {});
-    const std::string filterFile = fieldText(lot.filterFile);
-    if (filterFile != defaultFilter && !canOpen(ws.fs(), filterFile))
-        setFieldText(lot.filterFile, defaultFilter);
+    // The catalogue (and with it the user filter groups), the default filter file
+    // and the lottery's filter file.
+    openLotteryFilters(ws);
 
     ws.lineSetFileName = lineSetFileNameOf(lot);
     refreshAnalyses(ws);  // statistics and reports; lowers winningFilterDraws to the draws

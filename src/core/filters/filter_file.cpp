@@ -6,8 +6,6 @@
 
 namespace sorvanta {
 
-std::string defaultFilterFileName(int highest) { return strprintf("vandor.f%02d", highest); }
-
 std::string filterFileExtension(int highest) { return strprintf(".f%02d", highest); }
 
 bool readFilterFile(FileSystem& fs, const std::string& name, std::vector<std::string>& lines,

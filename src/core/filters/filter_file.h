@@ -6,6 +6,7 @@
 
 #include "core/app/file_system.h"
 #include "core/filters/filter_text.h"
+#include "core/lottery/lottery_settings_form.h"  // defaultFilterFileName
 
 namespace sorvanta {
 
@@ -14,8 +15,6 @@ namespace sorvanta {
 // an empty line. Files are named with ".f" and N in two digits; every lottery
 // with the same N can use the same files.
 
-// "vandor.f%02d" with N.
-std::string defaultFilterFileName(int highest);
 // ".f%02d" with N: the extension of the filter files of lottery N.
 std::string filterFileExtension(int highest);
 
