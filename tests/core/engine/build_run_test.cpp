@@ -1,4 +1,5 @@
 #include "core/engine/build_run.h"
+#include "core/engine/build_options.h"
 
 #include <gtest/gtest.h>
 
@@ -276,6 +277,40 @@ TEST_F(BuildRunTest, BonusNumbersAfterABuildWithASeparateSet) {
     ASSERT_EQ(got.size(), 21u);
     EXPECT_EQ(std::vector(got.begin(), got.begin() + 4),
               (std::vector<std::pair<int, int>>{{3, 5}, {3, 8}, {5, 8}, {3, 5}}));
+}
+
+}  // namespace
+}  // namespace sorvanta
+
+namespace sorvanta {
+namespace {
+
+TEST(BuildOptions, AdvancedModesAndOptions) {
+    ScriptedPrompt prompt;
+    prompt.queueChoice(1);
+    EXPECT_EQ(chooseAdvancedBuildMode(prompt, false), BuildMode::ListFailing);
+    prompt.queueChoice(4);
+    EXPECT_EQ(chooseAdvancedBuildMode(prompt, true), BuildMode::ExcludeCommon);
+    prompt.queueChoice(2);  // the combining buttons are not offered without lines
+    EXPECT_EQ(chooseAdvancedBuildMode(prompt, false), std::nullopt);
+    prompt.queueChoice(-1);
+    EXPECT_EQ(chooseAdvancedBuildMode(prompt, true), std::nullopt);
+
+    FilterChoice c;
+    c.failTolerance = 2;
+    c.mustPass[3] = 1;
+    c.setFailMax = 1;
+    c.numberSets.resize(2);
+    c.numberSets[1].mustPass = 1;
+    BuildOptions o = buildOptionsOf(c);
+    EXPECT_FALSE(applyBuildOptions(c, o));
+    o.failTolerance = 0;
+    EXPECT_TRUE(applyBuildOptions(c, o));
+    EXPECT_EQ(c.mustPass[3], 0);
+    EXPECT_EQ(c.numberSets[1].mustPass, 1);
+    o.setFailMax = 0;
+    EXPECT_TRUE(applyBuildOptions(c, o));
+    EXPECT_EQ(c.numberSets[1].mustPass, 0);
 }
 
 }  // namespace
