@@ -1,5 +1,7 @@
 #include "core/engine/combination_walker.h"
 
+#include <map>
+#include <mutex>
 #include <unordered_map>
 #include <stdexcept>
 
@@ -20,6 +22,62 @@ int highestBit(std::uint64_t m) { return m ? 63 - std::countl_zero(m) : -1; }
 int lowestBit(std::uint64_t m) { return m ? std::countr_zero(m) : 64; }
 
 }  // namespace
+
+std::shared_ptr<const CombinationWalker::PartitionStates> CombinationWalker::partitionStates(int classes,
+                                                                                           int balls) {
+    static std::mutex mutex;
+    static std::map<std::pair<int, int>, std::shared_ptr<const PartitionStates>> cache;
+    std::lock_guard lock(mutex);
+    auto& slot = cache[{classes, balls}];
+    if (slot) return slot;
+
+    auto ps = std::make_shared<PartitionStates>();
+    const auto c = static_cast<size_t>(classes);
+    // States are the class counts of the first j numbers, j <= k-1, found from
+    // the empty one; a state's counts are packed four bits per class.
+    auto packed = [](const std::array<int, 12>& counts) {
+        std::uint64_t key = 0;
+        for (int v : counts) key = (key << 4) | static_cast<std::uint64_t>(v);
+        return key;
+    };
+    std::vector<std::array<int, 12>> states{std::array<int, 12>{}};
+    ps->totals = {0};
+    std::unordered_map<std::uint64_t, int> ids{{0, 0}};
+    for (size_t st = 0; st < states.size(); ++st) {
+        if (ps->totals[st] == balls - 1) continue;
+        ps->trans.resize(states.size() * c, 0);
+        for (size_t cl = 0; cl < c; ++cl) {
+            auto next = states[st];
+            ++next[cl];
+            auto [it, added] = ids.emplace(packed(next), static_cast<int>(states.size()));
+            if (added) {
+                states.push_back(next);
+                ps->totals.push_back(ps->totals[st] + 1);
+            }
+            ps->trans[st * c + cl] = static_cast<std::uint16_t>(it->second);
+        }
+    }
+    ps->trans.resize(states.size() * c, 0);
+    // The line a last number completes, as its multiset of counts: the group
+    // depends on nothing else.
+    std::map<std::array<int, 12>, std::uint16_t> multisetIds;
+    ps->multisetAfter.assign(states.size() * c, 0);
+    for (size_t st = 0; st < states.size(); ++st) {
+        if (ps->totals[st] != balls - 1) continue;
+        for (size_t cl = 0; cl < c; ++cl) {
+            auto full = states[st];
+            ++full[cl];
+            if (balls == 5) full[c] = 1;
+            auto key = full;
+            std::sort(key.begin(), key.end());
+            auto [it, added] = multisetIds.emplace(key, static_cast<std::uint16_t>(ps->multisets.size()));
+            if (added) ps->multisets.push_back(full);
+            ps->multisetAfter[st * c + cl] = it->second;
+        }
+    }
+    slot = ps;
+    return slot;
+}
 
 void CollectingSink::leaf(const std::uint8_t* prefix, std::uint64_t bits) {
     Line l{};
@@ -141,43 +199,21 @@ void CombinationWalker::compileRule(const WalkRule& in, Rule& r) {
             r.classOf = in.classOf;
             const int c = in.classes;
             if (c < 1 || c > 11) throw std::invalid_argument("partition classes");
-            // A state's counts packed four bits per class, for the index of states.
-            auto packed = [](const std::array<int, 12>& counts) {
-                std::uint64_t key = 0;
-                for (int v : counts) key = (key << 4) | static_cast<std::uint64_t>(v);
-                return key;
-            };
-            std::vector<std::array<int, 12>> states{std::array<int, 12>{}};
-            std::vector<int> totals{0};
-            std::unordered_map<std::uint64_t, int> ids{{0, 0}};
+            r.states = partitionStates(c, k_);
+            const PartitionStates& ps = *r.states;
             std::vector<std::uint64_t> classMask(static_cast<size_t>(c), 0);
             for (int x = 1; x <= n; ++x) classMask[r.classOf[static_cast<size_t>(x)]] |= bit(x);
-            for (size_t s = 0; s < states.size(); ++s) {
-                if (totals[s] == k_ - 1) continue;
-                r.trans.resize(states.size() * static_cast<size_t>(c), 0);
-                for (int cl = 0; cl < c; ++cl) {
-                    auto next = states[s];
-                    ++next[static_cast<size_t>(cl)];
-                    auto [it, added] = ids.emplace(packed(next), static_cast<int>(states.size()));
-                    if (added) {
-                        states.push_back(next);
-                        totals.push_back(totals[s] + 1);
-                    }
-                    r.trans[s * static_cast<size_t>(c) + static_cast<size_t>(cl)] =
-                        static_cast<std::uint16_t>(it->second);
-                }
+            std::vector<bool> passes(ps.multisets.size());
+            for (size_t m = 0; m < ps.multisets.size(); ++m) {
+                const int g = in.groupOfCounts(ps.multisets[m]);
+                passes[m] = g >= 0 && ((r.pass >> g) & 1);
             }
-            r.trans.resize(states.size() * static_cast<size_t>(c), 0);
-            r.leaf.assign(states.size(), 0);
-            for (size_t s = 0; s < states.size(); ++s) {
-                if (totals[s] != k_ - 1) continue;
-                for (int cl = 0; cl < c; ++cl) {
-                    auto full = states[s];
-                    ++full[static_cast<size_t>(cl)];
-                    if (k_ == 5) full[static_cast<size_t>(c)] = 1;
-                    const int g = in.groupOfCounts(full);
-                    if (g >= 0 && ((r.pass >> g) & 1)) r.leaf[s] |= classMask[static_cast<size_t>(cl)];
-                }
+            r.leaf.assign(ps.totals.size(), 0);
+            for (size_t st = 0; st < ps.totals.size(); ++st) {
+                if (ps.totals[st] != k_ - 1) continue;
+                for (int cl = 0; cl < c; ++cl)
+                    if (passes[ps.multisetAfter[st * static_cast<size_t>(c) + static_cast<size_t>(cl)]])
+                        r.leaf[st] |= classMask[static_cast<size_t>(cl)];
             }
             break;
         }
@@ -243,7 +279,7 @@ int CombinationWalker::step(const Node& p, Node& c, int d, int x) const {
                 break;
             case RuleKind::Partition:
                 c.part[static_cast<size_t>(rule.slot)] =
-                    rule.trans[static_cast<size_t>(p.part[static_cast<size_t>(rule.slot)]) *
+                    rule.states->trans[static_cast<size_t>(p.part[static_cast<size_t>(rule.slot)]) *
                                    static_cast<size_t>(rule.classes) +
                                rule.classOf[static_cast<size_t>(x)]];
                 continue;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/engine/walk_plan.h"
@@ -51,6 +52,18 @@ public:
     bool run(size_t t, Sink& sink, const std::atomic<bool>* running = nullptr) const;
 
 private:
+    // The states of a partition rule with C classes for k numbers, shared by every
+    // rule and walker with the same C and k.
+    struct PartitionStates {
+        std::vector<int> totals;             // numbers counted in each state
+        std::vector<std::uint16_t> trans;    // state * C + class -> next state
+        // For a state of k-1 numbers and the class of the last number: the index
+        // of the line's multiset of counts, and one counts vector of each.
+        std::vector<std::uint16_t> multisetAfter;
+        std::vector<std::array<int, 12>> multisets;
+    };
+    static std::shared_ptr<const PartitionStates> partitionStates(int classes, int balls);
+
     struct Rule {
         RuleKind kind;
         RuleRole role;
@@ -64,7 +77,7 @@ private:
         std::array<std::uint8_t, 64> above{}, nonAbove{};  // Count: members above x, others above x
         std::vector<int> passBelow;                        // Sum, Width: passing values < v
         std::vector<std::uint64_t> leaf;                   // masks of the last number by state
-        std::vector<std::uint16_t> trans;                  // Partition: state * classes + class
+        std::shared_ptr<const PartitionStates> states;  // Partition
     };
     struct Node {
         std::array<std::uint8_t, 6> x{};

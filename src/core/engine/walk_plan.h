@@ -48,7 +48,7 @@ struct WalkRule {
     int index = 0;
     // Partition: number of classes C, class of each number 1..highest, and the
     // group of a vector of class counts (entry C counts the 0 of a 5-number line;
-    // -1 = no group).
+    // -1 = no group), which depends only on the multiset of the counts.
     int classes = 0;
     std::array<std::uint8_t, 64> classOf{};
     std::function<int(const std::array<int, 12>& counts)> groupOfCounts;
