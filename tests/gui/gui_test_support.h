@@ -62,12 +62,14 @@ struct Program {
     std::unique_ptr<CVandorApp> app;
     bool started = false;
 
-    bool start(const QString& dataFolder, const QString& argument = QString()) {
+    // With `realSettings` the program keeps its settings in its settings file.
+    bool start(const QString& dataFolder, const QString& argument = QString(),
+               bool realSettings = false) {
         StartOptions o;
         o.dataFolder = dataFolder;
         o.argument = argument;
         o.splash = false;
-        app = std::make_unique<CVandorApp>(o, &prompt, &settings);
+        app = std::make_unique<CVandorApp>(o, &prompt, realSettings ? nullptr : &settings);
         started = app->start();
         return started;
     }

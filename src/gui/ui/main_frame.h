@@ -58,6 +58,8 @@ public:
     // Restores the main window from Display/Main and the bar state from General.
     void restoreWindowState();
 
+    // The surroundings (tests replace the file dialog and the file viewer).
+    FrameServices& services() { return services_; }
     Workspace& workspace() { return ws_; }
     CommandTable& commands() { return *commands_; }
     ChildWindows& children() { return *children_; }

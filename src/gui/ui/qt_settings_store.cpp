@@ -6,7 +6,10 @@
 
 namespace sorvanta::gui {
 namespace {
+// QSettings keeps keys without a group in the file's [General] section (a group
+// named "General" would become "[%General]").
 QString keyOf(std::string_view section, std::string_view key) {
+    if (section == "General") return fromUtf8(key);
     return fromUtf8(section) + QLatin1Char('/') + fromUtf8(key);
 }
 }  // namespace

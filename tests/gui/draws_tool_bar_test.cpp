@@ -1,0 +1,141 @@
+// The draws tool bar: the "Use:" list, Selected Draws mode and its date lists.
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "gui/history/draws_tool_bar.h"
+#include "gui/stats/stat_window.h"
+#include "gui/ui/command_table.h"
+#include "gui_test_support.h"
+
+using namespace sorvanta;
+using namespace sorvanta::gui;
+using namespace sorvanta::gui::test;
+
+class DrawsToolBarTest : public QObject {
+    Q_OBJECT
+
+    DataFolder data_;
+    std::unique_ptr<Program> program_;
+
+    Program& start(int draws, int statsRange = 0) {
+        auto lot = sorvanta::testing::makeLottery("uk659", "UK Lotto", 59, 6, 1);
+        lot.statsRange = statsRange;
+        const DrawList list = sorvanta::testing::makeDraws(lot, draws);
+        sorvanta::testing::writeLotteryFiles(data_.fs(), lot, &list);
+        program_ = std::make_unique<Program>();
+        program_->settings.writeText("Settings", "CurrentLottery", "uk659.kel");
+        program_->settings.writeInt("Settings", "DateFormat", 1);
+        if (!program_->start(data_.path())) qFatal("start-up failed");
+        return *program_;
+    }
+
+private slots:
+    void cleanup() { program_.reset(); }
+
+    void aSingleDrawGivesOneEntry() {
+        Program& p = start(1);
+        auto* use = child<QComboBox>(&p.frame(), "useList");
+        QCOMPARE(use->count(), 1);
+        QCOMPARE(use->itemText(0), QStringLiteral("Last Draw"));
+        QVERIFY(use->isEnabled());
+    }
+
+    void noDrawsDisableTheListAndTheStatistics() {
+        Program& p = start(0);
+        auto* use = child<QComboBox>(&p.frame(), "useList");
+        QCOMPARE(use->count(), 0);
+        QVERIFY(!use->isEnabled());
+        p.frame().updateCommands();
+        for (int id : {cmd::kGroupStats, cmd::kNumberStats, cmd::kDrawsStats, cmd::kNumberPairs,
+                       cmd::kNumberTriads, cmd::kExportHistory, cmd::kNumberStatsToFile})
+            QVERIFY2(!p.frame().commands().action(id)->isEnabled(), qPrintable(QString::number(id)));
+        QVERIFY(p.ws().statsReports[StatsView::NumberStats].lines.empty());
+    }
+
+    void aStoredRangeIsShownAndChoosingChangesTheDrawsInUse() {
+        Program& p = start(20, 7);
+        auto* use = child<QComboBox>(&p.frame(), "useList");
+        QCOMPARE(use->count(), 20);
+        QCOMPARE(use->currentIndex(), 6);
+        QCOMPARE(p.frame().statWindow(3)->report().title,
+                 std::string("Vandor - Winning Number Statistics [Last 7 from 20 draws]"));
+        use->setFocus();
+        use->setCurrentIndex(2);
+        emit use->activated(2);
+        QCOMPARE(p.ws().statsRange, 3);
+        QCOMPARE(p.ws().lottery.statsRange, 3);
+        QCOMPARE(p.frame().statWindow(3)->report().title,
+                 std::string("Vandor - Winning Number Statistics [Last 3 from 20 draws]"));
+    }
+
+    void selectedDrawsNarrowTheHistoryUntilLeft() {
+        Program& p = start(10, 4);
+        CMainFrame& f = p.frame();
+        auto* button = child<QPushButton>(&f, "selectDatesButton");
+        auto* from = child<QComboBox>(&f, "fromDates");
+        auto* to = child<QComboBox>(&f, "toDates");
+        auto* total = child<QLabel>(&f, "totalDraws");
+        QCOMPARE(button->text(), QStringLiteral("Select Draws"));
+        QVERIFY(!from->isEnabled());
+        QCOMPARE(from->count(), 1);
+        QCOMPARE(from->currentText(), QStringLiteral("30/12/2023"));
+        QCOMPARE(to->currentText(), QStringLiteral("02/03/2024"));
+
+        button->click();
+        QCOMPARE(button->text(), QStringLiteral("All Draws"));
+        QVERIFY(from->isEnabled() && to->isEnabled() && total->isEnabled());
+        QCOMPARE(p.ws().drawCount(), 10);  // unchanged dates keep every draw
+        QCOMPARE(p.ws().statsRange, 10);
+        QCOMPARE(from->count(), 10);
+
+        // A later first date drops the older draws.
+        const int later = from->findText(QStringLiteral("27/01/2024"));
+        QVERIFY(later >= 0);
+        from->setCurrentIndex(later);
+        emit from->activated(later);
+        QCOMPARE(p.ws().drawCount(), 6);
+        QCOMPARE(total->text(), QStringLiteral("6"));
+        QCOMPARE(child<QComboBox>(&f, "useList")->count(), 6);
+
+        button->click();
+        QCOMPARE(button->text(), QStringLiteral("Select Draws"));
+        QCOMPARE(p.ws().drawCount(), 10);
+        QCOMPARE(p.ws().statsRange, 4);  // the range chosen before
+        QVERIFY(!from->isEnabled());
+    }
+
+    void theDateFormatCommandsRewriteTheDates() {
+        Program& p = start(3);
+        CMainFrame& f = p.frame();
+        auto* to = child<QComboBox>(&f, "toDates");
+        QCOMPARE(to->currentText(), QStringLiteral("02/03/2024"));
+        f.updateCommands();
+        QVERIFY(f.commands().action(cmd::kDayFirstDates)->isChecked());
+        f.runCommand(cmd::kDayFirstDates);  // already checked: nothing happens
+        QCOMPARE(p.ws().dateOrder, 1);
+        f.runCommand(cmd::kMonthFirstDates);
+        QCOMPARE(p.ws().dateOrder, 2);
+        QCOMPARE(to->currentText(), QStringLiteral("03/02/2024"));
+        QVERIFY(f.commands().action(cmd::kMonthFirstDates)->isChecked());
+        QVERIFY(!f.commands().action(cmd::kDayFirstDates)->isChecked());
+        f.shutdown();
+        QCOMPARE(p.settings.readInt("Settings", "DateFormat", 0), 2);
+    }
+
+    void hidingAndShowingTheBarPutsAllDrawsInUse() {
+        Program& p = start(12, 5);
+        CMainFrame& f = p.frame();
+        f.runCommand(cmd::kDrawsToolBar);
+        QVERIFY(f.drawsToolBar()->isHidden());
+        QVERIFY(!f.commands().action(cmd::kDrawsToolBar)->isChecked());
+        QCOMPARE(p.ws().statsRange, 5);
+        f.runCommand(cmd::kDrawsToolBar);
+        QVERIFY(!f.drawsToolBar()->isHidden());
+        QCOMPARE(p.ws().statsRange, 12);
+        QVERIFY(f.commands().action(cmd::kDrawsToolBar)->isChecked());
+    }
+};
+
+QTEST_MAIN(DrawsToolBarTest)
+#include "draws_tool_bar_test.moc"

@@ -1,0 +1,163 @@
+// The menu bar, the standard tool bar and the enabling rules in the running frame.
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "gui/ui/child_windows.h"
+#include "gui/ui/command_table.h"
+#include "gui/ui/help_window.h"
+#include "gui_test_support.h"
+
+using namespace sorvanta;
+using namespace sorvanta::gui;
+using namespace sorvanta::gui::test;
+
+namespace {
+
+// The menu's entries as text: "-" for a separator, "Title >" for a popup.
+QStringList entries(QMenu* menu) {
+    QStringList out;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            out << QStringLiteral("-");
+        else if (a->menu())
+            out << a->text() + QStringLiteral(" >");
+        else
+            out << a->text();
+    }
+    return out;
+}
+
+QStringList texts(std::initializer_list<const char*> items) {
+    QStringList out;
+    for (const char* t : items) out << QString::fromUtf8(t);
+    return out;
+}
+
+QMenu* topMenu(CMainFrame& f, const QString& title) {
+    for (QAction* a : f.menuBar()->actions())
+        if (a->text() == title) return a->menu();
+    return nullptr;
+}
+
+}  // namespace
+
+class MenuTest : public QObject {
+    Q_OBJECT
+
+    DataFolder data_;
+    std::unique_ptr<Program> program_;
+
+    CMainFrame& start(int draws) {
+        data_.add("uk659", "UK Lotto", 59, 6, 1, draws);
+        program_ = std::make_unique<Program>();
+        program_->settings.writeText("Settings", "CurrentLottery", "uk659.kel");
+        if (!program_->start(data_.path())) qFatal("start-up failed");
+        program_->frame().updateCommands();
+        return program_->frame();
+    }
+
+private slots:
+    void cleanup() { program_.reset(); }
+
+    void menusFollowTheCommandTable() {
+        CMainFrame& f = start(3);
+        QStringList titles;
+        for (QAction* a : f.menuBar()->actions()) titles << a->text();
+        QCOMPARE(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Zorvex"),
+                                      QStringLiteral("&Analysis"), QStringLiteral("&Window"),
+                                      QStringLiteral("&Help")}));
+        QCOMPARE(entries(topMenu(f, QStringLiteral("&File"))),
+                 texts({"Open Lotter&y", "&Edit Lottery", "Ne&w Lottery", "-",
+                              "&Open Filter File", "&New Filter File", "-", "&File Transfers >",
+                              "-", "Print &Lines >", "Print &Group Statistics >",
+                              "Print Draws &Statistics >", "Print N&umber Statistics >",
+                              "Print Number P&air Statistics >", "Print Number &Triad Statistics >",
+                              "-", "E&xit"}));
+        QCOMPARE(entries(topMenu(f, QStringLiteral("&Zorvex"))),
+                 texts({"&Quick Start Wizard", "&Hot and Cold Filters", "Hot Num&ber Sets",
+                              "&Remove Current Filters", "-", "&Copy filter set",
+                              "&Paste filter set", "Load &Filter Set", "Load &Line Set", "-",
+                              "&Save Current Filters", "S&ave Current Lines", "-",
+                              "&Delete Filter Set", "D&elete Line Set", "L&ine Editor", "-",
+                              "Da&te Format... >"}));
+        QCOMPARE(entries(topMenu(f, QStringLiteral("&Analysis"))),
+                 texts({"&Line Analyser", "-", "&History", "&Winning Numbers",
+                              "Winning &Filters", "-", "F&ilters Window", "-", "&Group Statistics",
+                              "&Draws Statistics", "&Number Statistics", "Number &Pairs",
+                              "Number &Triads", "-", "&Import History Data",
+                              "&Export History Data"}));
+        // Without xdg-email in this environment the support mail is not offered.
+        const QStringList help = entries(topMenu(f, QStringLiteral("&Help")));
+        QCOMPARE(help.first(), QStringLiteral("&Contents"));
+        QCOMPARE(help.last(), QStringLiteral("&About Vandor..."));
+        QVERIFY(help.contains(QStringLiteral("&Vandor on the Web >")));
+        QVERIFY(!entries(topMenu(f, QStringLiteral("&Analysis"))).contains(QStringLiteral("One Click Prediction")));
+    }
+
+    void theStandardToolBarHasItsTwentyTwoEntries() {
+        CMainFrame& f = start(3);
+        const QList<QAction*> actions = f.standardToolBar()->actions();
+        QCOMPARE(actions.size(), 22);
+        QCOMPARE(actions[0]->objectName(), QStringLiteral("cmd32795"));
+        QVERIFY(actions[4]->isSeparator());
+        QCOMPARE(actions[21]->objectName(), QStringLiteral("cmd32834"));
+        for (QAction* a : actions)
+            if (!a->isSeparator()) {
+                QVERIFY(!a->icon().isNull());
+                QVERIFY(!a->toolTip().isEmpty());
+            }
+    }
+
+    void enablingRulesAndCheckMarks() {
+        CMainFrame& f = start(8);
+        CommandTable& c = f.commands();
+        QVERIFY(!c.action(cmd::kOpenLottery)->isEnabled());  // a single lottery
+        QVERIFY(c.action(cmd::kNewLottery)->isEnabled());
+        QVERIFY(c.action(cmd::kEditLottery)->isEnabled());
+        QVERIFY(c.action(cmd::kNumberStats)->isEnabled());
+        QVERIFY(c.action(cmd::kNumberPairs)->isEnabled());
+        QVERIFY(c.action(cmd::kNumberStatsToFile)->isEnabled());
+        // Commands whose features come later stay visible and disabled.
+        for (int id : {cmd::kHistory, cmd::kQuickStartWizard, cmd::kLoadFilterSet,
+                       cmd::kPrintNumberStats, cmd::kLineAnalyser})
+            QVERIFY2(!c.action(id)->isEnabled(), qPrintable(QString::number(id)));
+
+        f.runCommand(cmd::kNumberPairs);
+        QVERIFY(c.action(cmd::kNumberPairs)->isChecked());
+        QVERIFY(!c.action(cmd::kFiltersWindow)->isChecked());
+        QCOMPARE(f.helpContext(), 9);
+        f.runCommand(cmd::kFiltersWindow);
+        QVERIFY(c.action(cmd::kFiltersWindow)->isChecked());
+        QCOMPARE(f.helpContext(), 8);
+    }
+
+    void helpShowsTheTopicOfTheWindowInUse() {
+        CMainFrame& f = start(3);
+        f.runCommand(cmd::kGroupStats);
+        f.runCommand(cmd::kHelpOnTopic);
+        QCOMPARE(f.helpWindow()->currentPage(), QStringLiteral("statistics.html"));
+        f.runCommand(cmd::kHelpFilterCategories);
+        QCOMPARE(f.helpWindow()->currentPage(), QStringLiteral("filter-categories.html"));
+        f.runCommand(cmd::kHelpContents);
+        QCOMPARE(f.helpWindow()->currentPage(), QStringLiteral("index.html"));
+        for (int context : {7, 8, 9, 10, 11, 12, 13, 15, 16, 17})
+            QVERIFY2(!HelpWindow::pageOfContext(context).isEmpty(), qPrintable(QString::number(context)));
+        f.helpWindow()->close();
+    }
+
+    void windowMenuListsTheChildren() {
+        CMainFrame& f = start(3);
+        QMenu* window = topMenu(f, QStringLiteral("&Window"));
+        emit window->aboutToShow();
+        QAction* triads = f.findChild<QAction*>(QStringLiteral("windowChild5"));
+        QVERIFY(triads);
+        triads->trigger();
+        QCOMPARE(f.children().activeIndex(), 5);
+        emit window->aboutToShow();
+        QVERIFY(f.findChild<QAction*>(QStringLiteral("windowChild5"))->isChecked());
+    }
+};
+
+QTEST_MAIN(MenuTest)
+#include "menu_test.moc"

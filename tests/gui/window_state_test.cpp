@@ -1,0 +1,133 @@
+// Window state between runs: the settings file, placements, window order, bar
+// state and date order.
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QToolBar>
+
+#include "core/app/window_state.h"
+#include "gui/ui/child_windows.h"
+#include "gui/ui/command_table.h"
+#include "gui/ui/qt_settings_store.h"
+#include "gui_test_support.h"
+
+using namespace sorvanta;
+using namespace sorvanta::gui;
+using namespace sorvanta::gui::test;
+
+class WindowStateTest : public QObject {
+    Q_OBJECT
+
+    static void clearSettings() {
+        QtSettingsStore store;
+        store.qsettings().clear();
+        store.sync();
+    }
+
+private slots:
+    void init() { clearSettings(); }
+
+    void closingAndStartingAgainRestoresLotteryWindowsAndDateOrder() {
+        DataFolder data;
+        data.add("uk659", "UK Lotto", 59, 6, 1, 8);
+        data.add("ca649", "Canada Lotto", 49, 6, 1, 5);
+        QRect triadsRect;
+        {
+            Program p;
+            onNextModal([](QWidget* w) {
+                auto* list = w->findChild<QListWidget*>(QStringLiteral("lotteryList"));
+                for (int i = 0; i < list->count(); ++i)
+                    if (list->item(i)->text() == QStringLiteral("Canada Lotto")) list->setCurrentRow(i);
+                w->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+            });
+            QVERIFY(p.start(data.path(), QString(), true));
+            CMainFrame& f = p.frame();
+            f.setGeometry(40, 30, 1100, 760);
+            f.runCommand(cmd::kMonthFirstDates);
+            f.runCommand(cmd::kStandardToolBar);  // hide it
+            QVERIFY(f.standardToolBar()->isHidden());
+            f.children().window(kTriadsStatsChild)->setGeometry(30, 40, 500, 300);
+            triadsRect = f.children().window(kTriadsStatsChild)->geometry();
+            f.runCommand(cmd::kNumberStats);
+            f.runCommand(cmd::kGroupStats);
+            QCOMPARE(f.children().activeIndex(), kGroupStatsChild);
+            f.close();
+        }
+        QSettings ini(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vandor"),
+                      QStringLiteral("Sorvanta"));
+        QCOMPARE(ini.value(QStringLiteral("Settings/CurrentLottery")).toString(),
+                 QStringLiteral("ca649.kel"));
+        QCOMPARE(ini.value(QStringLiteral("Settings/DateFormat")).toString(), QStringLiteral("2"));
+        QVERIFY(ini.value(QStringLiteral("Display/WindowOrder")).toString().startsWith(QStringLiteral("1,3")));
+        QVERIFY(ini.value(QStringLiteral("Display/Main")).toString().endsWith(QStringLiteral(",40,30,1140,790")));
+        QVERIFY(ini.contains(QStringLiteral("BarState")));  // the [General] section
+
+        Program q;
+        QVERIFY(q.start(data.path(), QString(), true));
+        CMainFrame& f = q.frame();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Sorvanta - Canada Lotto"));
+        QCOMPARE(q.ws().dateOrder, 2);
+        QCOMPARE(f.geometry(), QRect(40, 30, 1100, 760));
+        QVERIFY(f.standardToolBar()->isHidden());
+        QCOMPARE(f.children().creationOrder().front(), kGroupStatsChild);
+        QCOMPARE(f.children().creationOrder()[1], kNumberStatsChild);
+        QCOMPARE(f.children().activeIndex(), kGroupStatsChild);
+        QCOMPARE(f.children().window(kTriadsStatsChild)->geometry(), triadsRect);
+    }
+
+    void aMissingChildPlacementMeansDefaultWindows() {
+        DataFolder data;
+        data.add("uk659", "UK Lotto", 59, 6, 1, 8);
+        MemorySettingsStore settings;
+        settings.writeText("Settings", "CurrentLottery", "uk659.kel");
+        for (int i = 0; i < kChildCount; ++i)
+            savePlacement(settings, kChildPlacementNames[static_cast<size_t>(i)],
+                          WindowPlacement{0, 1, -1, -1, -1, -1, 10 * i, 10 * i, 10 * i + 300, 10 * i + 200});
+        settings.writeText("Display", "WindowOrder", "3,0");
+        {
+            Program p;
+            p.settings = settings;
+            QVERIFY(p.start(data.path()));
+            QCOMPARE(p.frame().children().creationOrder(), (std::vector<int>{3, 0, 1, 2, 4, 5}));
+            QCOMPARE(p.frame().children().window(4)->geometry(), QRect(40, 40, 300, 200));
+        }
+        settings.remove("Display", "TriadsStats");
+        Program p;
+        p.settings = settings;
+        QVERIFY(p.start(data.path()));
+        QCOMPARE(p.frame().children().creationOrder(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+        QCOMPARE(p.frame().children().activeIndex(), kFiltersChild);
+    }
+
+    void aMainPlacementBelowTheMinimumOpensCentredAtTheMinimum() {
+        DataFolder data;
+        data.add("uk659", "UK Lotto", 59, 6, 1, 8);
+        Program p;
+        p.settings.writeText("Settings", "CurrentLottery", "uk659.kel");
+        savePlacement(p.settings, "Main", WindowPlacement{2, 3, -1, -1, -1, -1, 0, 0, 200, 150});
+        QVERIFY(p.start(data.path()));
+        const QSize minimum = p.frame().frameMinimumSize();
+        QCOMPARE(p.frame().size(), minimum);
+        QVERIFY(!p.frame().isMaximized());
+        const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(p.frame().geometry().center().x() / 4, desktop.center().x() / 4);
+    }
+
+    void childrenCannotBeClosed() {
+        DataFolder data;
+        data.add("uk659", "UK Lotto", 59, 6, 1, 8);
+        Program p;
+        p.settings.writeText("Settings", "CurrentLottery", "uk659.kel");
+        QVERIFY(p.start(data.path()));
+        QMdiSubWindow* w = p.frame().children().window(kPairsStatsChild);
+        QVERIFY(!w->close());
+        QVERIFY(w->isVisible());
+        QVERIFY(!(w->windowFlags() & Qt::WindowSystemMenuHint));
+    }
+};
+
+QTEST_MAIN(WindowStateTest)
+#include "window_state_test.moc"
