@@ -25,12 +25,6 @@ std::string groupEveryText(std::int64_t size, std::int64_t total) {
     return strprintf("%7.1f", every);
 }
 
-bool hasOuterInnerData(const LotteryDefinition& lottery) {
-    for (int i = 1; i <= 10; ++i)
-        if (lottery.coupon.outerCounts[i] != 0) return true;
-    return false;
-}
-
 std::string_view Catalogue::categoryName(int category) const {
     if (category < 0 || category >= kCategoryCount) return {};
     return names_[static_cast<size_t>(category)];
@@ -131,7 +125,7 @@ Catalogue buildCatalogue(const LotteryDefinition& lottery, const UserFilterBlock
     cat.highest_ = record->highest;
     cat.balls_ = balls;
     cat.total_ = binomial(cat.highest_, balls);
-    cat.outerInner_ = hasOuterInnerData(lottery);
+    cat.outerInner_ = hasInnerOuterData(lottery);
     cat.separateBonus_ = lottery.separateBonusSet != 0;
 
     for (int c = 0; c < kCategoryCount; ++c)

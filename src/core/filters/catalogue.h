@@ -86,9 +86,6 @@ private:
 // The catalogue of `lottery` with its user ranges.
 Catalogue buildCatalogue(const LotteryDefinition& lottery, const UserFilterBlock& userFilters);
 
-// True when any of outerCounts[1..10] is nonzero.
-bool hasOuterInnerData(const LotteryDefinition& lottery);
-
 // The display texts of a group size out of `total` lines (the size itself is
 // written by groupThousands): the share "%5.1f%%"; the expected interval "%7.1f"
 // (total / size), "     -" when that is 100000 or more and "    0.0" for size 0.
