@@ -17,9 +17,9 @@
 #include <cstdio>
 
 #include "core/reduction/minimum_list.h"
-#include "core/reduction/standard_reduction.h"
 #include "core/reduction/reduction_types.h"
 #include "core/reduction/reference_reduction.h"
+#include "core/reduction/standard_reduction.h"
 #include "core/reduction/test_lists.h"
 
 namespace sorvanta {
@@ -73,20 +73,25 @@ void minimumListBench(benchmark::State& state, int P, int M, size_t fraction) {
         state.counters["part_ref_s"] = refSeconds;
         state.counters["part_fast_s"] = fastPartSeconds;
         state.counters["speedup"] = refSeconds / fastPartSeconds;
-        std::printf("\n6/%d M=%d: full list %zu lines -> minimum list %zu lines in %.2f s;"
-                    " every %zuth line (%zu lines) -> %zu lines: reference %.2f s, fast %.3f s"
-                    " (x%.0f)\n",
-                    P, M, all.size(), fastFull.minimumListCopy.size(), fastFullSeconds, fraction,
-                    part.size(), ref.minimum.size(), refSeconds, fastPartSeconds,
-                    refSeconds / fastPartSeconds);
+        std::printf(
+            "\n6/%d M=%d: full list %zu lines -> minimum list %zu lines in %.2f s;"
+            " every %zuth line (%zu lines) -> %zu lines: reference %.2f s, fast %.3f s"
+            " (x%.0f)\n",
+            P, M, all.size(), fastFull.minimumListCopy.size(), fastFullSeconds, fraction,
+            part.size(), ref.minimum.size(), refSeconds, fastPartSeconds,
+            refSeconds / fastPartSeconds);
         for (const auto& lv : fastFull.levels)
             std::printf("  level %6.2f%% : %lld lines\n", lv.percent,
                         static_cast<long long>(lv.lineCount));
     }
 }
 
-void BM_MinimumList_649_M3(benchmark::State& state) { minimumListBench(state, 49, 3, 100); }
-void BM_MinimumList_659_M2(benchmark::State& state) { minimumListBench(state, 59, 2, 100); }
+void BM_MinimumList_649_M3(benchmark::State& state) {
+    minimumListBench(state, 49, 3, 100);
+}
+void BM_MinimumList_659_M2(benchmark::State& state) {
+    minimumListBench(state, 59, 2, 100);
+}
 
 void BM_StandardReduction_20000_K1_M3(benchmark::State& state) {
     const std::vector<Line> lines = testing::randomLines(20000, 6, 49, 2024);
@@ -113,15 +118,19 @@ void BM_StandardReduction_20000_K1_M3(benchmark::State& state) {
         state.counters["fast_s"] = fastSeconds;
         state.counters["ref_s"] = refSeconds;
         state.counters["speedup"] = refSeconds / fastSeconds;
-        std::printf("\nstandard, 20,000 lines, K=1 M=3, 100 passes: %lld lines (guaranteed %lld"
-                    " with 3 correct); reference %.2f s, fast %.3f s (x%.0f)\n",
-                    static_cast<long long>(fast.reducedList.count()),
-                    static_cast<long long>(fast.stats.guaranteed[1]), refSeconds, fastSeconds,
-                    refSeconds / fastSeconds);
+        std::printf(
+            "\nstandard, 20,000 lines, K=1 M=3, 100 passes: %lld lines (guaranteed %lld"
+            " with 3 correct); reference %.2f s, fast %.3f s (x%.0f)\n",
+            static_cast<long long>(fast.reducedList.count()),
+            static_cast<long long>(fast.stats.guaranteed[1]), refSeconds, fastSeconds,
+            refSeconds / fastSeconds);
     }
 }
 
-BENCHMARK(BM_StandardReduction_20000_K1_M3)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_StandardReduction_20000_K1_M3)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 BENCHMARK(BM_MinimumList_649_M3)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_MinimumList_659_M2)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

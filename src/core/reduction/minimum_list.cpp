@@ -158,15 +158,16 @@ std::unique_ptr<MinimumListRun> MinimumListRun::prepare(LineList& full,
     // A second core works on its own share of the lines with its own counters; the
     // decisions depend only on the sums, so the share does not change the result.
     if (resolveThreads(settings.threads) >= 2 && full.count() >= 4096) {
-        st->counters[1] = SubsetCounters::allocate(
-            settings.highestNumber, settings.numbersCorrect, settings.counterLimitBytes);
+        st->counters[1] = SubsetCounters::allocate(settings.highestNumber, settings.numbersCorrect,
+                                                   settings.counterLimitBytes);
         if (st->counters[1]) st->parts = 2;
     }
     try {
         for (int p = 0; p < st->parts; ++p)
             st->remaining[p].reserve(static_cast<size_t>(full.count() / st->parts + 1));
         std::size_t i = 0;
-        for (const Line& l : full) st->remaining[st->parts == 2 ? (i++ & 1) : 0].push_back(l.mask());
+        for (const Line& l : full)
+            st->remaining[st->parts == 2 ? (i++ & 1) : 0].push_back(l.mask());
         st->runner = std::make_unique<PairRunner>(st->parts);
     } catch (const std::bad_alloc&) {
         if (prompt) prompt->inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
@@ -216,8 +217,8 @@ MinimumListResult MinimumListRun::execute(const MinimumListCallbacks& callbacks,
         bool stopped[2] = {false, false};
         forParts([&](int p) {
             std::fill(std::begin(scores[p]), std::end(scores[p]), 0);
-            CoverResult r = coverLines(st.remaining[p].data(), st.remaining[p].size(), candidate,
-                                       m, score ? scores[p] : nullptr, st.covered[p], running);
+            CoverResult r = coverLines(st.remaining[p].data(), st.remaining[p].size(), candidate, m,
+                                       score ? scores[p] : nullptr, st.covered[p], running);
             stopped[p] = r.stopped;
             if (!r.stopped) st.remaining[p].resize(r.kept);
             present[p] = r.present;
@@ -302,7 +303,8 @@ MinimumListResult MinimumListRun::execute(const MinimumListCallbacks& callbacks,
                                         sub[n++] = cand[pl[static_cast<size_t>(i)]];
                                     sub[n++] = a;
                                     sortSmall(sub, n);
-                                    score += counterAt(static_cast<std::size_t>(subsetRank(sub, n)));
+                                    score +=
+                                        counterAt(static_cast<std::size_t>(subsetRank(sub, n)));
                                 }
                             } else {
                                 score = scores[0][a] + (st.parts == 2 ? scores[1][a] : 0);
@@ -324,8 +326,7 @@ MinimumListResult MinimumListRun::execute(const MinimumListCallbacks& callbacks,
                     }
                     cand[b] = best;
                     candMask |= std::uint64_t{1} << best;
-                    if (st.remainingCount() > 0)
-                        complete = cover(candMask, !returns && b + 1 < k);
+                    if (st.remainingCount() > 0) complete = cover(candMask, !returns && b + 1 < k);
                     if (complete) progress(true);
                 }
                 if (!complete) break;
@@ -335,8 +336,8 @@ MinimumListResult MinimumListRun::execute(const MinimumListCallbacks& callbacks,
                 minimumList.push_back(line);
             }
             const std::int64_t rem = st.remainingCount();
-            const double x =
-                static_cast<double>(st.initialCount - rem) * 100.0 / static_cast<double>(st.initialCount);
+            const double x = static_cast<double>(st.initialCount - rem) * 100.0 /
+                             static_cast<double>(st.initialCount);
             if (recorded < static_cast<int>(kCoverageThresholds.size()) &&
                 x >= kCoverageThresholds[static_cast<size_t>(recorded)]) {
                 result.levels.push_back({x, static_cast<std::int64_t>(minimumList.size())});
@@ -365,8 +366,8 @@ MinimumListResult MinimumListRun::execute(const MinimumListCallbacks& callbacks,
     result.minimumListCopy = minimumList;
     result.reducedList.assign(minimumList);
     if (!minimumList.empty())
-        result.stats = computeReductionStats(result.fullList, result.reducedList, k, P,
-                                             st.runner.get());
+        result.stats =
+            computeReductionStats(result.fullList, result.reducedList, k, P, st.runner.get());
     return result;
 }
 

@@ -33,7 +33,7 @@ struct MinimumListCallbacks {
 struct MinimumListResult {
     LineList fullList;     // every line of the full list, sorted
     LineList reducedList;  // the minimum list in build order (sorted when the results close)
-    std::vector<Line> minimumListCopy;  // the same, kept for choosing a guarantee level
+    std::vector<Line> minimumListCopy;   // the same, kept for choosing a guarantee level
     std::vector<GuaranteeLevel> levels;  // recorded coverage levels, in order
     int levelIndex = -1;                 // the level in force; -1 after Stop
     ReductionStats stats;                // of reducedList against fullList
@@ -72,9 +72,8 @@ class MinimumListReduction {
 public:
     // False when the counters could not be allocated ("Out of memory." shown, `full`
     // unchanged, nothing started).
-    bool start(LineList& full, const MinimumListSettings& settings,
-               MinimumListCallbacks callbacks, UserPrompt* prompt,
-               std::function<void()> finished = {});
+    bool start(LineList& full, const MinimumListSettings& settings, MinimumListCallbacks callbacks,
+               UserPrompt* prompt, std::function<void()> finished = {});
     void stop() { worker_.stop(); }
     bool running() const { return worker_.running(); }
     void wait() { worker_.wait(); }

@@ -7,10 +7,10 @@ namespace sorvanta {
 // The state of the Line Set Reduction Setup dialog: the chosen values and which
 // choices are enabled. The dialog shows it; the rules live here.
 struct ReductionSetup {
-    ReductionRequest request;       // Standard, K = 1, M = 3, minimum entries, 100 passes
+    ReductionRequest request;           // Standard, K = 1, M = 3, minimum entries, 100 passes
     bool severalEntriesEnabled = true;  // "At least 2" .. "At least 10"
     bool passesEnabled = true;
-    bool fiveCorrectEnabled = true;     // "At least &5"
+    bool fiveCorrectEnabled = true;  // "At least &5"
     int ballsDrawn = 6;
     bool quintMemory = true;
 

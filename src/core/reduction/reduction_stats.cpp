@@ -89,21 +89,22 @@ namespace {
 // Counts, for each x, the reduced lines sharing 2..6 numbers with it. Written as
 // sums of comparisons so that the compiler can vectorise it where the processor
 // counts bits in vector registers.
-#define SORVANTA_COMPARE_WITH_ALL_BODY                                                          \
-    for (std::size_t i = 0; i < fullCount; ++i) {                                               \
-        const std::uint64_t xm = full[i];                                                       \
-        std::uint64_t n[7] = {};                                                                \
-        for (std::size_t r = 0; r < reducedCount; ++r) {                                        \
-            const auto c = static_cast<std::uint64_t>(__builtin_popcountll(xm & reduced[r]));   \
-            n[2] += c == 2;                                                                     \
-            n[3] += c == 3;                                                                     \
-            n[4] += c == 4;                                                                     \
-            n[5] += c == 5;                                                                     \
-            n[6] += c == 6;                                                                     \
-        }                                                                                       \
-        std::array<std::int64_t, 7> cnt{};                                                      \
-        for (int c = 2; c <= 6; ++c) cnt[static_cast<size_t>(c)] = static_cast<std::int64_t>(n[c]); \
-        acc.add(cnt);                                                                           \
+#define SORVANTA_COMPARE_WITH_ALL_BODY                                                        \
+    for (std::size_t i = 0; i < fullCount; ++i) {                                             \
+        const std::uint64_t xm = full[i];                                                     \
+        std::uint64_t n[7] = {};                                                              \
+        for (std::size_t r = 0; r < reducedCount; ++r) {                                      \
+            const auto c = static_cast<std::uint64_t>(__builtin_popcountll(xm & reduced[r])); \
+            n[2] += c == 2;                                                                   \
+            n[3] += c == 3;                                                                   \
+            n[4] += c == 4;                                                                   \
+            n[5] += c == 5;                                                                   \
+            n[6] += c == 6;                                                                   \
+        }                                                                                     \
+        std::array<std::int64_t, 7> cnt{};                                                    \
+        for (int c = 2; c <= 6; ++c)                                                          \
+            cnt[static_cast<size_t>(c)] = static_cast<std::int64_t>(n[c]);                    \
+        acc.add(cnt);                                                                         \
     }
 
 __attribute__((target("avx512f,avx512vpopcntdq"))) void compareWithAllVector(
@@ -188,8 +189,8 @@ ReductionStats computeReductionStats(const std::vector<Line>& full,
         highestNumber, runner, method, scratch);
 }
 
-ReductionStats computeReductionStats(const LineList& full, const LineList& reduced,
-                                     int ballsDrawn, int highestNumber, PairRunner* runner) {
+ReductionStats computeReductionStats(const LineList& full, const LineList& reduced, int ballsDrawn,
+                                     int highestNumber, PairRunner* runner) {
     const std::vector<Line> r = reduced.toVector();
     const auto begin = full.begin();
     return computeStats(

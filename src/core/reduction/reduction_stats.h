@@ -46,9 +46,8 @@ ReductionStats computeReductionStats(const std::vector<Line>& full,
                                      int highestNumber, PairRunner* runner = nullptr,
                                      StatsMethod method = StatsMethod::Auto,
                                      StatsScratch* scratch = nullptr);
-ReductionStats computeReductionStats(const LineList& full, const LineList& reduced,
-                                     int ballsDrawn, int highestNumber,
-                                     PairRunner* runner = nullptr);
+ReductionStats computeReductionStats(const LineList& full, const LineList& reduced, int ballsDrawn,
+                                     int highestNumber, PairRunner* runner = nullptr);
 
 // Folds the per-line counts cnt[0..6] of the lines x of L into the statistics.
 // Public so that every way of counting shares the one definition of the figures.

@@ -17,9 +17,13 @@ std::string optimisingForText(OptimiseFor optimiseFor) {
                                                       : "Optimising for: minimum entries";
 }
 
-std::string countText(std::int64_t count) { return strprintf("%ld", static_cast<long>(count)); }
+std::string countText(std::int64_t count) {
+    return strprintf("%ld", static_cast<long>(count));
+}
 
-std::string progressPercentText(int percent) { return strprintf("%d%%", percent); }
+std::string progressPercentText(int percent) {
+    return strprintf("%d%%", percent);
+}
 
 std::string minimumListCaption(int numbersCorrect) {
     return strprintf("Minimum List - %d Correct", numbersCorrect);
@@ -37,13 +41,18 @@ ResultsTexts resultsTexts(const ResultsInput& in) {
         out.fullLabel = "Lines in full list:";
         out.reducedLabel = "Lines in reduced list:";
         out.ratioLabel = "Reduction ratio:";
-        out.ratio = in.fullCount > 0 ? strprintf("%2.2f%%", static_cast<double>(in.fullCount - in.reducedCount) * 100.0 / full) : "";
+        out.ratio = in.fullCount > 0
+                        ? strprintf("%2.2f%%", static_cast<double>(in.fullCount - in.reducedCount) *
+                                                   100.0 / full)
+                        : "";
     } else {
         out.title = "Line Statistics Results";
         out.fullLabel = "Lines in filter set:";
         out.reducedLabel = "Test lines:";
         out.ratioLabel = "Test lines/filter lines:";
-        out.ratio = in.fullCount > 0 ? strprintf("%.2f%%", static_cast<double>(in.reducedCount) * 100.0 / full) : "";
+        out.ratio = in.fullCount > 0
+                        ? strprintf("%.2f%%", static_cast<double>(in.reducedCount) * 100.0 / full)
+                        : "";
     }
     out.fullCount = groupThousands(in.fullCount);
     out.reducedCount = groupThousands(in.reducedCount);

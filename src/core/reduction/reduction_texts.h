@@ -17,7 +17,7 @@ inline constexpr const char* kCannotReduceText = "This list cannot be reduced.";
 // Building Reduced List dialog.
 std::string reductionTargetText(int winningEntries, int numbersCorrect);
 std::string optimisingForText(OptimiseFor optimiseFor);
-std::string countText(std::int64_t count);  // "%ld"
+std::string countText(std::int64_t count);     // "%ld"
 std::string progressPercentText(int percent);  // "%d%%", centred on the overall bar
 
 // Minimum List dialog caption.

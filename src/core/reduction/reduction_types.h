@@ -22,7 +22,7 @@ struct ReductionRequest {
 };
 
 inline constexpr std::array<int, 5> kWinningEntriesChoices = {1, 2, 3, 5, 10};
-inline constexpr std::array<int, 13> kPassChoices = {10,   20,   50,    100,   200,   500,  1000,
+inline constexpr std::array<int, 13> kPassChoices = {10,   20,   50,    100,   200,   500,   1000,
                                                      2000, 5000, 10000, 20000, 50000, 100000};
 
 // The setup dialog's result as one integer: 0 = cancelled, M for a standard

@@ -221,8 +221,8 @@ private:
     }
 
     ReductionStats stats(const std::vector<Line>& candidate) {
-        return computeReductionStats(*lines_, candidate, s_.ballsDrawn, s_.highestNumber,
-                                     &runner_, StatsMethod::Auto, &scratch_);
+        return computeReductionStats(*lines_, candidate, s_.ballsDrawn, s_.highestNumber, &runner_,
+                                     StatsMethod::Auto, &scratch_);
     }
 
     const StandardReductionSettings& s_;

@@ -35,7 +35,8 @@ struct PlaceTables {
                 int cur[6] = {0, 1, 2, 3, 4, 5};
                 for (;;) {
                     auto& out = pc.places[static_cast<size_t>(pc.count++)];
-                    for (int i = 0; i < m; ++i) out[static_cast<size_t>(i)] = static_cast<std::uint8_t>(cur[i]);
+                    for (int i = 0; i < m; ++i)
+                        out[static_cast<size_t>(i)] = static_cast<std::uint8_t>(cur[i]);
                     int i = 0;
                     while (i < m && cur[i] + 1 == (i + 1 < m ? cur[i + 1] : k)) ++i;
                     if (i >= m || i >= 6) break;
@@ -69,7 +70,9 @@ std::unique_ptr<SubsetCounters> SubsetCounters::allocate(int highestNumber, int 
     return c;
 }
 
-void SubsetCounters::zero() { std::memset(data_.get(), 0, length_ * sizeof(std::int32_t)); }
+void SubsetCounters::zero() {
+    std::memset(data_.get(), 0, length_ * sizeof(std::int32_t));
+}
 
 bool quintMemoryAvailable(int highestNumber, std::size_t limitBytes) {
     return SubsetCounters::allocate(highestNumber, 5, limitBytes) != nullptr;

@@ -72,13 +72,13 @@ TEST(MinimumList, IdenticalToTheReferenceOnManyLists) {
     unsigned listSeed = 100;
     for (const auto& c : cases) {
         for (int variant = 0; variant < (c.lines == 0 ? 1 : 3); ++variant) {
-            const auto lines = c.lines == 0 ? allLines(c.k, c.P)
-                                            : randomLines(c.lines, c.k, c.P, ++listSeed);
+            const auto lines =
+                c.lines == 0 ? allLines(c.k, c.P) : randomLines(c.lines, c.k, c.P, ++listSeed);
             const auto ref = reference::minimumList(lines, c.P, c.k, c.M, c.opt);
             for (int threads : {1, 2}) {
-                SCOPED_TRACE(::testing::Message() << c.k << "/" << c.P << " n=" << lines.size()
-                                                  << " M=" << c.M << " opt=" << static_cast<int>(c.opt)
-                                                  << " threads=" << threads);
+                SCOPED_TRACE(::testing::Message()
+                             << c.k << "/" << c.P << " n=" << lines.size() << " M=" << c.M
+                             << " opt=" << static_cast<int>(c.opt) << " threads=" << threads);
                 MinimumListSettings s;
                 s.ballsDrawn = c.k;
                 s.highestNumber = c.P;
@@ -101,7 +101,8 @@ TEST(MinimumList, IdenticalToTheReferenceOnManyLists) {
 
 TEST(MinimumList, MostFrequentNumbersTakeTheSmallerOnTies) {
     LineList l;
-    l.assign({makeLine({1, 2, 3, 4, 5, 9}), makeLine({2, 3, 4, 5, 8, 9}), makeLine({3, 4, 5, 7, 8, 9})});
+    l.assign(
+        {makeLine({1, 2, 3, 4, 5, 9}), makeLine({2, 3, 4, 5, 8, 9}), makeLine({3, 4, 5, 7, 8, 9})});
     const auto f = mostFrequentNumbers(l, 6, 9);
     // counts: 3,4,5,9 three times; 2,8 twice; 1,7 once.
     EXPECT_EQ(f, (std::array<int, 6>{3, 4, 5, 9, 2, 8}));
@@ -193,7 +194,8 @@ TEST(MinimumList, WorkerStopsMidwayKeepingCompleteLines) {
         if (found >= 3) ++reports;
     };
     ASSERT_TRUE(red.start(full, s, cb, nullptr));
-    while (reports.load() == 0 && red.running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (reports.load() == 0 && red.running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     red.stop();
     red.wait();
     auto res = red.takeResult();

@@ -21,11 +21,10 @@ TEST(CoveredBy, OneLineWithMoreOrNLinesWithExactlyM) {
         int m, n;
         bool covered;
     } cases[] = {
-        {2, 1, true},   // a line shares 3 > 2
-        {3, 1, true},   // the first line shares exactly 3
-        {3, 2, false},  // only one line shares 3, none more
-        {4, 1, false},
-        {1, 5, true},   // more than 1 in common with every line
+        {2, 1, true},                 // a line shares 3 > 2
+        {3, 1, true},                 // the first line shares exactly 3
+        {3, 2, false},                // only one line shares 3, none more
+        {4, 1, false}, {1, 5, true},  // more than 1 in common with every line
     };
     for (const auto& c : cases)
         EXPECT_EQ(coveredBy(r, x, c.m, c.n), c.covered) << c.m << "," << c.n;
@@ -39,8 +38,8 @@ TEST(CoveredBy, OneLineWithMoreOrNLinesWithExactlyM) {
 TEST(ReductionStats, FastCountsEqualBruteForce) {
     struct Shape {
         int k, P, full, reduced;
-    } shapes[] = {{6, 20, 400, 30}, {6, 16, 300, 250}, {5, 15, 250, 40}, {6, 49, 600, 200},
-                  {5, 35, 500, 300}, {6, 10, 150, 150}};
+    } shapes[] = {{6, 20, 400, 30},  {6, 16, 300, 250}, {5, 15, 250, 40},
+                  {6, 49, 600, 200}, {5, 35, 500, 300}, {6, 10, 150, 150}};
     PairRunner two(2);
     StatsScratch scratch;  // reused by every shape and trial: must come back empty
     unsigned seed = 1;
@@ -50,7 +49,8 @@ TEST(ReductionStats, FastCountsEqualBruteForce) {
             auto reduced = randomLines(sh.reduced, sh.k, sh.P, seed + 1000);
             const ReductionStats expected = reference::stats(full, reduced, sh.k);
             for (auto method : {StatsMethod::Compare, StatsMethod::Subsets, StatsMethod::Auto}) {
-                EXPECT_EQ(computeReductionStats(full, reduced, sh.k, sh.P, nullptr, method), expected)
+                EXPECT_EQ(computeReductionStats(full, reduced, sh.k, sh.P, nullptr, method),
+                          expected)
                     << sh.k << "/" << sh.P << " trial " << trial;
                 EXPECT_EQ(computeReductionStats(full, reduced, sh.k, sh.P, &two, method), expected);
                 EXPECT_EQ(computeReductionStats(full, reduced, sh.k, sh.P, &two, method, &scratch),

@@ -255,9 +255,7 @@ inline MinimumOutcome minimumList(const std::vector<Line>& full, int P, int k, i
     }
     std::vector<std::int64_t> counters(static_cast<size_t>(binomial(P, M)) + 1);
 
-    auto numbersOf = [&](const Line& l) {
-        return std::vector<int>(l.numbers, l.numbers + k);
-    };
+    auto numbersOf = [&](const Line& l) { return std::vector<int>(l.numbers, l.numbers + k); };
     auto commonWithCandidate = [&](const std::vector<int>& cand, const Line& y) {
         int c = 0;
         for (int a : cand)
@@ -325,7 +323,8 @@ inline MinimumOutcome minimumList(const std::vector<Line>& full, int P, int k, i
                             std::vector<std::vector<int>> subs;
                             std::vector<int> cur;
                             subsets(trial, M, subs, cur);
-                            for (auto& sub : subs) score += counters[static_cast<size_t>(rankOf(sub))];
+                            for (auto& sub : subs)
+                                score += counters[static_cast<size_t>(rankOf(sub))];
                         }
                         if (score >= bestScore) {
                             bestScore = score;
@@ -345,7 +344,8 @@ inline MinimumOutcome minimumList(const std::vector<Line>& full, int P, int k, i
             }
             std::sort(cand.begin(), cand.end());
             Line line{};
-            for (int i = 0; i < k; ++i) line.numbers[i] = static_cast<std::uint8_t>(cand[static_cast<size_t>(i)]);
+            for (int i = 0; i < k; ++i)
+                line.numbers[i] = static_cast<std::uint8_t>(cand[static_cast<size_t>(i)]);
             out.minimum.push_back(line);
         }
         const double x = static_cast<double>(coveredCount) * 100.0 / static_cast<double>(initial);

@@ -96,8 +96,8 @@ TEST(StandardReduction, IdenticalToTheReferenceOnManyListsAndSeeds) {
                 s.seed = seed;
                 s.threads = threads;
                 auto res = runFast(lines, s);
-                SCOPED_TRACE(::testing::Message() << c.k << "/" << c.P << " K=" << c.K << " M=" << c.M
-                                                  << " opt=" << static_cast<int>(c.opt)
+                SCOPED_TRACE(::testing::Message() << c.k << "/" << c.P << " K=" << c.K << " M="
+                                                  << c.M << " opt=" << static_cast<int>(c.opt)
                                                   << " seed=" << seed << " threads=" << threads);
                 EXPECT_EQ(res.reducedList.toVector(), ref.reduced);
                 EXPECT_EQ(res.stats, ref.stats);

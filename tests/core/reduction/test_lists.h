@@ -30,7 +30,8 @@ inline std::vector<Line> randomLines(int count, int k, int P, unsigned seed) {
         std::vector<int> pick(pool.begin(), pool.begin() + k);
         std::sort(pick.begin(), pick.end());
         Line l{};
-        for (int i = 0; i < k; ++i) l.numbers[i] = static_cast<std::uint8_t>(pick[static_cast<size_t>(i)]);
+        for (int i = 0; i < k; ++i)
+            l.numbers[i] = static_cast<std::uint8_t>(pick[static_cast<size_t>(i)]);
         if (seen.insert(l.mask()).second) out.push_back(l);
     }
     std::sort(out.begin(), out.end());

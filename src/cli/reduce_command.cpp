@@ -1,0 +1,244 @@
+// Command: reduce — the standard reduction or the minimum list of a line set.
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "cli/command_registry.h"
+#include "cli/reduce_support.h"
+#include "core/app/numbered_strings.h"
+#include "core/app/text_codec.h"
+#include "core/lines/line_set_commands.h"
+#include "core/lines/line_set_file.h"
+#include "core/reduction/minimum_list.h"
+#include "core/reduction/reduction_texts.h"
+#include "core/reduction/standard_reduction.h"
+
+namespace sorvanta::cli {
+namespace {
+
+using reduce_support::printFields;
+using reduce_support::printJson;
+using reduce_support::printTable;
+using reduce_support::ProgressBar;
+using reduce_support::Session;
+using reduce_support::utf8;
+
+struct ReduceOptions {
+    std::string lines, title, out, outTitle;
+    bool standard = false, optimum = false;
+    int entries = 1;
+    std::string optimise = "entries";
+    int passes = 100;
+    int correct = 3;
+};
+
+// LINEFILE arguments are relative to the working folder, like every FILE argument.
+std::string absolutePath(const std::string& file) {
+    return std::filesystem::absolute(file).lexically_normal().string();
+}
+
+std::vector<std::string> readFileLines(Session& session, const std::string& path) {
+    FileError error;
+    auto file = session.fs().openRead(path, &error);
+    if (!file) throw UserError(path + ": cannot open the line set file");
+    std::string text;
+    char buf[65536];
+    for (;;) {
+        const size_t n = file->read(buf, sizeof buf, &error);
+        if (n == 0) break;
+        text.append(buf, n);
+    }
+    return splitTextLines(text);
+}
+
+struct Outcome {
+    std::int64_t full = 0;
+    LineList reduced;  // sorted, as the results dialog leaves it
+    ReductionStats stats;
+    std::vector<GuaranteeLevel> levels;
+    std::optional<GuaranteeLevel> level;
+    double seconds = 0;
+};
+
+Outcome reduceStandard(Session& session, const LotteryDefinition& lottery, LineList& lines,
+                       const ReduceOptions& o) {
+    StandardReductionSettings s;
+    s.ballsDrawn = lottery.ballsDrawn;
+    s.highestNumber = lottery.highestNumber;
+    s.winningEntries = o.entries;
+    s.numbersCorrect = o.correct;
+    s.optimiseFor =
+        o.optimise == "returns" ? OptimiseFor::MaximumReturns : OptimiseFor::MinimumEntries;
+    s.passes = o.passes;
+    if (session.options().seed) s.seed = *session.options().seed;
+    ProgressBar bar("Reducing");
+    StandardReductionCallbacks cb;
+    cb.progress = [&](ReductionBar which, int percent) {
+        if (which == ReductionBar::Overall) bar.update(percent);
+    };
+    std::atomic<bool> running{true};
+    const auto start = std::chrono::steady_clock::now();
+    StandardReductionResult r = runStandardReduction(lines, s, cb, running);
+    Outcome out;
+    out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    bar.finish();
+    out.full = r.fullList.count();
+    out.stats = r.stats;
+    out.reduced.moveFrom(r.reducedList);
+    return out;
+}
+
+Outcome reduceOptimum(Session& session, const LotteryDefinition& lottery, LineList& lines,
+                      const ReduceOptions& o) {
+    MinimumListSettings s;
+    s.ballsDrawn = lottery.ballsDrawn;
+    s.highestNumber = lottery.highestNumber;
+    s.numbersCorrect = o.correct;
+    auto run = MinimumListRun::prepare(lines, s, &session.prompt());
+    if (!run) throw std::runtime_error("out of memory for the subset counters");
+    ProgressBar bar("Minimum list");
+    MinimumListCallbacks cb;
+    cb.progress = [&](std::int64_t found, int percent) { bar.update(percent, found); };
+    std::atomic<bool> running{true};
+    const auto start = std::chrono::steady_clock::now();
+    MinimumListResult r = run->execute(cb, running);
+    Outcome out;
+    out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    bar.finish();
+    out.full = r.fullList.count();
+    out.stats = r.stats;
+    out.levels = r.levels;
+    if (r.levelIndex >= 0) out.level = r.levels[static_cast<size_t>(r.levelIndex)];
+    out.reduced.moveFrom(r.reducedList);
+    out.reduced.sort();
+    return out;
+}
+
+void runReduce(const CommonOptions& options, ReduceOptions o,
+               const std::vector<std::string>& standardOnly) {
+    // Titles are typed as UTF-8; the files hold code page 1252.
+    o.title = utf8ToLatin1(o.title);
+    o.outTitle = utf8ToLatin1(o.outTitle);
+    if (o.standard == o.optimum) throw UserError("reduce: give one of --standard and --optimum");
+    if (o.optimum && !standardOnly.empty())
+        throw UserError("reduce: " + standardOnly.front() + " applies to --standard only");
+    Session session(options);
+    const LotteryDefinition lottery = session.readLottery(session.lotteryStem());
+    ReductionRequest request;
+    request.mode = o.optimum ? ReductionMode::Optimum : ReductionMode::Standard;
+    request.winningEntries = o.entries;
+    request.numbersCorrect = o.correct;
+    request.passes = o.passes;
+    if (!isValidRequest(request, lottery.ballsDrawn))
+        throw UserError(strprintf(
+            "reduce: --correct must be 2..%d, --entries one of 1, 2, 3, 5, 10 and --passes at "
+            "least 1",
+            lottery.ballsDrawn == 6 ? 5 : 4));
+    if (o.outTitle.empty() || o.outTitle.size() > kMaxLineSetTitle)
+        throw UserError("reduce: --out-title must be 1 to 50 characters");
+
+    const std::string inPath = absolutePath(o.lines);
+    const std::string outPath = absolutePath(o.out);
+    UserPrompt& prompt = session.prompt();
+    LineList lines;
+    const ReadLineSetResult read =
+        readLineSetSection(readFileLines(session, inPath), o.title, lottery, prompt, lines);
+    if (!read.found) throw UserError(inPath + ": no line set titled \"" + utf8(o.title) + "\"");
+    if (read.corrupt) throw UserError(inPath + ": line set \"" + utf8(o.title) + "\" is corrupt");
+    if (read.outOfMemory) throw std::runtime_error("out of memory reading the line set");
+    if (lines.empty()) throw UserError(inPath + ": line set \"" + utf8(o.title) + "\" is empty");
+    if (session.fs().exists(outPath)) {
+        for (const auto& t : lineSetTitles(readFileLines(session, outPath)))
+            if (t == o.outTitle)
+                throw UserError(outPath + ": a line set titled \"" + utf8(o.outTitle) +
+                                "\" already exists");
+    }
+
+    Outcome r = o.optimum ? reduceOptimum(session, lottery, lines, o)
+                          : reduceStandard(session, lottery, lines, o);
+    if (r.reduced.empty()) throw std::runtime_error("the reduction found no list");
+    if (reductionOutcome(r.full, r.reduced.count()) == ReductionOutcome::CannotReduce)
+        prompt.inform(kCannotReduceText);
+
+    std::string currentTitle;
+    LineSetContext ctx{session.fs(), prompt, lottery, outPath, currentTitle};
+    int asked = 0;
+    const bool saved = saveLineSet(ctx, r.reduced, [&](const SaveLineSetQuery&) {
+        return asked++ == 0 ? std::optional<SaveLineSetAnswer>(SaveLineSetAnswer{o.outTitle, false})
+                            : std::nullopt;
+    });
+    if (!saved) throw UserError(outPath + ": the reduced set was not saved");
+
+    if (session.json()) {
+        nlohmann::json levels = nlohmann::json::array();
+        for (const auto& lv : r.levels)
+            levels.push_back({{"percent", lv.percent}, {"lineCount", lv.lineCount}});
+        printJson(std::cout, {{"full", r.full},
+                              {"reduced", r.reduced.count()},
+                              {"bestMatch", r.stats.bestMatch},
+                              {"mostEntries", r.stats.mostEntries},
+                              {"guaranteed", r.stats.guaranteed},
+                              {"levels", levels},
+                              {"seconds", r.seconds}});
+        return;
+    }
+    ResultsInput in;
+    in.fullCount = r.full;
+    in.reducedCount = r.reduced.count();
+    in.stats = r.stats;
+    in.ballsDrawn = lottery.ballsDrawn;
+    in.optimumResult = o.optimum;
+    in.numbersCorrect = o.correct;
+    in.level = r.level;
+    const ResultsTexts t = resultsTexts(in);
+    // The dialog's labels end with ":"; printFields adds its own.
+    auto label = [](std::string l) {
+        if (!l.empty() && l.back() == ':') l.pop_back();
+        return l;
+    };
+    printFields(std::cout, {{label(t.fullLabel), t.fullCount},
+                            {label(t.reducedLabel), t.reducedCount},
+                            {label(t.ratioLabel), t.ratio}});
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& row : t.rows) rows.push_back({row.percentage, row.text + " " + row.label});
+    printTable(std::cout, rows);
+    if (!t.summary.empty()) std::cout << t.summary << "\n";
+    if (!r.levels.empty()) {
+        std::vector<std::vector<std::string>> lv = {{"entries", "probability"}};
+        for (const auto& l : r.levels)
+            lv.push_back({countText(l.lineCount), strprintf("%.2f%%", l.percent)});
+        printTable(std::cout, lv);
+    }
+    std::cout << strprintf("saved as \"%s\" in %s (%.2f s)\n", utf8(o.outTitle).c_str(),
+                           outPath.c_str(), r.seconds);
+}
+
+void setupReduce(CLI::App& app, CommonOptions& options) {
+    auto o = std::make_shared<ReduceOptions>();
+    auto* cmd = app.add_subcommand("reduce",
+                                   "Reduce a line set with a guarantee, or make its minimum list");
+    cmd->add_option("--lines", o->lines, "Line set file to read (relative to the working folder)")
+        ->required();
+    cmd->add_option("--title", o->title, "Title of the line set to reduce")->required();
+    cmd->add_flag("--standard", o->standard, "Standard reduction (randomised passes)");
+    cmd->add_flag("--optimum", o->optimum, "Optimum reduction: the minimum list");
+    cmd->add_option("--entries", o->entries, "Winning entries K (1, 2, 3, 5, 10; standard)");
+    cmd->add_option("--optimise", o->optimise, "entries (minimum entries) or returns (standard)")
+        ->check(CLI::IsMember({"entries", "returns"}));
+    cmd->add_option("--passes", o->passes, "Passes (standard; default 100)");
+    cmd->add_option("--correct", o->correct, "Numbers correct M (2..5)")->required();
+    cmd->add_option("--out", o->out, "Line set file to add the reduced set to")->required();
+    cmd->add_option("--out-title", o->outTitle, "Title of the reduced set")->required();
+    cmd->callback([&options, o, cmd] {
+        std::vector<std::string> standardOnly;
+        for (const char* name : {"--entries", "--optimise", "--passes"})
+            if (cmd->count(name) > 0) standardOnly.push_back(name);
+        runReduce(options, *o, standardOnly);
+    });
+}
+
+const bool registered = registerCommand("reduce", setupReduce, 60);
+
+}  // namespace
+}  // namespace sorvanta::cli

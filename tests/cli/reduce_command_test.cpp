@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "core/app/file_system.h"
+#include "core/app/user_prompt.h"
+#include "core/lines/line_set_commands.h"
+#include "core/lines/line_set_file.h"
+#include "core/lines/line_text.h"
+#include "core/lottery/lottery_file.h"
+#include "core/reduction/reference_reduction.h"
+#include "core/reduction/test_lists.h"
+#include "support/test_paths.h"
+
+namespace sorvanta::testing {
+namespace {
+
+// A run of sorvanta-cli: exit status, stdout and stderr.
+struct CliRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string quoted(const std::string& s) {
+    std::string q;
+    q.push_back('\'');
+    for (char c : s) {
+        if (c == '\'') {
+            q.append("'\\''");
+        } else {
+            q.push_back(c);
+        }
+    }
+    q.push_back('\'');
+    return q;
+}
+
+CliRun runCli(const std::vector<std::string>& args, const std::filesystem::path& cwd) {
+    const auto outFile = cwd / "cli.out", errFile = cwd / "cli.err";
+    std::string cmd;
+    for (const std::string& part :
+         {std::string("cd"), quoted(cwd.string()), std::string("&&"), quoted(SORVANTA_CLI_PATH)}) {
+        cmd.append(part);
+        cmd.push_back(' ');
+    }
+    for (const auto& a : args) {
+        cmd.append(quoted(a));
+        cmd.push_back(' ');
+    }
+    cmd.append(">");
+    cmd.append(quoted(outFile.string()));
+    cmd.append(" 2>");
+    cmd.append(quoted(errFile.string()));
+    cmd.append(" </dev/null");
+    const int raw = std::system(cmd.c_str());
+    CliRun r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = fileBytes(outFile);
+    r.err = fileBytes(errFile);
+    return r;
+}
+
+class ReduceCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A 6/49 lottery file of our own in the data folder.
+        std::filesystem::create_directories(data());
+        lottery = LotteryDefinition{};
+        std::snprintf(lottery.name, sizeof lottery.name, "Test 6/49");
+        std::snprintf(lottery.historyFile, sizeof lottery.historyFile, "demo649.hst");
+        lottery.highestNumber = 49;
+        lottery.ballsDrawn = 6;
+        writeFile(data() / "demo649.kel", serializeLotteryRecord(lottery));
+    }
+    TempDir tmp;
+    LotteryDefinition lottery{};
+    std::filesystem::path data() const { return tmp.path() / "data"; }
+    CliRun cli(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--data", data().string(), "-l", "demo649"});
+        return runCli(args, tmp.path());
+    }
+    void writeSet(const std::string& file, const std::string& title,
+                  const std::vector<Line>& lines) {
+        std::string text = "\r\n[" + title + "]\r\n";
+        for (const Line& l : lines) text += formatLine(l, lottery) + "\r\n";
+        writeFile(tmp.path() / file, text + "\r\n");
+    }
+    std::vector<Line> readSet(const std::string& file, const std::string& title) {
+        LineList out;
+        ScriptedPrompt prompt;
+        const auto r = readLineSetSection(splitTextLines(fileBytes(tmp.path() / file)), title,
+                                          lottery, prompt, out);
+        EXPECT_TRUE(r.found);
+        EXPECT_EQ(r.ignored, 0);
+        return out.toVector();
+    }
+    static std::vector<std::int64_t> ints(const nlohmann::json& a) {
+        return a.get<std::vector<std::int64_t>>();
+    }
+    static std::vector<std::int64_t> ints(const std::array<std::int64_t, 5>& a) {
+        return {a.begin(), a.end()};
+    }
+};
+
+TEST_F(ReduceCommand, StandardReductionIsSavedAndItsFiguresHold) {
+    const auto full = randomLines(1500, 6, 49, 3);
+    writeSet("lines.649", "Full", full);
+    const std::vector<std::string> args = {
+        "--seed", "7",          "--json",    "reduce",      "--lines",  "lines.649", "--title",
+        "Full",   "--standard", "--entries", "2",           "--passes", "10",        "--correct",
+        "3",      "--out",      "out.649",   "--out-title", "Reduced"};
+    const CliRun run = cli(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["full"], 1500);
+    const auto reduced = readSet("out.649", "Reduced");
+    EXPECT_EQ(j["reduced"].get<size_t>(), reduced.size());
+    EXPECT_LT(reduced.size(), full.size());
+    EXPECT_TRUE(std::is_sorted(reduced.begin(), reduced.end()));
+    const ReductionStats s = reference::stats(full, reduced, 6);
+    EXPECT_EQ(ints(j["bestMatch"]), ints(s.bestMatch));
+    EXPECT_EQ(ints(j["mostEntries"]), ints(s.mostEntries));
+    EXPECT_EQ(ints(j["guaranteed"]), ints(s.guaranteed));
+    EXPECT_TRUE(j["levels"].empty());
+    EXPECT_TRUE(j["seconds"].is_number());
+    for (const Line& x : full) ASSERT_TRUE(reference::coveredBy(reduced, x, 3, 2, 6));
+    // The same seed repeats the run exactly.
+    std::filesystem::rename(tmp.path() / "out.649", tmp.path() / "first.649");
+    ASSERT_EQ(cli(args).status, 0);
+    EXPECT_EQ(fileBytes(tmp.path() / "out.649"), fileBytes(tmp.path() / "first.649"));
+}
+
+TEST_F(ReduceCommand, MinimumListWithLevelsAndText) {
+    const auto full = randomLines(3000, 6, 49, 4);
+    writeSet("lines.649", "Full", full);
+    const CliRun run =
+        cli({"--json", "reduce", "--lines", "lines.649", "--title", "Full", "--optimum",
+             "--correct", "3", "--out", "lines.649", "--out-title", "Min"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto j = nlohmann::json::parse(run.out);
+    const auto reduced = readSet("lines.649", "Min");
+    EXPECT_EQ(readSet("lines.649", "Full"), full);  // the full set is still there
+    const auto ref = reference::minimumList(full, 49, 6, 3, OptimiseFor::MinimumEntries);
+    auto sortedRef = ref.minimum;
+    std::sort(sortedRef.begin(), sortedRef.end());
+    EXPECT_EQ(reduced, sortedRef);
+    ASSERT_EQ(j["levels"].size(), ref.levels.size());
+    EXPECT_EQ(j["levels"].back()["percent"], 100.0);
+    EXPECT_EQ(j["levels"].back()["lineCount"].get<size_t>(), reduced.size());
+    EXPECT_EQ(ints(j["guaranteed"]), ints(reference::stats(full, reduced, 6).guaranteed));
+
+    const CliRun text = cli({"reduce", "--lines", "lines.649", "--title", "Full", "--optimum",
+                             "--correct", "3", "--out", "lines.649", "--out-title", "Min2"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("Lines in full list:"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("3,000"), std::string::npos);
+    EXPECT_NE(text.out.find("Guaranteed minimum win: "), std::string::npos);
+    EXPECT_NE(text.out.find("100.00%"), std::string::npos);
+}
+
+TEST_F(ReduceCommand, UserErrorsChangeNothing) {
+    writeSet("lines.649", "Full", randomLines(50, 6, 49, 5));
+    const std::string before = fileBytes(tmp.path() / "lines.649");
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--title", "Nope", "--standard", "--correct", "3", "--out-title", "R"},
+         "no line set titled"},
+        {{"--title", "Full", "--optimum", "--passes", "10", "--correct", "3", "--out-title", "R"},
+         "--passes applies to --standard only"},
+        {{"--title", "Full", "--standard", "--correct", "6", "--out-title", "R"}, "--correct"},
+        {{"--title", "Full", "--standard", "--entries", "4", "--correct", "3", "--out-title", "R"},
+         "--entries"},
+        {{"--title", "Full", "--correct", "3", "--out-title", "R"},
+         "one of --standard and --optimum"},
+        {{"--title", "Full", "--standard", "--correct", "3", "--out-title", "Full"},
+         "already exists"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"reduce", "--lines", "lines.649", "--out", "lines.649"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliRun run = cli(args);
+        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(fileBytes(tmp.path() / "lines.649"), before) << c.message;
+    }
+}
+
+TEST_F(ReduceCommand, AListThatCannotBeReducedIsSaidSo) {
+    writeSet("lines.649", "Full",
+             {makeLine({1, 2, 3, 4, 5, 6}), makeLine({1, 7, 8, 9, 10, 11}),
+              makeLine({2, 7, 12, 13, 14, 15})});
+    const CliRun run =
+        cli({"reduce", "--lines", "lines.649", "--title", "Full", "--standard", "--passes", "10",
+             "--correct", "2", "--out", "out.649", "--out-title", "R"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("This list cannot be reduced."), std::string::npos) << run.err;
+    EXPECT_EQ(readSet("out.649", "R").size(), 3u);
+}
+
+}  // namespace
+}  // namespace sorvanta::testing
