@@ -187,6 +187,7 @@ void CMainFrame::refreshAll() {
     drawsBar_->refresh();
     refreshStatistics();
     if (filters_) filters_->refresh();
+    if (QMdiSubWindow* w = area_->activeSubWindow(); w && w->widget()) w->widget()->setFocus();
 }
 
 void CMainFrame::refreshTitleAndStatus() {
