@@ -5,10 +5,13 @@
 //      and checking the selections one line at a time;
 //  (c) BM_Build: the build run (mode 1, lines appended to the list), on one thread
 //      and on every hardware thread.
-// The summary after the run gives (c) as multiples of (a) and (b).
+// The summary after the run gives (c) as multiples of (a) and (b), by wall-clock
+// time and by the CPU time of the process (which a busy machine does not
+// inflate; on more than one thread it adds the threads up).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -91,9 +94,13 @@ FilterChoice filterSet(int n, SetKind kind) {
     return c;
 }
 
-// Rates measured in this run, for the summary: name -> lines per second.
-std::map<std::string, double>& rates() {
-    static std::map<std::string, double> r;
+// Rates measured in this run, for the summary: name -> lines per second by wall
+// clock and by process CPU time.
+struct Rate {
+    double wall = 0, cpu = 0;
+};
+std::map<std::string, Rate>& rates() {
+    static std::map<std::string, Rate> r;
     return r;
 }
 
@@ -104,22 +111,43 @@ std::string key(const char* what, int n, int kind = -1, int threads = 0) {
     return k;
 }
 
-void record(benchmark::State& state, const std::string& name, double seconds, std::int64_t lines) {
-    const double rate = static_cast<double>(lines) / seconds;
-    state.counters["lines/s"] = rate;
-    double& best = rates()[name];
-    best = std::max(best, rate);
-}
-
 using Clock = std::chrono::steady_clock;
 double since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+double processCpu() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// Times one run of the benchmark body: wall clock and process CPU.
+struct Timer {
+    Clock::time_point wall = Clock::now();
+    double cpu = processCpu();
+};
+struct Totals {
+    double wall = 0, cpu = 0;
+    void add(const Timer& t) {
+        wall += since(t.wall);
+        cpu += processCpu() - t.cpu;
+    }
+};
+
+void record(benchmark::State& state, const std::string& name, const Totals& t, std::int64_t lines) {
+    const Rate rate{static_cast<double>(lines) / t.wall, static_cast<double>(lines) / t.cpu};
+    state.counters["lines/s"] = rate.wall;
+    state.counters["lines/cpu-s"] = rate.cpu;
+    Rate& best = rates()[name];
+    best.wall = std::max(best.wall, rate.wall);
+    best.cpu = std::max(best.cpu, rate.cpu);
+}
 
 void BM_BareWalk(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0)), k = 6;
     std::int64_t lines = 0;
-    double seconds = 0;
+    Totals totals;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
+        const Timer timer;
         std::uint8_t x[6] = {1, 2, 3, 4, 5, 6};
         unsigned touched = 0;
         for (;;) {
@@ -132,9 +160,9 @@ void BM_BareWalk(benchmark::State& state) {
             for (int j = i + 1; j < k; ++j) x[j] = static_cast<std::uint8_t>(x[j - 1] + 1);
         }
         benchmark::DoNotOptimize(touched);
-        seconds += since(t0);
+        totals.add(timer);
     }
-    record(state, key("bare walk", n), seconds, lines);
+    record(state, key("bare walk", n), totals, lines);
 }
 BENCHMARK(BM_BareWalk)->Arg(49)->Arg(60)->Unit(benchmark::kMillisecond);
 
@@ -147,9 +175,9 @@ void BM_ReferenceLoop(benchmark::State& state) {
     for (int c = 0; c < kGroupCategoryCount; ++c)
         if (choice.categoryActive(c)) active.push_back(c);
     std::int64_t lines = 0;
-    double seconds = 0;
+    Totals totals;
     for (auto _ : state) {
-        const auto t0 = Clock::now();
+        const Timer timer;
         std::uint8_t x[6] = {1, 2, 3, 4, 5, 6};
         std::int64_t passed = 0;
         for (;;) {
@@ -183,9 +211,9 @@ void BM_ReferenceLoop(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(passed);
         state.counters["passed"] = static_cast<double>(passed);
-        seconds += since(t0);
+        totals.add(timer);
     }
-    record(state, key("reference", n, kind), seconds, lines);
+    record(state, key("reference", n, kind), totals, lines);
 }
 BENCHMARK(BM_ReferenceLoop)
     ->ArgsProduct({{49, 60}, {kLoose, kTypical, kStrict}})
@@ -204,19 +232,19 @@ void BM_Build(benchmark::State& state) {
     env.threads = threads;
     ScriptedPrompt prompt;
     std::int64_t lines = 0;
-    double seconds = 0;
+    Totals totals;
     for (auto _ : state) {
         FilterSet set;
         set.copyChoiceFrom(filterSet(n, kind));
         BuildRun run;
-        const auto t0 = Clock::now();
+        const Timer timer;
         run.start(set, BuildMode::Normal, env, BuildCallbacks{});
         const BuildResult r = run.finish(prompt, lottery);
-        seconds += since(t0);
+        totals.add(timer);
         lines += binomial(n, 6);
         state.counters["passed"] = static_cast<double>(r.lineCount);
     }
-    record(state, key("build", n, kind, threads), seconds, lines);
+    record(state, key("build", n, kind, threads), totals, lines);
 }
 BENCHMARK(BM_Build)
     ->ArgsProduct({{49, 60}, {kLoose, kTypical, kStrict}, {1, 2}})
@@ -224,18 +252,26 @@ BENCHMARK(BM_Build)
 
 void printSummary() {
     auto& r = rates();
-    std::printf("\nBuild speed, %u hardware threads (lines of the lottery per second, millions):\n",
+    std::printf("\nBuild speed, %u hardware threads. Millions of the lottery's lines per second,\n"
+                "and the build as a multiple of the bare walk and of the reference loop;\n"
+                "by wall clock, then by process CPU time:\n",
                 std::thread::hardware_concurrency());
-    std::printf("%-28s %10s %12s %12s\n", "", "Mlines/s", "x bare walk", "x reference");
+    std::printf("%-26s %8s %8s %8s | %8s %8s %8s\n", "", "M/s", "x walk", "x ref", "M/s cpu", "x walk",
+                "x ref");
     for (int n : {49, 60}) {
-        const double bare = r[key("bare walk", n)];
-        std::printf("%-28s %10.1f\n", key("bare walk", n).c_str(), bare / 1e6);
+        const Rate bare = r[key("bare walk", n)];
+        std::printf("%-26s %8.1f %8s %8s | %8.1f\n", key("bare walk", n).c_str(), bare.wall / 1e6, "", "",
+                    bare.cpu / 1e6);
         for (int kind = 0; kind < 3; ++kind) {
-            const double ref = r[key("reference", n, kind)];
-            std::printf("%-28s %10.1f %12.2f\n", key("reference", n, kind).c_str(), ref / 1e6, ref / bare);
+            const Rate ref = r[key("reference", n, kind)];
+            std::printf("%-26s %8.1f %8.2f %8s | %8.1f %8.2f\n", key("reference", n, kind).c_str(),
+                        ref.wall / 1e6, ref.wall / bare.wall, "", ref.cpu / 1e6, ref.cpu / bare.cpu);
             for (int threads : {1, 2}) {
                 const std::string k = key("build", n, kind, threads);
-                std::printf("%-28s %10.1f %12.2f %12.1f\n", k.c_str(), r[k] / 1e6, r[k] / bare, r[k] / ref);
+                const Rate b = r[k];
+                std::printf("%-26s %8.1f %8.2f %8.1f | %8.1f %8.2f %8.1f\n", k.c_str(), b.wall / 1e6,
+                            b.wall / bare.wall, b.wall / ref.wall, b.cpu / 1e6, b.cpu / bare.cpu,
+                            b.cpu / ref.cpu);
             }
         }
     }
