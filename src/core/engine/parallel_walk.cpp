@@ -37,15 +37,18 @@ bool runTask(const CombinationWalker& walker, size_t t, const ParallelWalkOption
 // Pieces of earlier walks, kept with their buffers so that the next walk does not
 // fault in fresh memory for them.
 constexpr size_t kMaxSparePieces = 16;
-std::mutex gSpareMutex;
+std::mutex& spareMutex() {
+    static auto* mutex = new std::mutex();  // never destroyed, like the spares
+    return *mutex;
+}
 std::vector<std::unique_ptr<WalkPiece>>& sparePieces() {
-    static std::vector<std::unique_ptr<WalkPiece>> spare;
-    return spare;
+    static auto* spare = new std::vector<std::unique_ptr<WalkPiece>>();  // never destroyed
+    return *spare;
 }
 
 std::unique_ptr<WalkPiece> takePiece() {
     {
-        std::lock_guard lock(gSpareMutex);
+        std::lock_guard lock(spareMutex());
         auto& spare = sparePieces();
         if (!spare.empty()) {
             auto p = std::move(spare.back());
@@ -59,7 +62,7 @@ std::unique_ptr<WalkPiece> takePiece() {
 
 void givePiece(std::unique_ptr<WalkPiece> p) {
     if (!p) return;
-    std::lock_guard lock(gSpareMutex);
+    std::lock_guard lock(spareMutex());
     auto& spare = sparePieces();
     if (spare.size() < kMaxSparePieces) spare.push_back(std::move(p));
 }

@@ -16,17 +16,22 @@ void reportOutOfMemory(UserPrompt* prompt) {
 }
 // Spare blocks, shared by every list of the process.
 constexpr size_t kMaxSpareBlocks = 256;
-std::mutex gSpareMutex;
+std::mutex& spareMutex() {
+    static auto* mutex = new std::mutex();  // never destroyed, like the spares
+    return *mutex;
+}
+// Never destroyed, so lists that outlive static destruction can still give their
+// blocks back; the blocks stay reachable from it.
 std::vector<Line*>& spareBlocks() {
-    static std::vector<Line*> spare;
-    return spare;
+    static auto* spare = new std::vector<Line*>();
+    return *spare;
 }
 
 }  // namespace
 
 void LineList::BlockRelease::operator()(Line* block) const noexcept {
     {
-        std::lock_guard lock(gSpareMutex);
+        std::lock_guard lock(spareMutex());
         auto& spare = spareBlocks();
         if (spare.size() < kMaxSpareBlocks) {
             try {
@@ -41,7 +46,7 @@ void LineList::BlockRelease::operator()(Line* block) const noexcept {
 
 LineList::Block LineList::newBlock() {
     {
-        std::lock_guard lock(gSpareMutex);
+        std::lock_guard lock(spareMutex());
         auto& spare = spareBlocks();
         if (!spare.empty()) {
             Block b(spare.back());
