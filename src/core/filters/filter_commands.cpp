@@ -10,6 +10,7 @@
 #include "core/filters/filter_apply.h"
 #include "core/filters/filter_file.h"
 #include "core/filters/filter_messages.h"
+#include "core/filters/user_ranges.h"
 
 namespace sorvanta {
 namespace {
@@ -319,6 +320,25 @@ bool FilterSetCommands::applyGroupChoice(const LineGroups& groups) {
 bool FilterSetCommands::selectGroupsOfLine(const Line& line) {
     std::copy(std::begin(line.numbers), std::end(line.numbers), ws_.filterSet.currentLine.begin());
     return applyGroupChoice(classifyLine(ws_.catalogue.classifier(), ws_.filterSet.currentLine.data()));
+}
+
+bool mayEditUserRanges(Workspace& ws, int category) {
+    if (!ws.filterSet.categoryActive(category)) return true;
+    const std::string name(ws.catalogue.categoryName(category));
+    ws.prompt().inform(strprintf(filtermsg::kUserFiltersInUse, name.c_str()));
+    return false;
+}
+
+bool storeUserRanges(Workspace& ws, int category, const std::array<UserRange, 11>& ranges) {
+    UserRange* stored = userRangesOf(ws.userFilters, category);
+    if (!stored) return false;
+    bool same = true;
+    for (size_t i = 0; i < ranges.size(); ++i)
+        same = same && stored[i].low == ranges[i].low && stored[i].high == ranges[i].high;
+    if (same) return false;
+    std::copy(ranges.begin(), ranges.end(), stored);
+    ws.catalogue.applyUserRanges(ws.userFilters);
+    return true;
 }
 
 void openLotteryFilters(Workspace& ws) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include "core/engine/line_groups.h"
 #include "core/filters/filter_text.h"
 #include "core/lines/line.h"
+#include "core/lottery/lottery_definition.h"
 
 namespace sorvanta {
 
@@ -103,6 +105,16 @@ private:
     FilterDialogs dialogs_;
     FilterHooks hooks_;
 };
+
+// "&Edit Filters" of user category 22 or 23: false, after the message "One or
+// more "%s" user filters are currently in use...", when the current set selects
+// a group of it.
+bool mayEditUserRanges(Workspace& ws, int category);
+// Stores edited ranges of user category 22 or 23 into the user filter block when
+// they differ from the stored ones, and rebuilds the category's lookups, labels
+// and sizes. True when they changed (the caller then recomputes the statistics
+// and refreshes the filter list).
+bool storeUserRanges(Workspace& ws, int category, const std::array<UserRange, 11>& ranges);
 
 // When a lottery opens: builds the catalogue, creates the default filter file
 // "vandor.f%02d" when it does not exist, and makes it the lottery's filter file

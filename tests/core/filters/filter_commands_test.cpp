@@ -314,5 +314,24 @@ TEST_F(FilterCommandsTest, GroupChoicesAndLines) {
     EXPECT_TRUE(ws_.filterSetNew);
 }
 
+TEST_F(FilterCommandsTest, EditingUserRanges) {
+    std::array<UserRange, 11> ranges{};
+    ranges[0] = {5, 10};
+    ranges[1] = {20, 30};
+    EXPECT_TRUE(mayEditUserRanges(ws_, cat::kUserWidth));
+    EXPECT_TRUE(storeUserRanges(ws_, cat::kUserWidth, ranges));
+    EXPECT_FALSE(storeUserRanges(ws_, cat::kUserWidth, ranges));  // unchanged
+    EXPECT_EQ(ws_.userFilters.widthRanges[1].high, 30);
+    EXPECT_EQ(ws_.catalogue.groupLabel(cat::kUserWidth, 1), "20 - 30");
+    EXPECT_GT(ws_.catalogue.groupSize(cat::kUserWidth, 1), 0);
+
+    select(cat::kUserWidth, 1);
+    EXPECT_FALSE(mayEditUserRanges(ws_, cat::kUserWidth));
+    EXPECT_EQ(prompt_.texts(),
+              (std::vector<std::string>{"One or more \"Width of Line\" user filters are currently in "
+                                        "use.\nThese must be removed before you can edit this filter."}));
+    EXPECT_TRUE(mayEditUserRanges(ws_, cat::kUserSum));
+}
+
 }  // namespace
 }  // namespace sorvanta
