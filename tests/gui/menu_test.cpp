@@ -118,8 +118,9 @@ private slots:
         QVERIFY(c.action(cmd::kNumberStats)->isEnabled());
         QVERIFY(c.action(cmd::kNumberPairs)->isEnabled());
         QVERIFY(c.action(cmd::kNumberStatsToFile)->isEnabled());
+        QVERIFY(c.action(cmd::kHistory)->isEnabled());
         // Commands whose features come later stay visible and disabled.
-        for (int id : {cmd::kHistory, cmd::kQuickStartWizard, cmd::kLoadFilterSet,
+        for (int id : {cmd::kWinningNumbers, cmd::kQuickStartWizard, cmd::kLoadFilterSet,
                        cmd::kPrintNumberStats, cmd::kLineAnalyser})
             QVERIFY2(!c.action(id)->isEnabled(), qPrintable(QString::number(id)));
 

@@ -91,9 +91,12 @@ WinningLineTexts winningLineTexts(const DrawRecord& draw, const LotteryDefinitio
         texts.bonus[static_cast<size_t>(i)] = strprintf("%02d", draw.bonus[i]);
     for (int slot = 0; slot < kPrizeSlotCount; ++slot) {
         if (!layout.slotEnabled[static_cast<size_t>(slot)]) continue;
+        // 0 stands for a figure that is not known: the field stays empty.
         const PrizePair& pair = draw.prizes[slot];
-        texts.winners[static_cast<size_t>(slot)] = moneyText(lottery, pair.winners, false);
-        texts.winnings[static_cast<size_t>(slot)] = moneyText(lottery, pair.winnings, true);
+        if (pair.winners != 0)
+            texts.winners[static_cast<size_t>(slot)] = moneyText(lottery, pair.winners, false);
+        if (pair.winnings != 0)
+            texts.winnings[static_cast<size_t>(slot)] = moneyText(lottery, pair.winnings, true);
     }
     if (isRollover(draw, lottery))
         texts.winnings[kJackpotSlot] = std::string(numberedString(str::kRollover));

@@ -53,7 +53,8 @@ WinningLineLayout winningLineLayout(const LotteryDefinition& lottery);
 WinningLineTexts newWinningLineTexts(const LotteryDefinition& lottery);
 // An existing draw: its date and draw of day, its numbers as "%02d", and the
 // money values of the enabled pairs (counts and amounts with "," groups, the
-// jackpot winnings "Rollover" for a rollover draw); disabled pairs stay empty.
+// jackpot winnings "Rollover" for a rollover draw); disabled pairs and values
+// of 0 (not known) stay empty.
 WinningLineTexts winningLineTexts(const DrawRecord& draw, const LotteryDefinition& lottery);
 
 // The largest value a money field takes (a winner count, or an amount as stored).

@@ -58,8 +58,18 @@ CMainFrame::CMainFrame(Workspace& ws, SettingsStore& settings, FrameServices ser
     CKelDlg::setMainWindow(this);
     if (!services_.chooseSaveFile)
         services_.chooseSaveFile = [this](const QString& proposed) {
-            return QFileDialog::getSaveFileName(this, QStringLiteral("Save As"), proposed,
-                                                QStringLiteral("Text files (*.txt);;All files (*)"));
+            QFileDialog dialog(this, QStringLiteral("Save As"), proposed,
+                               QStringLiteral("Text files (*.txt);;All files (*)"));
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setDefaultSuffix(QStringLiteral("txt"));
+            dialog.selectFile(proposed);
+            return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                       ? dialog.selectedFiles().constFirst()
+                       : QString();
+        };
+    if (!services_.chooseOpenFile)
+        services_.chooseOpenFile = [this](const QString& title, const QString& filter) {
+            return QFileDialog::getOpenFileName(this, title, services_.dataFolder, filter);
         };
     if (!services_.openFile)
         services_.openFile = [](const QString& path) {
@@ -234,6 +244,7 @@ void CMainFrame::buildCommands() {
     c.setHandler(cmd::kNewLottery, [this] { newLottery(); });
     c.setHandler(cmd::kEditLottery, [this] { editLottery(); });
     c.setHandler(cmd::kExit, [this] { close(); });
+    c.setHandler(cmd::kHistory, [this] { showHistory(); });
     c.setHandler(cmd::kDayFirstDates, [this] { setDateOrder(1); });
     c.setHandler(cmd::kMonthFirstDates, [this] { setDateOrder(2); });
     c.setHandler(cmd::kFiltersWindow, [this] { activateChild(kFiltersChild, 8); });

@@ -29,6 +29,9 @@ struct FrameServices {
     QString dataFolder;
     // The save-as question for a report file: the chosen path, or empty for Cancel.
     std::function<QString(const QString& proposedPath)> chooseSaveFile;
+    // The open-file question for a text file that must exist: the chosen path,
+    // or empty for Cancel.
+    std::function<QString(const QString& title, const QString& filter)> chooseOpenFile;
     // Opens a written text file with the desktop's viewer.
     std::function<void(const QString& path)> openFile;
     // A mail program is there (xdg-email on PATH).
@@ -92,6 +95,7 @@ private:
     void newLottery();
     void editLottery();
     void setDateOrder(int order);
+    void showHistory();
     void activateChild(int index, int helpContext);
     void reportToFile(int childIndex);
     void toggleDrawsToolBar();

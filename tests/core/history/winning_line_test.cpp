@@ -191,7 +191,8 @@ TEST_F(WinningLineTest, EditedDrawShowsItsValuesAndKeepsHiddenPairs) {
     EXPECT_EQ(t.date, "24/02/2024");
     EXPECT_EQ(t.numbers[0], "03");
     EXPECT_EQ(t.winnings[kJackpotSlot], "Rollover");
-    EXPECT_EQ(t.winners[kJackpotSlot], "0");
+    EXPECT_EQ(t.winners[kJackpotSlot], "");  // 0: not known
+    EXPECT_EQ(t.winners[prizeSlot(5, 1)], "3");
     EXPECT_EQ(t.winnings[prizeSlot(5, 1)], "$250,000");
     EXPECT_EQ(t.winners[prizeSlot(3, 1)], "");
     const WinningLineCheck c = check(t, &d);

@@ -1,0 +1,76 @@
+#include "gui/history/duplicate_date_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "gui/ui/qt_text.h"
+
+namespace sorvanta::gui {
+namespace {
+const char* const kChoices[] = {"&Accept the new entry", "Accept all &duplicate entries",
+                                "&Reject all duplicate entrties", "&Cancel history import"};
+}  // namespace
+
+CKelDupdate::CKelDupdate(const QString& date, QWidget* parent) : CKelDlg(parent, 1, true) {
+    setObjectName(QStringLiteral("duplicateDateDialog"));
+    setWindowTitle(QStringLiteral("Duplicate Date"));
+
+    auto* dateLabel = new QLabel(date, this);
+    dateLabel->setObjectName(QStringLiteral("duplicateDate"));
+    QFont bold = font();
+    bold.setBold(true);
+    dateLabel->setFont(bold);
+    auto* text = new QHBoxLayout;
+    text->addWidget(new QLabel(QStringLiteral("An entry for"), this));
+    text->addWidget(dateLabel);
+    text->addWidget(new QLabel(QStringLiteral("already exists."), this));
+    text->addStretch(1);
+
+    auto* options = new QVBoxLayout;
+    options->setContentsMargins(12, 4, 0, 4);
+    for (int i = 0; i < 4; ++i) {
+        choices_[i] = new QRadioButton(QString::fromLatin1(kChoices[i]), this);
+        choices_[i]->setObjectName(QStringLiteral("choice%1").arg(i + 1));
+        options->addWidget(choices_[i]);
+    }
+    choices_[0]->setChecked(true);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(text);
+    layout->addLayout(options);
+    layout->addLayout(buttons);
+    setFixedSize(sizeHint());
+}
+
+int CKelDupdate::choice() const {
+    for (int i = 0; i < 4; ++i)
+        if (choices_[i]->isChecked()) return i;
+    return 0;
+}
+
+int CKelDupdate::ask(const Choice& question, QWidget* parent) {
+    CKelDupdate dialog(duplicateDateOf(question), parent);
+    return dialog.exec() == QDialog::Accepted ? dialog.choice() : -1;
+}
+
+QString duplicateDateOf(const Choice& question) {
+    QString text = fromCore(question.text);
+    const QString head = QStringLiteral("An entry for ");
+    const QString tail = QStringLiteral(" already exists.");
+    if (text.startsWith(head) && text.endsWith(tail))
+        return text.mid(head.size(), text.size() - head.size() - tail.size());
+    return text;
+}
+
+}  // namespace sorvanta::gui

@@ -1,0 +1,28 @@
+// The main frame's History command.
+#include "core/history/draws_in_use.h"
+#include "core/history/history_edit.h"
+#include "gui/history/history_dialog.h"
+#include "gui/ui/main_frame.h"
+
+namespace sorvanta::gui {
+
+namespace {
+constexpr int kHistoryHelp = 11;
+}  // namespace
+
+void CMainFrame::showHistory() {
+    if (!leaveSelectedDrawModeFor(ws_)) {
+        refreshAll();
+        return;
+    }
+    helpContext_ = kHistoryHelp;
+    {
+        HistoryEditSession session(ws_);
+        CKelHist dialog(session, nullptr, this);
+        dialog.exec();
+        session.finish();
+    }
+    refreshAll();
+}
+
+}  // namespace sorvanta::gui

@@ -1,0 +1,311 @@
+#include "gui/history/winning_line_editor.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "core/history/draw_date.h"
+#include "gui/ui/qt_text.h"
+
+namespace sorvanta::gui {
+namespace {
+
+using Kind = WinningLineField::Kind;
+
+constexpr int kNumberWidth = 34;
+constexpr int kWinnersWidth = 84;
+constexpr int kWinningsWidth = 118;
+
+const char* const kRowNames[] = {"Six", "Five", "Four", "Three", "Two", "One", "None"};
+const char* const kColumnNames[] = {"+ 2 Bonus balls correct", "+ 1 Bonus ball correct",
+                                    "+ 0 Bonus balls correct"};
+
+QString datePattern(int dateOrder) {
+    return dateOrder == kMonthFirst ? QStringLiteral("MM/DD/YYYY") : QStringLiteral("DD/MM/YYYY");
+}
+
+}  // namespace
+
+CKelWinline::CKelWinline(HistoryEditSession& session, int editIndex, QWidget* parent)
+    : CKelDlg(parent, 1, true), session_(session), ws_(session.workspace()),
+      editIndex_(editIndex), layout_(winningLineLayout(session.workspace().lottery)) {
+    setObjectName(QStringLiteral("winningLineEditor"));
+    setWindowTitle(QStringLiteral("Winning Line Editor"));
+    buildControls();
+    if (editIndex_ >= 0 && editIndex_ < ws_.drawCount()) {
+        edited_ = ws_.drawList[static_cast<size_t>(editIndex_)];
+        showTexts(winningLineTexts(edited_, ws_.lottery));
+    } else {
+        editIndex_ = -1;
+        showTexts(newWinningLineTexts(ws_.lottery));
+    }
+    setFixedSize(sizeHint());
+    date_->setFocus();
+}
+
+QLineEdit* CKelWinline::makeEdit(const QString& name, int maxLength, int width) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(name);
+    e->setMaxLength(maxLength);
+    e->setFixedWidth(width);
+    return e;
+}
+
+void CKelWinline::buildControls() {
+    const auto* twoDigits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), this);
+
+    // The draw: date, draw of day, numbers and bonus numbers.
+    auto* drawBox = new QGroupBox(QStringLiteral("Draw"), this);
+    date_ = makeEdit(QStringLiteral("dateEdit"), 10, 110);
+    date_->setPlaceholderText(datePattern(ws_.dateOrder));
+    drawOfDay_ = makeEdit(QStringLiteral("drawOfDayEdit"), 1, kNumberWidth);
+    drawOfDay_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-9]?")), this));
+    drawOfDay_->setAlignment(Qt::AlignCenter);
+    auto* drawLabel = new QLabel(QStringLiteral("Draw:"), drawBox);
+    drawLabel->setObjectName(QStringLiteral("drawLabel"));
+    for (int i = 0; i < 6; ++i) {
+        QLineEdit* e = makeEdit(QStringLiteral("number%1").arg(i + 1), 2, kNumberWidth);
+        e->setValidator(twoDigits);
+        e->setAlignment(Qt::AlignCenter);
+        numbers_[static_cast<size_t>(i)] = e;
+    }
+    for (int i = 0; i < 2; ++i) {
+        QLineEdit* e = makeEdit(QStringLiteral("bonus%1").arg(i + 1), 2, kNumberWidth);
+        e->setValidator(twoDigits);
+        e->setAlignment(Qt::AlignCenter);
+        bonus_[static_cast<size_t>(i)] = e;
+    }
+    auto* bonusLabel = new QLabel(QStringLiteral("Bonus:"), drawBox);
+    bonusLabel->setObjectName(QStringLiteral("bonusLabel"));
+
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(new QLabel(QStringLiteral("Date:"), drawBox));
+    dateRow->addWidget(date_);
+    dateRow->addSpacing(16);
+    dateRow->addWidget(drawLabel);
+    dateRow->addWidget(drawOfDay_);
+    dateRow->addStretch(1);
+    auto* numberRow = new QHBoxLayout;
+    numberRow->addWidget(new QLabel(QStringLiteral("Numbers:"), drawBox));
+    for (QLineEdit* e : numbers_) numberRow->addWidget(e);
+    numberRow->addSpacing(16);
+    numberRow->addWidget(bonusLabel);
+    for (QLineEdit* e : bonus_) numberRow->addWidget(e);
+    numberRow->addStretch(1);
+    auto* drawLayout = new QVBoxLayout(drawBox);
+    drawLayout->addLayout(dateRow);
+    drawLayout->addLayout(numberRow);
+
+    drawLabel->setVisible(layout_.drawOfDay);
+    drawOfDay_->setVisible(layout_.drawOfDay);
+    numbers_[5]->setVisible(layout_.numberFields == 6);
+    bonusLabel->setVisible(layout_.bonusFields > 0);
+    bonus_[0]->setVisible(layout_.bonusFields >= 1);
+    bonus_[1]->setVisible(layout_.bonusFields >= 2);
+
+    // The prizes: the jackpot, then one row per number of correct numbers with a
+    // winners and winnings pair for each number of correct bonus balls.
+    auto* prizeBox = new QGroupBox(QStringLiteral("Winners and winnings"), this);
+    auto* grid = new QGridLayout(prizeBox);
+    grid->setHorizontalSpacing(6);
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    // Columns of more bonus balls than the lottery draws, and the row "Six" of
+    // a 5-ball lottery, can hold no prize: they are left out of sight.
+    const auto columnShown = [this](int c) { return 2 - c <= layout_.bonusFields; };
+    for (int c = 0; c < 3; ++c) {
+        if (!columnShown(c)) continue;
+        auto* head = new QLabel(QString::fromLatin1(kColumnNames[c]), prizeBox);
+        head->setAlignment(Qt::AlignCenter);
+        QFont bold = font();
+        bold.setBold(true);
+        head->setFont(bold);
+        grid->addWidget(head, 0, 1 + 2 * c, 1, 2);
+        auto* w = new QLabel(QStringLiteral("Winners"), prizeBox);
+        auto* m = new QLabel(QStringLiteral("Winnings"), prizeBox);
+        for (QLabel* l : {w, m}) {
+            l->setFont(small);
+            l->setAlignment(Qt::AlignCenter);
+        }
+        grid->addWidget(w, 1, 1 + 2 * c);
+        grid->addWidget(m, 1, 2 + 2 * c);
+        grid->setColumnMinimumWidth(1 + 2 * c, kWinnersWidth + 12);
+        grid->setColumnMinimumWidth(2 + 2 * c, kWinningsWidth);
+    }
+    auto addPair = [&](int slot, int row, int column) {
+        QLineEdit* w = makeEdit(QStringLiteral("winners%1").arg(slot), 20, kWinnersWidth);
+        QLineEdit* m = makeEdit(QStringLiteral("winnings%1").arg(slot), 20, kWinningsWidth);
+        for (QLineEdit* e : {w, m}) {
+            e->setAlignment(Qt::AlignRight);
+            e->setEnabled(layout_.slotEnabled[static_cast<size_t>(slot)]);
+            e->installEventFilter(this);
+        }
+        winners_[static_cast<size_t>(slot)] = w;
+        winnings_[static_cast<size_t>(slot)] = m;
+        if (!columnShown(column) || (row == 4 && layout_.numberFields == 5)) {
+            w->hide();
+            m->hide();
+            return;
+        }
+        grid->addWidget(w, row, 1 + 2 * column, Qt::AlignRight);
+        grid->addWidget(m, row, 2 + 2 * column);
+    };
+    auto* jackpotLabel = new QLabel(QStringLiteral("Jackpot"), prizeBox);
+    QFont bold = font();
+    bold.setBold(true);
+    jackpotLabel->setFont(bold);
+    grid->addWidget(jackpotLabel, 2, 0);
+    addPair(kJackpotSlot, 2, 2);
+    auto* line = new QFrame(prizeBox);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(line, 3, 0, 1, 7);
+    grid->setColumnStretch(0, 1);
+    for (int r = 0; r < 7; ++r) {
+        const int correct = 6 - r;
+        if (r > 0 || layout_.numberFields == 6)
+            grid->addWidget(new QLabel(QString::fromLatin1(kRowNames[r]), prizeBox), 4 + r, 0);
+        for (int c = 0; c < 3; ++c) {
+            const int slot = prizeSlot(correct, 2 - c);
+            if (slot >= 0) addPair(slot, 4 + r, c);
+        }
+    }
+
+    auto* save = new QPushButton(QStringLiteral("&Save"), this);
+    save->setObjectName(QStringLiteral("saveButton"));
+    save->setDefault(true);
+    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("closeButton"));
+    close->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    auto* hint = new QLabel(editIndex_ >= 0 ? QString()
+                                            : QStringLiteral("Amounts may be typed with \".\" or \",\" groups."),
+                            this);
+    hint->setFont(small);
+    hint->setEnabled(false);
+    buttons->addWidget(hint);
+    buttons->addStretch(1);
+    buttons->addWidget(save);
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(drawBox);
+    layout->addWidget(prizeBox);
+    layout->addLayout(buttons);
+
+    connect(save, &QPushButton::clicked, this, &CKelWinline::save);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(date_, &QLineEdit::textEdited, this, &CKelWinline::dateEdited);
+    connect(date_, &QLineEdit::textChanged, this, [this](const QString& t) { lastDate_ = t; });
+    connect(drawOfDay_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t.size() >= 1) moveToNextField();
+    });
+    for (QLineEdit* e : numbers_)
+        connect(e, &QLineEdit::textEdited, this, [this](const QString& t) {
+            if (t.size() >= 2) moveToNextField();
+        });
+    for (QLineEdit* e : bonus_)
+        connect(e, &QLineEdit::textEdited, this, [this](const QString& t) {
+            if (t.size() >= 2) moveToNextField();
+        });
+}
+
+QLineEdit* CKelWinline::field(const WinningLineField& f) const {
+    const auto i = static_cast<size_t>(f.index);
+    switch (f.kind) {
+        case Kind::Date: return date_;
+        case Kind::DrawOfDay: return drawOfDay_;
+        case Kind::Number: return i < numbers_.size() ? numbers_[i] : nullptr;
+        case Kind::Bonus: return i < bonus_.size() ? bonus_[i] : nullptr;
+        case Kind::Winners: return i < winners_.size() ? winners_[i] : nullptr;
+        case Kind::Winnings: return i < winnings_.size() ? winnings_[i] : nullptr;
+        case Kind::None: break;
+    }
+    return nullptr;
+}
+
+void CKelWinline::showTexts(const WinningLineTexts& t) {
+    date_->setText(fromCore(t.date));
+    slashesInserted_ = 0;
+    drawOfDay_->setText(fromCore(t.drawOfDay));
+    for (size_t i = 0; i < 6; ++i) numbers_[i]->setText(fromCore(t.numbers[i]));
+    for (size_t i = 0; i < 2; ++i) bonus_[i]->setText(fromCore(t.bonus[i]));
+    for (size_t s = 0; s < kPrizeSlotCount; ++s) {
+        if (winners_[s]) winners_[s]->setText(fromCore(t.winners[s]));
+        if (winnings_[s]) winnings_[s]->setText(fromCore(t.winnings[s]));
+    }
+}
+
+WinningLineTexts CKelWinline::readTexts() const {
+    WinningLineTexts t;
+    t.date = toCore(date_->text());
+    t.drawOfDay = toCore(drawOfDay_->text());
+    for (size_t i = 0; i < 6; ++i) t.numbers[i] = toCore(numbers_[i]->text());
+    for (size_t i = 0; i < 2; ++i) t.bonus[i] = toCore(bonus_[i]->text());
+    for (size_t s = 0; s < kPrizeSlotCount; ++s) {
+        if (winners_[s]) t.winners[s] = toCore(winners_[s]->text());
+        if (winnings_[s]) t.winnings[s] = toCore(winnings_[s]->text());
+    }
+    return t;
+}
+
+void CKelWinline::dateEdited(const QString& text) {
+    const DateTypingResult r =
+        applyDateTypingAid(toCore(lastDate_), toCore(text), slashesInserted_);
+    slashesInserted_ = r.slashesInserted;
+    const QString shown = fromCore(r.text);
+    if (shown != text) date_->setText(shown);
+    if (r.moveOn) moveToNextField();
+}
+
+void CKelWinline::moveToNextField() {
+    focusNextChild();
+    if (auto* e = qobject_cast<QLineEdit*>(focusWidget())) e->selectAll();
+}
+
+bool CKelWinline::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        for (size_t s = 0; s < kPrizeSlotCount; ++s) {
+            const bool isWinners = watched == winners_[s];
+            if (!isWinners && watched != winnings_[s]) continue;
+            auto* e = static_cast<QLineEdit*>(watched);
+            e->setText(fromCore(reformatMoneyText(toCore(e->text()), ws_.lottery, !isWinners)));
+            break;
+        }
+    }
+    return CKelDlg::eventFilter(watched, event);
+}
+
+void CKelWinline::save() {
+    const WinningLineCheck check =
+        checkWinningLine(readTexts(), ws_.lottery, ws_.dateOrder, ws_.drawList,
+                         editIndex_ >= 0 ? &edited_ : nullptr, today(), ws_.prompt());
+    if (!check.ok()) {
+        if (QLineEdit* e = field(check.failed)) {
+            e->setFocus();
+            e->selectAll();
+        }
+        return;
+    }
+    if (editIndex_ < 0) {
+        const int index = session_.addDraw(check.draw);
+        if (index < 0) return;
+        emit drawSaved(index, -1);
+        showTexts(newWinningLineTexts(ws_.lottery));
+        date_->setFocus();
+        return;
+    }
+    const int index = session_.replaceDraw(editIndex_, check.draw);
+    if (index < 0) return;
+    emit drawSaved(index, editIndex_);
+    accept();
+}
+
+}  // namespace sorvanta::gui
