@@ -18,7 +18,7 @@ const std::map<int, std::string_view>& table() {
         {27, "You have specified that the lottery uses bonus balls,\nbut you have not selected any "
              "of the bonus ball\nwinning combinations.\n"},
         {32, "Delete the entry for %s ?"},
-        {34, "Please enter values below 100,000,000."},
+        {34, "Please enter values up to 2,000,000,000."},
         {35, "The same number cannot be entered twice."},
         {36, "Please enter a valid date in the selected format."},
         {37, "An entry for %s already exists."},
