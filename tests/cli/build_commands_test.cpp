@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "core/app/binomial.h"
+#include "core/history/history_file.h"
+#include "core/lottery/lottery_file.h"
+#include "support/test_paths.h"
+
+namespace sorvanta::testing {
+namespace {
+
+// A run of sorvanta-cli: exit status, stdout and stderr.
+struct CliRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string quoted(const std::string& s) {
+    std::string q;
+    q.push_back('\'');
+    for (char c : s) {
+        if (c == '\'') {
+            q.append("'\\''");
+        } else {
+            q.push_back(c);
+        }
+    }
+    q.push_back('\'');
+    return q;
+}
+
+CliRun runCli(const std::vector<std::string>& args, const std::filesystem::path& cwd) {
+    const auto outFile = cwd / "cli.out", errFile = cwd / "cli.err";
+    std::string cmd;
+    for (const std::string& part :
+         {std::string("cd"), quoted(cwd.string()), std::string("&&"), quoted(SORVANTA_CLI_PATH)}) {
+        cmd.append(part);
+        cmd.push_back(' ');
+    }
+    for (const auto& a : args) {
+        cmd.append(quoted(a));
+        cmd.push_back(' ');
+    }
+    cmd.append(">");
+    cmd.append(quoted(outFile.string()));
+    cmd.append(" 2>");
+    cmd.append(quoted(errFile.string()));
+    cmd.append(" </dev/null");
+    const int raw = std::system(cmd.c_str());
+    CliRun r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = fileBytes(outFile);
+    r.err = fileBytes(errFile);
+    return r;
+}
+
+// Filter sets for 6/49: three odd numbers; bankers 7 and 12; both at once.
+const char* kFilterFile =
+    "\r\n[Odd3]6.1\r\nCategory 0, group 3\r\n\r\n"
+    "[Bankers]6.1\r\nCategory 17, group 7,12\r\n\r\n"
+    "[Both]6.1\r\nCategory 0, group 3\r\nCategory 17, group 7,12\r\n\r\n"
+    "[Nothing]6.1\r\n\r\n"
+    "[LastDraw5]6.1\r\nCategory 8, group 5\r\n\r\n";
+
+// The same for a 5/25 lottery, small enough for every mode to write its lines.
+const char* kSmallFilterFile =
+    "\r\n[Odd3]5.1\r\nCategory 0, group 3\r\n\r\n"
+    "[Bankers]5.1\r\nCategory 17, group 7,12\r\n\r\n"
+    "[Both]5.1\r\nCategory 0, group 3\r\nCategory 17, group 7,12\r\n\r\n";
+
+class BuildCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeFile(tmp.path() / "t.f49", kFilterFile);
+        // A 6/49 lottery of our own whose newest draw is 1 2 3 4 5 6.
+        std::filesystem::create_directories(tmp.path() / "data");
+        LotteryDefinition lottery{};
+        std::snprintf(lottery.name, sizeof lottery.name, "Test 6/49");
+        std::snprintf(lottery.historyFile, sizeof lottery.historyFile, "test649.hst");
+        lottery.highestNumber = 49;
+        lottery.ballsDrawn = 6;
+        lottery.statsRange = 2;
+        writeFile(tmp.path() / "data" / "test649.kel", serializeLotteryRecord(lottery));
+        DrawList draws;
+        for (int d = 0; d < 2; ++d) {
+            DrawRecord r = emptyDrawRecord();
+            std::snprintf(r.date, sizeof r.date, "%02d/01/2020", 10 - d);
+            for (int i = 0; i < 6; ++i) r.numbers[i] = static_cast<std::int16_t>(1 + i + 10 * d);
+            draws.push_back(r);
+        }
+        writeFile(tmp.path() / "data" / "test649.hst", serializeHistory(lottery, 1, draws));
+
+        writeFile(tmp.path() / "t.f25", kSmallFilterFile);
+        std::snprintf(lottery.historyFile, sizeof lottery.historyFile, "test525.hst");
+        lottery.highestNumber = 25;
+        lottery.ballsDrawn = 5;
+        writeFile(tmp.path() / "data" / "test525.kel", serializeLotteryRecord(lottery));
+    }
+    void useSmallLottery() {
+        stem = "test525";
+        filterFile = "t.f25";
+        total = binomial(25, 5);
+    }
+    CliRun cli(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--data", (tmp.path() / "data").string(), "-l", stem, "--json"});
+        return runCli(args, tmp.path());
+    }
+    std::int64_t count(const std::string& set) {
+        const CliRun run = cli({"count", "--filters", filterFile, "--set", set});
+        EXPECT_EQ(run.status, 0) << run.err;
+        const auto j = nlohmann::json::parse(run.out);
+        EXPECT_EQ(j["total"], total);
+        EXPECT_GE(j["seconds"].get<double>(), 0.0);
+        return j["count"];
+    }
+    std::int64_t build(std::vector<std::string> args) {
+        std::vector<std::string> full = {"build", "--filters", filterFile};
+        full.insert(full.end(), args.begin(), args.end());
+        const CliRun run = cli(full);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run.status == 0 ? nlohmann::json::parse(run.out)["count"].get<std::int64_t>() : -1;
+    }
+    // The lines of section `title` of a line set file.
+    std::vector<std::string> section(const std::string& file, const std::string& title) {
+        const std::string bytes = fileBytes(tmp.path() / file);
+        std::vector<std::string> out;
+        const size_t at = bytes.find("[" + title + "]\r\n");
+        if (at == std::string::npos) return out;
+        size_t pos = bytes.find("\r\n", at) + 2;
+        for (;;) {
+            const size_t end = bytes.find("\r\n", pos);
+            if (end == std::string::npos || end == pos) break;
+            out.push_back(bytes.substr(pos, end - pos));
+            pos = end + 2;
+        }
+        return out;
+    }
+    TempDir tmp;
+    std::string stem = "test649", filterFile = "t.f49";
+    std::int64_t total = binomial(49, 6);
+};
+
+TEST_F(BuildCommands, CountsMatchTheCatalogueTheBankersAndTheBuild) {
+    const std::int64_t odd = count("Odd3");
+    EXPECT_EQ(odd, binomial(25, 3) * binomial(24, 3));  // 25 odd and 24 even numbers
+    const std::int64_t bankers = count("Bankers");
+    EXPECT_EQ(bankers, binomial(47, 4));
+
+    EXPECT_EQ(build({"--set", "Bankers", "--out", "lines.649", "--title", "B"}), bankers);
+    const auto lines = section("lines.649", "B");
+    ASSERT_EQ(static_cast<std::int64_t>(lines.size()), bankers);
+    EXPECT_EQ(lines.front(), " 1\t 2\t 3\t 4\t 7\t12");
+    EXPECT_EQ(lines.back(), " 7\t12\t46\t47\t48\t49");
+    EXPECT_EQ(fileBytes(tmp.path() / "lines.649").substr(0, 5), "\r\n[B]");
+
+    // With Last Draw reads the newest draw of the history.
+    EXPECT_EQ(count("LastDraw5"), 6 * 43);
+
+    // The same set on the clipboard form.
+    writeFile(tmp.path() / "odd.txt", "[Odd3]6.1\nCategory 0, group 3\n");
+    const CliRun text = cli({"count", "--filter-text", "odd.txt"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(nlohmann::json::parse(text.out)["count"], odd);
+}
+
+TEST_F(BuildCommands, ModesCombineWithThePreviousLines) {
+    useSmallLottery();
+    const std::int64_t odd = count("Odd3"), bankers = count("Bankers"), both = count("Both");
+    ASSERT_EQ(build({"--set", "Bankers", "--out", "prev.649", "--title", "P"}), bankers);
+    const std::vector<std::string> previous = {"--previous", "prev.649", "--previous-title", "P"};
+    auto combined = [&](const std::string& mode, const std::string& title) {
+        std::vector<std::string> args = {"--set", "Odd3", "--mode", mode, "--out", "out.649", "--title", title};
+        args.insert(args.end(), previous.begin(), previous.end());
+        return build(args);
+    };
+    EXPECT_EQ(combined("and", "and"), both);
+    EXPECT_EQ(combined("or", "or"), odd + bankers - both);
+    EXPECT_EQ(combined("xor", "xor"), odd + bankers - 2 * both);
+    EXPECT_EQ(build({"--set", "Bankers", "--mode", "fail", "--out", "out.649", "--title", "not"}),
+              total - bankers);
+    EXPECT_EQ(static_cast<std::int64_t>(section("out.649", "or").size()), odd + bankers - both);
+}
+
+TEST_F(BuildCommands, RefusalsChangeNothing) {
+    ASSERT_EQ(build({"--set", "Bankers", "--out", "lines.649", "--title", "B"}), binomial(47, 4));
+    const std::string before = fileBytes(tmp.path() / "lines.649");
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"build", "--filters", "t.f49", "--set", "Odd3", "--out", "lines.649", "--title", "B"},
+         "This title has already been used."},
+        {{"build", "--filters", "t.f49", "--set", "Missing", "--out", "lines.649", "--title", "C"},
+         "no filter set"},
+        {{"build", "--filters", "t.f49", "--set", "Nothing", "--out", "lines.649", "--title", "C"},
+         "selects no filters"},
+        {{"build", "--filters", "t.f49", "--set", "Odd3", "--mode", "and", "--out", "lines.649", "--title", "C"},
+         "--previous"},
+        {{"build", "--filters", "t.f49", "--set", "Odd3", "--mode", "or", "--previous", "lines.649",
+          "--previous-title", "Nope", "--out", "lines.649", "--title", "C"},
+         "no line set"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = cli(c.args);
+        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(fileBytes(tmp.path() / "lines.649"), before);
+    }
+}
+
+}  // namespace
+}  // namespace sorvanta::testing
