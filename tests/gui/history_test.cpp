@@ -19,6 +19,7 @@
 #include "gui/history/winning_line_editor.h"
 #include "gui/stats/stat_window.h"
 #include "gui/ui/child_windows.h"
+#include "gui/ui/qt_prompt.h"
 #include "gui_test_support.h"
 
 using namespace sorvanta;
@@ -387,6 +388,15 @@ private slots:
         QCOMPARE(CKelDupdate::ask(question, nullptr), 2);
         onModal<CKelDupdate>([](CKelDupdate* d) { d->reject(); });
         QCOMPARE(CKelDupdate::ask(question, nullptr), -1);
+
+        // The program's message boxes ask the import's question with this dialog.
+        QtPrompt prompt;
+        registerHistoryChoices(prompt);
+        onModal<CKelDupdate>([](CKelDupdate* d) {
+            child<QRadioButton>(d, "choice2")->click();
+            child<QPushButton>(d, "okButton")->click();
+        });
+        QCOMPARE(prompt.choose(question), 1);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "core/app/numbered_strings.h"
 #include "core/lottery/lottery_chooser.h"
 #include "gui/app/data_folder_setup.h"
+#include "gui/history/duplicate_date_dialog.h"
 #include "gui/ui/main_frame.h"
 #include "gui/ui/qt_prompt.h"
 #include "gui/ui/qt_settings_store.h"
@@ -50,6 +51,7 @@ CVandorApp::CVandorApp(StartOptions options, UserPrompt* prompt, SettingsStore* 
     : options_(std::move(options)) {
     if (!prompt) {
         ownPrompt_ = std::make_unique<QtPrompt>();
+        registerHistoryChoices(*ownPrompt_);
         prompt = ownPrompt_.get();
     }
     if (!settings) {

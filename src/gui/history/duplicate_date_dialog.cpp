@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "gui/ui/qt_prompt.h"
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
@@ -71,6 +72,10 @@ QString duplicateDateOf(const Choice& question) {
     if (text.startsWith(head) && text.endsWith(tail))
         return text.mid(head.size(), text.size() - head.size() - tail.size());
     return text;
+}
+
+void registerHistoryChoices(QtPrompt& prompt) {
+    prompt.setChoiceDialog(QStringLiteral("duplicate-date"), &CKelDupdate::ask);
 }
 
 }  // namespace sorvanta::gui

@@ -36,4 +36,8 @@ private:
 // The date of the question's text ("An entry for %s already exists.").
 QString duplicateDateOf(const Choice& question);
 
+class QtPrompt;
+// Lets `prompt` ask the history import's "duplicate-date" question with CKelDupdate.
+void registerHistoryChoices(QtPrompt& prompt);
+
 }  // namespace sorvanta::gui

@@ -54,6 +54,8 @@ Answer QtPrompt::askOkCancel(std::string_view text, MessageIcon icon) {
 }
 
 int QtPrompt::choose(const Choice& choice) {
+    if (auto it = dialogs_.find(QString::fromStdString(choice.id)); it != dialogs_.end())
+        return (*it)(choice, parent_);
     QMessageBox box(QMessageBox::Question, QStringLiteral("Sorvanta"), fromCore(choice.text),
                     QMessageBox::NoButton, parent_);
     box.setObjectName(QStringLiteral("choiceBox"));

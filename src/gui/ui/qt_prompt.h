@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "core/app/user_prompt.h"
 
@@ -20,8 +23,15 @@ public:
     int choose(const Choice& choice) override;
     void beep() override;
 
+    // A dialog of its own for the questions with `id` (Choice::id): it returns
+    // the chosen option or -1. Other questions show a message box with a button
+    // per option.
+    using ChoiceDialog = std::function<int(const Choice&, QWidget* parent)>;
+    void setChoiceDialog(const QString& id, ChoiceDialog dialog) { dialogs_.insert(id, std::move(dialog)); }
+
 private:
     QPointer<QWidget> parent_;
+    QHash<QString, ChoiceDialog> dialogs_;
 };
 
 }  // namespace sorvanta::gui
