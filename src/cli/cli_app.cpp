@@ -12,6 +12,8 @@ namespace sorvanta::cli {
 int run(int argc, char** argv) {
     CLI::App app{"sorvanta-cli: the Sorvanta lottery engine on the command line"};
     app.require_subcommand(1);
+    // The common options may also follow the command: "lotteries --json".
+    app.fallthrough();
     CommonOptions options;
     app.add_option("--data", options.dataDir, "Data folder (default: the desktop program's)");
     app.add_option("-l,--lottery", options.lottery, "Lottery file stem (default: current lottery)");
@@ -28,8 +30,9 @@ int run(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        const int code = app.exit(e);
-        return code == 0 ? 0 : 1;
+        if (e.get_exit_code() == 0) return app.exit(e);  // --help
+        std::cerr << "sorvanta-cli: " << e.what() << " (see --help)\n";
+        return 1;
     } catch (const UserError& e) {
         std::cerr << "sorvanta-cli: " << e.what() << "\n";
         return 1;

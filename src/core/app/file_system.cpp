@@ -1,5 +1,6 @@
 #include "core/app/file_system.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -238,12 +239,32 @@ std::unique_ptr<WritableFile> DiskFileSystem::openWrite(const std::string& name,
     std::string target = resolve(name);
     fs::path dir = fs::path(target).parent_path();
     static thread_local std::mt19937 rng{std::random_device{}()};
-    std::string tmp = (dir / ("." + fs::path(target).filename().string() + ".tmp" +
-                              std::to_string(rng() % 1000000)))
-                          .string();
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    // A hidden temporary file beside the target, created exclusively.
+    std::string tmp;
+    std::FILE* f = nullptr;
+    int err = 0;
+    for (int attempt = 0; attempt < 16 && !f; ++attempt) {
+        std::string tmpName(1, '.');
+        tmpName += fs::path(target).filename().string();
+        tmpName += ".tmp";
+        tmpName += std::to_string(rng() % 1000000);
+        tmp = (dir / tmpName).string();
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            err = errno;
+            if (err != EEXIST) break;
+            continue;
+        }
+        f = ::fdopen(fd, "wb");
+        if (!f) {
+            err = errno;
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            break;
+        }
+    }
     if (!f) {
-        setError(error, name, errno);
+        setError(error, name, err);
         return nullptr;
     }
     // Keep the permissions of the file we replace, made writable for its owner.

@@ -19,10 +19,11 @@ int daysInMonth(int month, int year) {
 }
 
 int dayNumber(const CalendarDate& d) {
-    int n = 0;
-    for (int y = 1960; y < d.year; ++y) n += daysInYear(y);
-    for (int m = 1; m < d.month; ++m) n += daysInMonth(m, d.year);
-    return n + d.day;
+    // Leap days in the years 1..y-1, Gregorian rule.
+    auto leapsBefore = [](long y) { return (y - 1) / 4 - (y - 1) / 100 + (y - 1) / 400; };
+    long n = 365L * (d.year - 1960) + leapsBefore(d.year) - leapsBefore(1960);
+    for (int m = 1; m < d.month && m <= 12; ++m) n += daysInMonth(m, d.year);
+    return static_cast<int>(n + d.day);
 }
 
 CalendarDate dateOfDayNumber(int n) {

@@ -65,7 +65,7 @@ LoadHistoryResult loadHistory(FileSystem& fs, UserPrompt& prompt, const LotteryD
     std::vector<DrawRecord> records;
     bool existed = false;
     if (!readRecords(fs, lottery, records, &existed)) {
-        if (!existed) {
+        if (!existed && options.createMissing) {
             writeWholeFile(fs, fieldText(lottery.historyFile), {});
             result.created = true;
         }

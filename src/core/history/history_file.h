@@ -25,6 +25,7 @@ struct LoadHistoryOptions {
     bool ignorePlayDays = false;    // D: keep every weekday
     bool reportCorruption = true;   // R: show string 188 at a corrupt record
     std::optional<SelectedRange> selected;  // S: only draws between two dates
+    bool createMissing = true;      // create a missing history file empty
 };
 
 struct LoadHistoryResult {
@@ -43,7 +44,8 @@ struct LoadHistoryResult {
 // Rebuilds `draws` from the lottery's history file. Outside selected mode each
 // record is validated; a corrupt one stops reading (string 188 when reporting),
 // keeping the draws before it. With playDays set and not ignored, draws of other
-// weekdays are skipped. A missing file is created empty.
+// weekdays are skipped. A missing file is created empty (unless
+// options.createMissing is false).
 LoadHistoryResult loadHistory(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
                               int dateOrder, const LoadHistoryOptions& options, DrawList& draws);
 

@@ -1,0 +1,89 @@
+#include "cli/cli_session.h"
+
+#include <chrono>
+
+#include "core/app/data_folder.h"
+#include "core/history/history_file.h"
+#include "core/lottery/lottery_file.h"
+
+namespace sorvanta::cli {
+
+Session::Session(const CommonOptions& options, std::ostream& err, const EnvLookup& env)
+    : options_(options), env_(env), prompt_(err) {
+    dataDir_ = options.dataDir.empty() ? defaultDataFolder(env) : options.dataDir;
+    const DataFolderStatus status = prepareDataFolder(dataDir_);
+    if (!status.ok) throw UserError("cannot prepare the data folder " + status.error);
+    fs_ = std::make_unique<DiskFileSystem>(dataDir_);
+    workspace_ = std::make_unique<Workspace>(*fs_, prompt_);
+
+    if (options.dateOrder == "dmy") {
+        dateOrder_ = 1;
+    } else if (options.dateOrder == "mdy") {
+        dateOrder_ = 2;
+    } else {
+        const DesktopSettings settings = readDesktopSettings(desktopSettingsPath(env));
+        dateOrder_ = settings.dateFormat ? *settings.dateFormat
+                                         : dateOrderFromPattern(systemShortDatePattern());
+    }
+    workspace_->dateOrder = dateOrder_;
+
+    const auto seed = options.seed ? *options.seed
+                                   : static_cast<unsigned>(std::chrono::steady_clock::now()
+                                                               .time_since_epoch()
+                                                               .count());
+    random_.seed(seed);
+}
+
+std::string Session::lotteryStem() const {
+    if (!options_.lottery.empty()) return options_.lottery;
+    std::string current = readDesktopSettings(desktopSettingsPath(env_)).currentLottery;
+    const auto dot = current.rfind('.');
+    if (dot != std::string::npos) current.resize(dot);
+    if (current.empty())
+        throw UserError("no lottery chosen: give one with -l STEM (see 'sorvanta-cli lotteries')");
+    return current;
+}
+
+std::vector<std::string> Session::lotteryStems() {
+    std::vector<std::string> stems;
+    for (std::string name : fs_->list(".kel")) {
+        name.resize(name.size() - 4);
+        stems.push_back(name);
+    }
+    return stems;
+}
+
+LotteryDefinition Session::readLottery(const std::string& stem) {
+    const std::string name = stem + ".kel";
+    if (stem.empty() || stem.find('/') != std::string::npos || !fs_->exists(name))
+        throw UserError(pathOf(name) + ": no such lottery");
+    std::string bytes;
+    FileError error;
+    if (!readWholeFile(*fs_, name, bytes, &error))
+        throw UserError(pathOf(name) + ": " + (error.errorText.empty() ? "cannot be read"
+                                                                       : error.errorText));
+    const auto record = parseLotteryRecord(bytes);
+    if (!record)
+        throw UserError(pathOf(name) + ": not a lottery file (shorter than a lottery record)");
+    if (!validateLotteryRecord(*record, name))
+        throw UserError(pathOf(name) + ": the lottery record is corrupt or not supported");
+    return *record;
+}
+
+Workspace& Session::openLottery(Draws draws) {
+    const std::string stem = lotteryStem();
+    Workspace& ws = *workspace_;
+    ws.lottery = readLottery(stem);
+    ws.userFilters = readUserFilterBlock(*fs_, stem + ".kel");
+    ws.drawList.clear();
+    if (draws == Draws::Load) {
+        LoadHistoryOptions load;
+        load.createMissing = false;
+        loadHistory(*fs_, prompt_, ws.lottery, dateOrder_, load, ws.drawList);
+    }
+    ws.statsRange = ws.drawCount();
+    ws.totalLines = ws.lottery.totalLines();
+    return ws;
+}
+
+}  // namespace sorvanta::cli

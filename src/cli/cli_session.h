@@ -1,0 +1,84 @@
+#pragma once
+
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cli/cli_prompt.h"
+#include "cli/command_registry.h"
+#include "core/app/desktop_settings.h"
+#include "core/app/file_system.h"
+#include "core/app/workspace.h"
+#include "core/lottery/lottery_definition.h"
+
+namespace sorvanta::cli {
+
+// What one command works with, built from the common options:
+//
+//   Session session(options);                // the data folder, ready for use
+//   Workspace& ws = session.openLottery();   // -l STEM, else the current lottery
+//   ... ws.lottery, ws.drawList, session.fs(), session.prompt() ...
+//
+// - The data folder is --data, else the desktop program's (XDG_DATA_HOME/Vandor/
+//   Sorvanta). Its first use creates it and installs the bundled lotteries.
+// - The date order is --date-order, else the desktop program's Settings/DateFormat,
+//   else the locale's rule.
+// - The lottery is -l STEM, else the desktop program's Settings/CurrentLottery.
+// - The prompt writes the engine's messages to stderr (see CliPrompt).
+// Problems the user can fix (no such lottery, an invalid lottery file, a data
+// folder that cannot be made) throw UserError with one line naming the file.
+// Unlike the desktop program, the command-line tool never deletes an invalid
+// lottery file: it reports it and changes nothing.
+class Session {
+public:
+    explicit Session(const CommonOptions& options, std::ostream& err = std::cerr,
+                     const EnvLookup& env = systemEnv);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    const std::string& dataDir() const { return dataDir_; }
+    DiskFileSystem& fs() { return *fs_; }
+    CliPrompt& prompt() { return prompt_; }
+    int dateOrder() const { return dateOrder_; }
+    bool json() const { return options_.json; }
+    const CommonOptions& options() const { return options_; }
+    // The random generator: seeded with --seed when given, else from the clock.
+    std::mt19937& random() { return random_; }
+
+    // The chosen lottery's stem: -l, else the current lottery setting. UserError
+    // when neither names one.
+    std::string lotteryStem() const;
+    // The full path of a file of the data folder, for messages.
+    std::string pathOf(const std::string& name) const { return fs_->displayPath(name); }
+
+    // The validated record of lottery `stem` (stem + ".kel"). UserError when the
+    // file is missing or invalid; the file is not changed.
+    LotteryDefinition readLottery(const std::string& stem);
+    // The stems of the data folder's lottery files, sorted.
+    std::vector<std::string> lotteryStems();
+
+    enum class Draws { Load, Skip };
+    // Makes the chosen lottery the workspace's current lottery: its record, its
+    // user filter block and (with Draws::Load) its history as the desktop program
+    // holds it (newest first, only the play days when playDays is set, dates in
+    // the session's date order). A missing history file means no draws; it is
+    // not created. A corrupt record stops the loading with string 188 on stderr
+    // and keeps the draws before it.
+    Workspace& openLottery(Draws draws = Draws::Load);
+    // The workspace (its lottery is empty until openLottery).
+    Workspace& workspace() { return *workspace_; }
+
+private:
+    CommonOptions options_;
+    EnvLookup env_;
+    std::string dataDir_;
+    std::unique_ptr<DiskFileSystem> fs_;
+    CliPrompt prompt_;
+    std::unique_ptr<Workspace> workspace_;
+    int dateOrder_ = 1;
+    std::mt19937 random_;
+};
+
+}  // namespace sorvanta::cli

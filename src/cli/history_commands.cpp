@@ -1,0 +1,101 @@
+// Commands: history export, history import.
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "cli/cli_output.h"
+#include "cli/cli_session.h"
+#include "cli/command_registry.h"
+#include "core/app/numbered_strings.h"
+#include "core/history/history_text.h"
+
+namespace sorvanta::cli {
+namespace {
+
+// FILE arguments are relative to the working folder, not to the data folder.
+std::string absolutePath(const std::string& file) {
+    return std::filesystem::absolute(file).lexically_normal().string();
+}
+
+// The last message the engine gave, on one line (file errors).
+std::string lastMessage(const Session& session, CliPrompt& prompt) {
+    (void)session;
+    return prompt.texts().empty() ? std::string("failed")
+                                  : utf8(CliPrompt::oneLine(prompt.texts().back()));
+}
+
+void runExport(const CommonOptions& options, const std::string& file) {
+    Session session(options);
+    Workspace& ws = session.openLottery();
+    const std::string path = absolutePath(file);
+    session.prompt().setQuiet(true);
+    if (!exportHistoryText(session.fs(), session.prompt(), path, ws.lottery, ws.drawList))
+        throw UserError(lastMessage(session, session.prompt()));
+    if (session.json())
+        printJson(std::cout, {{"draws", ws.drawCount()}});
+    else
+        std::cout << "exported " << ws.drawCount() << " draws to " << path << "\n";
+}
+
+struct ImportOptions {
+    std::string file;
+    std::string duplicates;
+};
+
+void runImport(const CommonOptions& options, const ImportOptions& o) {
+    Session session(options);
+    Workspace& ws = session.openLottery();
+    const std::string path = absolutePath(o.file);
+    CliPrompt& prompt = session.prompt();
+    // A line the import refuses stops it: a batch import is all or nothing.
+    prompt.setDefaultAnswer(Answer::Cancel);
+    prompt.setQuiet(true);
+    if (o.duplicates == "accept") prompt.setChoice("duplicate-date", kDuplicateAcceptAll);
+    if (o.duplicates == "reject") prompt.setChoice("duplicate-date", kDuplicateRejectAll);
+
+    const HistoryImportResult r = importHistoryText(ws, path, today(), path);
+    using Outcome = HistoryImportResult::Outcome;
+    switch (r.outcome) {
+        case Outcome::Imported:
+            break;
+        case Outcome::Aborted:
+            throw UserError(strprintf("%s:%d: %s; import cancelled, history unchanged",
+                                      path.c_str(), r.abortLine, r.abortReason.c_str()));
+        case Outcome::CannotOpen:
+        case Outcome::SaveFailed:
+            throw UserError(lastMessage(session, prompt) + "; history unchanged");
+    }
+    if (session.json()) {
+        printJson(std::cout,
+                  {{"imported", r.imported}, {"replaced", r.replaced}, {"skipped", r.skipped}});
+    } else {
+        std::cout << "imported " << r.imported << " draws (" << r.replaced << " replaced, "
+                  << r.skipped << " skipped) into " << session.pathOf(fieldText(ws.lottery.historyFile))
+                  << "\n";
+    }
+}
+
+void setupHistoryCommands(CLI::App& app, CommonOptions& options) {
+    auto* history = app.add_subcommand("history", "Export or import the history as text");
+    history->require_subcommand(1);
+
+    auto exportFile = std::make_shared<std::string>();
+    auto* exp = history->add_subcommand("export", "Write the lottery's draws to a text file");
+    exp->add_option("FILE", *exportFile, "Text file to write")->required();
+    exp->callback([&options, exportFile] { runExport(options, *exportFile); });
+
+    auto o = std::make_shared<ImportOptions>();
+    auto* imp = history->add_subcommand(
+        "import", "Merge the draws of a text file into the history (all or nothing)");
+    imp->add_option("FILE", o->file, "Text file to read")->required()->check(CLI::ExistingFile);
+    imp->add_option("--duplicates", o->duplicates,
+                    "Dates already in the history: accept (replace them) or reject (keep them); "
+                    "default: accept")
+        ->check(CLI::IsMember({"accept", "reject"}));
+    imp->callback([&options, o] { runImport(options, *o); });
+}
+
+const bool registered = registerCommand("history", setupHistoryCommands, 20);
+
+}  // namespace
+}  // namespace sorvanta::cli

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/app/file_system.h"
+#include "core/app/user_prompt.h"
+#include "core/app/workspace.h"
+#include "core/history/draw_date.h"
+#include "core/history/draw_record.h"
+#include "core/lottery/lottery_definition.h"
+
+namespace sorvanta {
+
+// History text: one draw per line, "date n1 n2 ... b1 b2 v1 v2 ...", used by
+// Export History Data and Import History Data. Dates are in the current date
+// order, with "-d" (the draw of day) for lotteries with multiple daily draws;
+// the prize values are the 24 of the compact record form or, for lotteries with
+// two bonus balls from a separate set, all 40 (see docs/formats/history-text.md).
+
+// The record offsets of the prize values in text order (24 or 40 entries).
+const std::vector<int>& historyTextPrizeOffsets(const LotteryDefinition& lottery);
+
+// One exported line, with its "\n".
+std::string historyTextLine(const DrawRecord& draw, const LotteryDefinition& lottery);
+// The exported text of `draws` (newest first, as held in memory), "\n" line ends.
+std::string historyText(const DrawList& draws, const LotteryDefinition& lottery);
+
+// Export History Data: writes `draws` to `path` as text with CR LF line ends
+// (the old file, if any, is replaced only once the new one is complete). A
+// failure is reported with reportFileError and returns false.
+bool exportHistoryText(FileSystem& fs, UserPrompt& prompt, const std::string& path,
+                       const LotteryDefinition& lottery, const DrawList& draws);
+
+// The format explanation shown before an import: string 243, 249, 242, 247, 245
+// or 305 by the lottery's shape, with the date pattern and string 253 for
+// lotteries with multiple daily draws.
+std::string historyFormatExplanation(const LotteryDefinition& lottery, int dateOrder);
+
+// The choices of the Duplicate Date question ("duplicate-date"), in order.
+inline constexpr int kDuplicateAcceptThis = 0;   // "&Accept the new entry"
+inline constexpr int kDuplicateAcceptAll = 1;    // "Accept all &duplicate entries"
+inline constexpr int kDuplicateRejectAll = 2;    // "&Reject all duplicate entrties"
+inline constexpr int kDuplicateCancel = 3;       // "&Cancel history import"
+Choice duplicateDateChoice(const std::string& dateText);
+
+struct HistoryImportResult {
+    enum class Outcome {
+        Imported,    // the draws were merged and the history saved
+        Aborted,     // a Cancel or a fatal line: nothing changed
+        CannotOpen,  // the file could not be read (reported): nothing changed
+        SaveFailed,  // the history file could not be written (reported): nothing changed
+    };
+    Outcome outcome = Outcome::Aborted;
+    int imported = 0;  // draws merged (the count of string 246)
+    int replaced = 0;  // existing draws replaced by imported ones
+    int skipped = 0;   // lines refused with OK, and duplicates rejected
+    // For an abort: the 1-based line number and what stopped the import.
+    int abortLine = 0;
+    std::string abortReason;
+};
+
+// Import History Data after the format explanation and the file choice: reads the
+// text file `path` line by line and merges its draws into the workspace's history
+// with every message and choice of the import (strings 269, 263, 264, 276, 199,
+// 225, the Duplicate Date choice). The history (ws.drawList and the history file)
+// is touched only at the end, in one step: replaced draws leave, the new draws are
+// inserted, the history is saved and string 246 is shown. On an abort, a read
+// error or a failed save, nothing changes. `today` is the date after which a draw
+// is "in the future". `fileLabel` is the file name shown in string 199 (default:
+// `path`).
+HistoryImportResult importHistoryText(Workspace& ws, const std::string& path,
+                                      const CalendarDate& today,
+                                      const std::string& fileLabel = {});
+
+}  // namespace sorvanta

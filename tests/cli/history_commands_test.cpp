@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "cli_runner.h"
+#include "support/bytes.h"
+#include "support/test_paths.h"
+
+namespace sorvanta::testing {
+namespace {
+
+class HistoryCommands : public ::testing::Test {
+protected:
+    TempDir tmp;
+    std::filesystem::path data() const { return tmp.path() / "data"; }
+    CliRun cli(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--data", data().string(), "--date-order", "dmy"});
+        return runCli(args, tmp.path());
+    }
+};
+
+TEST_F(HistoryCommands, ExportImportRoundTripIntoANewLottery) {
+    ASSERT_EQ(cli({"-l", "demo649", "history", "export", "demo.txt", "--json"}).status, 0);
+    const std::string text = fileBytes(tmp.path() / "demo.txt");
+    ASSERT_NE(text.find("28/12/2024 "), std::string::npos);
+    ASSERT_NE(text.find("\r\n"), std::string::npos);
+    ASSERT_EQ(cli({"lottery", "new", "--stem", "copy", "--name", "Copy", "--balls", "6",
+                   "--highest", "49", "--bonus", "1", "--prizes", "3,4,5,5+1,6"})
+                  .status,
+              0);
+    const CliRun imp = cli({"-l", "copy", "history", "import", "demo.txt", "--json"});
+    ASSERT_EQ(imp.status, 0) << imp.err;
+    const auto r = nlohmann::json::parse(imp.out);
+    EXPECT_EQ(r["imported"], 313);
+    EXPECT_EQ(r["replaced"], 0);
+    EXPECT_EQ(r["skipped"], 0);
+    // Same shape and record form: the history files are identical.
+    EXPECT_TRUE(sameBytes(fileBytes(data() / "copy.hst"), fileBytes(data() / "demo649.hst")));
+    ASSERT_EQ(cli({"-l", "copy", "history", "export", "again.txt"}).status, 0);
+    EXPECT_TRUE(sameBytes(fileBytes(tmp.path() / "again.txt"), text));
+}
+
+TEST_F(HistoryCommands, DuplicatesAcceptedOrRejected) {
+    ASSERT_EQ(cli({"-l", "demo649", "history", "export", "demo.txt"}).status, 0);
+    const std::string before = fileBytes(data() / "demo649.hst");
+    // Change the first draw's numbers; accept replaces every date, reject keeps them.
+    std::string text = fileBytes(tmp.path() / "demo.txt");
+    text.replace(11, 2, "01");
+    writeFile(tmp.path() / "changed.txt", text);
+    const CliRun rej = cli({"-l", "demo649", "history", "import", "changed.txt", "--duplicates",
+                            "reject", "--json"});
+    ASSERT_EQ(rej.status, 0) << rej.err;
+    EXPECT_EQ(nlohmann::json::parse(rej.out)["skipped"], 313);
+    EXPECT_TRUE(sameBytes(fileBytes(data() / "demo649.hst"), before));
+    const CliRun acc = cli({"-l", "demo649", "history", "import", "changed.txt", "--duplicates",
+                            "accept", "--json"});
+    ASSERT_EQ(acc.status, 0) << acc.err;
+    EXPECT_EQ(nlohmann::json::parse(acc.out)["replaced"], 313);
+    const std::string after = fileBytes(data() / "demo649.hst");
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after[16], 1);  // the newest draw's first number
+    EXPECT_TRUE(sameBytes(after.substr(128), before.substr(128)));
+}
+
+TEST_F(HistoryCommands, AnInvalidLineCancelsTheImportAndChangesNothing) {
+    ASSERT_EQ(cli({"lotteries"}).status, 0);
+    const std::string before = fileBytes(data() / "demo649.hst");
+    writeFile(tmp.path() / "bad.txt",
+              "Date and numbers\r\n01/01/2020 1 2 3 4 5 6 7\r\n02/01/2020 1 2 3 4 5 50 7\r\n");
+    const CliRun run = cli({"-l", "demo649", "history", "import", "bad.txt"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("bad.txt:3: invalid numbers; import cancelled, history unchanged"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_TRUE(sameBytes(fileBytes(data() / "demo649.hst"), before));
+
+    const CliRun missing = cli({"-l", "demo649", "history", "import", "nofile.txt"});
+    EXPECT_EQ(missing.status, 1);
+}
+
+TEST_F(HistoryCommands, UnwritableExportFileIsAUserError) {
+    ASSERT_EQ(cli({"lotteries"}).status, 0);
+    const CliRun run = cli({"-l", "demo649", "history", "export", "no/such/folder/x.txt"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("x.txt"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+}  // namespace
+}  // namespace sorvanta::testing
