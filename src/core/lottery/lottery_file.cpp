@@ -41,6 +41,11 @@ bool validateLotteryRecord(const LotteryDefinition& lot, std::string_view fileNa
     if (strnlen(lot.historyFile, sizeof lot.historyFile) >= 13) return false;
     if (strnlen(lot.filterFile, sizeof lot.filterFile) >= 13) return false;
     if (!isAllowedHighestNumber(lot.highestNumber)) return false;
+    // The shape every table of the engine is sized for: a record outside it would
+    // be read past its arrays later on.
+    if (lot.ballsDrawn != 5 && lot.ballsDrawn != 6) return false;
+    if (lot.bonusBallsDrawn < 0 || lot.bonusBallsDrawn > 2) return false;
+    if (lot.bonusBallsDrawn > 0 && (lot.bonusSetSize < 1 || lot.bonusSetSize > 60)) return false;
     const std::string stem = historyStem(lot);
     const std::string own = fileStem(fileName);
     if (stem.empty() || own.size() != stem.size()) return false;

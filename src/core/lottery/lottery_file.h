@@ -21,7 +21,8 @@ std::string serializeUserFilterBlock(const UserFilterBlock& block);
 // Record validation: name shorter than 50 characters, historyFile and filterFile
 // shorter than 13, an allowed highestNumber, and `fileName`'s stem (without its
 // extension and folder) equal to the stem of historyFile, compared without regard
-// to case over the stem's length.
+// to case over the stem's length. Also refused: a shape outside 5 or 6 balls,
+// 0 to 2 bonus balls and a bonus set of 1 to 60 (when bonus balls are drawn).
 bool validateLotteryRecord(const LotteryDefinition& lottery, std::string_view fileName);
 
 enum class ReadLotteryResult { Ok, CannotOpen, Invalid };

@@ -1,0 +1,194 @@
+#include "core/history/history_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "core/app/numbered_strings.h"
+#include "core/history/draw_date.h"
+#include "core/lottery/prize_categories.h"
+#include "support/bytes.h"
+
+namespace sorvanta {
+namespace {
+
+class HistoryFileTest : public ::testing::Test {
+protected:
+    HistoryFileTest() {
+        lot.ballsDrawn = 6;
+        lot.highestNumber = 49;
+        lot.bonusBallsDrawn = 1;
+        lot.bonusSetSize = 49;
+        lot.prizeFlags = 0x20 | 0x80 | 0x200 | 0x400 | kJackpot6;
+        setFieldText(lot.historyFile, "t649.hst");
+    }
+    static DrawRecord draw(const char* date, int first = 1, int drawOfDay = 0) {
+        DrawRecord r = emptyDrawRecord();
+        setFieldText(r.date, date);
+        r.drawOfDay = drawOfDay;
+        for (int i = 0; i < 6; ++i) r.numbers[i] = static_cast<std::int16_t>(first + i);
+        r.bonus[0] = 40;
+        r.prizes[prizeSlot(3, 0)] = {1000 + first, 10};
+        return r;
+    }
+    std::string fileOf(std::initializer_list<DrawRecord> records) const {
+        std::string bytes;
+        for (const DrawRecord& r : records) bytes += serializeDrawRecord(r, false);
+        return bytes;
+    }
+    std::vector<std::string> dates(const DrawList& d) const {
+        std::vector<std::string> out;
+        for (const DrawRecord& r : d) out.push_back(fieldText(r.date));
+        return out;
+    }
+    LoadHistoryResult load(LoadHistoryOptions options = {}, int order = 1) {
+        return loadHistory(fs, prompt, lot, order, options, draws);
+    }
+
+    MemoryFileSystem fs;
+    ScriptedPrompt prompt;
+    LotteryDefinition lot{};
+    DrawList draws;
+};
+
+TEST_F(HistoryFileTest, ACorruptRecordStopsLoadingAndKeepsTheDrawsBeforeIt) {
+    fs.files["t649.hst"] = fileOf({draw("07/05/2005"), draw("04/05/2005"), draw("31/04/2005"),
+                                   draw("27/04/2005")});
+    const std::string before = fs.files["t649.hst"];
+    const LoadHistoryResult r = load();
+    EXPECT_TRUE(r.corrupt);
+    EXPECT_EQ(dates(draws), (std::vector<std::string>{"07/05/2005", "04/05/2005"}));
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"The history file is corrupt."});
+    EXPECT_EQ(fs.files["t649.hst"], before);  // the file is not touched
+    ScriptedPrompt quiet;
+    LoadHistoryOptions noReport;
+    noReport.reportCorruption = false;
+    loadHistory(fs, quiet, lot, 1, noReport, draws);
+    EXPECT_TRUE(quiet.log.empty());
+    EXPECT_EQ(draws.size(), 2u);
+}
+
+TEST_F(HistoryFileTest, SameKeyLoadsAsOneDrawAndOrderIsByKey) {
+    fs.files["t649.hst"] = fileOf({draw("04/05/2005", 1), draw("07/05/2005", 2),
+                                   draw("04/05/2005", 3), draw("01/01/1959", 4)});
+    load();
+    // The first of the two 04/05/2005 records stays; the 1959 draw has no key.
+    EXPECT_EQ(dates(draws), (std::vector<std::string>{"07/05/2005", "04/05/2005"}));
+    EXPECT_EQ(draws[1].numbers[0], 1);
+    // A trailing partial record ends the file quietly.
+    fs.files["t649.hst"] += std::string(50, '\x01');
+    load();
+    EXPECT_EQ(draws.size(), 2u);
+    EXPECT_TRUE(prompt.log.empty());
+}
+
+TEST_F(HistoryFileTest, MultipleDailyDrawsAreDistinctDraws) {
+    lot.multipleDailyDraws = 1;
+    fs.files["t649.hst"] = fileOf({draw("04/05/2005", 1, 2), draw("04/05/2005", 2, 1),
+                                   draw("03/05/2005", 3, 2)});
+    load();
+    ASSERT_EQ(draws.size(), 3u);
+    EXPECT_EQ(draws[0].drawOfDay, 2);
+    EXPECT_EQ(draws[1].drawOfDay, 1);
+}
+
+TEST_F(HistoryFileTest, MissingFileIsCreatedEmptyUnlessAskedNotTo) {
+    LoadHistoryOptions noCreate;
+    noCreate.createMissing = false;
+    EXPECT_FALSE(load(noCreate).created);
+    EXPECT_FALSE(fs.exists("t649.hst"));
+    EXPECT_TRUE(load().created);
+    EXPECT_EQ(fs.files["t649.hst"], "");
+    EXPECT_TRUE(draws.empty());
+}
+
+TEST_F(HistoryFileTest, PlayDaysFilterTheViewAndSavingKeepsEveryWeekday) {
+    // 02/05/2005 Monday, 04/05/2005 Wednesday, 07/05/2005 Saturday.
+    fs.files["t649.hst"] =
+        fileOf({draw("07/05/2005", 1), draw("04/05/2005", 2), draw("02/05/2005", 3)});
+    lot.playDays() = 8 | 64;
+    load();
+    EXPECT_EQ(dates(draws), (std::vector<std::string>{"07/05/2005", "04/05/2005"}));
+    // Edit the view: change a shown draw and add a newer one, then save.
+    draws[1].numbers[0] = 9;
+    insertDraw(draws, draw("11/05/2005", 4), 1);
+    ASSERT_TRUE(saveHistory(fs, prompt, lot, 1, draws));
+    LoadHistoryOptions all;
+    all.ignorePlayDays = true;
+    load(all);
+    EXPECT_EQ(dates(draws), (std::vector<std::string>{"11/05/2005", "07/05/2005", "04/05/2005",
+                                                       "02/05/2005"}));
+    EXPECT_EQ(draws[2].numbers[0], 9);
+    EXPECT_EQ(draws[3].numbers[0], 3);
+}
+
+TEST_F(HistoryFileTest, MonthFirstDatesInMemoryDayFirstInTheFile) {
+    const std::string bytes = fileOf({draw("07/05/2005", 1), draw("04/05/2005", 2)});
+    fs.files["t649.hst"] = bytes;
+    load({}, 2);
+    EXPECT_EQ(dates(draws), (std::vector<std::string>{"05/07/2005", "05/04/2005"}));
+    ASSERT_TRUE(saveHistory(fs, prompt, lot, 2, draws));
+    EXPECT_TRUE(testing::sameBytes(fs.files["t649.hst"], bytes));
+}
+
+TEST_F(HistoryFileTest, FullFormForTwoBonusBallsFromASeparateSet) {
+    lot.ballsDrawn = 5;
+    lot.bonusBallsDrawn = 2;
+    lot.separateBonusSet = 1;
+    lot.bonusSetSize = 12;
+    DrawRecord a = draw("07/05/2005", 1);
+    a.numbers[5] = 0;
+    a.bonus[0] = 3;
+    a.bonus[1] = 12;
+    a.prizes[prizeSlot(4, 2)] = {7, 777};
+    ASSERT_TRUE(saveHistory(fs, prompt, lot, 1, {a}));
+    EXPECT_TRUE(testing::sameBytes(fs.files["t649.hst"], serializeDrawRecord(a, true)));
+    load();
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].prizes[prizeSlot(4, 2)].winnings, 777);
+    const auto newest = newestDrawOf(fs, lot);
+    ASSERT_TRUE(newest);
+    EXPECT_EQ(fieldText(newest->date), "07/05/2005");
+}
+
+TEST_F(HistoryFileTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
+    const std::string bytes = fileOf({draw("07/05/2005", 1), draw("04/05/2005", 2)});
+    fs.files["t649.hst"] = bytes;
+    load();
+    insertDraw(draws, draw("11/05/2005", 4), 1);
+    fs.failWritesTo("t649.hst", 200);
+    EXPECT_FALSE(saveHistory(fs, prompt, lot, 1, draws));
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"t649.hst: File error: No space left on device"});
+    EXPECT_EQ(prompt.beeps, 1);
+    EXPECT_TRUE(testing::sameBytes(fs.files["t649.hst"], bytes));
+    EXPECT_EQ(draws.size(), 3u);  // the draws in memory stay
+}
+
+TEST_F(HistoryFileTest, InsertDrawKeepsStrictlyDecreasingKeys) {
+    std::mt19937 rng(3);
+    DrawList list;
+    std::vector<int> days;
+    for (int i = 0; i < 200; ++i) days.push_back(dayNumber({1, 1, 2000}) + static_cast<int>(rng() % 3000));
+    for (int day : days) {
+        DrawRecord r = draw(formatDate(dateOfDayNumber(day), 1).c_str());
+        const bool known = std::any_of(list.begin(), list.end(), [&](const DrawRecord& d) {
+            return dateKey(d.date, 0, 1) == day * 10;
+        });
+        EXPECT_EQ(insertDraw(list, r, 1) < 0, known);
+    }
+    for (size_t i = 1; i < list.size(); ++i)
+        EXPECT_GT(dateKey(list[i - 1].date, 0, 1), dateKey(list[i].date, 0, 1));
+    EXPECT_EQ(insertDraw(list, draw("01/01/1950"), 1), -1);
+}
+
+TEST_F(HistoryFileTest, NewestDrawOfAnotherLottery) {
+    EXPECT_FALSE(newestDrawOf(fs, lot));
+    fs.files["t649.hst"] = fileOf({draw("07/05/2005", 1), draw("04/05/2005", 2)});
+    EXPECT_EQ(fieldText(newestDrawOf(fs, lot)->date), "07/05/2005");
+    fs.files["t649.hst"] = std::string(100, '\0');
+    EXPECT_FALSE(newestDrawOf(fs, lot));
+}
+
+}  // namespace
+}  // namespace sorvanta

@@ -1,0 +1,353 @@
+#include "core/lottery/lottery_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "core/app/byte_io.h"
+#include "core/app/numbered_strings.h"
+#include "core/lottery/lottery_settings.h"
+#include "core/lottery/prize_categories.h"
+#include "support/bytes.h"
+
+namespace sorvanta {
+namespace {
+
+// A lottery record written byte by byte at the documented offsets.
+std::string handMadeRecord() {
+    std::string b(3328, '\0');
+    auto* p = reinterpret_cast<unsigned char*>(b.data());
+    std::memcpy(p + 0, "Test Lotto", 10);
+    std::memcpy(p + 50, "test649.hst", 11);
+    putU32(p + 64, 0x00400AA8);
+    putI32(p + 68, 49);
+    putI32(p + 72, 6);
+    putI32(p + 76, 1);
+    putI32(p + 80, 2);
+    putI32(p + 84, 1);
+    putI32(p + 88, 10);
+    std::memcpy(p + 92, "\x80", 1);
+    putI32(p + 100, 0);
+    putI32(p + 104 + 0, 11);              // main board: number 1 x
+    putI32(p + 104 + 4, 12);              // number 1 y
+    putI32(p + 104 + 800, 21);            // board 1 x
+    putI32(p + 104 + 928, 31);            // bonus number 1 x
+    putI32(p + 104 + 1856, 2100);         // coupon width
+    putI32(p + 104 + 1864, 7);            // solid block, second value
+    putI32(p + 104 + 1868, 8);            // solid block, first value
+    putI32(p + 104 + 1872, 14);           // boards per coupon
+    putI32(p + 104 + 1876 + 4 * 7, 1);    // number 7 is outer
+    putI32(p + 104 + 2280 + 4 * 1, 555);  // outerCounts[1]
+    putI32(p + 104 + 2324, 'X');
+    putI16(p + 104 + 2328, 300);
+    putI16(p + 104 + 2330, 400);
+    putI16(p + 104 + 2332, 1);
+    std::memcpy(p + 2440, "vandor.f49", 10);
+    putI32(p + 2456, 77);
+    putI32(p + 2460, 50);
+    p[2464] = 0xEE;  // reserved bytes are carried
+    p[3263] = 0xDD;
+    putI32(p + 3272, 3);    // openCount
+    putI32(p + 3276, -20);  // overduePercent
+    putI32(p + 3320, 72);   // playDays: Wednesday and Saturday
+    putI32(p + 3324, 99);   // reserved slot 15
+    return b;
+}
+
+TEST(LotteryRecord, FieldsAtTheirOffsetsAndByteExactRoundTrip) {
+    const std::string bytes = handMadeRecord();
+    const auto r = parseLotteryRecord(bytes);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(fieldText(r->name), "Test Lotto");
+    EXPECT_EQ(fieldText(r->historyFile), "test649.hst");
+    EXPECT_EQ(r->prizeFlags, 0x00400AA8u);
+    EXPECT_EQ(r->highestNumber, 49);
+    EXPECT_EQ(r->ballsDrawn, 6);
+    EXPECT_EQ(r->multipleDailyDraws, 1);
+    EXPECT_EQ(r->bonusBallsDrawn, 2);
+    EXPECT_EQ(r->separateBonusSet, 1);
+    EXPECT_EQ(r->bonusSetSize, 10);
+    EXPECT_EQ(fieldText(r->currencySign), "\x80");
+    EXPECT_EQ(r->currencyBefore, 0);
+    EXPECT_EQ(r->coupon.mainNumbers[0].x, 11);
+    EXPECT_EQ(r->coupon.mainNumbers[0].y, 12);
+    EXPECT_EQ(r->coupon.mainBoards[0].x, 21);
+    EXPECT_EQ(r->coupon.bonusNumbers[0].x, 31);
+    EXPECT_EQ(r->coupon.dimensions.x, 2100);
+    EXPECT_EQ(r->coupon.solidBlockSecond, 7);
+    EXPECT_EQ(r->coupon.solidBlockFirst, 8);
+    EXPECT_EQ(r->coupon.boardsPerCoupon, 14);
+    EXPECT_EQ(r->coupon.outerMarks[7], 1);
+    EXPECT_EQ(r->coupon.outerCounts[1], 555);
+    EXPECT_EQ(r->coupon.solidBlockChar, 'X');
+    EXPECT_EQ(r->coupon.couponNumberX, 300);
+    EXPECT_EQ(r->coupon.couponNumberY, 400);
+    EXPECT_EQ(r->coupon.printCouponNumber, 1);
+    EXPECT_EQ(fieldText(r->filterFile), "vandor.f49");
+    EXPECT_EQ(r->statsRange, 77);
+    EXPECT_EQ(r->winningFilterDraws, 50);
+    EXPECT_EQ(r->openCount(), 3);
+    EXPECT_EQ(r->overduePercent(), -20);
+    EXPECT_EQ(r->playDays(), 72);
+    EXPECT_TRUE(hasInnerOuterData(*r));
+    EXPECT_TRUE(testing::sameBytes(serializeLotteryRecord(*r), bytes));
+    EXPECT_FALSE(parseLotteryRecord(bytes.substr(0, 3327)));
+}
+
+TEST(LotteryRecord, Validation) {
+    const LotteryDefinition good = *parseLotteryRecord(handMadeRecord());
+    EXPECT_TRUE(validateLotteryRecord(good, "test649.kel"));
+    EXPECT_TRUE(validateLotteryRecord(good, "/some/folder/TEST649.KEL"));
+    EXPECT_FALSE(validateLotteryRecord(good, "test648.kel"));  // copied under another stem
+    EXPECT_FALSE(validateLotteryRecord(good, "test64.kel"));
+    EXPECT_FALSE(validateLotteryRecord(good, "test6490.kel"));
+
+    auto with = [&](auto change) {
+        LotteryDefinition r = good;
+        change(r);
+        return validateLotteryRecord(r, "test649.kel");
+    };
+    EXPECT_FALSE(with([](LotteryDefinition& r) { std::memset(r.name, 'a', 50); }));
+    EXPECT_TRUE(with([](LotteryDefinition& r) { setFieldText(r.name, std::string(49, 'a')); }));
+    EXPECT_FALSE(with([](LotteryDefinition& r) { std::memcpy(r.historyFile, "test649.hstx\0", 13); }));
+    EXPECT_FALSE(with([](LotteryDefinition& r) { std::memcpy(r.filterFile, "vandor.f49abc", 13); }));
+    EXPECT_FALSE(with([](LotteryDefinition& r) { r.ballsDrawn = 7; }));
+    EXPECT_FALSE(with([](LotteryDefinition& r) { r.ballsDrawn = 4; }));
+    EXPECT_FALSE(with([](LotteryDefinition& r) { r.bonusBallsDrawn = 3; }));
+    EXPECT_FALSE(with([](LotteryDefinition& r) { r.bonusSetSize = 61; }));
+    EXPECT_FALSE(with([](LotteryDefinition& r) { r.bonusSetSize = 0; }));
+    EXPECT_TRUE(with([](LotteryDefinition& r) {
+        r.bonusBallsDrawn = 0;
+        r.bonusSetSize = 0;
+    }));
+    for (int n : {24, 25, 26, 27, 28, 29, 30, 56, 57, 58, 59, 60, 61, 0, -1}) {
+        const bool allowed = n == 25 || n == 26 || (n >= 28 && n != 29 && n <= 56) || n == 59 || n == 60;
+        EXPECT_EQ(with([n](LotteryDefinition& r) { r.highestNumber = n; }), allowed) << n;
+    }
+}
+
+class LotteryFileTest : public ::testing::Test {
+protected:
+    MemoryFileSystem fs;
+    ScriptedPrompt prompt;
+    LotteryDefinition record = *parseLotteryRecord(handMadeRecord());
+};
+
+TEST_F(LotteryFileTest, ReadLotteryRecordAcceptsAValidFileOfJustTheRecord) {
+    fs.files["test649.kel"] = handMadeRecord();
+    LotteryDefinition out{};
+    EXPECT_EQ(readLotteryRecord(fs, prompt, "test649.kel", out), ReadLotteryResult::Ok);
+    EXPECT_EQ(out.statsRange, 77);
+    EXPECT_TRUE(prompt.log.empty());
+    // No user filter block in the file: all zero.
+    const UserFilterBlock block = readUserFilterBlock(fs, "test649.kel");
+    EXPECT_EQ(block.widthRanges[0].low, 0);
+    EXPECT_EQ(readLotteryRecord(fs, prompt, "missing.kel", out), ReadLotteryResult::CannotOpen);
+    EXPECT_TRUE(prompt.log.empty());
+}
+
+TEST_F(LotteryFileTest, ForeignOrTruncatedFilesAreReportedAndDeleted) {
+    const std::string message273 = formatNumbered(273, "other.kel");
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"truncated", handMadeRecord().substr(0, 3000)},
+        {"foreign text", std::string(4000, 'x')},
+        {"another lottery's record", handMadeRecord()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedPrompt p;
+        fs.files["other.kel"] = c.bytes;
+        LotteryDefinition out = record;
+        out.statsRange = 5;
+        EXPECT_EQ(readLotteryRecord(fs, p, "other.kel", out), ReadLotteryResult::Invalid);
+        EXPECT_EQ(p.texts(), std::vector<std::string>{message273});
+        EXPECT_FALSE(fs.exists("other.kel"));
+        EXPECT_EQ(out.statsRange, 5);
+    }
+}
+
+TEST_F(LotteryFileTest, SaveWritesRecordAndUserFiltersAndKeepsTheOldFileOnFailure) {
+    UserFilterBlock block;
+    std::memset(&block, 0, sizeof block);
+    block.widthRanges[0] = {10, 20};
+    block.sumRanges[1] = {100, 150};
+    block.reserved[16383] = 7;
+    ASSERT_TRUE(saveCurrentLottery(fs, prompt, record, block));
+    const std::string saved = fs.files["test649.kel"];
+    ASSERT_EQ(saved.size(), 3328u + 16560u);
+    EXPECT_TRUE(testing::sameBytes(saved.substr(0, 3328), handMadeRecord()));
+    const auto* p = reinterpret_cast<const unsigned char*>(saved.data()) + 3328;
+    EXPECT_EQ(getI32(p + 0), 10);
+    EXPECT_EQ(getI32(p + 4), 20);
+    EXPECT_EQ(getI32(p + 88 + 8), 100);
+    EXPECT_EQ(getI32(p + 88 + 12), 150);
+    EXPECT_EQ(p[16559], 7);
+    const UserFilterBlock back = readUserFilterBlock(fs, "test649.kel");
+    EXPECT_EQ(back.sumRanges[1].high, 150);
+
+    // A write that fails halfway, and an open that fails: string 224, old bytes intact.
+    LotteryDefinition changed = record;
+    changed.statsRange = 1;
+    for (int failure = 0; failure < 2; ++failure) {
+        ScriptedPrompt p2;
+        fs.clearFailures();
+        if (failure == 0)
+            fs.failWritesTo("test649.kel", 5000);
+        else
+            fs.failOpen("test649.kel");
+        EXPECT_FALSE(saveCurrentLottery(fs, p2, changed, block));
+        EXPECT_EQ(p2.texts(), std::vector<std::string>{
+                                  "Could not open file test649.kel to save lottery data."});
+        fs.clearFailures();
+        EXPECT_TRUE(testing::sameBytes(fs.files["test649.kel"], saved));
+    }
+}
+
+// Counts by enumerating every combination, the way the dialog describes it.
+std::array<std::int32_t, 11> enumerateOuterCounts(const std::int32_t (&marks)[101], int n, int k) {
+    std::array<std::int32_t, 11> counts{};
+    std::vector<int> c(static_cast<size_t>(k));
+    for (int i = 0; i < k; ++i) c[static_cast<size_t>(i)] = i + 1;
+    for (;;) {
+        int outer = 0;
+        for (int v : c) outer += marks[v] == 1;
+        ++counts[static_cast<size_t>(outer)];
+        int i = k - 1;
+        while (i >= 0 && c[static_cast<size_t>(i)] == n - k + i + 1) --i;
+        if (i < 0) break;
+        ++c[static_cast<size_t>(i)];
+        for (int j = i + 1; j < k; ++j) c[static_cast<size_t>(j)] = c[static_cast<size_t>(j) - 1] + 1;
+    }
+    return counts;
+}
+
+TEST(OuterCounts, MatchEnumerationOnSmallLotteries) {
+    std::mt19937 rng(7);
+    for (int n : {25, 26, 28, 30}) {
+        for (int k : {5, 6}) {
+            for (int trial = 0; trial < 4; ++trial) {
+                std::int32_t marks[101] = {};
+                for (int v = 1; v <= n; ++v) {
+                    if (trial == 1) marks[v] = 1;                         // all outer
+                    if (trial >= 2) marks[v] = static_cast<int>(rng() % 2);  // random
+                }
+                if (trial == 3) marks[n + 1] = 1;  // a mark beyond N does not count
+                SCOPED_TRACE(::testing::Message() << n << "/" << k << " trial " << trial);
+                EXPECT_EQ(computeOuterCounts(marks, n, k), enumerateOuterCounts(marks, n, k));
+            }
+        }
+    }
+    std::int32_t none[101] = {};
+    const auto c = computeOuterCounts(none, 60, 6);
+    EXPECT_EQ(c[0], 50063860);
+}
+
+TEST(LotteryStem, FileNameRuleOfTheSettingsDialog) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Big Draw-6.49!", "bigdraw6"}, {"Super Draw 6 of 49", "superdra"}, {"UK659", "uk659"},
+        {"", ""},                       {".hidden", ""},                    {"a.b.c", "a"},
+        {"lotto\xE9x", "lottox"},       {"12345678901", "12345678"},
+    };
+    for (const auto& [typed, stem] : cases) EXPECT_EQ(lotteryStemFromTyped(typed), stem) << typed;
+}
+
+TEST(MoneyText, ThousandsGroupsCurrencyAndTheHundredsRule) {
+    LotteryDefinition lot{};
+    setFieldText(lot.historyFile, "uk659.hst");
+    setFieldText(lot.currencySign, "\xA3");
+    lot.currencyBefore = 1;
+    const std::pair<long long, const char*> groups[] = {
+        {0, "0"},           {999, "999"},           {1000, "1,000"},
+        {123456, "123,456"}, {1234567, "1,234,567"}, {2147483647, "2,147,483,647"},
+    };
+    for (const auto& [v, text] : groups) {
+        EXPECT_EQ(moneyText(lot, v, false), text);
+        EXPECT_EQ(moneyText(lot, v, true), std::string("\xA3") + text);
+    }
+    lot.currencyBefore = 0;
+    setFieldText(lot.currencySign, "kr");
+    EXPECT_EQ(moneyText(lot, 123456, true), "123,456 kr");
+    EXPECT_EQ(storedAmount(lot, 500), 500);
+    setFieldText(lot.historyFile, "skr645.hst");
+    EXPECT_EQ(moneyText(lot, 12345, true), "1,234,500 kr");
+    EXPECT_EQ(moneyText(lot, 12345, false), "12,345");  // winners are not amounts
+    EXPECT_EQ(storedAmount(lot, 1234500), 12345);
+}
+
+TEST(PlayDays, AllSevenDaysAreStoredAsZero) {
+    EXPECT_EQ(normalisePlayDays(127), 0);
+    EXPECT_EQ(normalisePlayDays(8 | 64), 72);
+    EXPECT_EQ(normalisePlayDays(0), 0);
+    LotterySettingsInput in;
+    in.typedFileName = "x";
+    in.name = "X";
+    in.highestNumber = 49;
+    in.playDays = 127;
+    EXPECT_EQ(newLotteryRecord(in).playDays(), 0);
+}
+
+TEST(LotterySettings, CategoryEnablingRules) {
+    auto enabled = [](int index, int balls, int bonus, bool sep, int jackpot) {
+        return prizeCategoryEnabled(index, balls, bonus, sep, jackpot);
+    };
+    // Numbers column: "5" is off for a 5-ball lottery whose jackpot is all 5; "6"
+    // only for a 6-ball lottery whose jackpot needs a bonus.
+    EXPECT_FALSE(enabled(4, 5, 0, false, 0));
+    EXPECT_TRUE(enabled(4, 5, 1, true, 1));
+    EXPECT_FALSE(enabled(5, 6, 1, false, 0));
+    EXPECT_TRUE(enabled(5, 6, 1, false, 1));
+    EXPECT_FALSE(enabled(5, 5, 1, false, 1));
+    // "+ 1 bonus" column.
+    EXPECT_FALSE(enabled(6, 6, 0, false, 0));
+    EXPECT_TRUE(enabled(10, 6, 1, false, 0));
+    EXPECT_TRUE(enabled(11, 6, 1, false, 0));   // 5 + 1, 6 balls
+    EXPECT_FALSE(enabled(11, 5, 1, true, 1));   // 5 + 1 is that lottery's jackpot
+    EXPECT_TRUE(enabled(11, 5, 2, true, 2));
+    EXPECT_FALSE(enabled(12, 6, 1, false, 1));  // 6 + 1 needs the jackpot 6 + 2
+    EXPECT_TRUE(enabled(12, 6, 2, true, 2));
+    // "+ 2 bonus" column: two bonus balls from a separate set; 5 + 2 needs 6 balls.
+    EXPECT_FALSE(enabled(13, 6, 2, false, 0));
+    EXPECT_TRUE(enabled(17, 5, 2, true, 2));
+    EXPECT_FALSE(enabled(18, 5, 2, true, 2));
+    EXPECT_TRUE(enabled(18, 6, 2, true, 2));
+}
+
+TEST(LotterySettings, OkFillsTheRecordAndReplacesTheJackpot) {
+    MemoryFileSystem fs;
+    // One bonus ball with only 6 + 1 among the bonus categories passes check 1.
+    LotterySettingsInput in;
+    in.name = "Six";
+    in.typedFileName = "six";
+    in.highestNumber = 49;
+    in.bonusBallsDrawn = 1;
+    in.categoryBits = 0x200000;
+    EXPECT_TRUE(checkLotterySettings(in, true, fs).ok());
+    in.categoryBits = 0x20;
+    EXPECT_EQ(checkLotterySettings(in, true, fs).stringId, 27);
+
+    // The previous lottery's jackpot bit does not survive a new lottery.
+    LotteryDefinition r{};
+    r.prizeFlags = kJackpot6Plus1 | 0x20;
+    in.categoryBits = 0x80 | 0x400;
+    in.jackpotBonus = 0;
+    EXPECT_TRUE(applyLotterySettings(r, in, true));
+    EXPECT_EQ(r.prizeFlags, 0x80u | 0x400u | kJackpot6);
+    EXPECT_EQ(r.bonusSetSize, 49);
+    EXPECT_EQ(fieldText(r.historyFile), "six.hst");
+    EXPECT_EQ(fieldText(r.filterFile), "vandor.f49");
+    // Editing keeps a 6 + 1 jackpot, and the filter file; the shape did not change.
+    setFieldText(r.filterFile, "mine.f49");
+    in.jackpotBonus = 1;
+    EXPECT_FALSE(applyLotterySettings(r, in, false));  // the jackpot is not structure
+    in.categoryBits = 0x100000 | 0x400;
+    EXPECT_FALSE(applyLotterySettings(r, in, false));
+    EXPECT_EQ(r.prizeFlags, 0x100000u | 0x400u | kJackpot6Plus1);
+    EXPECT_EQ(fieldText(r.filterFile), "mine.f49");
+}
+
+}  // namespace
+}  // namespace sorvanta
