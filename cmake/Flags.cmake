@@ -3,6 +3,13 @@ add_library(sorvanta_flags INTERFACE)
 target_compile_options(sorvanta_flags INTERFACE -Wall -Wextra -Wpedantic)
 if(SORVANTA_WERROR)
     target_compile_options(sorvanta_flags INTERFACE -Werror)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # GCC's flow-based bounds warnings give false positives inside the standard
+        # library at -O2 and above (std::sort on a short std::array, string
+        # concatenation): they stay warnings, not errors.
+        target_compile_options(sorvanta_flags INTERFACE -Wno-error=array-bounds
+            -Wno-error=restrict -Wno-error=stringop-overflow -Wno-error=stringop-overread)
+    endif()
 endif()
 if(SORVANTA_SANITIZE)
     target_compile_options(sorvanta_flags INTERFACE
