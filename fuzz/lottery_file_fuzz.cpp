@@ -8,7 +8,7 @@
 #include "core/history/draw_record.h"
 #include "core/history/history_text.h"
 #include "core/lottery/lottery_file.h"
-#include "core/lottery/lottery_settings.h"
+#include "core/lottery/prize_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace sorvanta;

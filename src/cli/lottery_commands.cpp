@@ -10,7 +10,8 @@
 #include "core/history/draw_date.h"
 #include "core/history/history_file.h"
 #include "core/lottery/lottery_file.h"
-#include "core/lottery/lottery_settings.h"
+#include "core/lottery/lottery_settings_form.h"
+#include "core/lottery/prize_list.h"
 
 namespace sorvanta::cli {
 namespace {
@@ -134,34 +135,37 @@ void runNew(const CommonOptions& options, const NewLotteryOptions& o) {
                                   o.highest));
     if (o.bonusSet != 0 && o.bonus == 0)
         throw UserError("--bonus-set needs bonus balls (--bonus 1 or 2)");
-    LotterySettingsInput in;
-    in.name = utf8ToLatin1(o.name);
-    in.typedFileName = o.stem;
-    in.highestNumber = o.highest;
-    in.ballsDrawn = o.balls;
-    in.bonusBallsDrawn = o.bonus;
-    in.separateBonusSet = o.bonusSet != 0;
-    in.bonusSetSize = o.bonusSet;
-    in.multipleDailyDraws = o.multipleDaily;
-    in.currencySign = utf8ToLatin1(o.currency);
-    in.currencyBefore = !o.currencyAfter;
-    if (in.name.size() > 49) throw UserError("--name: at most 49 characters");
-    if (in.currencySign.size() > 2) throw UserError("--currency: at most 2 characters");
+    LotterySettingsForm form = openLotterySettings(LotteryDefinition{}, true);
+    form.name = utf8ToLatin1(o.name);
+    form.fileNameTyped = o.stem;
+    form.highestNumber = o.highest;
+    form.ballsDrawn = o.balls;
+    form.bonusBallsDrawn = o.bonus;
+    form.separateBonusSet = o.bonusSet != 0;
+    if (o.bonusSet != 0) form.bonusSetSize = o.bonusSet;
+    form.multipleDailyDraws = o.multipleDaily;
+    form.currencySign = utf8ToLatin1(o.currency);
+    form.currencyBefore = !o.currencyAfter;
+    if (form.name.size() > 49) throw UserError("--name: at most 49 characters");
+    if (form.currencySign.size() > 2) throw UserError("--currency: at most 2 characters");
     if (!o.prizes.empty()) {
         const PrizeList prizes =
-            parsePrizeList(o.prizes, in.ballsDrawn, in.bonusBallsDrawn, in.separateBonusSet);
+            parsePrizeList(o.prizes, form.ballsDrawn, form.bonusBallsDrawn, form.separateBonusSet);
         if (!prizes.error.empty()) throw UserError("--prizes: " + prizes.error);
-        in.categoryBits = prizes.categoryBits;
-        in.jackpotBonus = prizes.jackpotBonus;
+        form.categories = prizes.categories;
+        form.jackpotBonus = prizes.jackpotBonus;
     }
 
     Session session(options);
-    const std::string stem = lotteryStemFromTyped(o.stem);
-    const LotterySettingsCheck check = checkLotterySettings(in, true, session.fs());
-    if (!check.ok())
-        throw UserError(session.pathOf(stem.empty() ? o.stem : stem + ".kel") + ": " +
-                        CliPrompt::oneLine(check.message));
-    const LotteryDefinition record = newLotteryRecord(in);
+    CliPrompt& prompt = session.prompt();
+    prompt.setQuiet(true);
+    std::string stem;
+    if (validateLotterySettings(form, session.fs(), prompt, &stem) != LotterySettingsField::None) {
+        const std::string shown = lotteryStemFromTyped(utf8ToLatin1(o.stem));
+        throw UserError(session.pathOf(shown.empty() ? o.stem : shown + ".kel") + ": " +
+                        utf8(CliPrompt::oneLine(prompt.texts().back())));
+    }
+    const LotteryDefinition record = newLotteryRecord(form);
     FileError error;
     if (!writeWholeFile(session.fs(), lotteryFileName(record), serializeLotteryRecord(record),
                         &error))

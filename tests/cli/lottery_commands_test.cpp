@@ -131,7 +131,7 @@ TEST_F(LotteryCommands, NewRefusesBadInputAndChangesNothing) {
          "Please enter the name of the lottery file."},
         {{"--stem", "x3", "--name", "", "--balls", "6", "--highest", "49"},
          "Please enter the lottery name."},
-        {{"--stem", "x\xC3\xA9", "--name", "X", "--balls", "6", "--highest", "49"},
+        {{"--stem", "x\xE4\xB8\xAD", "--name", "X", "--balls", "6", "--highest", "49"},
          "Multibyte characters are not allowed in file names."},
         {{"--stem", "x4", "--name", "X", "--balls", "5", "--highest", "49", "--prizes", "3,4,6"},
          "'6' is not a prize category"},

@@ -13,7 +13,7 @@
 #include "core/history/history_file.h"
 #include "core/lottery/bundled_lotteries.h"
 #include "core/lottery/lottery_file.h"
-#include "core/lottery/lottery_settings.h"
+#include "core/lottery/prize_list.h"
 #include "core/lottery/prize_categories.h"
 #include "support/test_paths.h"
 
@@ -169,20 +169,20 @@ LotteryDefinition bundled(const char* stem) {
 
 LotteryDefinition made(const char* stem, const char* name, int balls, int highest, int bonus,
                        int separateSet, bool multiple, const char* prizes, const char* sign) {
-    LotterySettingsInput in;
-    in.name = name;
-    in.typedFileName = stem;
-    in.highestNumber = highest;
-    in.ballsDrawn = balls;
-    in.bonusBallsDrawn = bonus;
-    in.separateBonusSet = separateSet > 0;
-    in.bonusSetSize = separateSet;
-    in.multipleDailyDraws = multiple;
-    in.currencySign = sign;
+    LotterySettingsForm form = openLotterySettings(LotteryDefinition{}, true);
+    form.name = name;
+    form.fileNameTyped = stem;
+    form.highestNumber = highest;
+    form.ballsDrawn = balls;
+    form.bonusBallsDrawn = bonus;
+    form.separateBonusSet = separateSet > 0;
+    if (separateSet > 0) form.bonusSetSize = separateSet;
+    form.multipleDailyDraws = multiple;
+    form.currencySign = sign;
     const PrizeList p = parsePrizeList(prizes, balls, bonus, separateSet > 0);
-    in.categoryBits = p.categoryBits;
-    in.jackpotBonus = p.jackpotBonus;
-    LotteryDefinition r = newLotteryRecord(in);
+    form.categories = p.categories;
+    form.jackpotBonus = p.jackpotBonus;
+    LotteryDefinition r = newLotteryRecord(form);
     r.statsRange = 100;
     r.winningFilterDraws = 50;
     return r;

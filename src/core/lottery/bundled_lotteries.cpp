@@ -5,7 +5,7 @@
 #include "core/history/demo_history.h"
 #include "core/history/history_file.h"
 #include "core/lottery/lottery_file.h"
-#include "core/lottery/lottery_settings.h"
+#include "core/lottery/prize_list.h"
 
 namespace sorvanta {
 
@@ -69,20 +69,20 @@ const std::vector<BundledLottery>& bundledLotteries() {
 LotteryDefinition bundledLotteryRecord(const BundledLottery& b) {
     const PrizeList prizes =
         parsePrizeList(b.prizes, b.ballsDrawn, b.bonusBallsDrawn, b.separateBonusSet);
-    LotterySettingsInput in;
-    in.name = b.name;
-    in.typedFileName = b.stem;
-    in.highestNumber = b.highestNumber;
-    in.ballsDrawn = b.ballsDrawn;
-    in.bonusBallsDrawn = b.bonusBallsDrawn;
-    in.separateBonusSet = b.separateBonusSet;
-    in.bonusSetSize = b.bonusSetSize;
-    in.multipleDailyDraws = b.multipleDailyDraws;
-    in.currencySign = b.currencySign;
-    in.currencyBefore = b.currencyBefore;
-    in.categoryBits = prizes.categoryBits;
-    in.jackpotBonus = prizes.jackpotBonus;
-    LotteryDefinition r = newLotteryRecord(in);
+    LotterySettingsForm form = openLotterySettings(LotteryDefinition{}, true);
+    form.name = b.name;
+    form.fileNameTyped = b.stem;
+    form.highestNumber = b.highestNumber;
+    form.ballsDrawn = b.ballsDrawn;
+    form.bonusBallsDrawn = b.bonusBallsDrawn;
+    form.separateBonusSet = b.separateBonusSet;
+    if (b.separateBonusSet) form.bonusSetSize = b.bonusSetSize;
+    form.multipleDailyDraws = b.multipleDailyDraws;
+    form.currencySign = b.currencySign;
+    form.currencyBefore = b.currencyBefore;
+    form.categories = prizes.categories;
+    form.jackpotBonus = prizes.jackpotBonus;
+    LotteryDefinition r = newLotteryRecord(form);
     r.statsRange = 100;
     r.winningFilterDraws = 50;
     return r;

@@ -11,7 +11,7 @@
 #include "core/history/draw_date.h"
 #include "core/history/history_file.h"
 #include "core/lottery/lottery_file.h"
-#include "core/lottery/lottery_settings.h"
+#include "core/lottery/prize_list.h"
 #include "core/lottery/prize_categories.h"
 #include "support/bytes.h"
 
@@ -38,10 +38,12 @@ TEST(BundledLotteries, RecordsAreValidAndFollowTheTable) {
         const PrizeList parsed =
             parsePrizeList(b.prizes, b.ballsDrawn, b.bonusBallsDrawn, b.separateBonusSet);
         EXPECT_EQ(parsed.error, "");
-        // The record's prize list parses back to the same flags.
+        // The record's prize list parses back to the same categories and jackpot.
         const PrizeList again = parsePrizeList(prizeListText(r), b.ballsDrawn, b.bonusBallsDrawn,
                                                b.separateBonusSet);
-        EXPECT_EQ(again.categoryBits | jackpotBit(b.ballsDrawn, again.jackpotBonus), r.prizeFlags);
+        EXPECT_EQ(again.categories, parsed.categories);
+        EXPECT_EQ(again.jackpotBonus, parsed.jackpotBonus);
+        EXPECT_EQ(r.prizeFlags & kJackpotBits, jackpotBit(b.ballsDrawn, parsed.jackpotBonus));
         EXPECT_FALSE(hasInnerOuterData(r));
     }
     EXPECT_EQ(stems.size(), 12u);

@@ -7,7 +7,7 @@
 
 #include "core/app/byte_io.h"
 #include "core/app/numbered_strings.h"
-#include "core/lottery/lottery_settings.h"
+#include "core/lottery/prize_list.h"
 #include "core/lottery/prize_categories.h"
 #include "support/bytes.h"
 
@@ -282,71 +282,43 @@ TEST(PlayDays, AllSevenDaysAreStoredAsZero) {
     EXPECT_EQ(normalisePlayDays(127), 0);
     EXPECT_EQ(normalisePlayDays(8 | 64), 72);
     EXPECT_EQ(normalisePlayDays(0), 0);
-    LotterySettingsInput in;
-    in.typedFileName = "x";
-    in.name = "X";
-    in.highestNumber = 49;
-    in.playDays = 127;
-    EXPECT_EQ(newLotteryRecord(in).playDays(), 0);
 }
 
-TEST(LotterySettings, CategoryEnablingRules) {
-    auto enabled = [](int index, int balls, int bonus, bool sep, int jackpot) {
-        return prizeCategoryEnabled(index, balls, bonus, sep, jackpot);
+TEST(PrizeList, ParsesTheCommandLineForm) {
+    struct Case {
+        const char* list;
+        int balls, bonus;
+        bool separate;
+        const char* error;  // "" = valid
+        int jackpotBonus;
+    } cases[] = {
+        {"3,4,5,5+1,6", 6, 1, false, "", 0},
+        {"3, 4 ,5,6+1", 6, 1, false, "", 1},
+        {"6+1,6", 6, 1, false, "", 1},  // a 6 + 1 jackpot lets 6 correct pay
+        {"2+2,5+1,5+2", 5, 2, true, "", 2},
+        {"3,6", 6, 0, false, "", 0},
+        {"3,5", 6, 0, false, "top prize category must be all 6", 0},
+        {"3,6+1", 6, 0, false, "needs 1 bonus balls", 0},
+        {"3,4+2,6", 6, 2, false, "category 4+2 cannot be paid", 0},  // main-set bonus
+        {"4+1,5", 5, 1, true, "", 0},
+        {"0+2,6", 6, 2, false, "category 0+2 cannot be paid", 0},
+        {"3,7", 6, 0, false, "'7' is not a prize category", 0},
+        {"0,6", 6, 0, false, "'0' is not a prize category", 0},
+        {"", 6, 0, false, "empty", 0},
     };
-    // Numbers column: "5" is off for a 5-ball lottery whose jackpot is all 5; "6"
-    // only for a 6-ball lottery whose jackpot needs a bonus.
-    EXPECT_FALSE(enabled(4, 5, 0, false, 0));
-    EXPECT_TRUE(enabled(4, 5, 1, true, 1));
-    EXPECT_FALSE(enabled(5, 6, 1, false, 0));
-    EXPECT_TRUE(enabled(5, 6, 1, false, 1));
-    EXPECT_FALSE(enabled(5, 5, 1, false, 1));
-    // "+ 1 bonus" column.
-    EXPECT_FALSE(enabled(6, 6, 0, false, 0));
-    EXPECT_TRUE(enabled(10, 6, 1, false, 0));
-    EXPECT_TRUE(enabled(11, 6, 1, false, 0));   // 5 + 1, 6 balls
-    EXPECT_FALSE(enabled(11, 5, 1, true, 1));   // 5 + 1 is that lottery's jackpot
-    EXPECT_TRUE(enabled(11, 5, 2, true, 2));
-    EXPECT_FALSE(enabled(12, 6, 1, false, 1));  // 6 + 1 needs the jackpot 6 + 2
-    EXPECT_TRUE(enabled(12, 6, 2, true, 2));
-    // "+ 2 bonus" column: two bonus balls from a separate set; 5 + 2 needs 6 balls.
-    EXPECT_FALSE(enabled(13, 6, 2, false, 0));
-    EXPECT_TRUE(enabled(17, 5, 2, true, 2));
-    EXPECT_FALSE(enabled(18, 5, 2, true, 2));
-    EXPECT_TRUE(enabled(18, 6, 2, true, 2));
-}
-
-TEST(LotterySettings, OkFillsTheRecordAndReplacesTheJackpot) {
-    MemoryFileSystem fs;
-    // One bonus ball with only 6 + 1 among the bonus categories passes check 1.
-    LotterySettingsInput in;
-    in.name = "Six";
-    in.typedFileName = "six";
-    in.highestNumber = 49;
-    in.bonusBallsDrawn = 1;
-    in.categoryBits = 0x200000;
-    EXPECT_TRUE(checkLotterySettings(in, true, fs).ok());
-    in.categoryBits = 0x20;
-    EXPECT_EQ(checkLotterySettings(in, true, fs).stringId, 27);
-
-    // The previous lottery's jackpot bit does not survive a new lottery.
+    for (const Case& c : cases) {
+        const PrizeList p = parsePrizeList(c.list, c.balls, c.bonus, c.separate);
+        if (*c.error == 0) {
+            EXPECT_EQ(p.error, "") << c.list;
+            EXPECT_EQ(p.jackpotBonus, c.jackpotBonus) << c.list;
+        } else {
+            EXPECT_NE(p.error.find(c.error), std::string::npos) << c.list << ": " << p.error;
+        }
+    }
     LotteryDefinition r{};
-    r.prizeFlags = kJackpot6Plus1 | 0x20;
-    in.categoryBits = 0x80 | 0x400;
-    in.jackpotBonus = 0;
-    EXPECT_TRUE(applyLotterySettings(r, in, true));
-    EXPECT_EQ(r.prizeFlags, 0x80u | 0x400u | kJackpot6);
-    EXPECT_EQ(r.bonusSetSize, 49);
-    EXPECT_EQ(fieldText(r.historyFile), "six.hst");
-    EXPECT_EQ(fieldText(r.filterFile), "vandor.f49");
-    // Editing keeps a 6 + 1 jackpot, and the filter file; the shape did not change.
-    setFieldText(r.filterFile, "mine.f49");
-    in.jackpotBonus = 1;
-    EXPECT_FALSE(applyLotterySettings(r, in, false));  // the jackpot is not structure
-    in.categoryBits = 0x100000 | 0x400;
-    EXPECT_FALSE(applyLotterySettings(r, in, false));
-    EXPECT_EQ(r.prizeFlags, 0x100000u | 0x400u | kJackpot6Plus1);
-    EXPECT_EQ(fieldText(r.filterFile), "mine.f49");
+    r.ballsDrawn = 5;
+    r.prizeFlags = 0x20 | 0x40 | 0x10000 | kJackpot5Plus2;
+    EXPECT_EQ(prizeListText(r), "2+2,3,3+1,5+2");
 }
 
 }  // namespace
