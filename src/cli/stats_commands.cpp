@@ -1,0 +1,227 @@
+// Commands: stats, check.
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "cli/cli_output.h"
+#include "cli/cli_session.h"
+#include "cli/command_registry.h"
+#include "core/app/numbered_strings.h"
+#include "core/filters/catalogue.h"
+#include "core/lines/check_summary.h"
+#include "core/lines/line_check.h"
+#include "core/lines/line_set_commands.h"
+#include "core/lines/line_set_file.h"
+#include "core/lottery/lottery_file.h"
+#include "core/stats/recompute.h"
+#include "core/stats/stats_report.h"
+
+namespace sorvanta::cli {
+namespace {
+
+// The draws in use: --range when given (0 or above the total: all draws), else
+// the lottery's own statsRange, as the desktop program would use them.
+void useRange(Workspace& ws, std::optional<int> range) {
+    ws.statsRange = clampedStatsRange(range ? *range : ws.lottery.statsRange, ws.drawCount());
+}
+
+nlohmann::json recentJson(const RecentDraws& r) { return nlohmann::json(r); }
+
+struct StatsOptions {
+    std::optional<int> range;
+    std::string report;
+    std::string sort = "times";
+    std::string out;
+};
+
+StatsView viewOf(const std::string& report) {
+    if (report == "group") return StatsView::GroupStats;
+    if (report == "numbers") return StatsView::NumberStats;
+    if (report == "draws") return StatsView::DrawsStats;
+    if (report == "pairs") return StatsView::PairsStats;
+    return StatsView::TriadsStats;
+}
+
+void runStats(const CommonOptions& options, const StatsOptions& o) {
+    Session session(options);
+    Workspace& ws = session.openLottery();
+    ws.catalogue = buildCatalogue(ws.lottery, ws.userFilters);
+    useRange(ws, o.range);
+    ws.statsReports.sortByIntervals = o.sort == "intervals";
+    session.prompt().setQuiet(true);
+    recomputeStatistics(ws);
+    const StatsView view = viewOf(o.report);
+    const StatsReport& report = ws.statsReports[view];
+
+    if (!o.out.empty()) {
+        const std::string path = std::filesystem::absolute(o.out).lexically_normal().string();
+        if (!writeReportFile(session.fs(), session.prompt(), path, report))
+            throw UserError(utf8(CliPrompt::oneLine(session.prompt().texts().back())));
+    }
+    if (session.json()) {
+        nlohmann::json doc = {{"range", ws.statsRange},
+                              {"draws", ws.drawCount()},
+                              {"title", utf8(report.title)}};
+        nlohmann::json header = nlohmann::json::array(), lines = nlohmann::json::array();
+        for (const std::string& h : report.headerLines) header.push_back(utf8(h));
+        for (const std::string& l : report.lines) lines.push_back(utf8(l));
+        doc["header"] = header;
+        doc["lines"] = lines;
+        if (view == StatsView::NumberStats) {
+            const DrawStatistics& s = ws.statistics;
+            nlohmann::json numbers = nlohmann::json::array();
+            for (int n = 1; n <= ws.lottery.highestNumber && n <= 60; ++n) {
+                const NumberStat& ns = s.numbers[static_cast<size_t>(n)];
+                nlohmann::json entry = {{"number", n},
+                                        {"times", ns.timesDrawn},
+                                        {"recent", recentJson(ns.recentDraws)}};
+                if (s.hasBonus()) {
+                    const NumberStat& bs = s.bonusNumbers[static_cast<size_t>(n)];
+                    entry["bonusTimes"] = bs.timesDrawn;
+                    entry["bonusRecent"] = recentJson(bs.recentDraws);
+                }
+                numbers.push_back(entry);
+            }
+            doc["numbers"] = numbers;
+        }
+        printJson(std::cout, doc);
+        return;
+    }
+    // The report as its text file holds it, with the terminal's line ends.
+    const std::string text = reportFileText(report);
+    std::string plain;
+    plain.reserve(text.size());
+    for (char c : text)
+        if (c != '\r') plain += c;
+    std::cout << utf8(plain);
+}
+
+struct CheckOptions {
+    std::string lines;
+    std::string title;
+    std::optional<int> range;
+};
+
+// LINEFILE: a path (relative to the working folder), else a file of the data folder.
+std::string lineFilePath(Session& session, const std::string& file) {
+    const std::filesystem::path p(file);
+    if (std::filesystem::exists(p)) return std::filesystem::absolute(p).lexically_normal().string();
+    if (session.fs().exists(file)) return session.pathOf(file);
+    throw UserError(file + ": no such line set file");
+}
+
+std::string trimmed(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return std::string(s);
+}
+
+void runCheck(const CommonOptions& options, const CheckOptions& o) {
+    Session session(options);
+    Workspace& ws = session.openLottery();
+    const std::string path = lineFilePath(session, o.lines);
+    std::string bytes;
+    FileError error;
+    if (!readWholeFile(session.fs(), path, bytes, &error))
+        throw UserError(path + ": " + (error.errorText.empty() ? "cannot be read" : error.errorText));
+    const std::vector<std::string> fileLines = splitTextLines(bytes);
+    CliPrompt& prompt = session.prompt();
+    prompt.setQuiet(true);
+    LineList lines;
+    const ReadLineSetResult read = readLineSetSection(fileLines, o.title, ws.lottery, prompt, lines);
+    if (!read.found) throw UserError(path + ": no line set titled \"" + o.title + "\"");
+    if (read.corrupt) throw UserError(path + ": " + utf8(CliPrompt::oneLine(prompt.texts().back())));
+    if (read.outOfMemory) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
+    useRange(ws, o.range);
+
+    LineCheck check(ws.lottery, ws.drawList, ws.statsRange, lines);
+    check.run();
+    if (check.outOfMemory()) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
+    const CheckResults& r = check.results();
+    const auto rows = expectedTable(ws.lottery, lines.count(), r.drawsChecked, r);
+    const double perLine = expectedWinnersPerLine(rows, lines.count());
+
+    if (session.json()) {
+        nlohmann::json categories = nlohmann::json::array();
+        for (int c = 0; c < kCheckCategoryCount; ++c) {
+            if (!categoryPays(ws.lottery.prizeFlags, c)) continue;
+            categories.push_back({{"label", trimmed(checkCategories()[static_cast<size_t>(c)].label)},
+                                  {"count", r.categoryCount[static_cast<size_t>(c)]},
+                                  {"value", r.categoryValue[static_cast<size_t>(c)]}});
+        }
+        nlohmann::json expected = nlohmann::json::array();
+        for (const ExpectedRow& row : rows)
+            expected.push_back({{"correct", row.level},
+                                {"label", row.label},
+                                {"expected", row.expected},
+                                {"actual", row.actual},
+                                {"winningDraws", row.winningDraws}});
+        nlohmann::json entries = nlohmann::json::array();
+        for (const WinningEntry& e : r.entries) entries.push_back(utf8(e.text));
+        printJson(std::cout, {{"lines", lines.count()},
+                              {"draws", r.drawsChecked},
+                              {"categories", categories},
+                              {"unvaluedJackpots", r.unvaluedJackpots},
+                              {"expected", expected},
+                              {"expectedPerLine", perLine},
+                              {"entries", entries}});
+        return;
+    }
+    std::cout << "Checked " << lines.count() << " lines against " << r.drawsChecked << " draws.\n\n";
+    std::vector<std::vector<std::string>> table = {{"CATEGORY", "WINS", "VALUE"}};
+    for (int c = 0; c < kCheckCategoryCount; ++c) {
+        if (!categoryPays(ws.lottery.prizeFlags, c)) continue;
+        table.push_back({trimmed(checkCategories()[static_cast<size_t>(c)].label),
+                         std::to_string(r.categoryCount[static_cast<size_t>(c)]),
+                         utf8(moneyText(ws.lottery,
+                                        static_cast<long long>(r.categoryValue[static_cast<size_t>(c)]),
+                                        true))});
+    }
+    printTable(std::cout, table);
+    std::cout << "\n";
+    std::vector<std::vector<std::string>> expectedRows = {
+        {"CORRECT", "EXPECTED", "ACTUAL", "WINNING DRAWS"}};
+    for (const ExpectedRow& row : rows)
+        expectedRows.push_back({row.label, strprintf("%.2f", row.expected), std::to_string(row.actual),
+                                std::to_string(row.winningDraws)});
+    printTable(std::cout, expectedRows);
+    std::cout << strprintf("\nExpected winners per line: %.4f\n", perLine);
+    const DisplaySelection all = selectDisplay(ws.lottery, r, displayItems(ws.lottery).front());
+    std::cout << "Value: " << utf8(all.valueText) << "\n";
+    if (r.entries.empty()) {
+        std::cout << "Sorry, no winning lines found!\n";
+        return;
+    }
+    std::cout << "\nWinning entries:\n";
+    for (const WinningEntry& e : r.entries) std::cout << utf8(e.text) << "\n";
+}
+
+void setupStatsCommands(CLI::App& app, CommonOptions& options) {
+    auto so = std::make_shared<StatsOptions>();
+    auto* stats = app.add_subcommand("stats", "A statistics report of the draws in use");
+    stats->add_option("--range", so->range,
+                      "Number of newest draws in use (default: the lottery's; 0 = all)")
+        ->check(CLI::NonNegativeNumber);
+    stats->add_option("--report", so->report, "The report")
+        ->required()
+        ->check(CLI::IsMember({"group", "numbers", "draws", "pairs", "triads"}));
+    stats->add_option("--sort", so->sort,
+                      "Order of the number, pair and triad reports (default: times)")
+        ->check(CLI::IsMember({"times", "intervals"}));
+    stats->add_option("--out", so->out, "Also write the report's text file (CR LF, code page 1252)");
+    stats->callback([&options, so] { runStats(options, *so); });
+
+    auto co = std::make_shared<CheckOptions>();
+    auto* check = app.add_subcommand("check", "Check a line set against the newest draws");
+    check->add_option("--lines", co->lines, "Line set file")->required();
+    check->add_option("--title", co->title, "Title of the line set")->required();
+    check->add_option("--range", co->range,
+                      "Number of newest draws to check (default: the lottery's; 0 = all)")
+        ->check(CLI::NonNegativeNumber);
+    check->callback([&options, co] { runCheck(options, *co); });
+}
+
+const bool registered = registerCommand("stats", setupStatsCommands, 60);
+
+}  // namespace
+}  // namespace sorvanta::cli
