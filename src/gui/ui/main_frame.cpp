@@ -245,6 +245,8 @@ void CMainFrame::buildCommands() {
     c.setHandler(cmd::kEditLottery, [this] { editLottery(); });
     c.setHandler(cmd::kExit, [this] { close(); });
     c.setHandler(cmd::kHistory, [this] { showHistory(); });
+    c.setHandler(cmd::kExportHistory, [this] { exportHistory(); });
+    c.setHandler(cmd::kImportHistory, [this] { importHistory(); });
     c.setHandler(cmd::kDayFirstDates, [this] { setDateOrder(1); });
     c.setHandler(cmd::kMonthFirstDates, [this] { setDateOrder(2); });
     c.setHandler(cmd::kFiltersWindow, [this] { activateChild(kFiltersChild, 8); });

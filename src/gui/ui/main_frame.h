@@ -96,6 +96,8 @@ private:
     void editLottery();
     void setDateOrder(int order);
     void showHistory();
+    void exportHistory();
+    void importHistory();
     void activateChild(int index, int helpContext);
     void reportToFile(int childIndex);
     void toggleDrawsToolBar();
