@@ -11,6 +11,7 @@
 #include "core/lottery/prize_categories.h"
 #include "gui/ui/command_table.h"
 #include "gui_test_support.h"
+#include "support/real_data.h"
 
 using namespace sorvanta;
 using namespace sorvanta::gui;
@@ -175,6 +176,36 @@ private slots:
         QCOMPARE(t.p.prompt.log.back().text, std::string("Imported data  for 1 lottery draws."));
         QCOMPARE(t.p.ws().drawCount(), 6);
         QVERIFY(std::memcmp(&t.p.ws().drawList[1], &kept, sizeof kept) == 0);  // the old draw stayed
+    }
+
+    // Real histories with their prize figures (the full record form of
+    // EuroMillions and the compact form of the French Loto) survive the round trip.
+    void realHistoriesRoundTrip() {
+        if (!sorvanta::testing::realDataAvailable()) QSKIP("real histories not available");
+        for (const char* stem : {"euromill", "frloto"}) {
+            const auto real = sorvanta::testing::realLottery(stem);
+            QVERIFY(real);
+            DataFolder data;
+            sorvanta::testing::writeLotteryFiles(data.fs(), real->lottery, &real->draws);
+            Program p;
+            p.settings.writeText("Settings", "CurrentLottery", std::string(stem) + ".kel");
+            QVERIFY(p.start(data.path()));
+            const QString path = data.path() + QStringLiteral("/round-trip.txt");
+            p.frame().services().chooseSaveFile = [&](const QString&) { return path; };
+            p.frame().services().chooseOpenFile = [&](const QString&, const QString&) { return path; };
+            QFile history(data.path() + QStringLiteral("/") + QString::fromLatin1(stem) + QStringLiteral(".hst"));
+            QVERIFY(history.open(QIODevice::ReadOnly));
+            const QByteArray before = history.readAll();
+            history.close();
+
+            p.frame().runCommand(cmd::kExportHistory);
+            p.prompt.queueChoice(1);  // "Accept all &duplicate entries"
+            p.frame().runCommand(cmd::kImportHistory);
+            QCOMPARE(p.prompt.log.back().text,
+                     formatNumbered(246, static_cast<int>(real->draws.size())));
+            QVERIFY(history.open(QIODevice::ReadOnly));
+            QVERIFY2(history.readAll() == before, stem);
+        }
     }
 
     void importInSelectedDrawsModeAsksFirst() {
