@@ -27,6 +27,39 @@ void fillWorkspaceFacts(Workspace& ws, FrameFacts& facts) {
     }
 }
 
+namespace {
+// Commands that change the filter set, the lines or the lottery, which a
+// running build must keep to itself.
+bool busyBlocks(int id) {
+    switch (id) {
+        case cmd::kOpenLottery:
+        case cmd::kEditLottery:
+        case cmd::kNewLottery:
+        case cmd::kOpenFilterFile:
+        case cmd::kNewFilterFile:
+        case cmd::kImportWorkingFile:
+        case cmd::kRemoveCurrentFilters:
+        case cmd::kPasteFilterSet:
+        case cmd::kLoadFilterSet:
+        case cmd::kLoadLineSet:
+        case cmd::kSaveCurrentLines:
+        case cmd::kDeleteFilterSet:
+        case cmd::kLineEditor:
+        case cmd::kImportHistory:
+        case cmd::kHotAndColdFilters:
+        case cmd::kQuickStartWizard:
+        case cmd::kHotNumberSets:
+        case cmd::kWinningFilters:
+        case cmd::kLineAnalyser:
+        case cmd::kHistory:
+        case cmd::kWinningNumbers:
+        case cmd::kPrintLines:
+        case cmd::kLinesToFile: return true;
+        default: return false;
+    }
+}
+}  // namespace
+
 int childOfCommand(int id) {
     switch (id) {
         case cmd::kFiltersWindow: return 0;
@@ -84,6 +117,7 @@ CommandState commandState(int id, const FrameFacts& f) {
         case cmd::kDrawsToolBar: s.checked = f.drawsBarVisible; break;
         default: break;
     }
+    if (f.filtersBusy && busyBlocks(id)) s.enabled = false;
     return s;
 }
 

@@ -86,6 +86,7 @@ struct FrameFacts {
     bool lineSetFileHasData = false;  // the file named by lineSetFileName
     bool currentLines = false;        // the current line list holds lines
     int filterListLines = 0;          // lines of the Filters window's filter list
+    bool filtersBusy = false;         // a build runs: the filters and lines are the worker's
     // Lines of the reports, by child window 1..5 (index 0 unused).
     std::array<int, 6> reportLines{};
     int activeChild = -1;  // 0 Filters .. 5 TriadsStats, -1 none

@@ -6,6 +6,7 @@
 
 #include "core/app/numbered_strings.h"
 #include "core/app/text_codec.h"
+#include "core/filters/catalogue.h"
 #include "core/filters/filter_commands.h"
 #include "core/history/draw_date.h"
 #include "core/history/draws_in_use.h"
@@ -68,10 +69,25 @@ bool makeLotteryCurrent(Workspace& ws, bool justChosen, const LotteryChooser& ch
     LotteryDefinition& lot = ws.lottery;
     ws.totalLines = lot.totalLines();
 
+    // A lottery of another shape cannot use the filters and lines of the old one,
+    // nor one without outer/inner data an Outer - Inner filter.
+    if (justChosen && (ws.structureChanged ||
+                       (!hasOuterInnerData(lot) && ws.filterSet.categoryActive(cat::kOuterInner)))) {
+        ws.filterSet.clearChoice();
+        ws.filterSet.lines.clear();
+        ws.secondSet.lines.clear();
+        ws.filterSetTitle.clear();
+        ws.filterSetModified = false;
+        ws.currentLineSetTitle.clear();
+        ws.lineCount = 0;
+        ws.reductionState = 0;
+    }
+
     // History: every draw, with a corrupt record reported; Selected Draws mode ends.
     ws.selectedDrawMode = false;
     loadHistory(ws.fs(), ws.prompt(), lot, ws.dateOrder, LoadHistoryOptions{}, ws.drawList);
     resetDateRange(ws);
+    ws.filterSetNew = true;
 
     ws.userFilters = readUserFilterBlock(ws.fs(), lotteryFileName(lot));
 
@@ -94,7 +110,6 @@ bool makeLotteryCurrent(Workspace& ws, bool justChosen, const LotteryChooser& ch
     ws.lineSetFileName = lineSetFileNameOf(lot);
     refreshAnalyses(ws);  // statistics and reports; lowers winningFilterDraws to the draws
     ws.recencyThresholds = recencyThresholdsOf(lot);
-    (void)justChosen;  // the filter set and lines react to a new shape (filters window)
     return true;
 }
 

@@ -76,6 +76,10 @@ public:
     std::string filterSetTitle = "Untitled";
     bool filterSetModified = false;
     bool filterSetNew = true;  // no section of the filter file holds this set
+    // The Filters window's count of the current lines as last built or loaded,
+    // and the reduction state of the current list (0 = not reduced).
+    std::int64_t lineCount = 0;
+    int reductionState = 0;
 
     bool hasLottery() const { return !lottery.isEmpty(); }
 

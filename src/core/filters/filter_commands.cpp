@@ -73,6 +73,8 @@ void FilterSetCommands::clearFilterSet() {
     ws_.filterSet.clearChoice();
     ws_.filterSet.lines.clear();
     ws_.secondSet.lines.clear();
+    ws_.lineCount = 0;
+    ws_.reductionState = 0;
     ws_.filterSetModified = false;
 }
 

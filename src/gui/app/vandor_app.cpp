@@ -9,6 +9,7 @@
 #include "core/app/numbered_strings.h"
 #include "core/lottery/lottery_chooser.h"
 #include "gui/app/data_folder_setup.h"
+#include "gui/filters/filter_set_dialogs.h"
 #include "gui/history/duplicate_date_dialog.h"
 #include "gui/ui/main_frame.h"
 #include "gui/ui/qt_prompt.h"
@@ -94,7 +95,10 @@ bool CVandorApp::start() {
     services.mailAvailable = !QStandardPaths::findExecutable(QStringLiteral("xdg-email")).isEmpty();
     services.shortDatePattern = QLocale::system().dateFormat(QLocale::ShortFormat);
     frame_ = std::make_unique<CMainFrame>(*workspace_, *settings_, services);
-    if (ownPrompt_) ownPrompt_->setParent(frame_.get());
+    if (ownPrompt_) {
+        ownPrompt_->setParent(frame_.get());
+        registerChoiceDialogs(*ownPrompt_);
+    }
 
     readStartupLottery(*workspace_, *settings_, toUtf8(options_.argument));
     QApplication::restoreOverrideCursor();

@@ -1,25 +1,153 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
 
 #include "core/app/workspace.h"
+#include "core/engine/build_run.h"
+#include "core/engine/line_counter.h"
+#include "core/filters/filter_commands.h"
+
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
 
 namespace sorvanta::gui {
 
-// The Filters window (child 0): the current filter set of the lottery. Until
-// the filter editor is in place it shows the lottery's filter summary: no
-// filters set, so every line of the lottery passes.
-class FiltersWindow : public QWidget {
+class CKelBuild;
+class CKelGroups;
+class SpinningBall;
+class SummaryBar;
+
+// The Filters window (child 0): the category list, the chosen filters with
+// their statistics, the two summary lines with the live count of the lines that
+// pass, the button column and the animated ball. It composes the workspace's
+// current filter set, runs builds from it, keeps the background line counter
+// going on every edit, and carries out the filter-set commands of the menu.
+class CKelFilt : public QWidget {
     Q_OBJECT
 public:
-    explicit FiltersWindow(Workspace& ws, QWidget* parent = nullptr);
+    // The buttons, in column order, then "&Add" and "R&emove".
+    enum Button {
+        BuildButton, ViewButton, ReduceButton, RestoreButton, StatsButton, PrintButton, OptionsButton,
+        OneClickButton, AddButton, RemoveButton, ButtonCount
+    };
+
+    explicit CKelFilt(Workspace& ws, QWidget* parent = nullptr);
+    ~CKelFilt() override;
+
+    // Everything shown rebuilt from the workspace (after a lottery switch, a
+    // change of the draws in use or of the statistics). Restarts the counter.
     void refresh();
+    // The current filter set changed (an edit, load, paste or a suggestion):
+    // the lists and the summary are rebuilt and the counter restarts.
+    void filterSetChanged();
+    // The entries' texts rebuilt (statistics or user ranges changed).
+    void refreshEntries();
+
+    // The background line counter.
+    void restartLineCounter();
+    void stopLineCounter();
+    bool counting() const { return !counterDone_; }
+    std::int64_t counterCount() const { return counterCount_; }
+    int counterPercent() const { return counterPercent_; }
+
+    // A build or statistics run is in progress: every control is disabled.
+    bool busy() const { return busy_; }
+    // Runs the "&Build Lines" button's build; false when none started.
+    bool buildLines();
+    // "Build Options" and the advanced build setting.
+    void showBuildOptions();
+    bool advancedBuildEnabled() const { return advancedBuild_; }
+    void setAdvancedBuildEnabled(bool on) { advancedBuild_ = on; }
+
+    // The filter-set commands of the menu.
+    FilterSetCommands& filterCommands() { return *commands_; }
+    // Lines of the filter list (the header row included).
+    int filterListLines() const;
+
+    // Work of other windows that a button or a category starts. A button whose
+    // work is not there stays disabled.
+    void setButtonAction(Button button, std::function<void()> action);
+    // The number views (Bankers, Number Sets, Pairs, Triads, Bonus Balls) for
+    // a category and entry number (0 = a new one).
+    void setNumberFilterEditor(std::function<void(int category, int sub)> editor);
+    // Opened when a build leaves lines but no bonus numbers are chosen.
+    void setBonusChoice(std::function<void()> choice) { bonusChoice_ = std::move(choice); }
+
+    QListWidget* categoryList() const { return categories_; }
+    QListWidget* filterList() const { return filters_; }
+    SummaryBar* summary() const { return summary_; }
+    SpinningBall* ball() const { return ball_; }
+    QPushButton* button(Button b) const { return buttons_[static_cast<size_t>(b)]; }
+    CKelGroups* groupDialog() const;
+    CKelBuild* progressDialog() const;
+
+    // Choosing category `c` as "&Add" does; `sub` names the entry double-clicked.
+    void chooseCategory(int c, int sub = 0);
+    // Expands the heading with item data 1000..1003.
+    void expandHeading(int itemData);
+
+signals:
+    // The window changed what the menu commands look at (filters, lines, busy).
+    void stateChanged();
+    // The window wants to be the active child (after a load or paste).
+    void activationRequested();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void buildCategoryList();
+    void rebuildFilterList(int selectData = -1, int selectRow = -1);
+    void updateSummary();
+    void updateButtons();
+    void layoutChildren();
+    void setBusy(bool busy);
+
+    void addPressed();
+    void removePressed();
+    void categoryActivated(QListWidgetItem* item);
+    void categoryCurrentChanged(QListWidgetItem* item);
+    void filterActivated(QListWidgetItem* item);
+    void openGroupDialog(int c);
+    void groupDialogAccepted();
+    void openHistoryDialog();
+    void buildFinished(quint64 generation);
+    void buildProgress(quint64 generation, int percent, std::int64_t found);
+
     Workspace& ws_;
+    std::unique_ptr<FilterSetCommands> commands_;
+    SummaryBar* summary_;
+    QListWidget* categories_;
+    QListWidget* filters_;
+    std::array<QPushButton*, ButtonCount> buttons_{};
+    std::array<std::function<void()>, ButtonCount> actions_{};
+    SpinningBall* ball_;
+    QPointer<CKelGroups> groupDialog_;
+    QPointer<CKelBuild> progress_;
+    std::function<void(int, int)> numberEditor_;
+    std::function<void()> bonusChoice_;
+
+    int expanded_;
+    bool busy_ = false;
+    bool advancedBuild_ = false;
+
+    LineCounter counter_;
+    quint64 counterGeneration_ = 0;
+    bool counterDone_ = true;
+    std::int64_t counterCount_ = 0;
+    int counterPercent_ = 0;
+
+    BuildRun build_;
+    quint64 buildGeneration_ = 0;
+
+    int matchingDraws_ = 0;
+    std::array<int, 5> matchingPositions_{};
 };
 
 }  // namespace sorvanta::gui

@@ -22,6 +22,7 @@
 #include "core/history/draws_in_use.h"
 #include "core/history/history_file.h"
 #include "core/lottery/lottery_file.h"
+#include "gui/filters/filter_menu_commands.h"
 #include "gui/filters/filters_window.h"
 #include "gui/lottery/open_lottery_dialog.h"
 #include "gui/ui/about_box.h"
@@ -165,8 +166,14 @@ HelpWindow* CMainFrame::helpWindow() {
 bool CMainFrame::startFrame() {
     if (layout()) layout()->activate();  // the workspace area has its real size now
     std::array<QWidget*, kChildCount> contents{};
-    filters_ = new FiltersWindow(ws_);
+    filters_ = new CKelFilt(ws_);
     contents[0] = filters_;
+    connect(filters_, &CKelFilt::stateChanged, this, [this] {
+        drawsBar_->setEnabled(!filters_->busy());
+        updateCommands();
+    });
+    connect(filters_, &CKelFilt::activationRequested, this, [this] { activateChild(kFiltersChild, 8); });
+    installFilterMenuCommands(*this, *filters_);
     for (int i = 1; i < kChildCount; ++i) {
         auto* stat = new CKelStat(ws_, viewOfChild(i));
         connect(stat, &CKelStat::sortOrderChanged, this, &CMainFrame::refreshStatistics);
@@ -225,6 +232,11 @@ FrameFacts CMainFrame::facts() {
     for (int i = 1; i < kChildCount; ++i)
         f.reportLines[static_cast<size_t>(i)] =
             static_cast<int>(ws_.statsReports[viewOfChild(i)].lines.size());
+    if (filters_) {
+        f.filterListLines = filters_->filterListLines();
+        f.filtersBusy = filters_->busy();
+    }
+    f.currentLines = !ws_.filterSet.lines.empty();
     f.activeChild = children_->activeIndex();
     f.standardBarVisible = !standardBar_->isHidden();
     f.drawsBarVisible = !drawsBar_->isHidden();

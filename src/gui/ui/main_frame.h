@@ -20,7 +20,7 @@ class CKelStat;
 class ChildWindows;
 class CommandTable;
 class DrawsToolBar;
-class FiltersWindow;
+class CKelFilt;
 class HelpWindow;
 
 // What the frame needs from its surroundings; tests replace the file dialog and
@@ -69,9 +69,10 @@ public:
     DrawsToolBar* drawsToolBar() const { return drawsBar_; }
     QToolBar* standardToolBar() const { return standardBar_; }
     CKelStat* statWindow(int childIndex) const;
-    FiltersWindow* filtersWindow() const { return filters_; }
+    CKelFilt* filtersWindow() const { return filters_; }
     HelpWindow* helpWindow();
     int helpContext() const { return helpContext_; }
+    void setHelpContext(int context) { helpContext_ = context; }
 
     // Runs a command as its menu item would.
     void runCommand(int id);
@@ -79,6 +80,8 @@ public:
     void refreshAll();
     // Applies the enabling rules and check marks.
     void updateCommands();
+    // The title and the status bar's lottery shape and filter file.
+    void refreshTitleAndStatus();
     FrameFacts facts();
 
     // The shutdown sequence (runs once).
@@ -101,7 +104,6 @@ private:
     void activateChild(int index, int helpContext);
     void reportToFile(int childIndex);
     void toggleDrawsToolBar();
-    void refreshTitleAndStatus();
     void refreshStatistics();
 
     Workspace& ws_;
@@ -115,7 +117,7 @@ private:
     QMenu* windowMenu_ = nullptr;
     QLabel* shapePane_;
     QLabel* filterPane_;
-    FiltersWindow* filters_ = nullptr;
+    CKelFilt* filters_ = nullptr;
     std::array<CKelStat*, 6> stats_{};
     QPointer<HelpWindow> help_;
     int helpContext_ = 0;

@@ -1,0 +1,75 @@
+#include "gui/lines/line_set_dialogs.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "gui/ui/qt_text.h"
+
+namespace sorvanta::gui {
+
+CKelSalin::CKelSalin(const SaveLineSetQuery& q, QWidget* parent) : CKelDlg(parent) {
+    setObjectName(QStringLiteral("saveLineSetDialog"));
+    setWindowTitle(QStringLiteral("Save Line Set"));
+    title_ = new QLineEdit(fromCore(q.title), this);
+    title_->setObjectName(QStringLiteral("titleEdit"));
+    title_->setMaxLength(static_cast<int>(kMaxLineSetTitle));
+    title_->setMinimumWidth(title_->fontMetrics().averageCharWidth() * 40);
+    auto* box = new QGroupBox(QStringLiteral("Save as"), this);
+    new_ = new QRadioButton(QStringLiteral("&New line set"), box);
+    new_->setObjectName(QStringLiteral("newSetButton"));
+    update_ = new QRadioButton(QStringLiteral("&Update current set"), box);
+    update_->setObjectName(QStringLiteral("updateSetButton"));
+    update_->setEnabled(q.updateEnabled);
+    (q.updateEnabled && q.update ? update_ : new_)->setChecked(true);
+    auto* boxLayout = new QVBoxLayout(box);
+    boxLayout->addWidget(new_);
+    boxLayout->addWidget(update_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Line set title:"), this));
+    layout->addWidget(title_);
+    layout->addWidget(box);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        if (!title_->text().isEmpty()) accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+SaveLineSetAnswer CKelSalin::answer() const { return {toCore(title_->text()), update_->isChecked()}; }
+
+std::optional<SaveLineSetAnswer> CKelSalin::ask(const SaveLineSetQuery& query, QWidget* parent) {
+    CKelSalin dialog(query, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.answer();
+}
+
+CKelSelln::CKelSelln(const Choice& choice, QWidget* parent)
+    : CKelSelFilt(QStringLiteral("Select Line Set"), choice.options,
+                  choice.text == "Delete" ? QStringLiteral("Delete") : QString(), parent) {
+    setObjectName(QStringLiteral("selectLineSetDialog"));
+}
+
+int CKelSelln::ask(const Choice& choice, QWidget* parent) {
+    CKelSelln dialog(choice, parent);
+    return dialog.exec() == QDialog::Accepted ? dialog.chosen() : -1;
+}
+
+CKelNewLines::CKelNewLines(const Choice& choice, QWidget* parent)
+    : CKelLoaded(QStringLiteral("Load Lines"), fromCore(choice.text), parent) {
+    setObjectName(QStringLiteral("loadLinesDialog"));
+}
+
+int CKelNewLines::ask(const Choice& choice, QWidget* parent) {
+    CKelNewLines dialog(choice, parent);
+    return dialog.exec() == QDialog::Accepted ? dialog.chosen() : -1;
+}
+
+}  // namespace sorvanta::gui

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "core/app/user_prompt.h"
+#include "core/lines/line_set_commands.h"
+#include "gui/filters/filter_set_dialogs.h"
+
+class QLineEdit;
+class QRadioButton;
+
+namespace sorvanta::gui {
+
+// "Save Line Set": "Line set title:" (at most 50 characters) and the "Save as"
+// choice "&New line set" / "&Update current set". OK does nothing while the
+// title is empty.
+class CKelSalin : public CKelDlg {
+    Q_OBJECT
+public:
+    CKelSalin(const SaveLineSetQuery& query, QWidget* parent = nullptr);
+    SaveLineSetAnswer answer() const;
+    static std::optional<SaveLineSetAnswer> ask(const SaveLineSetQuery& query, QWidget* parent);
+
+private:
+    QLineEdit* title_;
+    QRadioButton* new_;
+    QRadioButton* update_;
+};
+
+// "Select Line Set": the titles in file order; the OK button reads "Delete"
+// when the choice's text is "Delete".
+class CKelSelln : public CKelSelFilt {
+    Q_OBJECT
+public:
+    CKelSelln(const Choice& choice, QWidget* parent = nullptr);
+    static int ask(const Choice& choice, QWidget* parent);
+};
+
+// The Load lines question: "&Replace" (0), "&Add" (1) or "Cancel" (-1).
+class CKelNewLines : public CKelLoaded {
+    Q_OBJECT
+public:
+    CKelNewLines(const Choice& choice, QWidget* parent = nullptr);
+    static int ask(const Choice& choice, QWidget* parent);
+};
+
+}  // namespace sorvanta::gui
