@@ -72,7 +72,7 @@ bool makeLotteryCurrent(Workspace& ws, bool justChosen, const LotteryChooser& ch
     // A lottery of another shape cannot use the filters and lines of the old one,
     // nor one without outer/inner data an Outer - Inner filter.
     if (justChosen && (ws.structureChanged ||
-                       (!hasOuterInnerData(lot) && ws.filterSet.categoryActive(cat::kOuterInner)))) {
+                       (!hasInnerOuterData(lot) && ws.filterSet.categoryActive(cat::kOuterInner)))) {
         ws.filterSet.clearChoice();
         ws.filterSet.lines.clear();
         ws.secondSet.lines.clear();

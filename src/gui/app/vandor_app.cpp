@@ -11,6 +11,7 @@
 #include "gui/app/data_folder_setup.h"
 #include "gui/filters/filter_set_dialogs.h"
 #include "gui/history/duplicate_date_dialog.h"
+#include "gui/ui/help_window.h"
 #include "gui/ui/main_frame.h"
 #include "gui/ui/qt_prompt.h"
 #include "gui/ui/qt_settings_store.h"
@@ -97,7 +98,8 @@ bool CVandorApp::start() {
     frame_ = std::make_unique<CMainFrame>(*workspace_, *settings_, services);
     if (ownPrompt_) {
         ownPrompt_->setParent(frame_.get());
-        registerChoiceDialogs(*ownPrompt_);
+        CMainFrame* frame = frame_.get();
+        registerChoiceDialogs(*ownPrompt_, [frame] { frame->helpWindow()->showTopic(8); });
     }
 
     readStartupLottery(*workspace_, *settings_, toUtf8(options_.argument));

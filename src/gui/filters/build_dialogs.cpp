@@ -220,6 +220,7 @@ CKelAdvBuild::CKelAdvBuild(const Choice& choice, QWidget* parent, std::function<
     };
     auto* layout = new QVBoxLayout(this);
     const int available = static_cast<int>(choice.options.size());
+    std::vector<QLabel*> descriptions;
     auto addGroup = [&](const char* title, int first, int last) {
         auto* box = new QGroupBox(QString::fromLatin1(title), this);
         auto* grid = new QGridLayout(box);
@@ -247,6 +248,7 @@ CKelAdvBuild::CKelAdvBuild(const Choice& choice, QWidget* parent, std::function<
             grid->addWidget(b, row, 0);
             auto* text = new QLabel(QString::fromLatin1(m.description), box);
             text->setEnabled(i < available);
+            descriptions.push_back(text);
             grid->addWidget(text, row, 1);
             auto* eq = new QLabel(QString::fromLatin1(m.equivalent), box);
             eq->setEnabled(i < available);
@@ -257,6 +259,13 @@ CKelAdvBuild::CKelAdvBuild(const Choice& choice, QWidget* parent, std::function<
     };
     addGroup("Base list of lines on current filters", 0, 1);
     addGroup("Combine new list with lines already in memory", 2, 4);
+    // One width for every mode button, so that both groups line up.
+    int widest = 0;
+    for (QPushButton* b : buttons_) widest = std::max(widest, b->sizeHint().width());
+    for (QPushButton* b : buttons_) b->setFixedWidth(widest);
+    int text = 0;
+    for (QLabel* l : descriptions) text = std::max(text, l->sizeHint().width());
+    for (QLabel* l : descriptions) l->setMinimumWidth(text);
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* helpButton = new QPushButton(QStringLiteral("Help"), this);

@@ -169,7 +169,7 @@ std::optional<std::string> CKelNewFile::ask(QWidget* parent) {
 
 // --- Registration ------------------------------------------------------------------
 
-void registerChoiceDialogs(QtPrompt& prompt) {
+void registerChoiceDialogs(QtPrompt& prompt, std::function<void()> help) {
     const QString select = QString::fromLatin1(filtermsg::kSelectFilterSet);
     prompt.setChoiceDialog(select, &CKelSelFilt::ask);
     prompt.setChoiceDialog(select + QStringLiteral(":Delete"), &CKelSelFilt::ask);
@@ -180,7 +180,7 @@ void registerChoiceDialogs(QtPrompt& prompt) {
     prompt.setChoiceDialog(QString::fromLatin1(kSelectLineSetChoice), &CKelSelln::ask);
     prompt.setChoiceDialog(QString::fromLatin1(kLoadLinesChoice), &CKelNewLines::ask);
     prompt.setChoiceDialog(QString::fromLatin1(kAdvancedBuildChoice),
-                           [](const Choice& c, QWidget* parent) { return CKelAdvBuild::ask(c, parent); });
+                           [help](const Choice& c, QWidget* parent) { return CKelAdvBuild::ask(c, parent, help); });
 }
 
 }  // namespace sorvanta::gui

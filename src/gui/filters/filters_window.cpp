@@ -371,7 +371,7 @@ void CKelFilt::chooseCategory(int c, int sub) {
 }
 
 void CKelFilt::openGroupDialog(int c) {
-    if (groupDialog_) {
+    if (groupDialog_ && groupDialog_->isVisible()) {
         if (groupDialog_->category() == c) {
             groupDialog_->raise();
             groupDialog_->activateWindow();
@@ -382,6 +382,7 @@ void CKelFilt::openGroupDialog(int c) {
     auto* dialog = new CKelGroups(ws_, c, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, &CKelFilt::groupDialogAccepted);
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     connect(dialog, &CKelGroups::userRangesChanged, this, [this] {
         ws_.catalogue.applyUserRanges(ws_.userFilters);
         recomputeStatistics(ws_);

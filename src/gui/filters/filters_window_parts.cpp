@@ -127,7 +127,7 @@ void FilterListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
     const QRectF row(r.left(), r.top(), r.width(), r.height());
     for (int i = 0; i < fields.size() && i < 4; ++i) {
         const qreal x = left + stops[i];
-        const qreal end = i < 3 ? left + stops[i + 1] - avg : r.right() - 4;
+        const qreal end = i < 3 ? left + stops[i + 1] - (header ? 0 : avg) : r.right() - 4;
         if (!header && i == 2) {
             // The expected interval, right-aligned in its column.
             p->drawText(QRectF(x, row.top(), end - x, row.height()), Qt::AlignVCenter | Qt::AlignRight,

@@ -19,7 +19,7 @@ namespace sorvanta::gui {
 namespace {
 
 constexpr int kColumns[] = {7, 14, 19, 25, 32, 36, 40, 44, 48, 52};
-constexpr int kBandUnits = 55;
+constexpr int kBandUnits = 58;
 
 QColor intervalColour(IntervalShade s) {
     switch (s) {
@@ -160,16 +160,18 @@ void GroupBand::paintEvent(QPaintEvent*) {
         p.setPen(ink);
         p.drawText(QRectF(0, 0, u * 14, lh), Qt::AlignCenter, QStringLiteral("Expected"));
         p.drawText(QRectF(u * 14, 0, u * 18.5, lh), Qt::AlignCenter, QStringLiteral("Actual (%1 draws)").arg(statsRange_));
-        p.drawText(QRectF(u * 32.5, 0, u * 21, lh), Qt::AlignCenter, QStringLiteral("Actual Intervals (all draws)"));
-        p.setFont(font());
+        p.drawText(QRectF(u * 32.5, 0, u * 25.5, lh), Qt::AlignCenter, QStringLiteral("Actual Intervals (all draws)"));
+        QFont small = font();
+        small.setPointSizeF(small.pointSizeF() * 0.9);
+        p.setFont(small);
         at(7, QStringLiteral("Every"), ink, 1, 2);
         at(14, QStringLiteral("%"), ink, 1, 2);
         at(19, QStringLiteral("Drawn"), ink, 1, 2);
         at(25, QStringLiteral("Every"), ink, 1, 2);
         at(32, QStringLiteral("%"), ink, 1, 2);
         p.setPen(ink);
-        p.drawText(QRectF(u * 32.5, lh, u * 5, lh), Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("Current"));
-        p.drawText(QRectF(u * 38.5, lh, u * 16, lh), Qt::AlignVCenter | Qt::AlignLeft,
+        p.drawText(QRectF(u * 32.8, lh, u * 6, lh), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Current"));
+        p.drawText(QRectF(u * 39.2, lh, u * 19, lh), Qt::AlignVCenter | Qt::AlignLeft,
                    QStringLiteral("Draw History Intervals"));
         p.setPen(palette().mid().color());
         p.drawLine(QPointF(u * 0.5, height() - 1), QPointF(width() - u * 0.5, height() - 1));

@@ -59,7 +59,10 @@ void ChildWindows::arrangeDefault() {
     // The Filters window down the left; the statistics windows overlapping on the right.
     const QSize size = area_->viewport()->size().expandedTo(QSize(640, 400));
     const int left = size.width() * 38 / 100;
-    windows_[0]->setGeometry(0, 0, left, size.height());
+    // The Filters window needs room for its three columns; it stays in front of
+    // the statistics windows that it overlaps.
+    const int filtersWidth = std::min(size.width(), std::max(size.width() * 62 / 100, 820));
+    windows_[0]->setGeometry(0, 0, filtersWidth, size.height());
     constexpr int kStep = 26;
     const int w = size.width() - left - 4 * kStep;
     const int h = size.height() - 4 * kStep;

@@ -13,6 +13,7 @@
 #include "core/history/draw_date.h"
 #include "core/history/history_edit.h"
 #include "core/lottery/lottery_file.h"
+#include "gui/filters/filter_screenshots.h"
 #include "gui/history/duplicate_date_dialog.h"
 #include "gui/history/history_dialog.h"
 #include "gui/history/line_entry_dialog.h"
@@ -130,6 +131,7 @@ int takeScreenshots(CMainFrame& frame, const QString& folder) {
     frame.setWindowState(Qt::WindowNoState);
     frame.setGeometry(0, 0, 1280, 800);
     settle();
+    composeSampleFilterSet(frame);
     shoot.save(&frame, QStringLiteral("main"));
 
     // Each child window maximised in the frame.
@@ -158,6 +160,7 @@ int takeScreenshots(CMainFrame& frame, const QString& folder) {
         menu->hide();
     }
 
+    shootFilterDialogs(frame, [&shoot](QWidget* w, const QString& name) { shoot.save(w, name); });
     {
         CKelOpenLottery d(frame.workspace(), &frame);
         shoot.dialog(d, QStringLiteral("open-lottery"));
