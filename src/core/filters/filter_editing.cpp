@@ -129,12 +129,4 @@ bool applyHistoryFilter(Workspace& ws, bool accept, const std::array<bool, 7>& m
     return changed;
 }
 
-bool mayEditUserRanges(Workspace& ws, int c) {
-    if (!isUserCategory(c)) return false;
-    if (!ws.filterSet.categoryActive(c)) return true;
-    const std::string name(ws.catalogue.categoryName(c));
-    ws.prompt().inform(strprintf(filtertext::kUserFiltersInUse, name.c_str()));
-    return false;
-}
-
 }  // namespace sorvanta

@@ -19,9 +19,6 @@ inline constexpr const char* kOuterInnerMissing =
 inline constexpr const char* kNoDrawData = "Data on previous draws is not available.";
 inline constexpr const char* kAllGroupsChosen =
     "All the filters have been selected in\ncategory \"%s\".\n\nRemove these filters?";
-inline constexpr const char* kUserFiltersInUse =
-    "One or more \"%s\" user filters are currently in use.\nThese must be removed before you can "
-    "edit this filter.";
 inline constexpr const char* kDeleteUserRange = "Are you sure that you want to delete this filter?";
 }  // namespace filtertext
 
@@ -64,9 +61,5 @@ bool removeFilterEntry(Workspace& ws, int itemData);
 // match counts 2..6. The filter is in use when a count is checked. Returns true
 // when the filter set changed.
 bool applyHistoryFilter(Workspace& ws, bool accept, const std::array<bool, 7>& match);
-
-// Whether the user ranges of category 22 or 23 may be edited: not while any of
-// the category's groups is selected (the message above is shown).
-bool mayEditUserRanges(Workspace& ws, int c);
 
 }  // namespace sorvanta

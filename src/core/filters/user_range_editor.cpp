@@ -152,17 +152,10 @@ void UserRangeEditor::abandonEdit() {
     markUsed();
 }
 
-bool UserRangeEditor::store(UserFilterBlock& block) const {
-    UserRange* target = userRangesOf(block, category_);
-    if (!target) return false;
-    UserRange fresh[kMaxUserRanges]{};
-    for (size_t i = 0; i < ranges_.size() && i < kMaxUserRanges; ++i) fresh[i] = ranges_[i];
-    bool differs = false;
-    for (int i = 0; i < kMaxUserRanges; ++i)
-        differs = differs || fresh[i].low != target[i].low || fresh[i].high != target[i].high;
-    if (!differs) return false;
-    std::copy(std::begin(fresh), std::end(fresh), target);
-    return true;
+std::array<UserRange, kMaxUserRanges> UserRangeEditor::stored() const {
+    std::array<UserRange, kMaxUserRanges> out{};
+    for (size_t i = 0; i < ranges_.size() && i < out.size(); ++i) out[i] = ranges_[i];
+    return out;
 }
 
 }  // namespace sorvanta

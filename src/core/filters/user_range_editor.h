@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,9 @@ public:
     // "Cancel" in edit mode: abandons the edit.
     void abandonEdit();
 
-    // OK: copies the ranges into `block` when they differ; true when they did.
-    bool store(UserFilterBlock& block) const;
+    // The ranges in the form of the user filter block (storeUserRanges), unused
+    // slots zero.
+    std::array<UserRange, kMaxUserRanges> stored() const;
 
 private:
     void markUsed();

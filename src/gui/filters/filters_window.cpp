@@ -384,7 +384,6 @@ void CKelFilt::openGroupDialog(int c) {
     connect(dialog, &QDialog::accepted, this, &CKelFilt::groupDialogAccepted);
     connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     connect(dialog, &CKelGroups::userRangesChanged, this, [this] {
-        ws_.catalogue.applyUserRanges(ws_.userFilters);
         recomputeStatistics(ws_);
         refreshEntries();
     });

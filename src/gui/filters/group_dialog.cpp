@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/filters/catalogue.h"
-#include "core/filters/filter_editing.h"
+#include "core/filters/filter_commands.h"
 #include "gui/filters/filters_window_parts.h"
 #include "gui/filters/user_ranges_dialog.h"
 #include "gui/ui/qt_text.h"
@@ -312,7 +312,7 @@ void CKelGroups::editUserRanges() {
     CKelUser dialog(ws_.userFilters, category_, ws_.lottery.highestNumber, ws_.lottery.ballsDrawn,
                     fromCore(std::string(ws_.catalogue.categoryName(category_))), ws_.prompt(), this);
     if (dialog.exec() != QDialog::Accepted) return;
-    if (!dialog.editor().store(ws_.userFilters)) return;
+    if (!storeUserRanges(ws_, category_, dialog.editor().stored())) return;
     emit userRangesChanged();
     buildRows();
 }

@@ -36,8 +36,8 @@ public:
     int pictureFrame() const { return frame_; }
 
 signals:
-    // The user ranges of this category were edited and stored in the
-    // workspace's user filter block; the receiver rebuilds the catalogue and the
+    // The user ranges of this category were edited, stored in the workspace's
+    // user filter block and the catalogue rebuilt; the receiver recomputes the
     // statistics before the dialog rebuilds its rows.
     void userRangesChanged();
 

@@ -255,14 +255,6 @@ TEST_F(FiltersWindowModelTest, HistoryFilterAndCategoryChecks) {
     EXPECT_EQ(beginCategoryEdit(ws_, cat::kUserSum), CategoryEditor::GroupDialog);
     EXPECT_EQ(beginCategoryEdit(ws_, cat::kHistory), CategoryEditor::HistoryDialog);
     EXPECT_EQ(beginCategoryEdit(ws_, cat::kBankers), CategoryEditor::NumberView);
-
-    // Ranges of a user category in use cannot be edited.
-    EXPECT_TRUE(mayEditUserRanges(ws_, cat::kUserWidth));
-    select(cat::kUserWidth, 0);
-    EXPECT_FALSE(mayEditUserRanges(ws_, cat::kUserWidth));
-    EXPECT_EQ(prompt_.log.back().text,
-              "One or more \"Width of Line\" user filters are currently in use.\nThese must be removed "
-              "before you can edit this filter.");
 }
 
 TEST_F(FiltersWindowModelTest, SummaryTexts) {

@@ -68,12 +68,10 @@ TEST(UserRangeEditorTest, NewSetDeleteAndStore) {
     ASSERT_TRUE(e.deleteRange(0));
     EXPECT_EQ(pairs(e), (std::vector<std::pair<int, int>>{{11, 15}, {20, 30}}));
 
-    UserFilterBlock block = widths({{5, 10}, {20, 30}});
-    EXPECT_TRUE(e.store(block));
-    EXPECT_EQ(block.widthRanges[0].low, 11);
-    EXPECT_EQ(block.widthRanges[1].high, 30);
-    EXPECT_EQ(block.widthRanges[2].low, 0);
-    EXPECT_FALSE(e.store(block));  // unchanged
+    const auto stored = e.stored();
+    EXPECT_EQ(stored[0].low, 11);
+    EXPECT_EQ(stored[1].high, 30);
+    EXPECT_EQ(stored[2].low, 0);
 }
 
 TEST(UserRangeEditorTest, FullDomainAndElevenRanges) {
