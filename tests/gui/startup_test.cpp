@@ -98,11 +98,22 @@ private slots:
         QCOMPARE(q.frame().windowTitle(), QStringLiteral("Sorvanta - Canada Lotto"));
     }
 
-    void aDataFolderWithoutLotteriesEndsWithString258() {
+    void aDataFolderWithoutLotteriesGetsTheBundledOnesAndTheChooser() {
         DataFolder data;
         Program p;
+        QStringList shown;
+        onNextModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<CKelOpenLottery*>(w);
+            QVERIFY(dialog);
+            for (int i = 0; i < dialog->list()->count(); ++i) shown << dialog->list()->item(i)->text();
+            dialog->reject();
+        });
         QVERIFY(!p.start(data.path()));
-        QCOMPARE(p.prompt.log.back().text, std::string(numberedString(258)));
+        QCOMPARE(p.app->exitCode(), 0);
+        QVERIFY(QFile::exists(data.path() + QStringLiteral("/uk659.kel")));
+        QVERIFY(QFile::exists(data.path() + QStringLiteral("/demo649.hst")));
+        QVERIFY(shown.contains(QStringLiteral("UK Lotto")));
+        QVERIFY(p.prompt.log.empty());
     }
 
     void aDataFolderThatCannotBeMadeEndsWithString307() {

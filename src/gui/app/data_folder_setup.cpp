@@ -1,11 +1,12 @@
 #include "gui/app/data_folder_setup.h"
 
-#include <QDir>
+#include "core/app/data_folder.h"
+#include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
 
 bool setUpDataFolder(const QString& folder) {
-    return QDir().mkpath(folder) && QDir(folder).exists();
+    return prepareDataFolder(toUtf8(folder)).ok;
 }
 
 }  // namespace sorvanta::gui

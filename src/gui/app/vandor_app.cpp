@@ -121,12 +121,21 @@ bool CVandorApp::start() {
         return false;
     }
     if (!options_.screenshotDir.isEmpty() && !workspace_->hasLottery()) {
-        // Pictures are taken without a chooser to answer: the first lottery listed.
-        for (const ChooserEntry& e : loadChooserEntries(*fs_, *prompt_, workspace_->dateOrder))
-            if (!e.separator) {
-                adoptChosenLottery(*workspace_, *settings_, e.record);
-                break;
+        // Pictures are taken without a chooser to answer: the lottery with the
+        // longest history, so that every window has figures to show.
+        const ChooserEntry* best = nullptr;
+        std::uint64_t bestSize = 0;
+        const std::vector<ChooserEntry> entries = loadChooserEntries(*fs_, *prompt_, workspace_->dateOrder);
+        for (const ChooserEntry& e : entries) {
+            if (e.separator) continue;
+            const std::string stem = e.fileName.substr(0, e.fileName.rfind('.'));
+            const std::uint64_t size = fs_->size(stem + ".hst").value_or(0);
+            if (!best || size > bestSize) {
+                best = &e;
+                bestSize = size;
             }
+        }
+        if (best) adoptChosenLottery(*workspace_, *settings_, best->record);
     }
     if (!frame_->startFrame()) {
         exitCode_ = 0;
