@@ -2,6 +2,7 @@
 // state and date order.
 #include <QListWidget>
 #include <QMdiArea>
+#include <QTest>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
@@ -114,6 +115,56 @@ private slots:
         QVERIFY(!p.frame().isMaximized());
         const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(p.frame().geometry().center().x() / 4, desktop.center().x() / 4);
+    }
+
+    void shareLengthGivesMinimumsFirst_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<std::vector<int>>("minimums");
+        QTest::addColumn<std::vector<int>>("parts");
+        QTest::newRow("equal, remainder to the first") << 10 << std::vector<int>{0, 0, 0} << std::vector<int>{4, 3, 3};
+        QTest::newRow("one wide part") << 1280 << std::vector<int>{568, 100, 100} << std::vector<int>{568, 356, 356};
+        QTest::newRow("a minimum met only after another is fixed")
+            << 900 << std::vector<int>{500, 250, 0} << std::vector<int>{500, 250, 150};
+        QTest::newRow("minimums beyond the length") << 500 << std::vector<int>{300, 300} << std::vector<int>{300, 300};
+    }
+    void shareLengthGivesMinimumsFirst() {
+        QFETCH(int, length);
+        QFETCH(std::vector<int>, minimums);
+        QFETCH(std::vector<int>, parts);
+        QCOMPARE(shareLength(length, minimums), parts);
+    }
+
+    void tileFillsTheClientAreaWithoutGrowingTheFrame() {
+        DataFolder data;
+        data.add("uk659", "UK Lotto", 59, 6, 1, 8);
+        Program p;
+        p.settings.writeText("Settings", "CurrentLottery", "uk659.kel");
+        QVERIFY(p.start(data.path()));
+        CMainFrame& f = p.frame();
+        f.resize(1280, 800);
+        f.children().window(kDrawsStatsChild)->showMaximized();
+        f.children().window(kPairsStatsChild)->showMinimized();
+        f.runCommand(cmd::kNumberStats);
+        f.runCommand(cmd::kTile);
+        QCOMPARE(f.size(), QSize(1280, 800));
+        const QSize area = f.findChild<QMdiArea*>()->viewport()->size();
+        QVERIFY(f.children().window(kPairsStatsChild)->isMinimized());
+        QVERIFY(!f.children().window(kDrawsStatsChild)->isMaximized());
+        // The active child top left; the five others beside and below it, none overlapping.
+        QCOMPARE(f.children().window(kNumberStatsChild)->geometry().topLeft(), QPoint(0, 0));
+        std::vector<QRect> rects;
+        for (int i = 0; i < kChildCount; ++i) {
+            if (i == kPairsStatsChild) continue;
+            QMdiSubWindow* w = f.children().window(i);
+            const QRect r = w->geometry();
+            QVERIFY2(QRect(QPoint(0, 0), area).contains(r), qPrintable(w->objectName()));
+            QVERIFY(r.width() >= w->minimumSizeHint().width());
+            for (const QRect& other : rects) QVERIFY(!other.intersects(r));
+            rects.push_back(r);
+        }
+        int covered = 0;
+        for (const QRect& r : rects) covered += r.width() * r.height();
+        QCOMPARE(covered, area.width() * area.height());
     }
 
     void childrenCannotBeClosed() {

@@ -3,8 +3,47 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 namespace sorvanta::gui {
+
+std::vector<int> shareLength(int length, const std::vector<int>& minimums) {
+    const size_t n = minimums.size();
+    std::vector<int> out(n, 0);
+    std::vector<bool> fixed(n, false);
+    // Parts below their minimum take the minimum; the rest share what is left
+    // equally, until no share is below its part's minimum.
+    for (bool changed = true; changed;) {
+        changed = false;
+        int left = length;
+        int open = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (fixed[i])
+                left -= minimums[i];
+            else
+                ++open;
+        }
+        if (open == 0) {
+            out = minimums;
+            break;
+        }
+        const int share = std::max(left, 0) / open;
+        int extra = std::max(left, 0) - share * open;
+        for (size_t i = 0; i < n; ++i) {
+            if (fixed[i]) {
+                out[i] = minimums[i];
+                continue;
+            }
+            out[i] = share + (extra > 0 ? 1 : 0);
+            if (extra > 0) --extra;
+            if (out[i] < minimums[i]) {
+                fixed[i] = true;
+                changed = true;
+            }
+        }
+    }
+    return out;
+}
 
 ChildWindows::ChildWindows(QMdiArea* area, QObject* parent) : QObject(parent), area_(area) {
     connect(area_, &QMdiArea::subWindowActivated, this,
@@ -68,6 +107,55 @@ void ChildWindows::arrangeDefault() {
     const int h = size.height() - 4 * kStep;
     for (int i = 1; i < kChildCount; ++i)
         windows_[static_cast<size_t>(i)]->setGeometry(left + (i - 1) * kStep, (i - 1) * kStep, w, h);
+}
+
+void ChildWindows::tile() {
+    std::vector<QMdiSubWindow*> list;
+    for (QMdiSubWindow* w : area_->subWindowList(QMdiArea::ActivationHistoryOrder))
+        if (w->isVisible() && !w->isMinimized()) list.insert(list.begin(), w);  // the active one first
+    if (list.empty()) return;
+    for (QMdiSubWindow* w : list)
+        if (w->isMaximized()) w->showNormal();
+    const int n = static_cast<int>(list.size());
+    int columns = 1;
+    while (columns * columns < n) ++columns;
+    const int rows = (n + columns - 1) / columns;
+    const QSize area = area_->viewport()->size();
+    auto minimum = [](const QMdiSubWindow* w) { return w->minimumSizeHint().expandedTo(w->minimumSize()); };
+
+    // Rows are filled left to right; a last row that is not full shares the width itself.
+    std::vector<int> rowMin(static_cast<size_t>(rows), 0);
+    std::vector<int> columnMin(static_cast<size_t>(columns), 0);
+    const int fullRows = n % columns == 0 ? rows : rows - 1;
+    for (int i = 0; i < n; ++i) {
+        const QSize m = minimum(list[static_cast<size_t>(i)]);
+        auto& r = rowMin[static_cast<size_t>(i / columns)];
+        r = std::max(r, m.height());
+        if (i / columns < fullRows) {
+            auto& c = columnMin[static_cast<size_t>(i % columns)];
+            c = std::max(c, m.width());
+        }
+    }
+    const std::vector<int> heights = shareLength(area.height(), rowMin);
+    const std::vector<int> widths = shareLength(area.width(), columnMin);
+    int y = 0;
+    for (int r = 0; r < rows; ++r) {
+        const int first = r * columns;
+        const int count = std::min(columns, n - first);
+        std::vector<int> rowWidths = widths;
+        if (count < columns) {
+            std::vector<int> mins;
+            for (int i = 0; i < count; ++i) mins.push_back(minimum(list[static_cast<size_t>(first + i)]).width());
+            rowWidths = shareLength(area.width(), mins);
+        }
+        int x = 0;
+        for (int i = 0; i < count; ++i) {
+            const int w = rowWidths[static_cast<size_t>(i)];
+            list[static_cast<size_t>(first + i)]->setGeometry(x, y, w, heights[static_cast<size_t>(r)]);
+            x += w;
+        }
+        y += heights[static_cast<size_t>(r)];
+    }
 }
 
 void ChildWindows::applyPlacement(QMdiSubWindow* w, const WindowPlacement& p) {

@@ -15,6 +15,12 @@ class QWidget;
 
 namespace sorvanta::gui {
 
+// Splits `length` into parts no smaller than their minimums where it can: the
+// parts share it equally except that a part below its minimum gets the
+// minimum and the others share the rest. Their sum exceeds `length` only when
+// the minimums do.
+std::vector<int> shareLength(int length, const std::vector<int>& minimums);
+
 // The frame's six child windows in their fixed index order (0 Filters, 1
 // GroupStats, 2 DrawsStats, 3 NumberStats, 4 PairsStats, 5 TriadsStats): their
 // creation in the saved order with the saved placements, activation, and the
@@ -44,6 +50,12 @@ public:
     WindowPlacement placementOf(int index) const;
     void savePlacements(SettingsStore& settings) const;
     void saveWindowOrder(SettingsStore& settings) const;
+
+    // "&Tile": the children that are not minimised side by side in a grid that
+    // fills the client area, the active one top left. A column or row is widened
+    // to the largest minimum size of its windows and the others share what is
+    // left, so the frame itself never grows.
+    void tile();
 
     // Lets the frame close its children at the end of the run.
     void allowClose() { closing_ = true; }

@@ -273,7 +273,7 @@ void CMainFrame::buildCommands() {
     c.setHandler(cmd::kPairStatsToFile, [this] { reportToFile(kPairsStatsChild); });
     c.setHandler(cmd::kTriadStatsToFile, [this] { reportToFile(kTriadsStatsChild); });
     c.setHandler(cmd::kCascade, [this] { area_->cascadeSubWindows(); });
-    c.setHandler(cmd::kTile, [this] { area_->tileSubWindows(); });
+    c.setHandler(cmd::kTile, [this] { children_->tile(); });
     c.setHandler(cmd::kStandardToolBar, [this] {
         standardBar_->setVisible(standardBar_->isHidden());
         updateCommands();
