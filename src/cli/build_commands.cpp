@@ -1,15 +1,16 @@
 // Commands: count, build.
 #include <chrono>
 #include <condition_variable>
-#include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 
+#include "cli/cli_output.h"
+#include "cli/cli_session.h"
 #include "cli/command_registry.h"
-#include "cli/reduce_support.h"
+#include "cli/progress_bar.h"
 #include "core/app/numbered_strings.h"
 #include "core/app/text_codec.h"
 #include "core/engine/build_run.h"
@@ -25,69 +26,14 @@
 namespace sorvanta::cli {
 namespace {
 
-// The command-line tool's shared session, progress bar and output helpers are
-// still on their way; until then these commands use the stand-ins of reduce.
-using reduce_support::printFields;
-using reduce_support::printJson;
-using reduce_support::ProgressBar;
-using reduce_support::utf8;
-
-// The engine's messages on stderr, the last one kept for the error line.
-class CommandPrompt : public reduce_support::StderrPrompt {
-public:
-    void inform(std::string_view text, MessageIcon icon = MessageIcon::Information) override {
-        last = std::string(text);
-        reduce_support::StderrPrompt::inform(text, icon);
-    }
-    std::string lastLine() const {
-        std::string line = utf8(last);
-        for (char& c : line)
-            if (c == '\n' || c == '\r' || c == '\t') c = ' ';
-        return line;
-    }
-    std::string last;
-};
-
-// What count and build work on: the lottery with its user filters, catalogue and
-// history, the draws in use being its newest statsRange draws.
-struct Session {
-    explicit Session(const CommonOptions& options) : base(options) {}
-    bool json() const { return base.json(); }
-    DiskFileSystem& fs() { return base.fs(); }
-    CommandPrompt& prompt() { return prompt_; }
-
-    reduce_support::Session base;
-    CommandPrompt prompt_;
-};
-
-struct CommandLottery {
-    LotteryDefinition lottery{};
-    UserFilterBlock userFilters{};
-    Catalogue catalogue;
-    DrawList drawList;
-    int statsRange = 0;
-};
-
-CommandLottery openLottery(Session& session) {
-    CommandLottery ws;
-    const std::string stem = session.base.lotteryStem();
-    ws.lottery = session.base.readLottery(stem);
-    ws.userFilters = readUserFilterBlock(session.fs(), stem + ".kel");
-    ws.catalogue = buildCatalogue(ws.lottery, ws.userFilters);
-    if (!ws.catalogue.valid())
-        throw UserError(strprintf("lottery %s: highest number %d cannot be filtered", stem.c_str(),
-                                  ws.lottery.highestNumber));
-    // A lottery without a history file has no draws (the file is not created).
-    if (session.fs().exists(fieldText(ws.lottery.historyFile)))
-        loadHistory(session.fs(), session.prompt(), ws.lottery, 1, LoadHistoryOptions{}, ws.drawList);
-    const int draws = static_cast<int>(ws.drawList.size());
-    ws.statsRange = ws.lottery.statsRange > 0 && ws.lottery.statsRange <= draws ? ws.lottery.statsRange : draws;
+// Count and build work on the chosen lottery with its user filters, catalogue and
+// history; the draws in use are its newest statsRange draws, as in the desktop
+// program.
+Workspace& openForFilters(Session& session) {
+    Workspace& ws = session.openLottery();
+    session.buildCatalogue();
+    session.useRange(std::nullopt);
     return ws;
-}
-
-// FILE arguments are relative to the working folder, not to the data folder.
-std::string absolutePath(const std::string& file) {
-    return std::filesystem::absolute(file).lexically_normal().string();
 }
 
 struct FilterSource {
@@ -107,36 +53,33 @@ void addFilterOptions(CLI::App* cmd, FilterSource& f, bool allowText) {
 }
 
 // The filter set named on the command line, read against the current lottery.
-FilterChoice loadFilters(Session& session, CommandLottery& ws, const FilterSource& f) {
+// The engine's remarks on it (a user filter the lottery lacks, pairs that do not
+// fit) go to stderr.
+FilterChoice loadFilters(Session& session, Workspace& ws, const FilterSource& f) {
     const Catalogue& catalogue = ws.catalogue;
     FilterChoice choice;
     std::optional<FilterSection> section;
     if (!f.text.empty()) {
-        std::string text;
-        FileError error;
-        DiskFileSystem plain("");
-        const std::string path = absolutePath(f.text);
-        if (!readWholeFile(plain, path, text, &error))
-            throw UserError(path + ": " + (error.errorText.empty() ? "cannot be read" : error.errorText));
+        const std::string path = session.inputPath(f.text);
+        const std::string text = session.readFile(path);
         section = parseClipboardText(text, catalogue, ws.lottery.bonusSetSize);
         if (!section) throw UserError(path + ": not a valid filter set for this lottery");
     } else {
         if (f.file.empty()) throw UserError("give --filters FILE --set TITLE or --filter-text FILE");
         if (f.title.empty()) throw UserError("--filters needs --set TITLE");
-        const std::string path = absolutePath(f.file);
+        const std::string path = session.inputPath(f.file);
         std::vector<std::string> lines;
         FileError error;
-        DiskFileSystem plain("");
-        if (!readFilterFile(plain, path, lines, &error))
+        if (!readFilterFile(session.fs(), path, lines, &error))
             throw UserError(path + ": " + (error.errorText.empty() ? "cannot be read" : error.errorText));
         const auto header = findSection(lines, utf8ToLatin1(f.title));
-        if (!header) throw UserError(path + ": no filter set \"" + utf8(f.title) + "\"");
+        if (!header) throw UserError(path + ": no filter set \"" + f.title + "\"");
         const auto parsed = parseSectionHeader(lines[*header]);
         const auto context = parsed ? contextForHeader(*parsed, catalogue, ws.lottery.bonusSetSize, false)
                                     : std::nullopt;
         if (context) section = parseSectionBody(*parsed, sectionBody(lines, *header), *context);
         if (!section)
-            throw UserError(path + ": filter set \"" + utf8(f.title) +
+            throw UserError(path + ": filter set \"" + f.title +
                             "\" is not valid for the current lottery");
     }
     applyLoadedLines(choice, *section, catalogue, session.prompt());
@@ -159,7 +102,7 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 
 void runCount(const CommonOptions& options, const FilterSource& f) {
     Session session(options);
-    CommandLottery ws = openLottery(session);
+    Workspace& ws = openForFilters(session);
     const FilterChoice choice = loadFilters(session, ws, f);
 
     const auto start = std::chrono::steady_clock::now();
@@ -209,22 +152,25 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
         throw UserError("--title must have 1 to 50 characters");
 
     Session session(options);
-    CommandLottery ws = openLottery(session);
+    Workspace& ws = openForFilters(session);
     FilterSet set;
     set.copyChoiceFrom(loadFilters(session, ws, o.filters));
-    CommandPrompt& prompt = session.prompt();
+    CliPrompt& prompt = session.prompt();
+    const std::string outPath = Session::argumentPath(o.out);
 
     if (combining) {
-        const std::string path = absolutePath(o.previous);
-        std::string text;
-        FileError error;
-        if (!readWholeFile(session.fs(), path, text, &error))
-            throw UserError(path + ": " + (error.errorText.empty() ? "cannot be read" : error.errorText));
+        const std::string path = session.inputPath(o.previous);
+        const std::string text = session.readFile(path);
+        const size_t mark = prompt.texts().size();
+        prompt.setQuiet(true);
         const ReadLineSetResult r = readLineSetSection(
             splitTextLines(text), utf8ToLatin1(o.previousTitle), ws.lottery, prompt, set.lines);
-        if (!r.found) throw UserError(path + ": no line set \"" + utf8(o.previousTitle) + "\"");
+        prompt.setQuiet(false);
+        if (!r.found) throw UserError(path + ": no line set \"" + o.previousTitle + "\"");
+        if (r.corrupt) throw UserError(path + ": " + prompt.lastLineSince(mark, "corrupt line set"));
+        if (r.outOfMemory) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
         if (set.lines.empty())
-            throw UserError(path + ": line set \"" + utf8(o.previousTitle) + "\" has no lines");
+            throw UserError(path + ": line set \"" + o.previousTitle + "\" has no lines");
     }
 
     const auto start = std::chrono::steady_clock::now();
@@ -240,30 +186,35 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
         case BuildStart::Started:
             break;
         case BuildStart::NothingSelected:
-            throw UserError("the filter set selects no filters");
+            throw UserError(Session::argumentPath(o.filters.file.empty() ? o.filters.text
+                                                                         : o.filters.file) +
+                            ": the filter set selects no filters");
         case BuildStart::NoLines:
             throw UserError("the previous line set has no lines");
         case BuildStart::NoCatalogue:
             throw UserError("this lottery cannot be filtered");
     }
+    prompt.setQuiet(true);  // an allocation failure is reported below, once
     const BuildResult result = run.finish(prompt, ws.lottery);
+    prompt.setQuiet(false);
     bar.finish();
-    if (result.outOfMemory) throw UserError("out of memory; no line set saved");
+    if (result.outOfMemory)
+        throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)) + " No line set saved.");
     if (result.bonus == BonusAssignment::NeedChoice)
-        std::cerr << "sorvanta-cli: no bonus numbers are chosen in the filter set; the lines have none\n";
+        prompt.inform("no bonus numbers are chosen in the filter set; the lines have none");
 
     const double seconds = secondsSince(start);
     std::string currentTitle;
-    LineSetContext ctx{session.fs(), prompt, ws.lottery, absolutePath(o.out), currentTitle};
+    LineSetContext ctx{session.fs(), prompt, ws.lottery, outPath, currentTitle};
+    const size_t mark = prompt.texts().size();
+    prompt.setQuiet(true);  // a refusal is the error line below
     bool asked = false;
     const bool saved = saveLineSet(ctx, set.lines, [&](const SaveLineSetQuery&) -> std::optional<SaveLineSetAnswer> {
         if (asked) return std::nullopt;  // the title was refused: no second try
         asked = true;
         return SaveLineSetAnswer{title, false};
     });
-    if (!saved)
-        throw UserError(ctx.fileName + ": " + (prompt.last.empty() ? std::string("cannot be written")
-                                                                     : prompt.lastLine()));
+    if (!saved) throw UserError(outPath + ": " + prompt.lastLineSince(mark, "cannot be written"));
     printResult(session, result.lineCount, run.total(), seconds);
 }
 

@@ -39,6 +39,9 @@ public:
 
     // A message folded onto one line: line breaks and tabs become single spaces.
     static std::string oneLine(std::string_view text);
+    // For error lines: the newest text given after texts() had `mark` entries,
+    // folded onto one line as UTF-8; `fallback` when none came.
+    std::string lastLineSince(size_t mark, std::string_view fallback) const;
 
 private:
     void write(std::string_view text, const char* suffix = "");

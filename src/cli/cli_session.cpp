@@ -1,10 +1,13 @@
 #include "cli/cli_session.h"
 
 #include <chrono>
+#include <filesystem>
 
 #include "core/app/data_folder.h"
 #include "core/history/history_file.h"
+#include "core/app/numbered_strings.h"
 #include "core/lottery/lottery_file.h"
+#include "core/stats/recompute.h"
 
 namespace sorvanta::cli {
 
@@ -84,6 +87,42 @@ Workspace& Session::openLottery(Draws draws) {
     ws.statsRange = ws.drawCount();
     ws.totalLines = ws.lottery.totalLines();
     return ws;
+}
+
+std::string Session::argumentPath(const std::string& file) {
+    return std::filesystem::absolute(file).lexically_normal().string();
+}
+
+std::string Session::inputPath(const std::string& file) {
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) return argumentPath(file);
+    if (!file.empty() && fs_->exists(file)) return pathOf(file);
+    throw UserError(argumentPath(file) + ": no such file");
+}
+
+std::string Session::readFile(const std::string& path) {
+    std::string bytes;
+    FileError error;
+    if (!readWholeFile(*fs_, path, bytes, &error))
+        throw UserError(path + ": " + (error.errorText.empty() ? std::string("cannot be read")
+                                                              : error.errorText));
+    return bytes;
+}
+
+void Session::useRange(std::optional<int> range) {
+    Workspace& ws = *workspace_;
+    ws.statsRange = clampedStatsRange(range ? *range : ws.lottery.statsRange, ws.drawCount());
+}
+
+const Catalogue& Session::buildCatalogue() {
+    Workspace& ws = *workspace_;
+    ws.catalogue = sorvanta::buildCatalogue(ws.lottery, ws.userFilters);
+    if (!ws.catalogue.valid())
+        throw UserError(pathOf(lotteryStem() + ".kel") +
+                        strprintf(": a lottery with highest number %d cannot be filtered",
+                                  ws.lottery.highestNumber));
+    ws.totalLines = ws.catalogue.totalLines();
+    return ws.catalogue;
 }
 
 }  // namespace sorvanta::cli

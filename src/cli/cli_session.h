@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -53,6 +54,17 @@ public:
     // The full path of a file of the data folder, for messages.
     std::string pathOf(const std::string& name) const { return fs_->displayPath(name); }
 
+    // FILE arguments: a file named on the command line, relative to the working
+    // folder (files written by a command are always placed there).
+    static std::string argumentPath(const std::string& file);
+    // A file to read: relative to the working folder when it is there, else a
+    // file of the data folder (line set files such as Kellines.649 live there).
+    // UserError naming the file when neither exists.
+    std::string inputPath(const std::string& file);
+    // The bytes of a file to read (a full path). UserError "PATH: problem" when it
+    // cannot be read.
+    std::string readFile(const std::string& path);
+
     // The validated record of lottery `stem` (stem + ".kel"). UserError when the
     // file is missing or invalid; the file is not changed.
     LotteryDefinition readLottery(const std::string& stem);
@@ -69,6 +81,13 @@ public:
     Workspace& openLottery(Draws draws = Draws::Load);
     // The workspace (its lottery is empty until openLottery).
     Workspace& workspace() { return *workspace_; }
+
+    // The draws in use: `range` when given, else the lottery's own statsRange; 0
+    // or a value above the number of draws means all draws.
+    void useRange(std::optional<int> range);
+    // Builds the workspace's catalogue of the open lottery. UserError naming the
+    // lottery file when the lottery cannot be filtered.
+    const Catalogue& buildCatalogue();
 
 private:
     CommonOptions options_;

@@ -2,7 +2,6 @@
 // groups of one line.
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cstdlib>
 #include <iomanip>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -10,10 +9,10 @@
 #include <set>
 #include <sstream>
 
+#include "cli/cli_output.h"
+#include "cli/cli_session.h"
 #include "cli/command_registry.h"
-#include "core/app/binomial.h"
-#include "core/app/file_system.h"
-#include "core/app/text_codec.h"
+#include "core/app/numbered_strings.h"
 #include "core/engine/category_tests.h"
 #include "core/filters/catalogue.h"
 #include "core/lottery/lottery_file.h"
@@ -21,49 +20,41 @@
 namespace sorvanta::cli {
 namespace {
 
-// The lottery a filter command works on: -l STEM in the data folder, or a bare
-// shape (--highest, --balls) without outer/inner data or user ranges.
-struct FilterLottery {
-    std::string stem;
-    LotteryDefinition record{};
-    UserFilterBlock userFilters{};
+// A bare lottery shape (--highest, --balls) instead of a lottery file: no outer or
+// inner data, no user ranges, no data folder.
+struct Shape {
+    int highest = 0;
+    int balls = 0;
+    bool given() const { return highest != 0 || balls != 0; }
 };
 
-std::string defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/Vandor/Sorvanta";
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : ".") + "/.local/share/Vandor/Sorvanta";
-}
+// The catalogue a filter command works on: of the chosen lottery (-l STEM, else
+// the current one) or of a bare shape. `stem` is empty for a shape.
+struct CatalogueSource {
+    std::string stem;
+    Catalogue catalogue;
+};
 
-FilterLottery openFilterLottery(const CommonOptions& options, int highest, int balls) {
-    FilterLottery l;
-    if (highest != 0 || balls != 0) {
+CatalogueSource catalogueFor(const CommonOptions& options, const Shape& shape) {
+    CatalogueSource source;
+    if (shape.given()) {
         if (!options.lottery.empty()) throw UserError("give either -l STEM or --highest and --balls");
-        if (!isAllowedHighestNumber(highest)) throw UserError("--highest must be one of the supported highest numbers");
-        if (balls != 5 && balls != 6) throw UserError("--balls must be 5 or 6");
-        l.record.highestNumber = highest;
-        l.record.ballsDrawn = balls;
-        return l;
+        if (!isAllowedHighestNumber(shape.highest))
+            throw UserError(strprintf("--highest %d: not an allowed highest number (25, 26, 28, "
+                                      "30 to 56, 59, 60)",
+                                      shape.highest));
+        if (shape.balls != 5 && shape.balls != 6) throw UserError("--balls must be 5 or 6");
+        LotteryDefinition record{};
+        record.highestNumber = shape.highest;
+        record.ballsDrawn = shape.balls;
+        source.catalogue = buildCatalogue(record, UserFilterBlock{});
+        return source;
     }
-    if (options.lottery.empty()) throw UserError("no lottery given: use -l STEM (or --highest and --balls)");
-    DiskFileSystem fs(options.dataDir.empty() ? defaultDataDir() : options.dataDir);
-    l.stem = options.lottery;
-    const std::string name = l.stem + ".kel";
-    std::string bytes;
-    if (!readWholeFile(fs, name, bytes)) throw UserError(fs.displayPath(name) + ": no such lottery");
-    auto record = parseLotteryRecord(bytes);
-    if (!record || !validateLotteryRecord(*record, name))
-        throw UserError(fs.displayPath(name) + ": not a valid lottery file");
-    l.record = *record;
-    l.userFilters = readUserFilterBlock(fs, name);
-    return l;
-}
-
-Catalogue catalogueOf(const FilterLottery& l) {
-    Catalogue c = buildCatalogue(l.record, l.userFilters);
-    if (!c.valid()) throw UserError("a lottery with highest number " + std::to_string(l.record.highestNumber) +
-                                    " cannot be filtered");
-    return c;
+    Session session(options);
+    session.openLottery(Session::Draws::Skip);
+    source.stem = session.lotteryStem();
+    source.catalogue = session.buildCatalogue();
+    return source;
 }
 
 // Categories listed for the lottery: every available one, Outer - Inner only with
@@ -75,49 +66,49 @@ std::vector<int> listedCategories(const Catalogue& c) {
     return out;
 }
 
-void runCatalogue(const CommonOptions& options, int highest, int balls) {
-    const FilterLottery l = openFilterLottery(options, highest, balls);
-    const Catalogue c = catalogueOf(l);
+void runCatalogue(const CommonOptions& options, const Shape& shape) {
+    const CatalogueSource source = catalogueFor(options, shape);
+    const Catalogue& c = source.catalogue;
     const double total = static_cast<double>(c.totalLines());
     if (options.json) {
         nlohmann::json doc;
-        if (!l.stem.empty()) doc["stem"] = l.stem;
+        if (!source.stem.empty()) doc["stem"] = source.stem;
         doc["highest"] = c.highest();
         doc["balls"] = c.balls();
         doc["total"] = c.totalLines();
         doc["categories"] = nlohmann::json::array();
         for (int i : listedCategories(c)) {
-            nlohmann::json cat{{"index", i}, {"name", latin1ToUtf8(c.categoryName(i))},
+            nlohmann::json cat{{"index", i}, {"name", utf8(c.categoryName(i))},
                                {"groups", nlohmann::json::array()}};
             for (int g = 0; g < kMaxGroups && isGroupCategory(i); ++g) {
                 if (!c.hasLabel(i, g)) continue;
                 const std::int64_t size = c.groupSize(i, g);
-                nlohmann::json group{{"index", g}, {"label", latin1ToUtf8(c.groupLabel(i, g))}, {"size", size},
+                nlohmann::json group{{"index", g}, {"label", utf8(c.groupLabel(i, g))}, {"size", size},
                                      {"percent", static_cast<double>(size) * 100.0 / total}};
                 group["every"] = size > 0 ? nlohmann::json(total / static_cast<double>(size)) : nlohmann::json();
                 cat["groups"].push_back(group);
             }
             doc["categories"].push_back(cat);
         }
-        std::cout << doc.dump(2) << "\n";
+        printJson(std::cout, doc);
         return;
     }
     std::cout << "Lines: " << groupThousands(c.totalLines()) << "\n";
     for (int i : listedCategories(c)) {
-        std::cout << "\n" << std::setw(2) << i << "  " << latin1ToUtf8(c.categoryName(i)) << "\n";
+        std::cout << "\n" << std::setw(2) << i << "  " << utf8(c.categoryName(i)) << "\n";
         for (int g = 0; g < kMaxGroups && isGroupCategory(i); ++g) {
             if (!c.hasLabel(i, g)) continue;
             std::cout << "    " << std::setw(2) << g << "  " << std::left << std::setw(12)
-                      << latin1ToUtf8(c.groupLabel(i, g)) << std::right << std::setw(12)
+                      << utf8(c.groupLabel(i, g)) << std::right << std::setw(12)
                       << c.groupSizeText(i, g) << "  " << c.groupPercentText(i, g) << "  "
                       << c.groupEveryText(i, g) << "\n";
         }
     }
 }
 
-void runClassify(const CommonOptions& options, const std::vector<int>& numbers, int highest, int balls) {
-    const FilterLottery l = openFilterLottery(options, highest, balls);
-    const Catalogue c = catalogueOf(l);
+void runClassify(const CommonOptions& options, const std::vector<int>& numbers, const Shape& shape) {
+    const CatalogueSource source = catalogueFor(options, shape);
+    const Catalogue& c = source.catalogue;
     std::vector<int> sorted = numbers;
     std::sort(sorted.begin(), sorted.end());
     if (static_cast<int>(sorted.size()) != c.balls())
@@ -130,38 +121,38 @@ void runClassify(const CommonOptions& options, const std::vector<int>& numbers, 
     for (size_t i = 0; i < sorted.size(); ++i) line[i] = static_cast<std::uint8_t>(sorted[i]);
     const LineGroups groups = classifyLine(c.classifier(), line);
     if (options.json) {
-        std::cout << nlohmann::json{{"groups", groups}}.dump() << "\n";
+        printJson(std::cout, {{"groups", groups}});
         return;
     }
-    for (int i = 0; i < kGroupCategoryCount; ++i) {
-        if (!c.categoryAvailable(i)) continue;
+    for (int i : listedCategories(c)) {
+        if (!isGroupCategory(i)) continue;
         const int g = groups[static_cast<size_t>(i)];
-        std::cout << std::setw(2) << i << "  " << std::left << std::setw(16) << latin1ToUtf8(c.categoryName(i))
+        std::cout << std::setw(2) << i << "  " << std::left << std::setw(16) << utf8(c.categoryName(i))
                   << std::right << std::setw(3) << g << "  "
-                  << (g >= 0 ? latin1ToUtf8(c.groupLabel(i, g)) : std::string("-")) << "\n";
+                  << (g >= 0 ? utf8(c.groupLabel(i, g)) : std::string("-")) << "\n";
     }
 }
 
 void setup(CLI::App& app, CommonOptions& options) {
-    struct Shape {
-        int highest = 0;
-        int balls = 0;
+    struct Arguments {
+        Shape shape;
         std::vector<int> numbers;
     };
-    auto shape = std::make_shared<Shape>();
-    auto addShape = [shape](CLI::App* cmd) {
+    auto args = std::make_shared<Arguments>();
+    auto addShape = [args](CLI::App* cmd) {
         cmd->fallthrough();  // the common options may follow the command
-        cmd->add_option("--highest", shape->highest, "Highest number of a lottery shape (instead of -l)");
-        cmd->add_option("--balls", shape->balls, "Balls drawn of that shape, 5 or 6");
+        cmd->add_option("--highest", args->shape.highest,
+                        "Highest number of a lottery shape (instead of a lottery)");
+        cmd->add_option("--balls", args->shape.balls, "Balls drawn of that shape, 5 or 6");
     };
     CLI::App* catalogue = app.add_subcommand("catalogue", "Every category and group of the lottery");
     addShape(catalogue);
-    catalogue->callback([&options, shape] { runCatalogue(options, shape->highest, shape->balls); });
+    catalogue->callback([&options, args] { runCatalogue(options, args->shape); });
 
     CLI::App* classify = app.add_subcommand("classify", "The group of a line in every group category");
     addShape(classify);
-    classify->add_option("numbers", shape->numbers, "The numbers of the line")->required();
-    classify->callback([&options, shape] { runClassify(options, shape->numbers, shape->highest, shape->balls); });
+    classify->add_option("numbers", args->numbers, "The numbers of the line")->required();
+    classify->callback([&options, args] { runClassify(options, args->numbers, args->shape); });
 }
 
 const bool registered = registerCommand("catalogue", setup, 40);

@@ -1,5 +1,4 @@
 // Commands: history export, history import.
-#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -12,11 +11,6 @@
 namespace sorvanta::cli {
 namespace {
 
-// FILE arguments are relative to the working folder, not to the data folder.
-std::string absolutePath(const std::string& file) {
-    return std::filesystem::absolute(file).lexically_normal().string();
-}
-
 // The last message the engine gave, on one line (file errors).
 std::string lastMessage(const Session& session, CliPrompt& prompt) {
     (void)session;
@@ -27,7 +21,7 @@ std::string lastMessage(const Session& session, CliPrompt& prompt) {
 void runExport(const CommonOptions& options, const std::string& file) {
     Session session(options);
     Workspace& ws = session.openLottery();
-    const std::string path = absolutePath(file);
+    const std::string path = Session::argumentPath(file);
     session.prompt().setQuiet(true);
     if (!exportHistoryText(session.fs(), session.prompt(), path, ws.lottery, ws.drawList))
         throw UserError(lastMessage(session, session.prompt()));
@@ -45,7 +39,7 @@ struct ImportOptions {
 void runImport(const CommonOptions& options, const ImportOptions& o) {
     Session session(options);
     Workspace& ws = session.openLottery();
-    const std::string path = absolutePath(o.file);
+    const std::string path = Session::argumentPath(o.file);
     CliPrompt& prompt = session.prompt();
     // A line the import refuses stops it: a batch import is all or nothing.
     prompt.setDefaultAnswer(Answer::Cancel);

@@ -1,11 +1,12 @@
 // Command: reduce — the standard reduction or the minimum list of a line set.
 #include <chrono>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 
+#include "cli/cli_output.h"
+#include "cli/cli_session.h"
 #include "cli/command_registry.h"
-#include "cli/reduce_support.h"
+#include "cli/progress_bar.h"
 #include "core/app/numbered_strings.h"
 #include "core/app/text_codec.h"
 #include "core/lines/line_set_commands.h"
@@ -17,13 +18,6 @@
 namespace sorvanta::cli {
 namespace {
 
-using reduce_support::printFields;
-using reduce_support::printJson;
-using reduce_support::printTable;
-using reduce_support::ProgressBar;
-using reduce_support::Session;
-using reduce_support::utf8;
-
 struct ReduceOptions {
     std::string lines, title, out, outTitle;
     bool standard = false, optimum = false;
@@ -32,25 +26,6 @@ struct ReduceOptions {
     int passes = 100;
     int correct = 3;
 };
-
-// LINEFILE arguments are relative to the working folder, like every FILE argument.
-std::string absolutePath(const std::string& file) {
-    return std::filesystem::absolute(file).lexically_normal().string();
-}
-
-std::vector<std::string> readFileLines(Session& session, const std::string& path) {
-    FileError error;
-    auto file = session.fs().openRead(path, &error);
-    if (!file) throw UserError(path + ": cannot open the line set file");
-    std::string text;
-    char buf[65536];
-    for (;;) {
-        const size_t n = file->read(buf, sizeof buf, &error);
-        if (n == 0) break;
-        text.append(buf, n);
-    }
-    return splitTextLines(text);
-}
 
 struct Outcome {
     std::int64_t full = 0;
@@ -120,11 +95,11 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
     // Titles are typed as UTF-8; the files hold code page 1252.
     o.title = utf8ToLatin1(o.title);
     o.outTitle = utf8ToLatin1(o.outTitle);
-    if (o.standard == o.optimum) throw UserError("reduce: give one of --standard and --optimum");
+    if (o.standard == o.optimum) throw UserError("give one of --standard and --optimum");
     if (o.optimum && !standardOnly.empty())
-        throw UserError("reduce: " + standardOnly.front() + " applies to --standard only");
+        throw UserError(standardOnly.front() + " applies to --standard only");
     Session session(options);
-    const LotteryDefinition lottery = session.readLottery(session.lotteryStem());
+    const LotteryDefinition lottery = session.openLottery(Session::Draws::Skip).lottery;
     ReductionRequest request;
     request.mode = o.optimum ? ReductionMode::Optimum : ReductionMode::Standard;
     request.winningEntries = o.entries;
@@ -132,24 +107,27 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
     request.passes = o.passes;
     if (!isValidRequest(request, lottery.ballsDrawn))
         throw UserError(strprintf(
-            "reduce: --correct must be 2..%d, --entries one of 1, 2, 3, 5, 10 and --passes at "
+            "--correct must be 2..%d, --entries one of 1, 2, 3, 5, 10 and --passes at "
             "least 1",
             lottery.ballsDrawn == 6 ? 5 : 4));
     if (o.outTitle.empty() || o.outTitle.size() > kMaxLineSetTitle)
-        throw UserError("reduce: --out-title must be 1 to 50 characters");
+        throw UserError("--out-title must be 1 to 50 characters");
 
-    const std::string inPath = absolutePath(o.lines);
-    const std::string outPath = absolutePath(o.out);
-    UserPrompt& prompt = session.prompt();
+    const std::string inPath = session.inputPath(o.lines);
+    const std::string outPath = Session::argumentPath(o.out);
+    CliPrompt& prompt = session.prompt();
     LineList lines;
-    const ReadLineSetResult read =
-        readLineSetSection(readFileLines(session, inPath), o.title, lottery, prompt, lines);
+    size_t mark = prompt.texts().size();
+    prompt.setQuiet(true);
+    const ReadLineSetResult read = readLineSetSection(splitTextLines(session.readFile(inPath)),
+                                                      o.title, lottery, prompt, lines);
+    prompt.setQuiet(false);
     if (!read.found) throw UserError(inPath + ": no line set titled \"" + utf8(o.title) + "\"");
-    if (read.corrupt) throw UserError(inPath + ": line set \"" + utf8(o.title) + "\" is corrupt");
-    if (read.outOfMemory) throw std::runtime_error("out of memory reading the line set");
+    if (read.corrupt) throw UserError(inPath + ": " + prompt.lastLineSince(mark, "corrupt line set"));
+    if (read.outOfMemory) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
     if (lines.empty()) throw UserError(inPath + ": line set \"" + utf8(o.title) + "\" is empty");
     if (session.fs().exists(outPath)) {
-        for (const auto& t : lineSetTitles(readFileLines(session, outPath)))
+        for (const auto& t : lineSetTitles(splitTextLines(session.readFile(outPath))))
             if (t == o.outTitle)
                 throw UserError(outPath + ": a line set titled \"" + utf8(o.outTitle) +
                                 "\" already exists");
@@ -163,12 +141,16 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
 
     std::string currentTitle;
     LineSetContext ctx{session.fs(), prompt, lottery, outPath, currentTitle};
+    mark = prompt.texts().size();
+    prompt.setQuiet(true);  // a refusal is the error line below
     int asked = 0;
     const bool saved = saveLineSet(ctx, r.reduced, [&](const SaveLineSetQuery&) {
         return asked++ == 0 ? std::optional<SaveLineSetAnswer>(SaveLineSetAnswer{o.outTitle, false})
                             : std::nullopt;
     });
-    if (!saved) throw UserError(outPath + ": the reduced set was not saved");
+    prompt.setQuiet(false);
+    if (!saved)
+        throw UserError(outPath + ": " + prompt.lastLineSince(mark, "the reduced set was not saved"));
 
     if (session.json()) {
         nlohmann::json levels = nlohmann::json::array();
@@ -218,7 +200,8 @@ void setupReduce(CLI::App& app, CommonOptions& options) {
     auto o = std::make_shared<ReduceOptions>();
     auto* cmd = app.add_subcommand("reduce",
                                    "Reduce a line set with a guarantee, or make its minimum list");
-    cmd->add_option("--lines", o->lines, "Line set file to read (relative to the working folder)")
+    cmd->add_option("--lines", o->lines,
+                    "Line set file to read (in the working folder, else the data folder)")
         ->required();
     cmd->add_option("--title", o->title, "Title of the line set to reduce")->required();
     cmd->add_flag("--standard", o->standard, "Standard reduction (randomised passes)");

@@ -1,5 +1,4 @@
 // Commands: stats, check.
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -8,6 +7,7 @@
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
 #include "core/app/numbered_strings.h"
+#include "core/app/text_codec.h"
 #include "core/filters/catalogue.h"
 #include "core/lines/check_summary.h"
 #include "core/lines/line_check.h"
@@ -19,12 +19,6 @@
 
 namespace sorvanta::cli {
 namespace {
-
-// The draws in use: --range when given (0 or above the total: all draws), else
-// the lottery's own statsRange, as the desktop program would use them.
-void useRange(Workspace& ws, std::optional<int> range) {
-    ws.statsRange = clampedStatsRange(range ? *range : ws.lottery.statsRange, ws.drawCount());
-}
 
 nlohmann::json recentJson(const RecentDraws& r) { return nlohmann::json(r); }
 
@@ -46,8 +40,8 @@ StatsView viewOf(const std::string& report) {
 void runStats(const CommonOptions& options, const StatsOptions& o) {
     Session session(options);
     Workspace& ws = session.openLottery();
-    ws.catalogue = buildCatalogue(ws.lottery, ws.userFilters);
-    useRange(ws, o.range);
+    session.buildCatalogue();
+    session.useRange(o.range);
     ws.statsReports.sortByIntervals = o.sort == "intervals";
     session.prompt().setQuiet(true);
     recomputeStatistics(ws);
@@ -55,9 +49,10 @@ void runStats(const CommonOptions& options, const StatsOptions& o) {
     const StatsReport& report = ws.statsReports[view];
 
     if (!o.out.empty()) {
-        const std::string path = std::filesystem::absolute(o.out).lexically_normal().string();
+        const std::string path = Session::argumentPath(o.out);
+        const size_t mark = session.prompt().texts().size();
         if (!writeReportFile(session.fs(), session.prompt(), path, report))
-            throw UserError(utf8(CliPrompt::oneLine(session.prompt().texts().back())));
+            throw UserError(session.prompt().lastLineSince(mark, path + ": cannot be written"));
     }
     if (session.json()) {
         nlohmann::json doc = {{"range", ws.statsRange},
@@ -103,14 +98,6 @@ struct CheckOptions {
     std::optional<int> range;
 };
 
-// LINEFILE: a path (relative to the working folder), else a file of the data folder.
-std::string lineFilePath(Session& session, const std::string& file) {
-    const std::filesystem::path p(file);
-    if (std::filesystem::exists(p)) return std::filesystem::absolute(p).lexically_normal().string();
-    if (session.fs().exists(file)) return session.pathOf(file);
-    throw UserError(file + ": no such line set file");
-}
-
 std::string trimmed(std::string_view s) {
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return std::string(s);
@@ -119,20 +106,18 @@ std::string trimmed(std::string_view s) {
 void runCheck(const CommonOptions& options, const CheckOptions& o) {
     Session session(options);
     Workspace& ws = session.openLottery();
-    const std::string path = lineFilePath(session, o.lines);
-    std::string bytes;
-    FileError error;
-    if (!readWholeFile(session.fs(), path, bytes, &error))
-        throw UserError(path + ": " + (error.errorText.empty() ? "cannot be read" : error.errorText));
-    const std::vector<std::string> fileLines = splitTextLines(bytes);
+    const std::string path = session.inputPath(o.lines);
+    const std::vector<std::string> fileLines = splitTextLines(session.readFile(path));
     CliPrompt& prompt = session.prompt();
+    const size_t mark = prompt.texts().size();
     prompt.setQuiet(true);
     LineList lines;
-    const ReadLineSetResult read = readLineSetSection(fileLines, o.title, ws.lottery, prompt, lines);
+    const ReadLineSetResult read =
+        readLineSetSection(fileLines, utf8ToLatin1(o.title), ws.lottery, prompt, lines);
     if (!read.found) throw UserError(path + ": no line set titled \"" + o.title + "\"");
-    if (read.corrupt) throw UserError(path + ": " + utf8(CliPrompt::oneLine(prompt.texts().back())));
+    if (read.corrupt) throw UserError(path + ": " + prompt.lastLineSince(mark, "corrupt line set"));
     if (read.outOfMemory) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
-    useRange(ws, o.range);
+    session.useRange(o.range);
 
     LineCheck check(ws.lottery, ws.drawList, ws.statsRange, lines);
     check.run();

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include <sys/wait.h>
-
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <fstream>
 #include <sstream>
 
+#include "cli_runner.h"
 #include "core/app/binomial.h"
 #include "core/history/history_file.h"
 #include "core/lottery/lottery_file.h"
@@ -15,61 +13,6 @@
 
 namespace sorvanta::testing {
 namespace {
-
-// A run of sorvanta-cli: exit status, stdout and stderr.
-struct CliRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-void writeFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string quoted(const std::string& s) {
-    std::string q;
-    q.push_back('\'');
-    for (char c : s) {
-        if (c == '\'') {
-            q.append("'\\''");
-        } else {
-            q.push_back(c);
-        }
-    }
-    q.push_back('\'');
-    return q;
-}
-
-CliRun runCli(const std::vector<std::string>& args, const std::filesystem::path& cwd) {
-    const auto outFile = cwd / "cli.out", errFile = cwd / "cli.err";
-    std::string cmd;
-    for (const std::string& part :
-         {std::string("cd"), quoted(cwd.string()), std::string("&&"), quoted(SORVANTA_CLI_PATH)}) {
-        cmd.append(part);
-        cmd.push_back(' ');
-    }
-    for (const auto& a : args) {
-        cmd.append(quoted(a));
-        cmd.push_back(' ');
-    }
-    cmd.append(">");
-    cmd.append(quoted(outFile.string()));
-    cmd.append(" 2>");
-    cmd.append(quoted(errFile.string()));
-    cmd.append(" </dev/null");
-    const int raw = std::system(cmd.c_str());
-    CliRun r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = fileBytes(outFile);
-    r.err = fileBytes(errFile);
-    return r;
-}
 
 // Filter sets for 6/49: three odd numbers; bankers 7 and 12; both at once.
 const char* kFilterFile =

@@ -1,13 +1,12 @@
 // sorvanta-cli catalogue and classify, run as the program.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -15,32 +14,25 @@
 #include "core/filters/catalogue_data.h"
 #include "core/filters/category.h"
 #include "core/lottery/lottery_file.h"
+#include "cli_runner.h"
 #include "support/filter_fixtures.h"
 #include "support/test_paths.h"
 
 namespace sorvanta {
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
-
-CliRun runCli(const std::string& args) {
-    CliRun r;
-    const std::string command = std::string(SORVANTA_CLI_PATH) + " " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
-    const int status = pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+// Runs sorvanta-cli with `args` split at blanks, in a folder of its own (so no
+// run touches the user's own data or settings folders).
+testing::CliRun runCli(const std::string& args) {
+    static const testing::TempDir cwd;
+    std::vector<std::string> parts;
+    std::istringstream in(args);
+    for (std::string part; in >> part;) parts.push_back(part);
+    return testing::runCli(parts, cwd.path());
 }
 
 nlohmann::json catalogueJson(const std::string& args) {
-    const CliRun r = runCli("catalogue " + args + " --json");
+    const testing::CliRun r = runCli("catalogue " + args + " --json");
     EXPECT_EQ(r.status, 0) << args;
     return nlohmann::json::parse(r.out, nullptr, false);
 }
@@ -112,7 +104,11 @@ TEST(CliCatalogue, FiguresAndLabels) {
     EXPECT_EQ(doc["categories"][0]["groups"][0]["label"], "0 - 5");
     EXPECT_EQ(runCli("catalogue --highest 27 --balls 6").status, 1);
     EXPECT_EQ(runCli("catalogue --highest 49 --balls 7").status, 1);
-    EXPECT_EQ(runCli("catalogue --data /nonexistent -l nosuch").status, 1);
+    testing::TempDir data;
+    const testing::CliRun missing = runCli("catalogue --data " + data.str() + " -l nosuch");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find(data.str() + "/nosuch.kel: no such lottery"), std::string::npos)
+        << missing.err;
 }
 
 TEST(CliCatalogue, LotteryFileWithOuterDataAndUserRanges) {
@@ -138,7 +134,7 @@ TEST(CliCatalogue, LotteryFileWithOuterDataAndUserRanges) {
     EXPECT_EQ(labelledSum(byIndex[cat::kUserSum]), binomial(30, 5));  // 15..140: every sum
     EXPECT_TRUE(byIndex.count(cat::kBonusBalls));
 
-    const CliRun r = runCli("classify --data " + dir.str() + " -l mini 30 1 2 3 29 --json");
+    const testing::CliRun r = runCli("classify --data " + dir.str() + " -l mini 30 1 2 3 29 --json");
     ASSERT_EQ(r.status, 0);
     const auto groups = nlohmann::json::parse(r.out)["groups"];
     EXPECT_EQ(groups[cat::kOuterInner], 5);
@@ -147,7 +143,7 @@ TEST(CliCatalogue, LotteryFileWithOuterDataAndUserRanges) {
 }
 
 TEST(CliClassify, GroupsOfALine) {
-    CliRun r = runCli("classify 1 2 3 4 5 6 --highest 49 --balls 6 --json");
+    testing::CliRun r = runCli("classify 1 2 3 4 5 6 --highest 49 --balls 6 --json");
     ASSERT_EQ(r.status, 0);
     auto groups = nlohmann::json::parse(r.out)["groups"].get<std::vector<int>>();
     ASSERT_EQ(groups.size(), 24u);
@@ -166,27 +162,29 @@ TEST(CliClassify, GroupsOfALine) {
     EXPECT_NE(r.out.find("6-0-0-0-0-0"), std::string::npos);
 }
 
+// Each lottery a fresh data folder receives shares out its lines like its shape.
 TEST(CliCatalogue, BundledLotteries) {
-    const auto folder = testing::sourceDir() / "data" / "lotteries";
-    int seen = 0;
-    if (std::filesystem::is_directory(folder)) {
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            if (entry.path().extension() != ".kel") continue;
-            const std::string stem = entry.path().stem().string();
-            const auto doc = catalogueJson("--data " + folder.string() + " -l " + stem);
-            ASSERT_FALSE(doc.is_discarded()) << stem;
-            const int n = doc["highest"], k = doc["balls"];
-            for (const auto& category : doc["categories"]) {
-                const int c = category["index"];
-                if (c == cat::kWithLastDraw || !isGroupCategory(c) || isUserCategory(c) ||
-                    kUnlabelled.count({n, k, c}))
-                    continue;
-                EXPECT_EQ(labelledSum(category), binomial(n, k)) << stem << " category " << c;
-            }
-            ++seen;
+    testing::TempDir data;
+    const testing::CliRun list = runCli("lotteries --json --data " + data.str());
+    ASSERT_EQ(list.status, 0) << list.err;
+    const auto lotteries = nlohmann::json::parse(list.out);
+    ASSERT_FALSE(lotteries.empty());
+    for (const auto& lottery : lotteries) {
+        const std::string stem = lottery["stem"];
+        const auto doc = catalogueJson("--data " + data.str() + " -l " + stem);
+        ASSERT_FALSE(doc.is_discarded()) << stem;
+        EXPECT_EQ(doc["stem"], stem);
+        const int n = doc["highest"], k = doc["balls"];
+        EXPECT_EQ(n, lottery["highest"]);
+        EXPECT_EQ(doc["total"].get<std::int64_t>(), binomial(n, k)) << stem;
+        for (const auto& category : doc["categories"]) {
+            const int c = category["index"];
+            if (c == cat::kWithLastDraw || !isGroupCategory(c) || isUserCategory(c) ||
+                kUnlabelled.count({n, k, c}))
+                continue;
+            EXPECT_EQ(labelledSum(category), binomial(n, k)) << stem << " category " << c;
         }
     }
-    if (seen == 0) GTEST_SKIP() << "no bundled lotteries";
 }
 
 }  // namespace
