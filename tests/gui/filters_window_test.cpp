@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -505,6 +506,27 @@ private slots:
         child<QPushButton>(w->groupDialog(), "editFiltersButton")->click();
         QVERIFY(p.prompt.log.back().text.starts_with("One or more \"Sum of Line\" user filters are currently in use."));
         w->groupDialog()->close();
+    }
+
+    void aModalDialogOfTheFrameClosesTheGroupDialogUnchanged() {
+        DataFolder data;
+        data.add("ca649", "Canada Lotto", 49, 6, 1, 40);
+        Program p;
+        p.settings.writeText("Settings", "CurrentLottery", "ca649.kel");
+        QVERIFY(p.start(data.path()));
+        CKelFilt* w = window(p);
+        add(w, kGroupHeadingItem, QStringLiteral("Odd - Even"));
+        QPointer<CKelGroups> g = w->groupDialog();
+        QVERIFY(g && g->isVisible());
+        g->groupBox(3)->setChecked(true);
+        onNextModal([](QWidget* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("About Sorvanta"));
+            d->close();
+        });
+        p.frame().runCommand(cmd::kAbout);
+        QTRY_VERIFY(!g || !g->isVisible());
+        QCOMPARE(entryTexts(w).size(), 0);  // the unconfirmed choice was not applied
+        QVERIFY(!hasFilters(p.ws().filterSet));
     }
 
     void historyFilterDialog() {

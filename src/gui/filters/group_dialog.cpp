@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include "core/filters/catalogue.h"
@@ -308,6 +309,8 @@ QCheckBox* CKelGroups::groupBox(int group) const {
 }
 
 void CKelGroups::editUserRanges() {
+    ownModal_ = true;
+    const auto done = qScopeGuard([this] { ownModal_ = false; });
     if (!mayEditUserRanges(ws_, category_)) return;
     CKelUser dialog(ws_.userFilters, category_, ws_.lottery.highestNumber, ws_.lottery.ballsDrawn,
                     fromCore(std::string(ws_.catalogue.categoryName(category_))), ws_.prompt(), this);

@@ -34,6 +34,8 @@ public:
     int rowCount() const { return static_cast<int>(rows_.size()); }
     // The frame of the animated picture (16 frames, one every 100 ms).
     int pictureFrame() const { return frame_; }
+    // The dialog is showing a modal dialog or message of its own ("&Edit Filters").
+    bool inOwnModal() const { return ownModal_; }
 
 signals:
     // The user ranges of this category were edited, stored in the workspace's
@@ -52,6 +54,7 @@ private:
     std::vector<QWidget*> rowWidgets_;
     std::array<QCheckBox*, kMaxGroups> boxes_{};
     QCheckBox* lock_;
+    bool ownModal_ = false;
     QWidget* picture_;
     QTimer timer_;
     int frame_ = 0;

@@ -24,6 +24,7 @@
 #include "core/lottery/lottery_file.h"
 #include "gui/filters/filter_menu_commands.h"
 #include "gui/filters/filters_window.h"
+#include "gui/filters/group_dialog.h"
 #include "gui/lottery/open_lottery_dialog.h"
 #include "gui/ui/about_box.h"
 #include "gui/history/draws_tool_bar.h"
@@ -121,9 +122,11 @@ CMainFrame::CMainFrame(Workspace& ws, SettingsStore& settings, FrameServices ser
     setMinimumSize(frameMinimumSize());
     buildCommands();
     updateCommands();
+    qApp->installEventFilter(this);
 }
 
 CMainFrame::~CMainFrame() {
+    qApp->removeEventFilter(this);
     ws_.analysesChanged = nullptr;
     if (help_) delete help_;
 }
@@ -321,6 +324,22 @@ void CMainFrame::activateChild(int index, int helpContext) {
     helpContext_ = helpContext;
     children_->activate(index);
     updateCommands();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->isWindow() && w->isModal()) closeModelessOnModal(w);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::closeModelessOnModal(QWidget* modal) {
+    if (!filters_) return;
+    CKelGroups* groups = filters_->groupDialog();
+    if (!groups || !groups->isVisible() || modal == groups || groups->isAncestorOf(modal) || groups->inOwnModal())
+        return;
+    groups->close();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

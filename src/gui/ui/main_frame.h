@@ -89,6 +89,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Watches the application's windows for modal dialogs (see closeModelessOnModal).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildCommands();
@@ -105,6 +107,9 @@ private:
     void reportToFile(int childIndex);
     void toggleDrawsToolBar();
     void refreshStatistics();
+    // A modal dialog has opened: the Filters window's modeless group selection
+    // dialog closes unchanged, unless that dialog opened the modal one itself.
+    void closeModelessOnModal(QWidget* modal);
 
     Workspace& ws_;
     SettingsStore& settings_;
