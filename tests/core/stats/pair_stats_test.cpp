@@ -61,6 +61,36 @@ TEST(PairStats, MissingOccurrenceCountsAsOldest) {
     EXPECT_EQ(pairs[0].times, 1);
 }
 
+// Only the four most recent occurrences order equal times: (3,4) has the more
+// recent fifth occurrence, yet (1,2) keeps its place by the lower index.
+TEST(PairStats, FifthOccurrenceDoesNotOrder) {
+    const DrawList draws = history({draw({1, 2, 3, 4, 10}), draw({1, 2, 3, 4, 11}),
+                                    draw({1, 2, 3, 4, 12}), draw({1, 2, 3, 4, 13}),
+                                    draw({3, 4, 5, 6, 7}), draw({1, 2, 8, 9, 14})});
+    std::vector<PairStat> pairs;
+    ASSERT_TRUE(computePairStats(draws, 14, 5, 6, pairs));
+    ASSERT_GE(pairs.size(), 2u);
+    EXPECT_EQ(numbersOf(pairs)[0], (std::array<int, 3>{1, 2, 0}));
+    EXPECT_EQ(pairs[0].recentDraws, (RecentDraws{1, 2, 3, 4, 6}));
+    EXPECT_EQ(numbersOf(pairs)[1], (std::array<int, 3>{3, 4, 0}));
+    EXPECT_EQ(pairs[1].recentDraws, (RecentDraws{1, 2, 3, 4, 5}));
+    EXPECT_EQ(pairs[1].times, 5);
+}
+
+// Full ties among triads follow the colex index, not the numbers' lexical
+// order ((2,3,4) before (1,2,5)); an occurrence before the range puts (3,4,5)
+// first among the triads drawn once.
+TEST(PairStats, TriadTieRules) {
+    const DrawList draws = history({draw({1, 2, 3, 4, 5}), draw({3, 4, 5, 20, 21})});
+    std::vector<PairStat> triads;
+    ASSERT_TRUE(computeTriadStats(draws, 21, 5, 1, triads));
+    EXPECT_EQ(numbersOf(triads), (std::vector<std::array<int, 3>>{
+                                     {3, 4, 5}, {1, 2, 3}, {1, 2, 4}, {1, 3, 4}, {2, 3, 4},
+                                     {1, 2, 5}, {1, 3, 5}, {2, 3, 5}, {1, 4, 5}, {2, 4, 5}}));
+    EXPECT_EQ(triads[0].recentDraws, (RecentDraws{1, 2, 0, 0, 0}));
+    EXPECT_EQ(triads[0].times, 1);
+}
+
 TEST(PairStats, TriadsOfFiveAndSixBallDraws) {
     std::vector<PairStat> triads;
     ASSERT_TRUE(computeTriadStats(history({draw({1, 2, 3, 4, 5})}), 10, 5, 1, triads));

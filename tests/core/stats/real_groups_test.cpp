@@ -81,6 +81,37 @@ TEST_F(RealGroups, GroupCountsFollowTheClassificationOfTheDraws) {
     }
 }
 
+// The status counts of every draw of the draws report agree with walking back
+// through the history from that draw, group by group, with the overdue margin
+// of the lottery.
+TEST_F(RealGroups, DrawStatusCountsFollowAWalkBackThroughTheHistory) {
+    ws.lottery.overduePercent() = 30;
+    ws.statsRange = 0;
+    recomputeStatistics(ws);
+    const DrawStatistics& s = ws.statistics;
+    const int total = ws.drawCount();
+    ASSERT_EQ(static_cast<int>(s.drawStatus.size()), total);
+    for (int i = 0; i < total; ++i) {
+        int counts[4] = {0, 0, 0, 0};  // cold, neutral, overdue, long overdue
+        const auto& mine = s.drawGroups[static_cast<size_t>(i)];
+        for (size_t c = 0; c < 24; ++c) {
+            if (mine[c] < 0) continue;
+            int back = 0;
+            for (int j = i + 1; j < total && back == 0; ++j)
+                if (s.drawGroups[static_cast<size_t>(j)][c] == mine[c]) back = j - i;
+            if (back == 0) back = i + 1 < total ? total - 1 - i : total;
+            const double every =
+                std::strtod(ws.catalogue.groupEveryText(static_cast<int>(c), mine[c]).c_str(), nullptr);
+            const double e = every * 130 / 100;
+            counts[back == 1 ? 0 : back > 1.5 * e ? 3 : back > e ? 2 : 1]++;
+        }
+        const DrawStatusCounts& got = s.drawStatus[static_cast<size_t>(i)];
+        ASSERT_EQ((std::array<int, 4>{got.cold, got.neutral, got.overdue, got.longOverdue}),
+                  (std::array<int, 4>{counts[0], counts[1], counts[2], counts[3]}))
+            << "draw " << i + 1;
+    }
+}
+
 // Over the whole history the actual shares stay near the catalogue's expected
 // shares for the common groups, and every draw of the range has a status in each
 // category that gives it a group.
