@@ -20,7 +20,13 @@ int DrawStatistics::drawsSince(int c, int g) const {
 std::optional<GroupStatus> DrawStatistics::groupStatus(int c, int g) const {
     if (c == kWithLastDrawCategory) return std::nullopt;
     if (c == kOuterInnerCategory && !catalogue.outerInnerAvailable) return std::nullopt;
-    return currentGroupStatus(expectedEvery(c, g), drawsSince(c, g), overduePercent);
+    const int since = drawsSince(c, g);
+    // Cold is a group of the newest draw. In a history of one draw a group that
+    // never occurred stands at 1 too (the number of draws); it is judged by its
+    // expected interval alone.
+    if (since == 1 && group(c, g).recentDraws[0] == 0)
+        return intervalStatus(expectedEvery(c, g), since, overduePercent);
+    return currentGroupStatus(expectedEvery(c, g), since, overduePercent);
 }
 
 namespace {

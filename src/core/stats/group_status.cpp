@@ -16,6 +16,10 @@ double widened(double every, int overduePercent) { return every * (100 + overdue
 
 GroupStatus currentGroupStatus(double every, int drawsSince, int overduePercent) {
     if (drawsSince == 1) return GroupStatus::Cold;
+    return intervalStatus(every, drawsSince, overduePercent);
+}
+
+GroupStatus intervalStatus(double every, int drawsSince, int overduePercent) {
     const double e = widened(every, overduePercent);
     if (every <= 0 || drawsSince <= e) return GroupStatus::Neutral;
     if (drawsSince <= 1.5 * e) return GroupStatus::Overdue;

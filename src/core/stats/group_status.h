@@ -17,6 +17,9 @@ double everyFromText(std::string_view everyText);
 //   Cold: drawsSince = 1; Neutral: every = 0 or drawsSince <= E;
 //   Overdue: E < drawsSince <= 1.5 E; LongOverdue: drawsSince > 1.5 E.
 GroupStatus currentGroupStatus(double every, int drawsSince, int overduePercent);
+// The same rules without the Cold one: Neutral, Overdue or LongOverdue by the
+// widened interval alone.
+GroupStatus intervalStatus(double every, int drawsSince, int overduePercent);
 
 // The status a past draw's group had at the time of that draw, `drawsBack` draws
 // after its previous occurrence. Unlike the current status, an expected interval

@@ -126,6 +126,24 @@ TEST(DrawStatistics, GroupsWithLastDrawAndCurrentStatus) {
     ASSERT_EQ(s.drawStatus.size(), 2u);
 }
 
+// In a history of one draw only the groups of that draw are Cold; a group that
+// never occurred also stands at one draw but is judged by its interval.
+TEST(DrawStatistics, OneDrawHistoryColdOnlyForItsOwnGroups) {
+    const DrawList draws = history({draw({1, 3, 5, 8, 10})});  // 3 odd, 3 low
+    GroupCatalogueTexts cat = smallCatalogue();
+    cat.groups[0][1].expectedEvery = "    0.8";  // E 0.8 < 1 <= 1.5 E
+    cat.groups[0][2].expectedEvery = "    0.6";  // 1 > 1.5 E
+    DrawStatistics s;
+    computeStatistics(s, inputs(draws, 1, &cat));
+    EXPECT_EQ(s.drawsSince(0, 3), 1);
+    EXPECT_EQ(s.groupStatus(0, 3), GroupStatus::Cold);
+    EXPECT_EQ(s.drawsSince(0, 4), 1);  // never drawn: the number of draws
+    EXPECT_EQ(s.groupStatus(0, 4), GroupStatus::Neutral);
+    EXPECT_EQ(s.groupStatus(0, 1), GroupStatus::Overdue);
+    EXPECT_EQ(s.groupStatus(0, 2), GroupStatus::LongOverdue);
+    EXPECT_EQ(s.groupStatus(1, 3), GroupStatus::Cold);
+}
+
 TEST(GroupStatus, CurrentAndPastRules) {
     struct Case {
         double every;
