@@ -4,7 +4,18 @@
 #include <cstdio>
 #include <map>
 
+#include "core/app/c_locale.h"
+
 namespace sorvanta {
+
+CLocaleScope::CLocaleScope() : previous_(static_cast<locale_t>(0)) {
+    static const locale_t kC = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    if (kC != static_cast<locale_t>(0)) previous_ = uselocale(kC);
+}
+
+CLocaleScope::~CLocaleScope() {
+    if (previous_ != static_cast<locale_t>(0)) uselocale(previous_);
+}
 namespace {
 
 // Number -> text. The texts are used as they stand; keep them byte for byte.
@@ -120,6 +131,7 @@ std::string_view numberedString(int id) {
 }
 
 std::string strprintf(const char* format, ...) {
+    const CLocaleScope cLocale;
     va_list args;
     va_start(args, format);
     va_list copy;

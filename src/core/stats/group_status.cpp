@@ -3,10 +3,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/app/c_locale.h"
+
 namespace sorvanta {
 
 double everyFromText(std::string_view everyText) {
     const std::string text(everyText);
+    const CLocaleScope cLocale;
     return std::strtod(text.c_str(), nullptr);
 }
 

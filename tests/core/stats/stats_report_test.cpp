@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "core/app/file_system.h"
 #include "core/app/user_prompt.h"
 #include "draw_fixtures.h"
@@ -205,6 +207,38 @@ TEST(StatsReport, FileTextIsByteExact) {
     EXPECT_EQ(fs.files["/tmp/prstats.txt"], expected);  // the old file stays
     ASSERT_EQ(prompt.log.size(), 1u);
     EXPECT_NE(prompt.log[0].text.find("/tmp/prstats.txt"), std::string::npos);
+}
+
+// The desktop toolkit puts the user's locale in force at start-up; the report
+// texts and the intervals read back from them keep the decimal point.
+TEST(StatsReport, NumbersKeepTheDecimalPointUnderACommaLocale) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    bool comma = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8",
+                             "de_DE", "fr_FR"}) {
+        if (std::setlocale(LC_NUMERIC, name) && std::string(std::localeconv()->decimal_point) == ",") {
+            comma = true;
+            break;
+        }
+    }
+    if (!comma) {
+        std::setlocale(LC_NUMERIC, before.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma installed";
+    }
+    const DrawList draws = history({draw({1, 3, 5, 8, 10}), draw({2, 4, 6, 8, 11})});
+    const GroupCatalogueTexts cat = sectionCatalogue();
+    StatsInputs in = plainInputs(draws, 12, 2);
+    in.catalogue = &cat;
+    in.classify = [](const DrawRecord& d, DrawGroups& g) { g[0] = d.numbers[0] % 2 ? 3 : 0; };
+    DrawStatistics s;
+    computeStatistics(s, in);
+    StatsReport r;
+    buildGroupReport(s, r);
+    const std::string groupLine = r.lines[3];
+    const double every = everyFromText("   14.3");
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(groupLine, " 3 - 2               10  10.0%     4.0   1  50.0%    1");
+    EXPECT_EQ(every, 14.3);
 }
 
 TEST(StatsReport, ViewTable) {
