@@ -181,6 +181,23 @@ private slots:
         w->categoryList()->setCurrentRow(0);
         w->button(CKelFilt::AddButton)->click();
         QTRY_COMPARE(w->categoryList()->item(1)->text(), QStringLiteral("Width of Line"));
+
+        // "&Add" follows the chosen category: the number views are not there yet,
+        // the History Filter dialog and the group dialogs are.
+        w->expandHeading(kNumberHeadingItem);
+        const std::pair<QString, bool> rows[] = {{QStringLiteral("Bankers"), false},
+                                                 {QStringLiteral("Number Sets"), false},
+                                                 {QStringLiteral("History Filter"), true},
+                                                 {QStringLiteral("Number filters"), true}};
+        for (const auto& [name, enabled] : rows) {
+            QList<QListWidgetItem*> found = w->categoryList()->findItems(name, Qt::MatchExactly);
+            QCOMPARE(found.size(), 1);
+            w->categoryList()->setCurrentItem(found.front());
+            QVERIFY2(w->button(CKelFilt::AddButton)->isEnabled() == enabled, qPrintable(name));
+        }
+        w->setNumberFilterEditor([](int, int) {});
+        w->categoryList()->setCurrentItem(w->categoryList()->findItems(QStringLiteral("Bankers"), Qt::MatchExactly).front());
+        QVERIFY(w->button(CKelFilt::AddButton)->isEnabled());
     }
 
     void savingAndLoadingFilterAndLineSets() {

@@ -110,6 +110,7 @@ CKelFilt::CKelFilt(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws), e
     connect(categories_, &QListWidget::itemClicked, this, &CKelFilt::categoryCurrentChanged);
     connect(filters_, &QListWidget::itemActivated, this, &CKelFilt::filterActivated);
     connect(filters_, &QListWidget::currentRowChanged, this, [this] { updateButtons(); });
+    connect(categories_, &QListWidget::currentRowChanged, this, [this] { updateButtons(); });
 
     ws_.pauseLineCounter = [this](bool withLastDraw) {
         const FilterSet& s = ws_.filterSet;
@@ -238,7 +239,11 @@ void CKelFilt::updateButtons() {
     on[PrintButton] = hasFilters(s);
     on[OptionsButton] = true;
     on[OneClickButton] = true;
-    on[AddButton] = ws_.catalogue.valid();
+    // A category whose editor is not there (the number views) cannot be added.
+    const QListWidgetItem* category = categories_->currentItem();
+    const int c = category ? category->data(kCategoryRole).toInt() : -1;
+    on[AddButton] = ws_.catalogue.valid() &&
+                    (c < 0 || isGroupCategory(c) || c == cat::kHistory || numberEditor_ != nullptr);
     on[RemoveButton] = entry >= 0 && entryCategory(entry) != cat::kBonusBalls;
     for (int b = 0; b < ButtonCount; ++b) {
         const bool available = ownAction(b) || actions_[static_cast<size_t>(b)] != nullptr;
@@ -253,7 +258,10 @@ void CKelFilt::setButtonAction(Button b, std::function<void()> action) {
     updateButtons();
 }
 
-void CKelFilt::setNumberFilterEditor(std::function<void(int, int)> editor) { numberEditor_ = std::move(editor); }
+void CKelFilt::setNumberFilterEditor(std::function<void(int, int)> editor) {
+    numberEditor_ = std::move(editor);
+    updateButtons();
+}
 
 void CKelFilt::refresh() {
     if (groupDialog_) groupDialog_->close();
