@@ -304,6 +304,41 @@ private slots:
         QCOMPARE(w2->counterCount(), built);
     }
 
+    void deletingTheCurrentSetOffersToSaveItAtTheEnd() {
+        DataFolder data;
+        data.add("ca649", "Canada Lotto", 49, 6, 1, 40);
+        Program p;
+        p.settings.writeText("Settings", "CurrentLottery", "ca649.kel");
+        QVERIFY(p.start(data.path()));
+        CKelFilt* w = window(p);
+        add(w, kGroupHeadingItem, QStringLiteral("Odd - Even"));
+        chooseGroups(w, {2, 3});
+        onNextModal([](QWidget* d) {
+            child<QLineEdit>(d, "titleEdit")->setText(QStringLiteral("Mine"));
+            child<QPushButton>(d, "okButton")->click();
+        });
+        p.frame().runCommand(cmd::kSaveCurrentFilters);
+        QCOMPARE(p.ws().filterSetTitle, std::string("Mine"));
+        p.prompt.queueChoice(0);
+        p.frame().runCommand(cmd::kDeleteFilterSet);
+        QCOMPARE(p.ws().filterSetTitle, std::string("Untitled"));
+        p.prompt.log.clear();
+        p.prompt.queue(Answer::No);
+        p.frame().close();
+        QCOMPARE(p.prompt.texts(), (std::vector<std::string>{"Save changes to filter set\n'Untitled' ?"}));
+        QCOMPARE(p.prompt.log.front().kind, std::string("yesno"));  // no Cancel at the end of the run
+
+        // Without a deletion the end of the run asks nothing.
+        Program again;
+        again.settings.writeText("Settings", "CurrentLottery", "ca649.kel");
+        QVERIFY(again.start(data.path()));
+        add(window(again), kGroupHeadingItem, QStringLiteral("Odd - Even"));
+        chooseGroups(window(again), {3});
+        again.prompt.log.clear();
+        again.frame().close();
+        QVERIFY(again.prompt.log.empty());
+    }
+
     void aBuildThatIsStoppedAndOneThatFinishes() {
         DataFolder data;
         data.add("ca659", "Big Lotto", 59, 6, 0, 30);

@@ -256,7 +256,10 @@ bool FilterSetCommands::deleteFilterSet() {
     }
     if (title == currentTitle()) {
         ws_.filterSetTitle = filtermsg::kUntitled;
-        if (hasFilters(ws_.filterSet)) ws_.filterSetModified = true;
+        if (hasFilters(ws_.filterSet)) {
+            ws_.filterSetModified = true;
+            currentSectionDeleted_ = true;
+        }
     }
     return true;
 }

@@ -71,6 +71,9 @@ public:
     bool saveCurrentFilters();
     // "&Delete Filter Set". True when a section was deleted.
     bool deleteFilterSet();
+    // The saved section of the current set was deleted during the run while the
+    // set held filters: the shutdown then offers to save it (confirmDiscard).
+    bool currentSectionDeleted() const { return currentSectionDeleted_; }
     // "&Open Filter File". True when another file became the filter file.
     bool openFilterFile();
     // "&New Filter File". True when a file was created.
@@ -104,6 +107,7 @@ private:
     Workspace& ws_;
     FilterDialogs dialogs_;
     FilterHooks hooks_;
+    bool currentSectionDeleted_ = false;
 };
 
 // "&Edit Filters" of user category 22 or 23: false, after the message "One or

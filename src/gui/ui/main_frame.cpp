@@ -350,6 +350,9 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 void CMainFrame::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
+    // The saved section of the filters in the window was deleted: they may be saved again.
+    if (filters_ && filters_->filterCommands().currentSectionDeleted() && filters_->filterListLines() > 1)
+        filters_->filterCommands().confirmDiscard(false);
     shutdownWorkspace(ws_, settings_);
     settings_.writeText(kGeneralSection, "BarState", saveState().toBase64().toStdString());
     WindowPlacement main;

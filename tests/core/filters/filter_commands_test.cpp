@@ -259,13 +259,20 @@ TEST_F(FilterCommandsTest, DeleteFilterSet) {
     prompt_.queueChoice(1);  // Two
     prompt_.queue(Answer::Cancel);
     EXPECT_FALSE(commands_->deleteFilterSet());
-    prompt_.queueChoice(1);
-    ASSERT_TRUE(commands_->deleteFilterSet());
     EXPECT_EQ(prompt_.log[1].text, "Delete filter set:  \"Two\"?");
+    prompt_.queueChoice(0);  // One: not the current set
+    ASSERT_TRUE(commands_->deleteFilterSet());
     EXPECT_EQ(prompt_.log[2].kind, "choose:Select Filter Set:Delete");
-    EXPECT_EQ(file(), "\r\n[One]6.1\r\nCategory 3, group 0\r\n\r\n");
+    EXPECT_EQ(file(), "\r\n[Two]6.1\r\nCategory 3, group 0\r\n\r\n");
+    EXPECT_EQ(ws_.filterSetTitle, "Two");
+    EXPECT_FALSE(ws_.filterSetModified);
+    EXPECT_FALSE(commands_->currentSectionDeleted());
+    prompt_.queueChoice(0);  // Two, the current set
+    ASSERT_TRUE(commands_->deleteFilterSet());
+    EXPECT_EQ(file(), "\r\n");
     EXPECT_EQ(ws_.filterSetTitle, "Untitled");
     EXPECT_TRUE(ws_.filterSetModified);
+    EXPECT_TRUE(commands_->currentSectionDeleted());
 }
 
 TEST_F(FilterCommandsTest, FilterFiles) {
