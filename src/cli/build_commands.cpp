@@ -54,20 +54,26 @@ void addFilterOptions(CLI::App* cmd, FilterSource& f, bool allowText) {
 
 // The filter set named on the command line, read against the current lottery.
 // The engine's remarks on it (a user filter the lottery lacks, pairs that do not
-// fit) go to stderr.
-FilterChoice loadFilters(Session& session, Workspace& ws, const FilterSource& f) {
-    const Catalogue& catalogue = ws.catalogue;
+// fit) go to stderr. `path` is the file it came from.
+struct LoadedFilters {
     FilterChoice choice;
+    std::string path;
+};
+
+LoadedFilters loadFilters(Session& session, Workspace& ws, const FilterSource& f) {
+    const Catalogue& catalogue = ws.catalogue;
+    LoadedFilters loaded;
+    std::string& path = loaded.path;
     std::optional<FilterSection> section;
     if (!f.text.empty()) {
-        const std::string path = session.inputPath(f.text);
+        path = session.inputPath(f.text);
         const std::string text = session.readFile(path);
         section = parseClipboardText(text, catalogue, ws.lottery.bonusSetSize);
         if (!section) throw UserError(path + ": not a valid filter set for this lottery");
     } else {
         if (f.file.empty()) throw UserError("give --filters FILE --set TITLE or --filter-text FILE");
         if (f.title.empty()) throw UserError("--filters needs --set TITLE");
-        const std::string path = session.inputPath(f.file);
+        path = session.inputPath(f.file);
         std::vector<std::string> lines;
         FileError error;
         if (!readFilterFile(session.fs(), path, lines, &error))
@@ -82,8 +88,8 @@ FilterChoice loadFilters(Session& session, Workspace& ws, const FilterSource& f)
             throw UserError(path + ": filter set \"" + f.title +
                             "\" is not valid for the current lottery");
     }
-    applyLoadedLines(choice, *section, catalogue, session.prompt());
-    return choice;
+    applyLoadedLines(loaded.choice, *section, catalogue, session.prompt());
+    return loaded;
 }
 
 void printResult(const Session& session, std::int64_t count, std::int64_t total, double seconds) {
@@ -103,7 +109,7 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 void runCount(const CommonOptions& options, const FilterSource& f) {
     Session session(options);
     Workspace& ws = openForFilters(session);
-    const FilterChoice choice = loadFilters(session, ws, f);
+    const FilterChoice choice = loadFilters(session, ws, f).choice;
 
     const auto start = std::chrono::steady_clock::now();
     ProgressBar bar("Counting");
@@ -153,22 +159,15 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
 
     Session session(options);
     Workspace& ws = openForFilters(session);
+    const LoadedFilters filters = loadFilters(session, ws, o.filters);
     FilterSet set;
-    set.copyChoiceFrom(loadFilters(session, ws, o.filters));
+    set.copyChoiceFrom(filters.choice);
     CliPrompt& prompt = session.prompt();
     const std::string outPath = Session::argumentPath(o.out);
 
     if (combining) {
         const std::string path = session.inputPath(o.previous);
-        const std::string text = session.readFile(path);
-        const size_t mark = prompt.texts().size();
-        prompt.setQuiet(true);
-        const ReadLineSetResult r = readLineSetSection(
-            splitTextLines(text), utf8ToLatin1(o.previousTitle), ws.lottery, prompt, set.lines);
-        prompt.setQuiet(false);
-        if (!r.found) throw UserError(path + ": no line set \"" + o.previousTitle + "\"");
-        if (r.corrupt) throw UserError(path + ": " + prompt.lastLineSince(mark, "corrupt line set"));
-        if (r.outOfMemory) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
+        session.readLineSet(path, o.previousTitle, set.lines);
         if (set.lines.empty())
             throw UserError(path + ": line set \"" + o.previousTitle + "\" has no lines");
     }
@@ -186,9 +185,8 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
         case BuildStart::Started:
             break;
         case BuildStart::NothingSelected:
-            throw UserError(Session::argumentPath(o.filters.file.empty() ? o.filters.text
-                                                                         : o.filters.file) +
-                            ": the filter set selects no filters");
+            throw UserError(filters.path + ": filter set \"" + o.filters.title +
+                            "\" selects no filters");
         case BuildStart::NoLines:
             throw UserError("the previous line set has no lines");
         case BuildStart::NoCatalogue:

@@ -4,8 +4,11 @@
 #include <filesystem>
 
 #include "core/app/data_folder.h"
-#include "core/history/history_file.h"
 #include "core/app/numbered_strings.h"
+#include "core/app/text_codec.h"
+#include "core/history/history_file.h"
+#include "core/lines/line_set_commands.h"
+#include "core/lines/line_set_file.h"
 #include "core/lottery/lottery_file.h"
 #include "core/stats/recompute.h"
 
@@ -107,6 +110,22 @@ std::string Session::readFile(const std::string& path) {
         throw UserError(path + ": " + (error.errorText.empty() ? std::string("cannot be read")
                                                               : error.errorText));
     return bytes;
+}
+
+void Session::readLineSet(const std::string& path, const std::string& title, LineList& out) {
+    const std::vector<std::string> lines = splitTextLines(readFile(path));
+    const size_t mark = prompt_.texts().size();
+    prompt_.setQuiet(true);
+    const ReadLineSetResult read =
+        readLineSetSection(lines, utf8ToLatin1(title), workspace_->lottery, prompt_, out);
+    prompt_.setQuiet(false);
+    if (!read.found) throw UserError(path + ": no line set titled \"" + title + "\"");
+    if (read.corrupt) throw UserError(path + ": " + prompt_.lastLineSince(mark, "corrupt line set"));
+    if (read.outOfMemory) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
+    // The remarks of a good read (lines ignored) are shown now.
+    const std::vector<std::string> remarks(prompt_.texts().begin() + static_cast<long>(mark),
+                                           prompt_.texts().end());
+    for (const std::string& remark : remarks) prompt_.inform(remark);
 }
 
 void Session::useRange(std::optional<int> range) {

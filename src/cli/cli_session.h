@@ -12,6 +12,7 @@
 #include "core/app/desktop_settings.h"
 #include "core/app/file_system.h"
 #include "core/app/workspace.h"
+#include "core/lines/line_list.h"
 #include "core/lottery/lottery_definition.h"
 
 namespace sorvanta::cli {
@@ -64,6 +65,11 @@ public:
     // The bytes of a file to read (a full path). UserError "PATH: problem" when it
     // cannot be read.
     std::string readFile(const std::string& path);
+    // Appends the lines of line set `title` (typed, UTF-8) of the line set file at
+    // `path` to `out`, read for the open lottery. UserError naming the file when it
+    // has no such set or the set is corrupt; std::runtime_error when memory runs
+    // out. The remark on ignored lines goes to stderr.
+    void readLineSet(const std::string& path, const std::string& title, LineList& out);
 
     // The validated record of lottery `stem` (stem + ".kel"). UserError when the
     // file is missing or invalid; the file is not changed.

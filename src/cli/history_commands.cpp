@@ -11,20 +11,13 @@
 namespace sorvanta::cli {
 namespace {
 
-// The last message the engine gave, on one line (file errors).
-std::string lastMessage(const Session& session, CliPrompt& prompt) {
-    (void)session;
-    return prompt.texts().empty() ? std::string("failed")
-                                  : utf8(CliPrompt::oneLine(prompt.texts().back()));
-}
-
 void runExport(const CommonOptions& options, const std::string& file) {
     Session session(options);
     Workspace& ws = session.openLottery();
     const std::string path = Session::argumentPath(file);
     session.prompt().setQuiet(true);
     if (!exportHistoryText(session.fs(), session.prompt(), path, ws.lottery, ws.drawList))
-        throw UserError(lastMessage(session, session.prompt()));
+        throw UserError(session.prompt().lastLineSince(0, "failed"));
     if (session.json())
         printJson(std::cout, {{"draws", ws.drawCount()}});
     else
@@ -57,7 +50,7 @@ void runImport(const CommonOptions& options, const ImportOptions& o) {
                                       path.c_str(), r.abortLine, r.abortReason.c_str()));
         case Outcome::CannotOpen:
         case Outcome::SaveFailed:
-            throw UserError(lastMessage(session, prompt) + "; history unchanged");
+            throw UserError(prompt.lastLineSince(0, "failed") + "; history unchanged");
     }
     if (session.json()) {
         printJson(std::cout,

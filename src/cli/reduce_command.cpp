@@ -117,14 +117,7 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
     const std::string outPath = Session::argumentPath(o.out);
     CliPrompt& prompt = session.prompt();
     LineList lines;
-    size_t mark = prompt.texts().size();
-    prompt.setQuiet(true);
-    const ReadLineSetResult read = readLineSetSection(splitTextLines(session.readFile(inPath)),
-                                                      o.title, lottery, prompt, lines);
-    prompt.setQuiet(false);
-    if (!read.found) throw UserError(inPath + ": no line set titled \"" + utf8(o.title) + "\"");
-    if (read.corrupt) throw UserError(inPath + ": " + prompt.lastLineSince(mark, "corrupt line set"));
-    if (read.outOfMemory) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
+    session.readLineSet(inPath, utf8(o.title), lines);
     if (lines.empty()) throw UserError(inPath + ": line set \"" + utf8(o.title) + "\" is empty");
     if (session.fs().exists(outPath)) {
         for (const auto& t : lineSetTitles(splitTextLines(session.readFile(outPath))))
@@ -141,7 +134,7 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
 
     std::string currentTitle;
     LineSetContext ctx{session.fs(), prompt, lottery, outPath, currentTitle};
-    mark = prompt.texts().size();
+    const size_t mark = prompt.texts().size();
     prompt.setQuiet(true);  // a refusal is the error line below
     int asked = 0;
     const bool saved = saveLineSet(ctx, r.reduced, [&](const SaveLineSetQuery&) {

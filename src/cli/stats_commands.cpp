@@ -106,17 +106,8 @@ std::string trimmed(std::string_view s) {
 void runCheck(const CommonOptions& options, const CheckOptions& o) {
     Session session(options);
     Workspace& ws = session.openLottery();
-    const std::string path = session.inputPath(o.lines);
-    const std::vector<std::string> fileLines = splitTextLines(session.readFile(path));
-    CliPrompt& prompt = session.prompt();
-    const size_t mark = prompt.texts().size();
-    prompt.setQuiet(true);
     LineList lines;
-    const ReadLineSetResult read =
-        readLineSetSection(fileLines, utf8ToLatin1(o.title), ws.lottery, prompt, lines);
-    if (!read.found) throw UserError(path + ": no line set titled \"" + o.title + "\"");
-    if (read.corrupt) throw UserError(path + ": " + prompt.lastLineSince(mark, "corrupt line set"));
-    if (read.outOfMemory) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
+    session.readLineSet(session.inputPath(o.lines), o.title, lines);
     session.useRange(o.range);
 
     LineCheck check(ws.lottery, ws.drawList, ws.statsRange, lines);

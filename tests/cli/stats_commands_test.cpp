@@ -375,6 +375,20 @@ TEST_F(StatsCommands, CheckErrors) {
     const CliRun ok = cli({"-l", "demo649", "check", "--lines", "Kellines.649", "--title", "Set"});
     EXPECT_EQ(ok.status, 0) << ok.err;
     EXPECT_NE(ok.out.find("Checked 1 lines against"), std::string::npos);
+    // Titles are typed as UTF-8 and stored as code page 1252.
+    writeFile(tmp.path() / "Kellines.acc", lineSetFile("\xE9t\xE9", {" 1\t 2\t 3\t 4\t 5\t 6"}));
+    const CliRun accented =
+        cli({"-l", "demo649", "check", "--lines", "Kellines.acc", "--title", "\xC3\xA9t\xC3\xA9"});
+    EXPECT_EQ(accented.status, 0) << accented.err;
+    // Lines out of sequence are skipped and said so, once.
+    writeFile(tmp.path() / "Kellines.dup",
+              lineSetFile("Set", {" 1\t 2\t 3\t 4\t 5\t 7", " 1\t 2\t 3\t 4\t 5\t 6"}));
+    const CliRun skipped = cli({"-l", "demo649", "--json", "check", "--lines", "Kellines.dup", "--title", "Set"});
+    ASSERT_EQ(skipped.status, 0) << skipped.err;
+    EXPECT_EQ(nlohmann::json::parse(skipped.out)["lines"], 1);
+    EXPECT_NE(skipped.err.find("1 duplicate or out of sequence lines were ignored."), std::string::npos)
+        << skipped.err;
+    EXPECT_EQ(std::count(skipped.err.begin(), skipped.err.end(), '\n'), 1) << skipped.err;
 }
 
 }  // namespace
