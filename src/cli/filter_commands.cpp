@@ -2,6 +2,7 @@
 // groups of one line.
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <iomanip>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 #include "core/app/numbered_strings.h"
 #include "core/engine/category_tests.h"
 #include "core/filters/catalogue.h"
+#include "core/filters/category.h"
 #include "core/lottery/lottery_file.h"
 
 namespace sorvanta::cli {
@@ -29,13 +31,16 @@ struct Shape {
 };
 
 // The catalogue a filter command works on: of the chosen lottery (-l STEM, else
-// the current one) or of a bare shape. `stem` is empty for a shape.
+// the current one) or of a bare shape. `stem` is empty for a shape; `lastDraw`
+// holds the main numbers of the lottery's newest draw (empty without draws).
 struct CatalogueSource {
     std::string stem;
     Catalogue catalogue;
+    std::vector<int> lastDraw;
 };
 
-CatalogueSource catalogueFor(const CommonOptions& options, const Shape& shape) {
+CatalogueSource catalogueFor(const CommonOptions& options, const Shape& shape,
+                             Session::Draws draws = Session::Draws::Skip) {
     CatalogueSource source;
     if (shape.given()) {
         if (!options.lottery.empty()) throw UserError("give either -l STEM or --highest and --balls");
@@ -51,9 +56,11 @@ CatalogueSource catalogueFor(const CommonOptions& options, const Shape& shape) {
         return source;
     }
     Session session(options);
-    session.openLottery(Session::Draws::Skip);
+    Workspace& ws = session.openLottery(draws);
     source.stem = session.lotteryStem();
     source.catalogue = session.buildCatalogue();
+    if (!ws.drawList.empty())
+        for (int i = 0; i < ws.lottery.ballsDrawn; ++i) source.lastDraw.push_back(ws.drawList.front().numbers[i]);
     return source;
 }
 
@@ -107,7 +114,7 @@ void runCatalogue(const CommonOptions& options, const Shape& shape) {
 }
 
 void runClassify(const CommonOptions& options, const std::vector<int>& numbers, const Shape& shape) {
-    const CatalogueSource source = catalogueFor(options, shape);
+    const CatalogueSource source = catalogueFor(options, shape, Session::Draws::Load);
     const Catalogue& c = source.catalogue;
     std::vector<int> sorted = numbers;
     std::sort(sorted.begin(), sorted.end());
@@ -119,7 +126,15 @@ void runClassify(const CommonOptions& options, const std::vector<int>& numbers, 
         throw UserError("numbers run from 1 to " + std::to_string(c.highest()));
     std::uint8_t line[6] = {};
     for (size_t i = 0; i < sorted.size(); ++i) line[i] = static_cast<std::uint8_t>(sorted[i]);
-    const LineGroups groups = classifyLine(c.classifier(), line);
+    LineGroups groups = classifyLine(c.classifier(), line);
+    // With Last Draw: the numbers shared with the newest draw, as a build counts
+    // them; no group without a draw.
+    if (!source.lastDraw.empty()) {
+        std::array<std::uint8_t, 101> marks{};
+        for (int n : source.lastDraw)
+            if (n > 0 && n < static_cast<int>(marks.size())) marks[static_cast<size_t>(n)] = 1;
+        groups[cat::kWithLastDraw] = c.classifier().groupOf(cat::kWithLastDraw, line, marks.data());
+    }
     if (options.json) {
         printJson(std::cout, {{"groups", groups}});
         return;

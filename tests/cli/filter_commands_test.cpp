@@ -13,6 +13,7 @@
 #include "core/app/binomial.h"
 #include "core/filters/catalogue_data.h"
 #include "core/filters/category.h"
+#include "core/history/history_file.h"
 #include "core/lottery/lottery_file.h"
 #include "cli_runner.h"
 #include "support/filter_fixtures.h"
@@ -140,6 +141,27 @@ TEST(CliCatalogue, LotteryFileWithOuterDataAndUserRanges) {
     EXPECT_EQ(groups[cat::kOuterInner], 5);
     EXPECT_EQ(groups[cat::kUserWidth], -1);  // width 29
     EXPECT_EQ(groups[cat::kUserSum], 1);     // sum 65
+    EXPECT_EQ(groups[cat::kWithLastDraw], -1);  // no draws, no last draw
+
+    // With draws, With Last Draw counts the numbers shared with the newest one.
+    DrawList draws(2, emptyDrawRecord());
+    const int newest[5] = {3, 9, 17, 25, 29}, older[5] = {1, 2, 3, 29, 30};
+    for (int i = 0; i < 5; ++i) {
+        draws[0].numbers[i] = static_cast<std::int16_t>(newest[i]);
+        draws[1].numbers[i] = static_cast<std::int16_t>(older[i]);
+    }
+    setFieldText(draws[0].date, "02/01/2020");
+    setFieldText(draws[1].date, "01/01/2020");
+    draws[0].bonus[0] = 4;
+    draws[1].bonus[0] = 5;
+    std::ofstream(dir.path() / "mini.hst", std::ios::binary) << serializeHistory(l, 1, draws);
+    for (const auto& [line, shared] : std::vector<std::pair<std::string, int>>{
+             {"30 1 2 3 29", 2}, {"3 9 17 25 29", 5}, {"4 5 6 7 8", 0}}) {
+        const testing::CliRun run =
+            runCli("classify --data " + dir.str() + " -l mini --date-order dmy --json " + line);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["groups"][cat::kWithLastDraw], shared) << line;
+    }
 }
 
 TEST(CliClassify, GroupsOfALine) {
