@@ -110,7 +110,7 @@ void shootFilterDialogs(CMainFrame& frame, const std::function<void(QWidget*, co
         c.options = {"&Normal Build", "&List Lines which Fail Filters", "&Apply Filters to Current List Only",
                      "Add &Previous Lines to Built List", "&Exclude Common Lines from Build"};
         if (ws.filterSet.lines.empty()) c.options.resize(2);
-        CKelAdvBuild d(c, &frame);
+        CKelAdvBuild d(c, &frame, [] {});  // with its "Help", as the program shows it
         d.show();
         shoot(&d, QStringLiteral("advanced-build-options"));
         d.hide();

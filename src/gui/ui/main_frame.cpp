@@ -127,6 +127,13 @@ CMainFrame::CMainFrame(Workspace& ws, SettingsStore& settings, FrameServices ser
 
 CMainFrame::~CMainFrame() {
     qApp->removeEventFilter(this);
+    // The base class hides and deletes the parts after this body has run; what
+    // they signal meanwhile (bars hidden, the active child gone) must not reach
+    // this frame any more.
+    for (QObject* part : std::initializer_list<QObject*>{commands_, windowMenu_, standardBar_, drawsBar_, children_,
+                                                          filters_})
+        if (part) QObject::disconnect(part, nullptr, this, nullptr);
+    if (CKelDlg::mainWindow() == this) CKelDlg::setMainWindow(nullptr);
     ws_.analysesChanged = nullptr;
     if (help_) delete help_;
 }
