@@ -16,8 +16,6 @@ constexpr const char* kCorrupt = "Line set \"%s\" is corrupt (line %d).";
 // "(" and the left double quotation mark of code page 1252 (0x93) begin the text.
 constexpr const char* kIgnored = "(\x93%d duplicate or out of sequence lines were ignored.";
 constexpr const char* kConfirmDelete = "Delete line set:  \"%s\"?";
-constexpr const char* kLoadLinesQuestion =
-    "You already have some lines loaded. Do you want\nto replace these lines or add to them?";
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&

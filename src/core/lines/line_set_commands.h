@@ -32,6 +32,9 @@ inline constexpr size_t kMaxLineSetTitle = 50;
 // lines question, options "&Replace" and "&Add" (-1 = Cancel).
 inline constexpr const char* kSelectLineSetChoice = "CKelSelln";
 inline constexpr const char* kLoadLinesChoice = "CKelNewLines";
+// The text of the Load lines question.
+inline constexpr const char* kLoadLinesQuestion =
+    "You already have some lines loaded. Do you want\nto replace these lines or add to them?";
 
 // The Save Line Set dialog (CKelSalin): shown with `title` and the "Save as"
 // choice; `updateEnabled` tells whether "&Update current set" may be chosen.

@@ -9,10 +9,13 @@
 
 #include "core/engine/build_options.h"
 #include "core/filters/catalogue.h"
+#include "core/filters/filter_messages.h"
 #include "gui/filters/build_dialogs.h"
+#include "gui/filters/filter_set_dialogs.h"
 #include "gui/filters/filters_window.h"
 #include "gui/filters/group_dialog.h"
 #include "gui/filters/user_ranges_dialog.h"
+#include "gui/lines/line_set_dialogs.h"
 #include "gui/ui/main_frame.h"
 
 namespace sorvanta::gui {
@@ -114,6 +117,57 @@ void shootFilterDialogs(CMainFrame& frame, const std::function<void(QWidget*, co
         d.show();
         shoot(&d, QStringLiteral("advanced-build-options"));
         d.hide();
+    }
+
+    // The filter-set and line-set commands' dialogs.
+    const auto show = [&shoot](QDialog& d, const QString& name) {
+        d.show();
+        shoot(&d, name);
+        d.hide();
+    };
+    {
+        SaveFilterSetRequest r;
+        r.title = ws.filterSetTitle;
+        r.fileName = fieldText(ws.lottery.filterFile);
+        CKelSaveFilt d(r, &frame);
+        show(d, QStringLiteral("save-filter-set"));
+    }
+    {
+        CKelSelFilt d(QString::fromLatin1(filtermsg::kSelectFilterSet),
+                      {"Balanced odd and even", "Frequent groups", "Low sums", "Wide lines"}, QString(), &frame);
+        show(d, QStringLiteral("select-filter-set"));
+    }
+    {
+        CKelLoaded d(QString::fromLatin1(filtermsg::kLoadedFiltersCaption),
+                     QString::fromLatin1(filtermsg::kReplaceOrAdd), &frame);
+        show(d, QStringLiteral("loaded-filters"));
+    }
+    {
+        CKelNewFile d(&frame);
+        show(d, QStringLiteral("new-filter-file"));
+    }
+    {
+        SaveLineSetQuery q;
+        q.title = "Frequent groups, all lines";
+        q.updateEnabled = true;
+        q.update = true;
+        CKelSalin d(q, &frame);
+        show(d, QStringLiteral("save-line-set"));
+    }
+    {
+        Choice c;
+        c.id = kSelectLineSetChoice;
+        c.options = {"Frequent groups, all lines", "Odd three", "Reduced to 500"};
+        CKelSelln d(c, &frame);
+        show(d, QStringLiteral("select-line-set"));
+    }
+    {
+        Choice c;
+        c.id = kLoadLinesChoice;
+        c.text = kLoadLinesQuestion;
+        c.options = {"&Replace", "&Add"};
+        CKelNewLines d(c, &frame);
+        show(d, QStringLiteral("load-lines"));
     }
 }
 
