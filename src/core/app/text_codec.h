@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@ namespace sorvanta {
 std::string latin1ToUtf8(std::string_view cp1252);
 // Characters without a code page 1252 byte become '?'.
 std::string utf8ToLatin1(std::string_view utf8);
+
+// Appends code point `cp` (below 0x10000) as UTF-8.
+void appendUtf8(std::string& out, std::uint32_t cp);
 
 // Text file lines: "\n" line ends become "\r\n" on disk.
 std::string toCrLf(std::string_view text);

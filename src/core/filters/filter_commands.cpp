@@ -54,6 +54,13 @@ std::string FilterSetCommands::currentTitle() const {
 
 std::string FilterSetCommands::filterFile() const { return fieldText(ws_.lottery.filterFile); }
 
+bool FilterSetCommands::readCurrentFile(std::vector<std::string>& lines) {
+    FileError error;
+    if (readFilterFile(ws_.fs(), filterFile(), lines, &error)) return true;
+    reportFileError(ws_.prompt(), error);
+    return false;
+}
+
 void FilterSetCommands::changed() {
     if (hooks_.filterSetChanged) hooks_.filterSetChanged();
 }
@@ -157,11 +164,7 @@ std::optional<FilterSection> FilterSetCommands::readSection(const std::vector<st
 bool FilterSetCommands::loadFilterSet() {
     if (hooks_.stopLineCounter) hooks_.stopLineCounter();
     std::vector<std::string> lines;
-    FileError error;
-    if (!readFilterFile(ws_.fs(), filterFile(), lines, &error)) {
-        reportFileError(ws_.prompt(), error);
-        return false;
-    }
+    if (!readCurrentFile(lines)) return false;
     const std::vector<std::string> titles = usableTitles(lines, ws_.lottery.ballsDrawn);
     if (titles.empty()) {
         ws_.prompt().inform(filtermsg::kNoUsableSets);
@@ -188,11 +191,8 @@ bool FilterSetCommands::loadFilterSet() {
 bool FilterSetCommands::saveCurrentFilters() {
     const std::string file = filterFile();
     std::vector<std::string> lines;
+    if (!readCurrentFile(lines)) return false;
     FileError error;
-    if (!readFilterFile(ws_.fs(), file, lines, &error)) {
-        reportFileError(ws_.prompt(), error);
-        return false;
-    }
     const std::vector<std::string> titles = sectionTitles(lines);
     const std::string current = currentTitle();
     std::string title;
@@ -231,11 +231,8 @@ bool FilterSetCommands::saveCurrentFilters() {
 bool FilterSetCommands::deleteFilterSet() {
     const std::string file = filterFile();
     std::vector<std::string> lines;
+    if (!readCurrentFile(lines)) return false;
     FileError error;
-    if (!readFilterFile(ws_.fs(), file, lines, &error)) {
-        reportFileError(ws_.prompt(), error);
-        return false;
-    }
     const std::vector<std::string> titles = usableTitles(lines, ws_.lottery.ballsDrawn);
     if (titles.empty()) {
         ws_.prompt().inform(filtermsg::kNoUsableSets);

@@ -103,6 +103,8 @@ private:
     void changed();
     std::string currentTitle() const;
     std::string filterFile() const;
+    // Reads the lottery's filter file; a failure is reported and gives false.
+    bool readCurrentFile(std::vector<std::string>& lines);
 
     Workspace& ws_;
     FilterDialogs dialogs_;
