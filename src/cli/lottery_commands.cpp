@@ -37,23 +37,29 @@ std::string playDaysText(std::int32_t mask) {
     return s;
 }
 
-nlohmann::json lotteryJson(const LotteryDefinition& r) {
+// The keys both `lotteries` and `lottery show` give: the stem, name and game shape.
+nlohmann::json gameJson(const std::string& stem, const LotteryDefinition& r) {
     return {
-        {"stem", historyStem(r)},
+        {"stem", stem},
         {"name", utf8(fieldText(r.name))},
         {"balls", r.ballsDrawn},
         {"highest", r.highestNumber},
         {"bonusBalls", r.bonusBallsDrawn},
         {"separateBonusSet", r.separateBonusSet != 0},
         {"bonusSetSize", r.bonusSetSize},
-        {"prizeFlags", r.prizeFlags},
-        {"currencySign", utf8(fieldText(r.currencySign))},
-        {"currencyBefore", r.currencyBefore != 0},
-        {"statsRange", r.statsRange},
-        {"filterFile", utf8(fieldText(r.filterFile))},
-        {"playDays", r.playDays()},
-        {"overduePercent", r.overduePercent()},
     };
+}
+
+nlohmann::json lotteryJson(const LotteryDefinition& r) {
+    nlohmann::json j = gameJson(historyStem(r), r);
+    j["prizeFlags"] = r.prizeFlags;
+    j["currencySign"] = utf8(fieldText(r.currencySign));
+    j["currencyBefore"] = r.currencyBefore != 0;
+    j["statsRange"] = r.statsRange;
+    j["filterFile"] = utf8(fieldText(r.filterFile));
+    j["playDays"] = r.playDays();
+    j["overduePercent"] = r.overduePercent();
+    return j;
 }
 
 void printLottery(const Session& session, const LotteryDefinition& r) {
@@ -97,15 +103,10 @@ void runLotteries(const CommonOptions& options) {
             newest = fieldText(draws.front().date);
             if (r.multipleDailyDraws) newest += strprintf("-%d", draws.front().drawOfDay);
         }
-        list.push_back({{"stem", stem},
-                        {"name", utf8(fieldText(r.name))},
-                        {"balls", r.ballsDrawn},
-                        {"highest", r.highestNumber},
-                        {"bonusBalls", r.bonusBallsDrawn},
-                        {"separateBonusSet", r.separateBonusSet != 0},
-                        {"bonusSetSize", r.bonusSetSize},
-                        {"draws", draws.size()},
-                        {"newest", newest.empty() ? nlohmann::json(nullptr) : nlohmann::json(newest)}});
+        nlohmann::json entry = gameJson(stem, r);
+        entry["draws"] = draws.size();
+        entry["newest"] = newest.empty() ? nlohmann::json(nullptr) : nlohmann::json(newest);
+        list.push_back(std::move(entry));
         rows.push_back({stem, utf8(fieldText(r.name)), shapeText(r), std::to_string(draws.size()),
                         newest.empty() ? "-" : newest});
     }
