@@ -17,8 +17,8 @@
 #include <string>
 #include <thread>
 
-#include "core/app/binomial.h"
-#include "core/app/user_prompt.h"
+#include "core/base/binomial.h"
+#include "core/base/user_prompt.h"
 #include "core/engine/build_run.h"
 #include "core/engine/category_tests.h"
 #include "core/engine/test_order.h"

@@ -9,7 +9,7 @@
 
 #include "core/filters/catalogue.h"
 #include "core/stats/draw_statistics.h"
-#include "core/stats/recompute.h"
+#include "core/session/recompute.h"
 #include "core/stats/stats_report.h"
 #include "support/stats_reference.h"
 

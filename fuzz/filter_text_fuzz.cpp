@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/user_prompt.h"
+#include "core/base/user_prompt.h"
 #include "core/filters/catalogue.h"
 #include "core/filters/filter_apply.h"
 #include "core/filters/filter_file.h"

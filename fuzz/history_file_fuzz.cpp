@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/app/file_system.h"
-#include "core/app/user_prompt.h"
+#include "core/base/file_system.h"
+#include "core/base/user_prompt.h"
 #include "core/history/history_file.h"
 #include "fuzz_lottery.h"
 

@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include "core/app/file_system.h"
-#include "core/app/user_prompt.h"
-#include "core/app/workspace.h"
+#include "core/base/file_system.h"
+#include "core/base/user_prompt.h"
+#include "core/session/workspace.h"
 #include "core/history/history_file.h"
 #include "core/history/history_text.h"
+#include "core/session/history_import.h"
 #include "fuzz_lottery.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

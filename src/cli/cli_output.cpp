@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/app/text_codec.h"
+#include "core/base/text_codec.h"
 
 namespace sorvanta::cli {
 namespace {

@@ -1,6 +1,6 @@
 #include "cli/cli_prompt.h"
 
-#include "core/app/text_codec.h"
+#include "core/base/text_codec.h"
 
 namespace sorvanta::cli {
 

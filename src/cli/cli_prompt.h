@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/user_prompt.h"
+#include "core/base/user_prompt.h"
 
 namespace sorvanta::cli {
 

@@ -3,14 +3,14 @@
 #include <chrono>
 #include <filesystem>
 
-#include "core/app/data_folder.h"
-#include "core/app/numbered_strings.h"
-#include "core/app/text_codec.h"
+#include "core/session/data_folder.h"
+#include "core/base/numbered_strings.h"
+#include "core/base/text_codec.h"
 #include "core/history/history_file.h"
 #include "core/lines/line_set_commands.h"
 #include "core/lines/line_set_file.h"
 #include "core/lottery/lottery_file.h"
-#include "core/stats/recompute.h"
+#include "core/session/recompute.h"
 
 namespace sorvanta::cli {
 

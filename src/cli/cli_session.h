@@ -9,9 +9,9 @@
 
 #include "cli/cli_prompt.h"
 #include "cli/command_registry.h"
-#include "core/app/desktop_settings.h"
-#include "core/app/file_system.h"
-#include "core/app/workspace.h"
+#include "core/base/desktop_settings.h"
+#include "core/base/file_system.h"
+#include "core/session/workspace.h"
 #include "core/lines/line_list.h"
 #include "core/lottery/lottery_definition.h"
 

@@ -13,7 +13,7 @@
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
-#include "core/app/numbered_strings.h"
+#include "core/base/numbered_strings.h"
 #include "core/engine/category_tests.h"
 #include "core/filters/catalogue.h"
 #include "core/filters/category.h"

@@ -5,8 +5,9 @@
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
-#include "core/app/numbered_strings.h"
+#include "core/base/numbered_strings.h"
 #include "core/history/history_text.h"
+#include "core/session/history_import.h"
 
 namespace sorvanta::cli {
 namespace {

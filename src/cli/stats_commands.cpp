@@ -6,15 +6,15 @@
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
-#include "core/app/numbered_strings.h"
-#include "core/app/text_codec.h"
+#include "core/base/numbered_strings.h"
+#include "core/base/text_codec.h"
 #include "core/filters/catalogue.h"
 #include "core/lines/check_summary.h"
 #include "core/lines/line_check.h"
 #include "core/lines/line_set_commands.h"
 #include "core/lines/line_set_file.h"
 #include "core/lottery/lottery_file.h"
-#include "core/stats/recompute.h"
+#include "core/session/recompute.h"
 #include "core/stats/stats_report.h"
 
 namespace sorvanta::cli {

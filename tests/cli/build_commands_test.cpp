@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "cli_runner.h"
-#include "core/app/binomial.h"
+#include "core/base/binomial.h"
 #include "core/history/history_file.h"
 #include "core/lottery/lottery_file.h"
 #include "support/test_paths.h"

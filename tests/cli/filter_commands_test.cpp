@@ -10,7 +10,7 @@
 #include <string>
 #include <tuple>
 
-#include "core/app/binomial.h"
+#include "core/base/binomial.h"
 #include "core/filters/catalogue_data.h"
 #include "core/filters/category.h"
 #include "core/history/history_file.h"

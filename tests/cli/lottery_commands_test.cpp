@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli_runner.h"
-#include "core/lottery/bundled_lotteries.h"
+#include "core/session/bundled_lotteries.h"
 #include "core/lottery/lottery_file.h"
 #include "support/bytes.h"
 #include "support/test_paths.h"

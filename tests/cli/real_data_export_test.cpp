@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cli_runner.h"
-#include "core/app/text_codec.h"
+#include "core/base/text_codec.h"
 #include "core/history/history_text.h"
 #include "support/bytes.h"
 #include "support/real_data.h"

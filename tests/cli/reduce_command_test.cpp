@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "cli_runner.h"
-#include "core/app/file_system.h"
-#include "core/app/user_prompt.h"
+#include "core/base/file_system.h"
+#include "core/base/user_prompt.h"
 #include "core/lines/line_set_commands.h"
 #include "core/lines/line_set_file.h"
 #include "core/lines/line_text.h"

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "cli_runner.h"
-#include "core/app/numbered_strings.h"
-#include "core/app/text_codec.h"
+#include "core/base/numbered_strings.h"
+#include "core/base/text_codec.h"
 #include "core/filters/category.h"
 #include "core/lines/check_summary.h"
 #include "core/lines/line_text.h"

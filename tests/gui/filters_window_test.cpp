@@ -12,10 +12,10 @@
 #include <QSpinBox>
 #include <future>
 
-#include "core/app/binomial.h"
+#include "core/base/binomial.h"
 #include "core/engine/build_options.h"
 #include "core/engine/line_counter.h"
-#include "core/filters/filter_editing.h"
+#include "core/session/filter_editing.h"
 #include "core/filters/filter_list.h"
 #include "core/lottery/lottery_file.h"
 #include "core/stats/real_history_reader.h"

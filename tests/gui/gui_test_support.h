@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 
-#include "core/app/file_system.h"
-#include "core/app/settings_store.h"
-#include "core/app/user_prompt.h"
+#include "core/base/file_system.h"
+#include "core/base/settings_store.h"
+#include "core/base/user_prompt.h"
 #include "core/history/history_file.h"
 #include "gui/app/vandor_app.h"
 #include "gui/ui/main_frame.h"

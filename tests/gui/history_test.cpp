@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
-#include "core/app/numbered_strings.h"
+#include "core/base/numbered_strings.h"
 #include "core/history/draw_date.h"
-#include "core/history/history_edit.h"
+#include "core/session/history_edit.h"
 #include "core/lottery/lottery_file.h"
 #include "core/lottery/prize_categories.h"
 #include "gui/history/duplicate_date_dialog.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <cstring>
 
-#include "core/app/numbered_strings.h"
+#include "core/base/numbered_strings.h"
 #include "core/history/draw_date.h"
 #include "core/lottery/lottery_file.h"
 #include "core/lottery/prize_categories.h"

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include "core/app/numbered_strings.h"
+#include "core/base/numbered_strings.h"
 #include "core/lottery/lottery_file.h"
 #include "core/lottery/prize_categories.h"
 #include "gui/lottery/lottery_settings_dialog.h"

@@ -5,8 +5,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "core/app/numbered_strings.h"
-#include "core/app/profile_file.h"
+#include "core/base/numbered_strings.h"
+#include "core/base/profile_file.h"
 #include "gui/history/draws_tool_bar.h"
 #include "gui/lottery/open_lottery_dialog.h"
 #include "gui_test_support.h"

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "core/app/numbered_strings.h"
+#include "core/base/numbered_strings.h"
 #include "gui/stats/stat_window.h"
 #include "gui/ui/child_windows.h"
 #include "gui/ui/command_table.h"

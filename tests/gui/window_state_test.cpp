@@ -9,7 +9,7 @@
 #include <QSettings>
 #include <QToolBar>
 
-#include "core/app/window_state.h"
+#include "core/session/window_state.h"
 #include "gui/ui/child_windows.h"
 #include "gui/ui/command_table.h"
 #include "gui/ui/qt_settings_store.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/app/numbered_strings.h"
+#include "core/base/numbered_strings.h"
 #include "core/history/draw_date.h"
 #include "core/history/history_file.h"
 #include "core/lottery/lottery_file.h"

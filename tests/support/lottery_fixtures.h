@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/file_system.h"
+#include "core/base/file_system.h"
 #include "core/history/draw_record.h"
 #include "core/lottery/lottery_definition.h"
 

@@ -7,11 +7,11 @@
 #include <map>
 #include <sstream>
 
-#include "core/app/file_system.h"
-#include "core/app/numbered_strings.h"
+#include "core/base/file_system.h"
+#include "core/base/numbered_strings.h"
 #include "core/history/draw_date.h"
 #include "core/history/history_file.h"
-#include "core/lottery/bundled_lotteries.h"
+#include "core/session/bundled_lotteries.h"
 #include "core/lottery/lottery_file.h"
 #include "core/lottery/prize_list.h"
 #include "core/lottery/prize_categories.h"

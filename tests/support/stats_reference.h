@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/app/binomial.h"
+#include "core/base/binomial.h"
 #include "core/history/draw_record.h"
 #include "core/stats/pair_stats.h"
 

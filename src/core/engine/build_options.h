@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "core/app/user_prompt.h"
+#include "core/base/user_prompt.h"
 #include "core/engine/build_run.h"
 #include "core/filters/filter_set.h"
 

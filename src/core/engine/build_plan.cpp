@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "core/engine/line_classifier.h"
+#include "core/filters/line_classifier.h"
 #include "core/engine/line_tests.h"
 #include "core/engine/test_order.h"
 

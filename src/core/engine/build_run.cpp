@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/app/numbered_strings.h"
-#include "core/app/user_prompt.h"
+#include "core/base/numbered_strings.h"
+#include "core/base/user_prompt.h"
 #include "core/engine/build_plan.h"
 #include "core/engine/parallel_walk.h"
 #include "core/engine/test_order.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "core/engine/line_classifier.h"
-#include "core/engine/line_groups.h"
+#include "core/filters/line_classifier.h"
+#include "core/filters/line_groups.h"
 #include "core/filters/filter_set.h"
 
 namespace sorvanta {

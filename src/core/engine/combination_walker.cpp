@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <stdexcept>
 
-#include "core/app/binomial.h"
+#include "core/base/binomial.h"
 
 namespace sorvanta {
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/filters/filter_set.h"
+#include "core/filters/number_set_counts.h"
 #include "core/lines/line_list.h"
 
 namespace sorvanta {
@@ -28,9 +29,6 @@ int testTriads(FilterSet& set);
 // the opposite.
 int testHistory(FilterSet& set);
 
-// Whether one number set lets the line through.
-bool numberSetPasses(const NumberSet& numberSet, const std::uint8_t* line, int balls);
-
 // Before a build or count: removes for good every number set without a member in
 // 1..highest, computes the missing passingLines, and fixes the order the sets are
 // tested in (set.numberSetOrder: ascending passingLines, equal counts in list
@@ -38,11 +36,6 @@ bool numberSetPasses(const NumberSet& numberSet, const std::uint8_t* line, int b
 void prepareNumberSets(FilterSet& set, int highest, int balls);
 // After the build: forgets the prepared order.
 void restoreNumberSets(FilterSet& set);
-
-// Lines of the lottery (highest, balls) that pass the number set alone.
-std::int64_t setLineCount(const NumberSet& numberSet, int highest, int balls);
-// C(highest - b, balls - b): lines holding all of b bankers.
-std::int64_t bankerLineCount(int highest, int balls, int bankers);
 
 enum class BonusAssignment {
     Assigned,

@@ -1,7 +1,7 @@
 #include "core/filters/catalogue.h"
 
-#include "core/app/binomial.h"
-#include "core/app/numbered_strings.h"
+#include "core/base/binomial.h"
+#include "core/base/numbered_strings.h"
 #include "core/lottery/lottery_file.h"
 #include "core/filters/user_ranges.h"
 

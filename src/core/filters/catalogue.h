@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/engine/line_classifier.h"
+#include "core/filters/line_classifier.h"
 #include "core/filters/catalogue_data.h"
 #include "core/filters/category.h"
 #include "core/filters/group_sizes.h"

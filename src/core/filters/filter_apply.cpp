@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/app/numbered_strings.h"
-#include "core/app/user_prompt.h"
+#include "core/base/numbered_strings.h"
+#include "core/base/user_prompt.h"
 #include "core/filters/catalogue.h"
 #include "core/filters/filter_messages.h"
 

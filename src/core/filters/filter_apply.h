@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/engine/line_groups.h"
+#include "core/filters/line_groups.h"
 #include "core/filters/filter_set.h"
 #include "core/filters/filter_text.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/file_system.h"
+#include "core/base/file_system.h"
 #include "core/filters/filter_text.h"
 #include "core/lottery/lottery_settings_form.h"  // defaultFilterFileName
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/app/binomial.h"
-#include "core/app/numbered_strings.h"
-#include "core/engine/number_filters.h"
+#include "core/base/binomial.h"
+#include "core/base/numbered_strings.h"
+#include "core/filters/number_set_counts.h"
 #include "core/filters/catalogue.h"
 #include "core/stats/draw_statistics.h"
 #include "core/stats/group_status.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/app/numbered_strings.h"
+#include "core/base/numbered_strings.h"
 #include "core/filters/catalogue.h"
 
 namespace sorvanta {

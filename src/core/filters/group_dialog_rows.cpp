@@ -1,6 +1,6 @@
 #include "core/filters/group_dialog_rows.h"
 
-#include "core/app/numbered_strings.h"
+#include "core/base/numbered_strings.h"
 #include "core/filters/catalogue.h"
 #include "core/lottery/lottery_definition.h"
 #include "core/stats/draw_statistics.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/app/binomial.h"
-#include "core/engine/line_classifier.h"
+#include "core/base/binomial.h"
+#include "core/filters/line_classifier.h"
 #include "core/filters/catalogue_data.h"
 
 namespace sorvanta {

@@ -1,6 +1,6 @@
 #include "core/filters/user_ranges.h"
 
-#include "core/app/numbered_strings.h"
+#include "core/base/numbered_strings.h"
 #include "core/filters/catalogue_data.h"
 
 namespace sorvanta {

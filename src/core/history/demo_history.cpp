@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "core/app/binomial.h"
+#include "core/base/binomial.h"
 #include "core/history/draw_date.h"
 #include "core/lottery/lottery_definition.h"
 #include "core/lottery/prize_categories.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "core/app/numbered_strings.h"
+#include "core/base/numbered_strings.h"
 
 namespace sorvanta {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <new>
 
-#include "core/app/file_error.h"
-#include "core/app/numbered_strings.h"
+#include "core/base/file_error.h"
+#include "core/base/numbered_strings.h"
 #include "core/history/draw_date.h"
 
 namespace sorvanta {

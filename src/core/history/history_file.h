@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/app/file_system.h"
-#include "core/app/user_prompt.h"
+#include "core/base/file_system.h"
+#include "core/base/user_prompt.h"
 #include "core/history/draw_record.h"
 #include "core/lottery/lottery_definition.h"
 

@@ -9,10 +9,10 @@
 #include <optional>
 #include <set>
 
-#include "core/app/byte_io.h"
-#include "core/app/file_error.h"
-#include "core/app/numbered_strings.h"
-#include "core/app/text_codec.h"
+#include "core/base/byte_io.h"
+#include "core/base/file_error.h"
+#include "core/base/numbered_strings.h"
+#include "core/base/text_codec.h"
 #include "core/history/history_file.h"
 
 namespace sorvanta {
@@ -177,14 +177,15 @@ Choice duplicateDateChoice(const std::string& dateText) {
     return c;
 }
 
-HistoryImportResult importHistoryText(Workspace& ws, const std::string& path,
+HistoryImportResult importHistoryText(const HistoryImportTarget& target, const std::string& path,
                                       const CalendarDate& today, const std::string& fileLabel) {
     using Outcome = HistoryImportResult::Outcome;
     HistoryImportResult result;
-    FileSystem& fs = ws.fs();
-    UserPrompt& prompt = ws.prompt();
-    const LotteryDefinition& lot = ws.lottery;
-    const int dateOrder = ws.dateOrder;
+    FileSystem& fs = target.fs;
+    UserPrompt& prompt = target.prompt;
+    const LotteryDefinition& lot = target.lottery;
+    const int dateOrder = target.dateOrder;
+    DrawList& draws = target.draws;
 
     FileError openError;
     auto file = fs.openRead(path, &openError);
@@ -241,7 +242,7 @@ HistoryImportResult importHistoryText(Workspace& ws, const std::string& path,
 
             // c. A date already in the history.
             bool replaces = false;
-            const bool exists = std::any_of(ws.drawList.begin(), ws.drawList.end(), [&](const DrawRecord& d) {
+            const bool exists = std::any_of(draws.begin(), draws.end(), [&](const DrawRecord& d) {
                 return dateKey(d.date, d.drawOfDay, dateOrder) == key;
             });
             if (exists) {
@@ -333,8 +334,8 @@ HistoryImportResult importHistoryText(Workspace& ws, const std::string& path,
 
         // 4. The merge, in one step.
         DrawList merged;
-        merged.reserve(ws.drawList.size() + waiting.size());
-        for (const DrawRecord& d : ws.drawList)
+        merged.reserve(draws.size() + waiting.size());
+        for (const DrawRecord& d : draws)
             if (!replaceKeys.count(dateKey(d.date, d.drawOfDay, dateOrder))) merged.push_back(d);
         for (const DrawRecord& d : waiting) insertDraw(merged, d, dateOrder);
         if (!saveHistory(fs, prompt, lot, dateOrder, merged)) {
@@ -345,7 +346,7 @@ HistoryImportResult importHistoryText(Workspace& ws, const std::string& path,
             merged.erase(std::remove_if(merged.begin(), merged.end(),
                                         [&](const DrawRecord& d) { return !isPlayDay(lot, d, dateOrder); }),
                          merged.end());
-        ws.drawList = std::move(merged);
+        draws = std::move(merged);
     } catch (const std::bad_alloc&) {
         prompt.inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
         return stopImport(0, "out of memory");

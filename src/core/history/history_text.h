@@ -3,9 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/file_system.h"
-#include "core/app/user_prompt.h"
-#include "core/app/workspace.h"
+#include "core/base/file_system.h"
+#include "core/base/user_prompt.h"
 #include "core/history/draw_date.h"
 #include "core/history/draw_record.h"
 #include "core/lottery/lottery_definition.h"
@@ -61,15 +60,24 @@ struct HistoryImportResult {
 };
 
 // Import History Data after the format explanation and the file choice: reads the
-// text file `path` line by line and merges its draws into the workspace's history
+// text file `path` line by line and merges its draws into the target's history
 // with every message and choice of the import (strings 269, 263, 264, 276, 199,
-// 225, the Duplicate Date choice). The history (ws.drawList and the history file)
+// 225, the Duplicate Date choice). The history (the target's draws and the history file)
 // is touched only at the end, in one step: replaced draws leave, the new draws are
 // inserted, the history is saved and string 246 is shown. On an abort, a read
 // error or a failed save, nothing changes. `today` is the date after which a draw
 // is "in the future". `fileLabel` is the file name shown in string 199 (default:
 // `path`).
-HistoryImportResult importHistoryText(Workspace& ws, const std::string& path,
+// The history the import merges into: `draws` (newest first) of `lottery`, in
+// the date order `dateOrder`.
+struct HistoryImportTarget {
+    FileSystem& fs;
+    UserPrompt& prompt;
+    const LotteryDefinition& lottery;
+    int dateOrder;
+    DrawList& draws;
+};
+HistoryImportResult importHistoryText(const HistoryImportTarget& target, const std::string& path,
                                       const CalendarDate& today,
                                       const std::string& fileLabel = {});
 

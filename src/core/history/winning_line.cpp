@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "core/app/numbered_strings.h"
+#include "core/base/numbered_strings.h"
 #include "core/lottery/lottery_file.h"
 
 namespace sorvanta {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/user_prompt.h"
+#include "core/base/user_prompt.h"
 #include "core/history/draw_date.h"
 #include "core/history/draw_record.h"
 #include "core/lottery/lottery_definition.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <new>
 
-#include "core/app/numbered_strings.h"
-#include "core/app/user_prompt.h"
+#include "core/base/numbered_strings.h"
+#include "core/base/user_prompt.h"
 #include "core/lines/line_text.h"
 
 namespace sorvanta {

@@ -1,8 +1,8 @@
 #include "core/lines/check_summary.h"
 
-#include "core/app/binomial.h"
-#include "core/app/numbered_strings.h"
-#include "core/app/user_prompt.h"
+#include "core/base/binomial.h"
+#include "core/base/numbered_strings.h"
+#include "core/base/user_prompt.h"
 #include "core/lottery/lottery_file.h"
 
 namespace sorvanta {

@@ -5,7 +5,7 @@
 #include <new>
 #include <thread>
 
-#include "core/app/numbered_strings.h"
+#include "core/base/numbered_strings.h"
 #include "core/lines/line_text.h"
 #include "core/lottery/lottery_file.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/app/numbered_strings.h"
+#include "core/base/numbered_strings.h"
 
 namespace sorvanta {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/app/user_prompt.h"
+#include "core/base/user_prompt.h"
 #include "core/lines/line.h"
 #include "core/lottery/lottery_definition.h"
 

@@ -5,8 +5,8 @@
 #include <new>
 #include <vector>
 
-#include "core/app/numbered_strings.h"
-#include "core/app/user_prompt.h"
+#include "core/base/numbered_strings.h"
+#include "core/base/user_prompt.h"
 
 namespace sorvanta {
 

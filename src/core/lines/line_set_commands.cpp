@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/app/file_error.h"
-#include "core/app/numbered_strings.h"
+#include "core/base/file_error.h"
+#include "core/base/numbered_strings.h"
 #include "core/lines/line_set_file.h"
 #include "core/lines/line_text.h"
 

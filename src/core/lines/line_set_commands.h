@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "core/app/file_system.h"
-#include "core/app/user_prompt.h"
+#include "core/base/file_system.h"
+#include "core/base/user_prompt.h"
 #include "core/lines/line_list.h"
 #include "core/lottery/lottery_definition.h"
 

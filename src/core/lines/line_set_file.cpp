@@ -1,6 +1,6 @@
 #include "core/lines/line_set_file.h"
 
-#include "core/app/numbered_strings.h"
+#include "core/base/numbered_strings.h"
 
 namespace sorvanta {
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "core/app/numbered_strings.h"
+#include "core/base/numbered_strings.h"
 
 namespace sorvanta {
 

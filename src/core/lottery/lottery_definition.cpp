@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/app/binomial.h"
+#include "core/base/binomial.h"
 
 namespace sorvanta {
 

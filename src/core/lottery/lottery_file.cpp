@@ -3,9 +3,10 @@
 #include <cctype>
 #include <cstring>
 
-#include "core/app/binomial.h"
-#include "core/app/file_error.h"
-#include "core/app/numbered_strings.h"
+#include "core/base/binomial.h"
+#include "core/base/file_error.h"
+#include "core/base/numbered_strings.h"
+#include "core/base/profile_file.h"
 
 namespace sorvanta {
 
@@ -175,6 +176,19 @@ std::string moneyText(const LotteryDefinition& lottery, long long value, bool is
 
 long long storedAmount(const LotteryDefinition& lottery, long long typed) {
     return amountsInHundreds(lottery) ? typed / 100 : typed;
+}
+
+void recordCurrentLotteryChoice(SettingsStore& settings, FileSystem& fs,
+                                const LotteryDefinition& lottery) {
+    settings.writeText("Settings", "CurrentLottery", lotteryFileName(lottery));
+    if (!settings.controlIniPath.empty())
+        writeProfileValue(fs, settings.controlIniPath, "Screen Saver.Pelarind", "LotterySize",
+                          strprintf("%d", lottery.highestNumber));
+}
+
+bool structureDiffers(const LotteryDefinition& before, const LotteryDefinition& after) {
+    return before.highestNumber != after.highestNumber || before.ballsDrawn != after.ballsDrawn ||
+           before.bonusSetSize != after.bonusSetSize;
 }
 
 }  // namespace sorvanta

@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/file_system.h"
-#include "core/app/user_prompt.h"
+#include "core/base/file_system.h"
+#include "core/base/settings_store.h"
+#include "core/base/user_prompt.h"
 #include "core/lottery/lottery_definition.h"
 
 namespace sorvanta {
@@ -64,5 +65,15 @@ std::string moneyText(const LotteryDefinition& lottery, long long value, bool is
 std::string groupThousands(long long value);
 // The stored value of an amount typed by the user (divided by 100 for "skr645.hst").
 long long storedAmount(const LotteryDefinition& lottery, long long typed);
+
+// What choosing a lottery (or confirming Lottery Settings) records: the setting
+// Settings/CurrentLottery (the lottery file name) and, for the companion screen
+// saver, LotterySize in the section "Screen Saver.Pelarind" of "Control.ini".
+void recordCurrentLotteryChoice(SettingsStore& settings, FileSystem& fs,
+                                const LotteryDefinition& lottery);
+
+// The structure-changed flag of a lottery switch: the highest number, the balls
+// drawn or the bonus set size differ.
+bool structureDiffers(const LotteryDefinition& before, const LotteryDefinition& after);
 
 }  // namespace sorvanta

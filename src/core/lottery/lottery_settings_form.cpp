@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "core/app/numbered_strings.h"
-#include "core/app/text_codec.h"
-#include "core/lottery/lottery_chooser.h"
+#include "core/base/numbered_strings.h"
+#include "core/base/text_codec.h"
+#include "core/lottery/lottery_file.h"
 #include "core/lottery/lottery_file.h"
 #include "core/lottery/prize_categories.h"
 

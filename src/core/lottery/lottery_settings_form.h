@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "core/app/file_system.h"
-#include "core/app/settings_store.h"
-#include "core/app/user_prompt.h"
+#include "core/base/file_system.h"
+#include "core/base/settings_store.h"
+#include "core/base/user_prompt.h"
 #include "core/lottery/lottery_definition.h"
 
 namespace sorvanta {

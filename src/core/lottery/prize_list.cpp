@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/app/file_system.h"
-#include "core/app/numbered_strings.h"
-#include "core/app/settings_store.h"
+#include "core/base/file_system.h"
+#include "core/base/numbered_strings.h"
+#include "core/base/settings_store.h"
 #include "core/lottery/prize_categories.h"
 
 namespace sorvanta {

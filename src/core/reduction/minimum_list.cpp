@@ -4,8 +4,8 @@
 #include <chrono>
 #include <new>
 
-#include "core/app/numbered_strings.h"
-#include "core/app/user_prompt.h"
+#include "core/base/numbered_strings.h"
+#include "core/base/user_prompt.h"
 #include "core/reduction/pair_runner.h"
 #include "core/reduction/reduction_stats.h"
 #include "core/reduction/subset_rank.h"

@@ -1,6 +1,6 @@
 #include "core/reduction/reduction_texts.h"
 
-#include "core/app/numbered_strings.h"
+#include "core/base/numbered_strings.h"
 #include "core/lottery/lottery_file.h"
 
 namespace sorvanta {

@@ -1,6 +1,6 @@
 #include "core/reduction/subset_index.h"
 
-#include "core/app/binomial.h"
+#include "core/base/binomial.h"
 #include "core/reduction/subset_rank.h"
 
 namespace sorvanta {

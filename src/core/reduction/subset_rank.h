@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/app/binomial.h"
+#include "core/base/binomial.h"
 #include "core/lines/line.h"
 
 namespace sorvanta {

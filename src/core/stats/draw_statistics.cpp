@@ -3,8 +3,8 @@
 #include <bit>
 #include <cstdint>
 
-#include "core/app/numbered_strings.h"
-#include "core/app/user_prompt.h"
+#include "core/base/numbered_strings.h"
+#include "core/base/user_prompt.h"
 
 namespace sorvanta {
 

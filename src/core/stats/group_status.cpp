@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/app/c_locale.h"
+#include "core/base/c_locale.h"
 
 namespace sorvanta {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "core/app/binomial.h"
+#include "core/base/binomial.h"
 
 namespace sorvanta {
 

@@ -4,11 +4,11 @@
 #include <new>
 #include <numeric>
 
-#include "core/app/file_error.h"
-#include "core/app/file_system.h"
-#include "core/app/numbered_strings.h"
-#include "core/app/text_codec.h"
-#include "core/app/user_prompt.h"
+#include "core/base/file_error.h"
+#include "core/base/file_system.h"
+#include "core/base/numbered_strings.h"
+#include "core/base/text_codec.h"
+#include "core/base/user_prompt.h"
 
 namespace sorvanta {
 namespace {

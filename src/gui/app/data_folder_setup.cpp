@@ -1,6 +1,6 @@
 #include "gui/app/data_folder_setup.h"
 
-#include "core/app/data_folder.h"
+#include "core/session/data_folder.h"
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {

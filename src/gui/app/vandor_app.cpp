@@ -5,9 +5,9 @@
 #include <QLocale>
 #include <QStandardPaths>
 
-#include "core/app/current_lottery.h"
-#include "core/app/numbered_strings.h"
-#include "core/lottery/lottery_chooser.h"
+#include "core/session/current_lottery.h"
+#include "core/base/numbered_strings.h"
+#include "core/session/lottery_chooser.h"
 #include "gui/app/data_folder_setup.h"
 #include "gui/filters/filter_set_dialogs.h"
 #include "gui/history/duplicate_date_dialog.h"

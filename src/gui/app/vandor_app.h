@@ -4,10 +4,10 @@
 #include <QStringList>
 #include <memory>
 
-#include "core/app/file_system.h"
-#include "core/app/settings_store.h"
-#include "core/app/user_prompt.h"
-#include "core/app/workspace.h"
+#include "core/base/file_system.h"
+#include "core/base/settings_store.h"
+#include "core/base/user_prompt.h"
+#include "core/session/workspace.h"
 
 namespace sorvanta::gui {
 

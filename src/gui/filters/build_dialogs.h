@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/app/user_prompt.h"
+#include "core/base/user_prompt.h"
 #include "core/engine/build_options.h"
 #include "gui/ui/kel_dlg.h"
 

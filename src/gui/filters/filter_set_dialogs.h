@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "core/app/user_prompt.h"
-#include "core/filters/filter_commands.h"
+#include "core/base/user_prompt.h"
+#include "core/session/filter_commands.h"
 #include "gui/ui/kel_dlg.h"
 
 class QLineEdit;

@@ -7,13 +7,13 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "core/app/command_rules.h"
+#include "core/session/command_rules.h"
 #include "core/engine/build_options.h"
-#include "core/engine/window_build.h"
-#include "core/filters/filter_editing.h"
+#include "core/session/window_build.h"
+#include "core/session/filter_editing.h"
 #include "core/filters/filter_list.h"
 #include "core/filters/filter_summary.h"
-#include "core/stats/recompute.h"
+#include "core/session/recompute.h"
 #include "gui/filters/build_dialogs.h"
 #include "gui/filters/filter_set_dialogs.h"
 #include "gui/filters/filters_window_parts.h"

@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
-#include "core/app/workspace.h"
+#include "core/session/workspace.h"
 #include "core/engine/build_run.h"
 #include "core/engine/line_counter.h"
-#include "core/filters/filter_commands.h"
+#include "core/session/filter_commands.h"
 
 class QListWidget;
 class QListWidgetItem;

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/filters/catalogue.h"
-#include "core/filters/filter_commands.h"
+#include "core/session/filter_commands.h"
 #include "gui/filters/filters_window_parts.h"
 #include "gui/filters/user_ranges_dialog.h"
 #include "gui/ui/qt_text.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/app/workspace.h"
+#include "core/session/workspace.h"
 #include "core/filters/group_dialog_rows.h"
 #include "gui/ui/kel_dlg.h"
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/filters/filter_editing.h"
+#include "core/session/filter_editing.h"
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {

@@ -3,7 +3,7 @@
 #include <QSpinBox>
 #include <functional>
 
-#include "core/app/user_prompt.h"
+#include "core/base/user_prompt.h"
 #include "core/filters/user_range_editor.h"
 #include "gui/ui/kel_dlg.h"
 

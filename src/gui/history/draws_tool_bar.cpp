@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "core/history/draws_in_use.h"
+#include "core/session/draws_in_use.h"
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {

@@ -2,7 +2,7 @@
 
 #include <QToolBar>
 
-#include "core/app/workspace.h"
+#include "core/session/workspace.h"
 
 class QComboBox;
 class QLabel;

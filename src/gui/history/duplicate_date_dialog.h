@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/app/user_prompt.h"
+#include "core/base/user_prompt.h"
 #include "gui/ui/kel_dlg.h"
 
 class QRadioButton;

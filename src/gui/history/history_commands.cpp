@@ -1,6 +1,6 @@
 // The main frame's History command.
-#include "core/history/draws_in_use.h"
-#include "core/history/history_edit.h"
+#include "core/session/draws_in_use.h"
+#include "core/session/history_edit.h"
 #include "gui/history/history_dialog.h"
 #include "gui/ui/main_frame.h"
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "core/app/workspace.h"
-#include "core/history/history_edit.h"
+#include "core/session/workspace.h"
+#include "core/session/history_edit.h"
 #include "gui/ui/kel_dlg.h"
 
 class QLabel;

@@ -2,10 +2,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "core/app/numbered_strings.h"
+#include "core/base/numbered_strings.h"
 #include "core/history/draw_date.h"
-#include "core/history/draws_in_use.h"
+#include "core/session/draws_in_use.h"
 #include "core/history/history_text.h"
+#include "core/session/history_import.h"
 #include "gui/ui/main_frame.h"
 #include "gui/ui/qt_text.h"
 

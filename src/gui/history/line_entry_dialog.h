@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/app/user_prompt.h"
+#include "core/base/user_prompt.h"
 #include "core/lines/line.h"
 #include "core/lottery/lottery_definition.h"
 #include "gui/ui/kel_dlg.h"

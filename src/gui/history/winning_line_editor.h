@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/history/history_edit.h"
+#include "core/session/history_edit.h"
 #include "core/history/winning_line.h"
 #include "gui/ui/kel_dlg.h"
 

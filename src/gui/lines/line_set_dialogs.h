@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/app/user_prompt.h"
+#include "core/base/user_prompt.h"
 #include "core/lines/line_set_commands.h"
 #include "gui/filters/filter_set_dialogs.h"
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/app/settings_store.h"
-#include "core/app/workspace.h"
+#include "core/base/settings_store.h"
+#include "core/session/workspace.h"
 #include "core/lottery/lottery_settings_form.h"
 #include "gui/ui/kel_dlg.h"
 

@@ -8,7 +8,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include "core/app/numbered_strings.h"
+#include "core/base/numbered_strings.h"
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {

@@ -10,7 +10,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "core/app/command_rules.h"
+#include "core/session/command_rules.h"
 #include "gui/ui/artwork.h"
 #include "gui/ui/kel_dlg.h"
 #include "gui/ui/qt_text.h"

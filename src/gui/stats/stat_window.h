@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QWidget>
 
-#include "core/app/workspace.h"
+#include "core/session/workspace.h"
 #include "core/stats/stats_report.h"
 
 class QPushButton;

@@ -5,7 +5,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "core/app/command_rules.h"
+#include "core/session/command_rules.h"
 
 namespace sorvanta::gui {
 

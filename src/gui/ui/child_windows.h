@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "core/app/settings_store.h"
-#include "core/app/window_state.h"
+#include "core/base/settings_store.h"
+#include "core/session/window_state.h"
 
 class QMdiArea;
 class QMdiSubWindow;

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <functional>
 
-#include "core/app/command_rules.h"
+#include "core/session/command_rules.h"
 
 class QAction;
 class QMenu;

@@ -1,8 +1,8 @@
 // The main frame's lottery, date order, report and tool bar commands.
 #include <QDir>
 
-#include "core/app/current_lottery.h"
-#include "core/history/draws_in_use.h"
+#include "core/session/current_lottery.h"
+#include "core/session/draws_in_use.h"
 #include "core/lottery/lottery_file.h"
 #include "gui/history/draws_tool_bar.h"
 #include "gui/lottery/lottery_settings_dialog.h"

@@ -17,9 +17,9 @@
 #include <QToolBar>
 #include <QUrl>
 
-#include "core/app/current_lottery.h"
-#include "core/app/window_state.h"
-#include "core/history/draws_in_use.h"
+#include "core/session/current_lottery.h"
+#include "core/session/window_state.h"
+#include "core/session/draws_in_use.h"
 #include "core/history/history_file.h"
 #include "core/lottery/lottery_file.h"
 #include "gui/filters/filter_menu_commands.h"

@@ -5,9 +5,9 @@
 #include <array>
 #include <functional>
 
-#include "core/app/command_rules.h"
-#include "core/app/settings_store.h"
-#include "core/app/workspace.h"
+#include "core/session/command_rules.h"
+#include "core/base/settings_store.h"
+#include "core/session/workspace.h"
 
 class QLabel;
 class QMdiArea;

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/app/user_prompt.h"
+#include "core/base/user_prompt.h"
 
 namespace sorvanta::gui {
 

@@ -3,7 +3,7 @@
 #include <QSettings>
 #include <memory>
 
-#include "core/app/settings_store.h"
+#include "core/base/settings_store.h"
 
 namespace sorvanta::gui {
 

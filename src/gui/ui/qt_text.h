@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/text_codec.h"
+#include "core/base/text_codec.h"
 
 namespace sorvanta::gui {
 

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 
 #include "core/history/draw_date.h"
-#include "core/history/history_edit.h"
+#include "core/session/history_edit.h"
 #include "core/lottery/lottery_file.h"
 #include "gui/filters/filter_screenshots.h"
 #include "gui/history/duplicate_date_dialog.h"

@@ -5,8 +5,8 @@
 
 #include <set>
 
-#include "core/app/binomial.h"
-#include "core/app/user_prompt.h"
+#include "core/base/binomial.h"
+#include "core/base/user_prompt.h"
 #include "core/engine/category_tests.h"
 #include "core/engine/test_order.h"
 #include "engine_fixtures.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "core/app/binomial.h"
+#include "core/base/binomial.h"
 #include "core/engine/category_tests.h"
 #include "core/filters/catalogue.h"
 #include "support/filter_fixtures.h"

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "core/app/binomial.h"
+#include "core/base/binomial.h"
 
 namespace sorvanta {
 namespace {

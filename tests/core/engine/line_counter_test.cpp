@@ -4,7 +4,7 @@
 
 #include <future>
 
-#include "core/app/binomial.h"
+#include "core/base/binomial.h"
 #include "engine_fixtures.h"
 
 namespace sorvanta {

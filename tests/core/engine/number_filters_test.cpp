@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app/binomial.h"
+#include "core/base/binomial.h"
 #include "engine_fixtures.h"
 
 namespace sorvanta {

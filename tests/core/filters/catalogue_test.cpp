@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/app/binomial.h"
+#include "core/base/binomial.h"
 #include "support/filter_fixtures.h"
 
 namespace sorvanta {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app/user_prompt.h"
+#include "core/base/user_prompt.h"
 #include "core/filters/catalogue.h"
 #include "core/filters/filter_apply.h"
 #include "core/filters/filter_messages.h"

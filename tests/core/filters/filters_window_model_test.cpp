@@ -1,17 +1,17 @@
 // The Filters window's lists, summary texts and edits, without a window.
 #include <gtest/gtest.h>
 
-#include "core/app/binomial.h"
-#include "core/app/numbered_strings.h"
-#include "core/app/workspace.h"
+#include "core/base/binomial.h"
+#include "core/base/numbered_strings.h"
+#include "core/session/workspace.h"
 #include "core/engine/line_counter.h"
-#include "core/filters/filter_commands.h"
-#include "core/filters/filter_editing.h"
+#include "core/session/filter_commands.h"
+#include "core/session/filter_editing.h"
 #include "core/filters/filter_list.h"
 #include "core/filters/filter_messages.h"
 #include "core/filters/filter_summary.h"
 #include "core/filters/group_dialog_rows.h"
-#include "core/stats/recompute.h"
+#include "core/session/recompute.h"
 #include "support/filter_fixtures.h"
 
 namespace sorvanta {

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstring>
 
-#include "core/app/byte_io.h"
+#include "core/base/byte_io.h"
 #include "core/history/draw_date.h"
 #include "core/lottery/prize_categories.h"
 #include "support/bytes.h"

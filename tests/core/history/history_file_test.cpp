@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <random>
 
-#include "core/app/numbered_strings.h"
+#include "core/base/numbered_strings.h"
 #include "core/history/draw_date.h"
 #include "core/lottery/prize_categories.h"
 #include "support/bytes.h"

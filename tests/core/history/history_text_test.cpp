@@ -1,8 +1,9 @@
 #include "core/history/history_text.h"
+#include "core/session/history_import.h"
 
 #include <gtest/gtest.h>
 
-#include "core/app/numbered_strings.h"
+#include "core/base/numbered_strings.h"
 #include "core/history/history_file.h"
 #include "core/lottery/prize_categories.h"
 #include "support/bytes.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app/user_prompt.h"
+#include "core/base/user_prompt.h"
 
 namespace sorvanta {
 namespace {

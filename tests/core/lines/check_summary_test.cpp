@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app/binomial.h"
-#include "core/app/user_prompt.h"
+#include "core/base/binomial.h"
+#include "core/base/user_prompt.h"
 
 namespace sorvanta {
 namespace {

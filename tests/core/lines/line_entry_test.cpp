@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app/numbered_strings.h"
+#include "core/base/numbered_strings.h"
 #include "support/lottery_fixtures.h"
 
 namespace sorvanta {

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "core/app/user_prompt.h"
+#include "core/base/user_prompt.h"
 
 namespace sorvanta {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../stats/real_history_reader.h"
-#include "core/app/binomial.h"
+#include "core/base/binomial.h"
 #include "core/lines/check_summary.h"
 #include "core/lines/line_check.h"
 #include "core/lines/line_text.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <random>
 
-#include "core/app/byte_io.h"
-#include "core/app/numbered_strings.h"
+#include "core/base/byte_io.h"
+#include "core/base/numbered_strings.h"
 #include "core/lottery/prize_list.h"
 #include "core/lottery/prize_categories.h"
 #include "support/bytes.h"

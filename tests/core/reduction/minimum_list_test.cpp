@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app/user_prompt.h"
+#include "core/base/user_prompt.h"
 #include "core/reduction/reduction_stats.h"
 #include "reference_reduction.h"
 #include "summary_check.h"

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/app/binomial.h"
+#include "core/base/binomial.h"
 #include "core/lines/line.h"
 #include "core/reduction/reduction_random.h"
 #include "core/reduction/reduction_types.h"

@@ -3,10 +3,10 @@
 #include <bit>
 #include <cmath>
 
-#include "core/app/numbered_strings.h"
-#include "core/app/workspace.h"
+#include "core/base/numbered_strings.h"
+#include "core/session/workspace.h"
 #include "core/filters/catalogue.h"
-#include "core/stats/recompute.h"
+#include "core/session/recompute.h"
 #include "real_history_reader.h"
 #include "support/test_paths.h"
 

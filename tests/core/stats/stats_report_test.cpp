@@ -4,8 +4,8 @@
 
 #include <clocale>
 
-#include "core/app/file_system.h"
-#include "core/app/user_prompt.h"
+#include "core/base/file_system.h"
+#include "core/base/user_prompt.h"
 #include "draw_fixtures.h"
 
 namespace sorvanta {

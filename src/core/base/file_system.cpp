@@ -1,0 +1,357 @@
+#include "core/base/file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+namespace sorvanta {
+namespace fs = std::filesystem;
+
+namespace {
+
+void setError(FileError* error, const std::string& name, int err) {
+    if (!error) return;
+    error->fileName = name;
+    error->errorText = err != 0 ? std::strerror(err) : std::string();
+}
+
+bool endsWithNoCase(std::string_view s, std::string_view suffix) {
+    if (s.size() < suffix.size()) return false;
+    auto tail = s.substr(s.size() - suffix.size());
+    return std::equal(tail.begin(), tail.end(), suffix.begin(), suffix.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) ==
+               std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+class DiskReadableFile : public ReadableFile {
+public:
+    DiskReadableFile(std::FILE* f, std::string name) : f_(f), name_(std::move(name)) {}
+    ~DiskReadableFile() override { std::fclose(f_); }
+    size_t read(char* buf, size_t n, FileError* error) override {
+        size_t got = std::fread(buf, 1, n, f_);
+        if (got < n && std::ferror(f_)) setError(error, name_, errno);
+        return got;
+    }
+
+private:
+    std::FILE* f_;
+    std::string name_;
+};
+
+class DiskWritableFile : public WritableFile {
+public:
+    DiskWritableFile(std::FILE* f, std::string tmp, std::string target, std::string name)
+        : f_(f), tmp_(std::move(tmp)), target_(std::move(target)), name_(std::move(name)) {}
+    ~DiskWritableFile() override {
+        if (f_) std::fclose(f_);
+        if (!committed_) ::unlink(tmp_.c_str());
+    }
+    bool append(std::string_view bytes, FileError* error) override {
+        if (!f_) return false;
+        if (bytes.empty()) return true;
+        if (std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size()) {
+            setError(error, name_, errno);
+            return false;
+        }
+        return true;
+    }
+    bool commit(FileError* error) override {
+        if (!f_) return false;
+        bool ok = std::fflush(f_) == 0 && ::fsync(fileno(f_)) == 0;
+        int err = ok ? 0 : errno;
+        if (std::fclose(f_) != 0 && ok) {
+            ok = false;
+            err = errno;
+        }
+        f_ = nullptr;
+        if (ok && std::rename(tmp_.c_str(), target_.c_str()) != 0) {
+            ok = false;
+            err = errno;
+        }
+        if (!ok) {
+            setError(error, name_, err);
+            return false;
+        }
+        committed_ = true;
+        return true;
+    }
+
+private:
+    std::FILE* f_;
+    std::string tmp_, target_, name_;
+    bool committed_ = false;
+};
+
+class MemoryReadableFile : public ReadableFile {
+public:
+    explicit MemoryReadableFile(std::string data) : data_(std::move(data)) {}
+    size_t read(char* buf, size_t n, FileError*) override {
+        size_t got = std::min(n, data_.size() - pos_);
+        std::memcpy(buf, data_.data() + pos_, got);
+        pos_ += got;
+        return got;
+    }
+
+private:
+    std::string data_;
+    size_t pos_ = 0;
+};
+
+}  // namespace
+
+class MemoryWritableFile : public WritableFile {
+public:
+    MemoryWritableFile(MemoryFileSystem& fs, std::string name) : fs_(fs), name_(std::move(name)) {}
+    bool append(std::string_view bytes, FileError* error) override {
+        auto it = fs_.failWrite_.find(name_);
+        if (it != fs_.failWrite_.end() && data_.size() + bytes.size() > it->second) {
+            data_.append(bytes.substr(0, it->second - std::min(it->second, data_.size())));
+            if (error) *error = FileError{"No space left on device", name_};
+            failed_ = true;
+            return false;
+        }
+        data_.append(bytes);
+        return true;
+    }
+    bool commit(FileError* error) override {
+        if (failed_) {
+            if (error) *error = FileError{"No space left on device", name_};
+            return false;
+        }
+        fs_.files[name_] = data_;
+        return true;
+    }
+
+private:
+    MemoryFileSystem& fs_;
+    std::string name_;
+    std::string data_;
+    bool failed_ = false;
+};
+
+bool readWholeFile(FileSystem& fs, const std::string& name, std::string& out, FileError* error) {
+    auto f = fs.openRead(name, error);
+    if (!f) return false;
+    out.clear();
+    char buf[65536];
+    FileError err;
+    for (;;) {
+        size_t n = f->read(buf, sizeof buf, &err);
+        if (n == 0) break;
+        out.append(buf, n);
+    }
+    if (!err.errorText.empty()) {
+        if (error) *error = err;
+        return false;
+    }
+    return true;
+}
+
+bool writeWholeFile(FileSystem& fs, const std::string& name, std::string_view bytes,
+                    FileError* error) {
+    auto f = fs.openWrite(name, error);
+    if (!f) return false;
+    return f->append(bytes, error) && f->commit(error);
+}
+
+bool LineReader::fill() {
+    if (eof_) return false;
+    if (pos_ > 0) {
+        buf_.erase(0, pos_);
+        pos_ = 0;
+    }
+    char tmp[65536];
+    FileError err;
+    size_t n = file_.read(tmp, sizeof tmp, &err);
+    if (n == 0) {
+        eof_ = true;
+        if (!err.errorText.empty() || !err.fileName.empty()) {
+            failed_ = true;
+            error_ = err;
+        }
+        return false;
+    }
+    buf_.append(tmp, n);
+    return true;
+}
+
+bool LineReader::next(std::string& line) {
+    for (;;) {
+        size_t nl = buf_.find('\n', pos_);
+        size_t avail = (nl == std::string::npos ? buf_.size() : nl) - pos_;
+        if (maxLength_ > 0 && avail > maxLength_) {
+            line.assign(buf_, pos_, maxLength_);
+            pos_ += maxLength_;
+            return true;
+        }
+        if (nl != std::string::npos) {
+            line.assign(buf_, pos_, nl - pos_);
+            pos_ = nl + 1;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            return true;
+        }
+        if (!fill()) {
+            if (pos_ >= buf_.size()) return false;
+            line.assign(buf_, pos_, std::string::npos);
+            pos_ = buf_.size();
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            return true;
+        }
+    }
+}
+
+DiskFileSystem::DiskFileSystem(std::string root) : root_(std::move(root)) {}
+
+std::string DiskFileSystem::resolve(const std::string& name) const {
+    fs::path p(name);
+    if (p.is_absolute() || root_.empty()) return name;
+    return (fs::path(root_) / p).string();
+}
+
+std::string DiskFileSystem::displayPath(const std::string& name) const { return resolve(name); }
+
+std::unique_ptr<ReadableFile> DiskFileSystem::openRead(const std::string& name, FileError* error) {
+    std::string path = resolve(name);
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        setError(error, name, errno);
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+        std::fclose(f);
+        setError(error, name, EISDIR);
+        return nullptr;
+    }
+    return std::make_unique<DiskReadableFile>(f, name);
+}
+
+std::unique_ptr<WritableFile> DiskFileSystem::openWrite(const std::string& name,
+                                                        FileError* error) {
+    std::string target = resolve(name);
+    fs::path dir = fs::path(target).parent_path();
+    static thread_local std::mt19937 rng{std::random_device{}()};
+    // A hidden temporary file beside the target, created exclusively.
+    std::string tmp;
+    std::FILE* f = nullptr;
+    int err = 0;
+    for (int attempt = 0; attempt < 16 && !f; ++attempt) {
+        std::string tmpName(1, '.');
+        tmpName += fs::path(target).filename().string();
+        tmpName += ".tmp";
+        tmpName += std::to_string(rng() % 1000000);
+        tmp = (dir / tmpName).string();
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            err = errno;
+            if (err != EEXIST) break;
+            continue;
+        }
+        f = ::fdopen(fd, "wb");
+        if (!f) {
+            err = errno;
+            ::close(fd);
+            ::unlink(tmp.c_str());
+            break;
+        }
+    }
+    if (!f) {
+        setError(error, name, err);
+        return nullptr;
+    }
+    // Keep the permissions of the file we replace, made writable for its owner.
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) ::fchmod(fileno(f), (st.st_mode & 07777) | S_IWUSR);
+    return std::make_unique<DiskWritableFile>(f, tmp, target, name);
+}
+
+bool DiskFileSystem::exists(const std::string& name) {
+    std::error_code ec;
+    return fs::is_regular_file(resolve(name), ec);
+}
+
+std::optional<std::uint64_t> DiskFileSystem::size(const std::string& name) {
+    std::error_code ec;
+    auto s = fs::file_size(resolve(name), ec);
+    if (ec) return std::nullopt;
+    return s;
+}
+
+bool DiskFileSystem::remove(const std::string& name, FileError* error) {
+    if (::unlink(resolve(name).c_str()) != 0) {
+        setError(error, name, errno);
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> DiskFileSystem::list(std::string_view suffix) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(root_.empty() ? "." : root_, ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        std::string n = entry.path().filename().string();
+        if (endsWithNoCase(n, suffix)) out.push_back(n);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void DiskFileSystem::makeWritable(const std::string& name) {
+    std::string path = resolve(name);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR))
+        ::chmod(path.c_str(), st.st_mode | S_IWUSR);
+}
+
+std::unique_ptr<ReadableFile> MemoryFileSystem::openRead(const std::string& name,
+                                                         FileError* error) {
+    auto it = files.find(name);
+    if (it == files.end() || failOpen_.count(name)) {
+        if (error) *error = FileError{"No such file or directory", name};
+        return nullptr;
+    }
+    return std::make_unique<MemoryReadableFile>(it->second);
+}
+
+std::unique_ptr<WritableFile> MemoryFileSystem::openWrite(const std::string& name,
+                                                          FileError* error) {
+    if (failOpen_.count(name)) {
+        if (error) *error = FileError{"Permission denied", name};
+        return nullptr;
+    }
+    return std::make_unique<MemoryWritableFile>(*this, name);
+}
+
+bool MemoryFileSystem::exists(const std::string& name) { return files.count(name) > 0; }
+
+std::optional<std::uint64_t> MemoryFileSystem::size(const std::string& name) {
+    auto it = files.find(name);
+    if (it == files.end()) return std::nullopt;
+    return it->second.size();
+}
+
+bool MemoryFileSystem::remove(const std::string& name, FileError* error) {
+    if (files.erase(name) == 0) {
+        if (error) *error = FileError{"No such file or directory", name};
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> MemoryFileSystem::list(std::string_view suffix) {
+    std::vector<std::string> out;
+    for (const auto& [n, _] : files)
+        if (n.find('/') == std::string::npos && endsWithNoCase(n, suffix)) out.push_back(n);
+    return out;
+}
+
+}  // namespace sorvanta

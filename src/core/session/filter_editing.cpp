@@ -1,0 +1,132 @@
+#include "core/session/filter_editing.h"
+
+#include "core/base/numbered_strings.h"
+#include "core/session/workspace.h"
+#include "core/session/filter_commands.h"
+#include "core/filters/filter_messages.h"
+
+namespace sorvanta {
+namespace {
+
+auto& row(FilterChoice& s, int c) { return s.groupSelected[static_cast<size_t>(c)]; }
+
+void afterEdit(Workspace& ws) { ws.filterSetModified = hasFilters(ws.filterSet); }
+
+}  // namespace
+
+CategoryEditor beginCategoryEdit(Workspace& ws, int c) {
+    if (c < 0 || c >= kCategoryCount || !ws.catalogue.valid()) return CategoryEditor::None;
+    if (!hasFilters(ws.filterSet)) ws.filterSetTitle = filtermsg::kUntitled;
+    if (c == cat::kOuterInner && !ws.catalogue.outerInnerAvailable()) {
+        ws.prompt().inform(filtertext::kOuterInnerMissing);
+        return CategoryEditor::None;
+    }
+    if (c == cat::kWithLastDraw && ws.drawCount() == 0) {
+        ws.prompt().inform(filtertext::kNoDrawData);
+        return CategoryEditor::None;
+    }
+    if (isGroupCategory(c)) return CategoryEditor::GroupDialog;
+    if (c == cat::kHistory) return CategoryEditor::HistoryDialog;
+    return CategoryEditor::NumberView;
+}
+
+bool applyGroupSelection(Workspace& ws, int c, const std::array<bool, kMaxGroups>& checked, bool lock) {
+    if (!isGroupCategory(c)) return false;
+    FilterSet& s = ws.filterSet;
+    bool any = false;
+    for (bool b : checked) any = any || b;
+    const int mustPass = lock && any ? 1 : 0;
+    bool changed = s.mustPass[static_cast<size_t>(c)] != mustPass;
+    s.mustPass[static_cast<size_t>(c)] = mustPass;
+    for (int g = 0; g < kMaxGroups; ++g) {
+        const int want = checked[static_cast<size_t>(g)] && ws.catalogue.hasLabel(c, g) ? 1 : 0;
+        int& cell = row(s, c)[static_cast<size_t>(g)];
+        if ((cell != 0) != (want != 0)) changed = true;
+        cell = want;
+    }
+    if (!changed) return false;
+    afterEdit(ws);
+    offerFullCategoryRemoval(ws);
+    afterEdit(ws);
+    ws.reductionState = 0;
+    ws.secondSet.lines.clear();
+    return true;
+}
+
+bool offerFullCategoryRemoval(Workspace& ws) {
+    bool removed = false;
+    for (int c = 0; c < kGroupCategoryCount; ++c) {
+        if (!ws.catalogue.hasLabel(c, 0)) continue;
+        bool all = true;
+        for (int g = 0; g < kMaxGroups && all; ++g)
+            if (ws.catalogue.hasLabel(c, g) && !row(ws.filterSet, c)[static_cast<size_t>(g)]) all = false;
+        if (!all) continue;
+        const std::string name(ws.catalogue.categoryName(c));
+        if (ws.prompt().askYesNo(strprintf(filtertext::kAllGroupsChosen, name.c_str())) != Answer::Yes) continue;
+        row(ws.filterSet, c).fill(0);
+        removed = true;
+    }
+    return removed;
+}
+
+bool removeFilterEntry(Workspace& ws, int itemData) {
+    FilterSet& s = ws.filterSet;
+    const int c = entryCategory(itemData), sub = entrySub(itemData);
+    if (isGroupCategory(c)) {
+        if (sub >= 0 && sub < kMaxGroups) row(s, c)[static_cast<size_t>(sub)] = 0;
+    } else if (c == cat::kBankers) {
+        s.bankers.fill(0);
+    } else if (c == cat::kNumberSets) {
+        if (sub >= 1 && sub <= static_cast<int>(s.numberSets.size()))
+            s.numberSets.erase(s.numberSets.begin() + (sub - 1));
+    } else if (c == cat::kNumberPairs) {
+        if (sub >= 1 && sub <= kPairFilterCount) {
+            s.pairFilters[static_cast<size_t>(sub - 1)] = PairFilter{};
+            row(s, c)[static_cast<size_t>(sub - 1)] = 0;
+        }
+    } else if (c == cat::kNumberTriads) {
+        if (sub >= 1 && sub <= kPairFilterCount) {
+            s.triadFilters[static_cast<size_t>(sub - 1)] = TriadFilter{};
+            row(s, c)[static_cast<size_t>(sub - 1)] = 0;
+        }
+    } else if (c == cat::kHistory) {
+        row(s, c).fill(0);
+        s.historyAccept = 0;
+        s.historyMatch.fill(0);
+    } else if (c == cat::kBonusBalls) {
+        s.bonusCombos.fill(0);
+    }
+    s.syncNumberFilterSwitches();
+    if (!hasFilters(s)) {
+        FilterSetCommands(ws).clearFilterSet();
+        ws.filterSetTitle.clear();
+    }
+    afterEdit(ws);
+    ws.lineCount = 0;
+    ws.reductionState = 0;
+    return c != cat::kBonusBalls;
+}
+
+bool applyHistoryFilter(Workspace& ws, bool accept, const std::array<bool, 7>& match) {
+    FilterSet& s = ws.filterSet;
+    const bool wasInUse = s.historyInUse();
+    const int wasAccept = s.historyAccept;
+    const std::array<int, 7> wasMatch = s.historyMatch;
+    s.historyMatch.fill(0);
+    s.historyAccept = accept ? 1 : 0;
+    bool inUse = false;
+    const int most = ws.catalogue.valid() ? ws.catalogue.balls() : 6;
+    for (int j = 2; j <= most; ++j)
+        if (match[static_cast<size_t>(j)]) {
+            s.historyMatch[static_cast<size_t>(j)] = 1;
+            inUse = true;
+        }
+    row(s, cat::kHistory).fill(0);
+    row(s, cat::kHistory)[0] = inUse ? 1 : 0;
+    const bool changed =
+        wasInUse != inUse || (inUse && (wasAccept != s.historyAccept || wasMatch != s.historyMatch));
+    if (changed) afterEdit(ws);
+    return changed;
+}
+
+}  // namespace sorvanta

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "core/history/history_text.h"
+#include "core/session/workspace.h"
+
+namespace sorvanta {
+
+// Import History Data into the workspace's current lottery (see the
+// HistoryImportTarget form).
+HistoryImportResult importHistoryText(Workspace& ws, const std::string& path,
+                                      const CalendarDate& today,
+                                      const std::string& fileLabel = {});
+
+}  // namespace sorvanta

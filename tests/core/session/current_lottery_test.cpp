@@ -1,0 +1,202 @@
+#include "core/session/current_lottery.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/numbered_strings.h"
+#include "core/lottery/lottery_file.h"
+#include "support/lottery_fixtures.h"
+
+namespace sorvanta {
+namespace {
+
+using testing::makeDraws;
+using testing::makeLottery;
+using testing::writeLotteryFiles;
+
+TEST(StartupArgument, NamesALotteryOfTheDataFolder) {
+    MemoryFileSystem fs;
+    fs.files["uk649.kel"] = "x";
+    struct Case {
+        const char* argument;
+        std::optional<std::string> file;
+    } cases[] = {
+        {"\"C:\\Lotto Files\\uk649.hst\"", "uk649.kel"},
+        {"/home/me/downloads/uk649.kel", "uk649.kel"},
+        {"uk649.HST", "uk649.kel"},
+        {"/tmp/other.hst", std::nullopt},      // not in the data folder
+        {"/tmp/uk649.txt", std::nullopt},
+        {"a.kel", std::nullopt},               // five characters or fewer
+        {"/tmp/uk649.kelx", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(lotteryFileFromArgument(c.argument, fs), c.file) << c.argument;
+}
+
+struct Fixture {
+    MemoryFileSystem fs;
+    ScriptedPrompt prompt;
+    MemorySettingsStore settings;
+    Workspace ws{fs, prompt};
+};
+
+TEST(StartupLottery, ArgumentFirstThenSettingThenNone) {
+    Fixture f;
+    auto uk = makeLottery("uk649", "UK Lotto");
+    auto ca = makeLottery("ca649", "Canada Lotto");
+    writeLotteryFiles(f.fs, uk);
+    writeLotteryFiles(f.fs, ca);
+    f.settings.writeText("Settings", "CurrentLottery", "ca649.kel");
+
+    readStartupLottery(f.ws, f.settings, "\"/anywhere/uk649.hst\"");
+    EXPECT_EQ(fieldText(f.ws.lottery.name), "UK Lotto");
+    readStartupLottery(f.ws, f.settings, "\"/anywhere/xx649.hst\"");
+    EXPECT_EQ(fieldText(f.ws.lottery.name), "Canada Lotto");
+
+    f.settings.writeText("Settings", "CurrentLottery", "gone.kel");
+    readStartupLottery(f.ws, f.settings, "");
+    EXPECT_FALSE(f.ws.hasLottery());
+
+    // A file copied under another stem fails validation and is deleted.
+    f.fs.files["copy.kel"] = f.fs.files["uk649.kel"];
+    f.settings.writeText("Settings", "CurrentLottery", "copy.kel");
+    readStartupLottery(f.ws, f.settings, "");
+    EXPECT_FALSE(f.ws.hasLottery());
+    EXPECT_FALSE(f.fs.exists("copy.kel"));
+    EXPECT_TRUE(f.prompt.saw(formatNumbered(273, "copy.kel")));
+}
+
+TEST(MakeLotteryCurrent, WithoutLotteryTheChooserDecides) {
+    Fixture f;
+    EXPECT_FALSE(makeLotteryCurrent(f.ws, false, [](Workspace&) { return false; }));
+    EXPECT_FALSE(f.ws.hasLottery());
+
+    auto lot = makeLottery("uk649", "UK Lotto");
+    auto draws = makeDraws(lot, 12);
+    writeLotteryFiles(f.fs, lot, &draws);
+    bool asked = false;
+    EXPECT_TRUE(makeLotteryCurrent(f.ws, false, [&](Workspace& ws) {
+        asked = true;
+        adoptChosenLottery(ws, f.settings, lot);
+        return true;
+    }));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(f.ws.drawCount(), 12);
+    EXPECT_EQ(f.ws.statsReports[StatsView::NumberStats].lines.size(), 49u);
+    EXPECT_EQ(f.ws.drawDates.toDates.size(), 1u);
+    EXPECT_EQ(f.settings.readText("Settings", "CurrentLottery"), "uk649.kel");
+}
+
+TEST(MakeLotteryCurrent, BringsStatsRangeAndWinningFilterDrawsIntoRange) {
+    struct Case {
+        int draws, statsRange, winning;
+        int wantRange, wantWinning;
+    } cases[] = {
+        {12, 0, 0, 12, 12},    // 0: all draws; below 2: min(draws, 50)
+        {12, 40, 5, 12, 5},    // above the draws: all draws
+        {12, 7, 30, 7, 12},
+        {80, 20, 1, 20, 50},
+        {0, 5, 5, 0, 0},       // no draws
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        auto lot = makeLottery("uk649", "UK Lotto");
+        lot.statsRange = c.statsRange;
+        lot.winningFilterDraws = c.winning;
+        auto draws = makeDraws(lot, c.draws);
+        writeLotteryFiles(f.fs, lot, &draws);
+        f.ws.lottery = lot;
+        ASSERT_TRUE(makeLotteryCurrent(f.ws, true, nullptr));
+        EXPECT_EQ(f.ws.statsRange, c.wantRange) << c.draws << "/" << c.statsRange;
+        EXPECT_EQ(f.ws.winningFilterDraws, c.wantWinning) << c.draws << "/" << c.winning;
+        EXPECT_TRUE(f.prompt.log.empty());
+    }
+}
+
+TEST(MakeLotteryCurrent, AsksBeforeComputingWinningFiltersOverManyDraws) {
+    for (Answer answer : {Answer::Yes, Answer::No}) {
+        Fixture f;
+        auto lot = makeLottery("uk649", "UK Lotto");
+        lot.winningFilterDraws = 320;
+        auto draws = makeDraws(lot, 400);
+        writeLotteryFiles(f.fs, lot, &draws);
+        f.ws.lottery = lot;
+        f.prompt.queue(answer);
+        ASSERT_TRUE(makeLotteryCurrent(f.ws, true, nullptr));
+        EXPECT_TRUE(f.prompt.saw(formatNumbered(286, 320)));
+        EXPECT_EQ(f.ws.winningFilterDraws, answer == Answer::Yes ? 50 : 320);
+    }
+}
+
+TEST(MakeLotteryCurrent, SettlesTheFilterFileAndDerivedValues) {
+    Fixture f;
+    auto lot = makeLottery("euro", "EuroMillions", 50, 5, 2, true, 12);
+    setFieldText(lot.filterFile, "mine.f50");
+    writeLotteryFiles(f.fs, lot);
+    f.ws.lottery = lot;
+    ASSERT_TRUE(makeLotteryCurrent(f.ws, true, nullptr));
+    EXPECT_TRUE(f.fs.exists("vandor.f50"));           // the default is created empty
+    EXPECT_EQ(fieldText(f.ws.lottery.filterFile), "vandor.f50");  // mine.f50 is missing
+    EXPECT_EQ(f.ws.lineSetFileName, "Kellines.250");
+    EXPECT_EQ(f.ws.totalLines, 2118760);
+    EXPECT_EQ(f.ws.recencyThresholds, (std::array<int, 3>{3, 6, 13}));
+    EXPECT_TRUE(f.fs.exists("euro.hst"));  // a missing history is created empty
+
+    f.fs.files["mine.f50"] = "";
+    setFieldText(f.ws.lottery.filterFile, "mine.f50");
+    ASSERT_TRUE(makeLotteryCurrent(f.ws, false, nullptr));
+    EXPECT_EQ(fieldText(f.ws.lottery.filterFile), "mine.f50");
+}
+
+TEST(LotteryTexts, StatusShapeAndTitle) {
+    EXPECT_EQ(lotteryShapeText(makeLottery("a", "A", 49, 6)), "6 balls, 49 numbers");
+    EXPECT_EQ(lotteryShapeText(makeLottery("a", "A", 59, 6, 1)),
+              "6 balls + 1 bonus ball, 59 numbers");
+    EXPECT_EQ(lotteryShapeText(makeLottery("a", "A", 50, 5, 2, true, 12)),
+              "5 balls + 2 bonus balls, 50 numbers");
+
+    const std::array<std::string, 7> days = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    auto lot = makeLottery("uk649", "UK Lotto");
+    EXPECT_EQ(frameTitle(lot, days), "Sorvanta - UK Lotto");
+    lot.playDays() = 8 | 64;
+    EXPECT_EQ(frameTitle(lot, days), "Sorvanta - UK Lotto <Wed Sat only>");
+    LotteryDefinition none{};
+    EXPECT_EQ(frameTitle(none, days), "Sorvanta");
+}
+
+TEST(DateOrder, RewritesTheDatesOfTheDrawsAndTheirReports) {
+    Fixture f;
+    auto lot = makeLottery("uk649", "UK Lotto");
+    auto draws = makeDraws(lot, 5);
+    writeLotteryFiles(f.fs, lot, &draws);
+    f.ws.lottery = lot;
+    ASSERT_TRUE(makeLotteryCurrent(f.ws, true, nullptr));
+    EXPECT_EQ(fieldText(f.ws.drawList[0].date), "02/03/2024");
+    EXPECT_FALSE(changeDateOrder(f.ws, 1));  // already in force
+    EXPECT_TRUE(changeDateOrder(f.ws, 2));
+    EXPECT_EQ(fieldText(f.ws.drawList[0].date), "03/02/2024");
+    EXPECT_EQ(f.ws.drawDates.toDates[0], "03/02/2024");
+    const std::string file = f.fs.files["uk649.hst"];
+    shutdownWorkspace(f.ws, f.settings);
+    EXPECT_EQ(f.fs.files["uk649.hst"], file);  // the files keep day-first dates
+}
+
+TEST(Shutdown, SavesDateOrderAndTheLotteryWithTheSavedRange) {
+    Fixture f;
+    auto lot = makeLottery("uk649", "UK Lotto");
+    auto draws = makeDraws(lot, 30);
+    writeLotteryFiles(f.fs, lot, &draws);
+    f.ws.lottery = lot;
+    ASSERT_TRUE(makeLotteryCurrent(f.ws, true, nullptr));
+    f.ws.dateOrder = 2;
+    f.ws.statsRange = 9;
+    f.ws.savedStatsRange = 17;
+    f.ws.selectedDrawMode = true;
+    shutdownWorkspace(f.ws, f.settings);
+    EXPECT_EQ(f.settings.readInt("Settings", "DateFormat", 0), 2);
+    LotteryDefinition saved;
+    ASSERT_EQ(readLotteryRecord(f.fs, f.prompt, "uk649.kel", saved), ReadLotteryResult::Ok);
+    EXPECT_EQ(saved.statsRange, 17);
+    EXPECT_EQ(f.fs.files["uk649.kel"].size(), kLotteryRecordSize + kUserFilterBlockSize);
+}
+
+}  // namespace
+}  // namespace sorvanta

@@ -1,0 +1,71 @@
+#include "core/session/window_build.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+#include "core/session/workspace.h"
+#include "core/session/filter_commands.h"
+#include "../engine/engine_fixtures.h"
+
+namespace sorvanta {
+namespace {
+
+class WindowBuildTest : public ::testing::Test {
+protected:
+    WindowBuildTest() : ws_(fs_, prompt_) {
+        ws_.lottery = testing::engineLottery(25, 5);
+        openLotteryFilters(ws_);
+    }
+    BuildResult build(BuildMode mode) {
+        std::promise<void> done;
+        BuildCallbacks cb;
+        cb.finished = [&] { done.set_value(); };
+        EXPECT_EQ(startWindowBuild(ws_, run_, mode, cb, 2), BuildStart::Started);
+        done.get_future().wait();
+        return finishWindowBuild(ws_, run_);
+    }
+    MemoryFileSystem fs_;
+    ScriptedPrompt prompt_;
+    Workspace ws_;
+    BuildRun run_;
+};
+
+TEST_F(WindowBuildTest, ABuildReplacesTheListAndTitlesIt) {
+    ws_.filterSet.groupSelected[cat::kOddEven][5] = 1;  // five odd numbers: C(13, 5) lines
+    ws_.secondSet.lines.append(Line{{1, 2, 3, 4, 5, 0}, {0, 0}});
+    ws_.currentLineSetTitle = "Saved set";
+    ws_.reductionState = 1;
+    const BuildResult r = build(BuildMode::Normal);
+    EXPECT_EQ(r.lineCount, 1287);
+    EXPECT_EQ(ws_.lineCount, 1287);
+    EXPECT_EQ(ws_.currentLineSetTitle, "Untitled");
+    EXPECT_EQ(ws_.reductionState, 0);
+    EXPECT_TRUE(ws_.secondSet.lines.empty());
+
+    // The failing lines of the same set (NOT): every other line.
+    build(BuildMode::ListFailing);
+    EXPECT_EQ(ws_.lineCount, 53130 - 1287);
+
+    // Nothing found: the count is 0 and the title stays empty.
+    ws_.filterSet.groupSelected[cat::kOddEven][5] = 0;
+    ws_.filterSet.groupSelected[cat::kOddEven][0] = 1;
+    ws_.filterSet.groupSelected[cat::kPrime][5] = 1;  // no odd number, five primes: none
+    ws_.currentLineSetTitle.clear();
+    build(BuildMode::Normal);
+    EXPECT_EQ(ws_.lineCount, 0);
+    EXPECT_EQ(ws_.currentLineSetTitle, "");
+}
+
+TEST_F(WindowBuildTest, NothingSelectedKeepsEverything) {
+    ws_.filterSet.lines.append(Line{{1, 2, 3, 4, 5, 0}, {0, 0}});
+    ws_.lineCount = 1;
+    ws_.currentLineSetTitle = "Kept";
+    EXPECT_EQ(startWindowBuild(ws_, run_, BuildMode::AddPrevious, {}), BuildStart::NothingSelected);
+    EXPECT_EQ(ws_.lineCount, 1);
+    EXPECT_EQ(ws_.currentLineSetTitle, "Kept");
+    EXPECT_EQ(ws_.filterSet.lines.count(), 1);
+}
+
+}  // namespace
+}  // namespace sorvanta

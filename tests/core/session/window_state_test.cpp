@@ -1,0 +1,95 @@
+#include "core/session/window_state.h"
+
+#include <gtest/gtest.h>
+
+namespace sorvanta {
+namespace {
+
+TEST(WindowPlacementText, RoundTripsAndNeedsAllTenNumbers) {
+    WindowPlacement p{2, 3, -1, -1, -8, -8, 10, 20, 810, 620};
+    const std::string text = formatPlacement(p);
+    EXPECT_EQ(text, "2,3,-1,-1,-8,-8,10,20,810,620");
+    ASSERT_TRUE(parsePlacement(text));
+    EXPECT_EQ(*parsePlacement(text), p);
+    EXPECT_TRUE(parsePlacement(text)->maximised());
+
+    EXPECT_FALSE(parsePlacement("0,1,-1,-1,-1,-1,10,20,810"));  // nine numbers
+    EXPECT_FALSE(parsePlacement(""));
+    EXPECT_FALSE(parsePlacement("a,b,c"));
+}
+
+TEST(WindowOrder, TakesValidDigitsAndFillsTheRestInIndexOrder) {
+    struct Case {
+        const char* text;
+        std::vector<int> order;
+    } cases[] = {
+        {"3,0", {3, 0, 1, 2, 4, 5}},
+        {"5,4,3,2,1,0", {5, 4, 3, 2, 1, 0}},
+        {"", {0, 1, 2, 3, 4, 5}},
+        {"9,1", {0, 1, 2, 3, 4, 5}},     // 9 names no child
+        {"2,2,2", {2, 0, 1, 3, 4, 5}},   // each index once
+        {"x,4", {0, 4, 1, 2, 3, 5}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parseWindowOrder(c.text, 6), c.order) << c.text;
+    EXPECT_EQ(formatWindowOrder({3, 0, 1, 2, 4, 5}), "3,0,1,2,4,5");
+}
+
+TEST(ChildPlacements, AreUsedOnlyWhenAllSixAreValid) {
+    MemorySettingsStore store;
+    for (auto name : kChildPlacementNames)
+        savePlacement(store, name, WindowPlacement{0, 1, -1, -1, -1, -1, 0, 0, 300, 200});
+    EXPECT_TRUE(loadChildPlacements(store));
+
+    store.remove(kDisplaySection, "TriadsStats");
+    EXPECT_FALSE(loadChildPlacements(store));
+
+    store.writeText(kDisplaySection, "TriadsStats", "0,1,-1,-1,-1,-1,0,0,300");
+    EXPECT_FALSE(loadChildPlacements(store));
+}
+
+TEST(MainWindowRestore, SmallOrMissingPlacementGivesCentredMinimum) {
+    const auto missing = restoreMainWindow(std::nullopt, 700, 560, 0, 0, 1280, 800);
+    EXPECT_EQ(missing.left, 290);
+    EXPECT_EQ(missing.top, 120);
+    EXPECT_EQ(missing.width, 700);
+    EXPECT_EQ(missing.height, 560);
+    EXPECT_FALSE(missing.maximised);
+
+    WindowPlacement narrow{2, 3, -1, -1, -1, -1, 0, 0, 600, 700};
+    const auto small = restoreMainWindow(narrow, 700, 560, 0, 0, 1280, 800);
+    EXPECT_EQ(small.width, 700);
+    EXPECT_FALSE(small.maximised);
+
+    WindowPlacement big{2, 3, -1, -1, -1, -1, 5, 6, 1005, 706};
+    const auto stored = restoreMainWindow(big, 700, 560, 0, 0, 1280, 800);
+    EXPECT_EQ(stored.left, 5);
+    EXPECT_EQ(stored.width, 1000);
+    EXPECT_EQ(stored.height, 700);
+    EXPECT_TRUE(stored.maximised);
+}
+
+TEST(MainWindowRestore, MinimumSizeFromDialogUnits) {
+    // v = 16: c = 24; 47 + 56 + 32 + 23 + 8 + 36 + 168 + 64 + 40 + 8 + 67
+    const FrameSize size = frameMinimumSize(7, 16, 23, 4, 20);
+    EXPECT_EQ(size.width, 700);
+    EXPECT_EQ(size.height, 549);
+}
+
+TEST(DateOrder, ComesFromTheShortDatePatternUnlessStored) {
+    struct Case {
+        const char* pattern;
+        int order;
+    } cases[] = {{"dd.MM.yyyy", 1}, {"M/d/yyyy", 2},  {"yyyy-MM-dd", 2},
+                 {"dd/MM/yyyy", 1}, {"d-M-yy", 1},    {"MM/dd/yy", 2}};
+    for (const Case& c : cases) EXPECT_EQ(defaultDateOrder(c.pattern), c.order) << c.pattern;
+
+    MemorySettingsStore store;
+    EXPECT_EQ(loadDateOrder(store, "M/d/yyyy"), 2);
+    store.writeInt("Settings", "DateFormat", 1);
+    EXPECT_EQ(loadDateOrder(store, "M/d/yyyy"), 1);
+    store.writeInt("Settings", "DateFormat", 7);  // not a date order: the pattern decides
+    EXPECT_EQ(loadDateOrder(store, "dd.MM.yyyy"), 1);
+}
+
+}  // namespace
+}  // namespace sorvanta
