@@ -61,14 +61,14 @@ struct LoadedFilters {
 };
 
 LoadedFilters loadFilters(Session& session, Workspace& ws, const FilterSource& f) {
-    const Catalogue& catalogue = ws.catalogue;
+    const Catalogue& catalogue = ws.catalogue();
     LoadedFilters loaded;
     std::string& path = loaded.path;
     std::optional<FilterSection> section;
     if (!f.text.empty()) {
         path = session.inputPath(f.text);
         const std::string text = session.readFile(path);
-        section = parseClipboardText(text, catalogue, ws.lottery.bonusSetSize);
+        section = parseClipboardText(text, catalogue, ws.lottery().bonusSetSize);
         if (!section) throw UserError(path + ": not a valid filter set for this lottery");
     } else {
         if (f.file.empty()) throw UserError("give --filters FILE --set TITLE or --filter-text FILE");
@@ -81,7 +81,7 @@ LoadedFilters loadFilters(Session& session, Workspace& ws, const FilterSource& f
         const auto header = findSection(lines, utf8ToLatin1(f.title));
         if (!header) throw UserError(path + ": no filter set \"" + f.title + "\"");
         const auto parsed = parseSectionHeader(lines[*header]);
-        const auto context = parsed ? contextForHeader(*parsed, catalogue, ws.lottery.bonusSetSize, false)
+        const auto context = parsed ? contextForHeader(*parsed, catalogue, ws.lottery().bonusSetSize, false)
                                     : std::nullopt;
         if (context) section = parseSectionBody(*parsed, sectionBody(lines, *header), *context);
         if (!section)
@@ -124,14 +124,14 @@ void runCount(const CommonOptions& options, const FilterSource& f) {
         ended.notify_all();
     };
     LineCounter counter;
-    counter.start(choice, ws.catalogue, ws.drawList, ws.statsRange, callbacks);
+    counter.start(choice, ws.catalogue(), ws.drawList(), ws.statsRange(), callbacks);
     {
         std::unique_lock lock(mutex);
         ended.wait(lock, [&] { return result.has_value(); });
     }
     counter.stop();
     bar.finish();
-    printResult(session, *result, ws.catalogue.totalLines(), secondsSince(start));
+    printResult(session, *result, ws.catalogue().totalLines(), secondsSince(start));
 }
 
 struct BuildOptionsCli {
@@ -175,9 +175,9 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
     const auto start = std::chrono::steady_clock::now();
     ProgressBar bar("Building");
     BuildEnvironment env;
-    env.catalogue = &ws.catalogue;
-    env.draws = &ws.drawList;
-    env.statsRange = ws.statsRange;
+    env.catalogue = &ws.catalogue();
+    env.draws = &ws.drawList();
+    env.statsRange = ws.statsRange();
     BuildCallbacks callbacks;
     callbacks.progress = [&](int percent, std::int64_t found) { bar.update(percent, found); };
     BuildRun run;
@@ -193,7 +193,7 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
             throw UserError("this lottery cannot be filtered");
     }
     prompt.setQuiet(true);  // an allocation failure is reported below, once
-    const BuildResult result = run.finish(prompt, ws.lottery);
+    const BuildResult result = run.finish(prompt, ws.lottery());
     prompt.setQuiet(false);
     bar.finish();
     if (result.outOfMemory)
@@ -203,7 +203,7 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
 
     const double seconds = secondsSince(start);
     std::string currentTitle;
-    LineSetContext ctx{session.fs(), prompt, ws.lottery, outPath, currentTitle};
+    LineSetContext ctx{session.fs(), prompt, ws.lottery(), outPath, currentTitle};
     const size_t mark = prompt.texts().size();
     prompt.setQuiet(true);  // a refusal is the error line below
     bool asked = false;

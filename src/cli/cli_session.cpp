@@ -10,6 +10,8 @@
 #include "core/lines/line_set_commands.h"
 #include "core/lines/line_set_file.h"
 #include "core/lottery/lottery_file.h"
+#include "core/session/current_lottery.h"
+#include "core/session/draws_in_use.h"
 #include "core/session/recompute.h"
 
 namespace sorvanta::cli {
@@ -31,7 +33,7 @@ Session::Session(const CommonOptions& options, std::ostream& err, const EnvLooku
         dateOrder_ = settings.dateFormat ? *settings.dateFormat
                                          : dateOrderFromPattern(systemShortDatePattern());
     }
-    workspace_->dateOrder = dateOrder_;
+    workspace_->setInitialDateOrder(dateOrder_);
 
     const auto seed = options.seed ? *options.seed
                                    : static_cast<unsigned>(std::chrono::steady_clock::now()
@@ -59,36 +61,41 @@ std::vector<std::string> Session::lotteryStems() {
     return stems;
 }
 
-LotteryDefinition Session::readLottery(const std::string& stem) {
+void Session::checkLotteryExists(const std::string& stem) {
     const std::string name = stem + ".kel";
     if (stem.empty() || stem.find('/') != std::string::npos || !fs_->exists(name))
         throw UserError(pathOf(name) + ": no such lottery");
-    std::string bytes;
-    FileError error;
-    if (!readWholeFile(*fs_, name, bytes, &error))
-        throw UserError(pathOf(name) + ": " + (error.errorText.empty() ? "cannot be read"
-                                                                       : error.errorText));
-    const auto record = parseLotteryRecord(bytes);
-    if (!record)
-        throw UserError(pathOf(name) + ": not a lottery file (shorter than a lottery record)");
-    if (!validateLotteryRecord(*record, name))
-        throw UserError(pathOf(name) + ": the lottery record is corrupt or not supported");
-    return *record;
 }
 
-Workspace& Session::openLottery(Draws draws) {
-    const std::string stem = lotteryStem();
-    Workspace& ws = *workspace_;
-    ws.lottery = readLottery(stem);
-    ws.userFilters = readUserFilterBlock(*fs_, stem + ".kel");
-    ws.drawList.clear();
-    if (draws == Draws::Load) {
-        LoadHistoryOptions load;
-        load.createMissing = false;
-        loadHistory(*fs_, prompt_, ws.lottery, dateOrder_, load, ws.drawList);
+LotteryDefinition Session::readLottery(const std::string& stem) {
+    // A scratch workspace: reading a record changes nothing of this session.
+    Workspace scratch(*fs_, prompt_);
+    return openLottery(scratch, stem, Draws::Skip).lottery();
+}
+
+Workspace& Session::openLottery(Draws draws) { return openLottery(*workspace_, lotteryStem(), draws); }
+
+Workspace& Session::openLottery(Workspace& ws, const std::string& stem, Draws draws) {
+    checkLotteryExists(stem);
+    const std::string name = stem + ".kel";
+    const size_t mark = prompt_.texts().size();
+    bool shorter = false;
+    prompt_.setQuiet(true);
+    const ReadLotteryResult read = openLotteryForReading(ws, name, draws == Draws::Load, &shorter);
+    prompt_.setQuiet(false);
+    switch (read) {
+        case ReadLotteryResult::Ok:
+            break;
+        case ReadLotteryResult::CannotOpen:
+            throw UserError(pathOf(name) + ": cannot be read");
+        case ReadLotteryResult::Invalid:
+            throw UserError(pathOf(name) + (shorter ? ": not a lottery file (shorter than a lottery record)"
+                                                    : ": the lottery record is corrupt or not supported"));
     }
-    ws.statsRange = ws.drawCount();
-    ws.totalLines = ws.lottery.totalLines();
+    // The remarks of the history load (a corrupt record) are shown now.
+    const std::vector<std::string> remarks(prompt_.texts().begin() + static_cast<long>(mark),
+                                           prompt_.texts().end());
+    for (const std::string& remark : remarks) prompt_.inform(remark);
     return ws;
 }
 
@@ -117,7 +124,7 @@ void Session::readLineSet(const std::string& path, const std::string& title, Lin
     const size_t mark = prompt_.texts().size();
     prompt_.setQuiet(true);
     const ReadLineSetResult read =
-        readLineSetSection(lines, utf8ToLatin1(title), workspace_->lottery, prompt_, out);
+        readLineSetSection(lines, utf8ToLatin1(title), workspace_->lottery(), prompt_, out);
     prompt_.setQuiet(false);
     if (!read.found) throw UserError(path + ": no line set titled \"" + title + "\"");
     if (read.corrupt) throw UserError(path + ": " + prompt_.lastLineSince(mark, "corrupt line set"));
@@ -130,18 +137,16 @@ void Session::readLineSet(const std::string& path, const std::string& title, Lin
 
 void Session::useRange(std::optional<int> range) {
     Workspace& ws = *workspace_;
-    ws.statsRange = clampedStatsRange(range ? *range : ws.lottery.statsRange, ws.drawCount());
+    setStatsRange(ws, range ? *range : ws.lottery().statsRange);
 }
 
 const Catalogue& Session::buildCatalogue() {
     Workspace& ws = *workspace_;
-    ws.catalogue = sorvanta::buildCatalogue(ws.lottery, ws.userFilters);
-    if (!ws.catalogue.valid())
+    if (!buildWorkspaceCatalogue(ws))
         throw UserError(pathOf(lotteryStem() + ".kel") +
                         strprintf(": a lottery with highest number %d cannot be filtered",
-                                  ws.lottery.highestNumber));
-    ws.totalLines = ws.catalogue.totalLines();
-    return ws.catalogue;
+                                  ws.lottery().highestNumber));
+    return ws.catalogue();
 }
 
 }  // namespace sorvanta::cli

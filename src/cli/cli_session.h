@@ -21,7 +21,7 @@ namespace sorvanta::cli {
 //
 //   Session session(options);                // the data folder, ready for use
 //   Workspace& ws = session.openLottery();   // -l STEM, else the current lottery
-//   ... ws.lottery, ws.drawList, session.fs(), session.prompt() ...
+//   ... ws.lottery(), ws.drawList(), session.fs(), session.prompt() ...
 //
 // - The data folder is --data, else the desktop program's (XDG_DATA_HOME/Vandor/
 //   Sorvanta). Its first use creates it and installs the bundled lotteries.
@@ -96,6 +96,10 @@ public:
     const Catalogue& buildCatalogue();
 
 private:
+    // UserError "no such lottery" unless stem + ".kel" is a file of the data folder.
+    void checkLotteryExists(const std::string& stem);
+    Workspace& openLottery(Workspace& ws, const std::string& stem, Draws draws);
+
     CommonOptions options_;
     EnvLookup env_;
     std::string dataDir_;

@@ -59,8 +59,8 @@ CatalogueSource catalogueFor(const CommonOptions& options, const Shape& shape,
     Workspace& ws = session.openLottery(draws);
     source.stem = session.lotteryStem();
     source.catalogue = session.buildCatalogue();
-    if (!ws.drawList.empty())
-        for (int i = 0; i < ws.lottery.ballsDrawn; ++i) source.lastDraw.push_back(ws.drawList.front().numbers[i]);
+    if (!ws.drawList().empty())
+        for (int i = 0; i < ws.lottery().ballsDrawn; ++i) source.lastDraw.push_back(ws.drawList().front().numbers[i]);
     return source;
 }
 

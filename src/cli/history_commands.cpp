@@ -17,7 +17,7 @@ void runExport(const CommonOptions& options, const std::string& file) {
     Workspace& ws = session.openLottery();
     const std::string path = Session::argumentPath(file);
     session.prompt().setQuiet(true);
-    if (!exportHistoryText(session.fs(), session.prompt(), path, ws.lottery, ws.drawList))
+    if (!exportHistoryText(session.fs(), session.prompt(), path, ws.lottery(), ws.drawList()))
         throw UserError(session.prompt().lastLineSince(0, "failed"));
     if (session.json())
         printJson(std::cout, {{"draws", ws.drawCount()}});
@@ -58,7 +58,7 @@ void runImport(const CommonOptions& options, const ImportOptions& o) {
                   {{"imported", r.imported}, {"replaced", r.replaced}, {"skipped", r.skipped}});
     } else {
         std::cout << "imported " << r.imported << " draws (" << r.replaced << " replaced, "
-                  << r.skipped << " skipped) into " << session.pathOf(fieldText(ws.lottery.historyFile))
+                  << r.skipped << " skipped) into " << session.pathOf(fieldText(ws.lottery().historyFile))
                   << "\n";
     }
 }

@@ -99,7 +99,7 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
     if (o.optimum && !standardOnly.empty())
         throw UserError(standardOnly.front() + " applies to --standard only");
     Session session(options);
-    const LotteryDefinition lottery = session.openLottery(Session::Draws::Skip).lottery;
+    const LotteryDefinition lottery = session.openLottery(Session::Draws::Skip).lottery();
     ReductionRequest request;
     request.mode = o.optimum ? ReductionMode::Optimum : ReductionMode::Standard;
     request.winningEntries = o.entries;

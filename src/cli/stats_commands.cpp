@@ -42,11 +42,11 @@ void runStats(const CommonOptions& options, const StatsOptions& o) {
     Workspace& ws = session.openLottery();
     session.buildCatalogue();
     session.useRange(o.range);
-    ws.statsReports.sortByIntervals = o.sort == "intervals";
     session.prompt().setQuiet(true);
     recomputeStatistics(ws);
+    setReportOrder(ws, o.sort == "intervals");
     const StatsView view = viewOf(o.report);
-    const StatsReport& report = ws.statsReports[view];
+    const StatsReport& report = ws.statsReports()[view];
 
     if (!o.out.empty()) {
         const std::string path = Session::argumentPath(o.out);
@@ -55,7 +55,7 @@ void runStats(const CommonOptions& options, const StatsOptions& o) {
             throw UserError(session.prompt().lastLineSince(mark, path + ": cannot be written"));
     }
     if (session.json()) {
-        nlohmann::json doc = {{"range", ws.statsRange},
+        nlohmann::json doc = {{"range", ws.statsRange()},
                               {"draws", ws.drawCount()},
                               {"title", utf8(report.title)}};
         nlohmann::json header = nlohmann::json::array(), lines = nlohmann::json::array();
@@ -64,9 +64,9 @@ void runStats(const CommonOptions& options, const StatsOptions& o) {
         doc["header"] = header;
         doc["lines"] = lines;
         if (view == StatsView::NumberStats) {
-            const DrawStatistics& s = ws.statistics;
+            const DrawStatistics& s = ws.statistics();
             nlohmann::json numbers = nlohmann::json::array();
-            for (int n = 1; n <= ws.lottery.highestNumber && n <= 60; ++n) {
+            for (int n = 1; n <= ws.lottery().highestNumber && n <= 60; ++n) {
                 const NumberStat& ns = s.numbers[static_cast<size_t>(n)];
                 nlohmann::json entry = {{"number", n},
                                         {"times", ns.timesDrawn},
@@ -110,17 +110,17 @@ void runCheck(const CommonOptions& options, const CheckOptions& o) {
     session.readLineSet(session.inputPath(o.lines), o.title, lines);
     session.useRange(o.range);
 
-    LineCheck check(ws.lottery, ws.drawList, ws.statsRange, lines);
+    LineCheck check(ws.lottery(), ws.drawList(), ws.statsRange(), lines);
     check.run();
     if (check.outOfMemory()) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
     const CheckResults& r = check.results();
-    const auto rows = expectedTable(ws.lottery, lines.count(), r.drawsChecked, r);
+    const auto rows = expectedTable(ws.lottery(), lines.count(), r.drawsChecked, r);
     const double perLine = expectedWinnersPerLine(rows, lines.count());
 
     if (session.json()) {
         nlohmann::json categories = nlohmann::json::array();
         for (int c = 0; c < kCheckCategoryCount; ++c) {
-            if (!categoryPays(ws.lottery.prizeFlags, c)) continue;
+            if (!categoryPays(ws.lottery().prizeFlags, c)) continue;
             categories.push_back({{"label", trimmed(checkCategories()[static_cast<size_t>(c)].label)},
                                   {"count", r.categoryCount[static_cast<size_t>(c)]},
                                   {"value", r.categoryValue[static_cast<size_t>(c)]}});
@@ -146,10 +146,10 @@ void runCheck(const CommonOptions& options, const CheckOptions& o) {
     std::cout << "Checked " << lines.count() << " lines against " << r.drawsChecked << " draws.\n\n";
     std::vector<std::vector<std::string>> table = {{"CATEGORY", "WINS", "VALUE"}};
     for (int c = 0; c < kCheckCategoryCount; ++c) {
-        if (!categoryPays(ws.lottery.prizeFlags, c)) continue;
+        if (!categoryPays(ws.lottery().prizeFlags, c)) continue;
         table.push_back({trimmed(checkCategories()[static_cast<size_t>(c)].label),
                          std::to_string(r.categoryCount[static_cast<size_t>(c)]),
-                         utf8(moneyText(ws.lottery,
+                         utf8(moneyText(ws.lottery(),
                                         static_cast<long long>(r.categoryValue[static_cast<size_t>(c)]),
                                         true))});
     }
@@ -162,7 +162,7 @@ void runCheck(const CommonOptions& options, const CheckOptions& o) {
                                 std::to_string(row.winningDraws)});
     printTable(std::cout, expectedRows);
     std::cout << strprintf("\nExpected winners per line: %.4f\n", perLine);
-    const DisplaySelection all = selectDisplay(ws.lottery, r, displayItems(ws.lottery).front());
+    const DisplaySelection all = selectDisplay(ws.lottery(), r, displayItems(ws.lottery()).front());
     std::cout << "Value: " << utf8(all.valueText) << "\n";
     if (r.entries.empty()) {
         std::cout << "Sorry, no winning lines found!\n";

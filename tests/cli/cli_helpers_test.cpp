@@ -86,7 +86,7 @@ TEST(Session, PreparesTheDataFolderAndReadsLotteries) {
     EXPECT_EQ(session.lotteryStems().size(), 12u);
     Workspace& ws = session.openLottery();
     EXPECT_EQ(ws.drawCount(), 313);
-    EXPECT_EQ(fieldText(ws.drawList.front().date), "12/28/2024");
+    EXPECT_EQ(fieldText(ws.drawList().front().date), "12/28/2024");
     std::mt19937 expected(5);
     EXPECT_EQ(session.random()(), expected());
     EXPECT_THROW(session.readLottery("../etc"), UserError);

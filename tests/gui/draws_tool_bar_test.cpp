@@ -50,7 +50,7 @@ private slots:
         for (int id : {cmd::kGroupStats, cmd::kNumberStats, cmd::kDrawsStats, cmd::kNumberPairs,
                        cmd::kNumberTriads, cmd::kExportHistory, cmd::kNumberStatsToFile})
             QVERIFY2(!p.frame().commands().action(id)->isEnabled(), qPrintable(QString::number(id)));
-        QVERIFY(p.ws().statsReports[StatsView::NumberStats].lines.empty());
+        QVERIFY(p.ws().statsReports()[StatsView::NumberStats].lines.empty());
     }
 
     void aStoredRangeIsShownAndChoosingChangesTheDrawsInUse() {
@@ -63,8 +63,8 @@ private slots:
         use->setFocus();
         use->setCurrentIndex(2);
         emit use->activated(2);
-        QCOMPARE(p.ws().statsRange, 3);
-        QCOMPARE(p.ws().lottery.statsRange, 3);
+        QCOMPARE(p.ws().statsRange(), 3);
+        QCOMPARE(p.ws().lottery().statsRange, 3);
         QCOMPARE(p.frame().statWindow(3)->report().title,
                  std::string("Vandor - Winning Number Statistics [Last 3 from 20 draws]"));
     }
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("All Draws"));
         QVERIFY(from->isEnabled() && to->isEnabled() && total->isEnabled());
         QCOMPARE(p.ws().drawCount(), 10);  // unchanged dates keep every draw
-        QCOMPARE(p.ws().statsRange, 10);
+        QCOMPARE(p.ws().statsRange(), 10);
         QCOMPARE(from->count(), 10);
 
         // A later first date drops the older draws.
@@ -101,7 +101,7 @@ private slots:
         button->click();
         QCOMPARE(button->text(), QStringLiteral("Select Draws"));
         QCOMPARE(p.ws().drawCount(), 10);
-        QCOMPARE(p.ws().statsRange, 4);  // the range chosen before
+        QCOMPARE(p.ws().statsRange(), 4);  // the range chosen before
         QVERIFY(!from->isEnabled());
     }
 
@@ -113,9 +113,9 @@ private slots:
         f.updateCommands();
         QVERIFY(f.commands().action(cmd::kDayFirstDates)->isChecked());
         f.runCommand(cmd::kDayFirstDates);  // already checked: nothing happens
-        QCOMPARE(p.ws().dateOrder, 1);
+        QCOMPARE(p.ws().dateOrder(), 1);
         f.runCommand(cmd::kMonthFirstDates);
-        QCOMPARE(p.ws().dateOrder, 2);
+        QCOMPARE(p.ws().dateOrder(), 2);
         QCOMPARE(to->currentText(), QStringLiteral("03/02/2024"));
         QVERIFY(f.commands().action(cmd::kMonthFirstDates)->isChecked());
         QVERIFY(!f.commands().action(cmd::kDayFirstDates)->isChecked());
@@ -129,10 +129,10 @@ private slots:
         f.runCommand(cmd::kDrawsToolBar);
         QVERIFY(f.drawsToolBar()->isHidden());
         QVERIFY(!f.commands().action(cmd::kDrawsToolBar)->isChecked());
-        QCOMPARE(p.ws().statsRange, 5);
+        QCOMPARE(p.ws().statsRange(), 5);
         f.runCommand(cmd::kDrawsToolBar);
         QVERIFY(!f.drawsToolBar()->isHidden());
-        QCOMPARE(p.ws().statsRange, 12);
+        QCOMPARE(p.ws().statsRange(), 12);
         QVERIFY(f.commands().action(cmd::kDrawsToolBar)->isChecked());
     }
 };

@@ -29,6 +29,7 @@
 #include "gui/ui/command_table.h"
 #include "gui/ui/qt_text.h"
 #include "gui_test_support.h"
+#include "support/workspace_state.h"
 
 using namespace sorvanta;
 using namespace sorvanta::gui;
@@ -73,7 +74,7 @@ std::int64_t countWithEngine(Workspace& ws) {
     std::promise<std::int64_t> done;
     LineCounterCallbacks cb;
     cb.counted = [&](std::int64_t n) { done.set_value(n); };
-    counter.start(ws.filterSet, ws.catalogue, ws.drawList, ws.statsRange, cb, 2);
+    counter.start(ws.filterSet(), ws.catalogue(), ws.drawList(), ws.statsRange(), cb, 2);
     return done.get_future().get();
 }
 
@@ -112,8 +113,8 @@ private slots:
         QCOMPARE(entryTexts(w).size(), 2);
         QVERIFY(entryTexts(w)[0].startsWith(QStringLiteral("  Odd - Even\t2 - 4\t")));
         QVERIFY(entryTexts(w)[1].startsWith(QStringLiteral("  Odd - Even\t3 - 3\t")));
-        QCOMPARE(p.ws().filterSetTitle, std::string("Untitled"));
-        QVERIFY(p.ws().filterSetModified);
+        QCOMPARE(p.ws().filterSetTitle(), std::string("Untitled"));
+        QVERIFY(p.ws().filterSetModified());
         QVERIFY(w->button(CKelFilt::BuildButton)->isEnabled());
         QVERIFY(w->summary()->content().filters.startsWith(QStringLiteral("2 Filters: Untitled")));
         QVERIFY(w->summary()->content().draws.contains(QStringLiteral("jackpot")));
@@ -153,7 +154,7 @@ private slots:
         p.prompt.queue(Answer::Yes);
         chooseGroups(w, {0, 1, 2, 3, 4, 5, 6});
         QVERIFY(p.prompt.saw("All the filters have been selected in\ncategory \"Prime Numbers\".\n\nRemove these filters?"));
-        QVERIFY(!p.ws().filterSet.categoryActive(cat::kPrime));
+        QVERIFY(!p.ws().filterSet().categoryActive(cat::kPrime));
         QCOMPARE(entryTexts(w).size(), 3);
 
         // The plain-key accelerator of "R&emove".
@@ -225,8 +226,8 @@ private slots:
             child<QPushButton>(d, "okButton")->click();
         });
         p.frame().runCommand(cmd::kSaveCurrentFilters);
-        QCOMPARE(p.ws().filterSetTitle, std::string("Balanced"));
-        QVERIFY(!p.ws().filterSetModified);
+        QCOMPARE(p.ws().filterSetTitle(), std::string("Balanced"));
+        QVERIFY(!p.ws().filterSetModified());
         QVERIFY(w->summary()->content().filters.contains(QStringLiteral("Balanced")));
         QFile file(data.path() + QStringLiteral("/vandor.f49"));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -236,9 +237,9 @@ private slots:
         // Build, then save the lines.
         QVERIFY(w->buildLines());
         QTRY_VERIFY_WITH_TIMEOUT(!w->busy(), kLong);
-        const std::int64_t built = p.ws().lineCount;
+        const std::int64_t built = p.ws().lineCount();
         QVERIFY(built > 0);
-        QCOMPARE(built, p.ws().filterSet.lines.count());
+        QCOMPARE(built, p.ws().filterSet().lines.count());
         p.frame().updateCommands();
         QVERIFY(c.action(cmd::kSaveCurrentLines)->isEnabled());
         onNextModal([](QWidget* d) {
@@ -249,7 +250,7 @@ private slots:
             child<QPushButton>(d, "okButton")->click();
         });
         p.frame().runCommand(cmd::kSaveCurrentLines);
-        QCOMPARE(p.ws().currentLineSetTitle, std::string("Odd three"));
+        QCOMPARE(p.ws().currentLineSetTitle(), std::string("Odd three"));
 
         // Copy puts the clipboard form there.
         p.frame().runCommand(cmd::kCopyFilterSet);
@@ -259,21 +260,21 @@ private slots:
         // Remove everything, then load both back.
         p.frame().runCommand(cmd::kRemoveCurrentFilters);
         QCOMPARE(w->filterList()->count(), 1);
-        QCOMPARE(p.ws().lineCount, 0);
+        QCOMPARE(p.ws().lineCount(), 0);
         p.frame().updateCommands();
         QVERIFY(c.action(cmd::kLoadFilterSet)->isEnabled());
         QVERIFY(c.action(cmd::kLoadLineSet)->isEnabled());
         p.prompt.queueChoice(0);
         p.frame().runCommand(cmd::kLoadFilterSet);
         QCOMPARE(entryTexts(w).size(), 3);
-        QCOMPARE(p.ws().filterSetTitle, std::string("Balanced"));
+        QCOMPARE(p.ws().filterSetTitle(), std::string("Balanced"));
         QTRY_VERIFY_WITH_TIMEOUT(!w->counting(), kLong);
         QCOMPARE(w->counterCount(), built);
 
         p.prompt.queueChoice(0);
         p.frame().runCommand(cmd::kLoadLineSet);
-        QCOMPARE(p.ws().lineCount, built);
-        QCOMPARE(p.ws().currentLineSetTitle, std::string("Odd three"));
+        QCOMPARE(p.ws().lineCount(), built);
+        QCOMPARE(p.ws().currentLineSetTitle(), std::string("Odd three"));
         QVERIFY(w->summary()->content().lines.startsWith(fromCore(groupThousands(built)) + QStringLiteral(" Lines: Odd three")));
 
         // Paste onto the loaded set: Replace or Add; Add keeps the groups once.
@@ -299,7 +300,7 @@ private slots:
         QCOMPARE(entryTexts(w2).size(), 3);
         again.prompt.queueChoice(0);
         again.frame().runCommand(cmd::kLoadLineSet);
-        QCOMPARE(again.ws().lineCount, built);
+        QCOMPARE(again.ws().lineCount(), built);
         QTRY_VERIFY_WITH_TIMEOUT(!w2->counting(), kLong);
         QCOMPARE(w2->counterCount(), built);
     }
@@ -318,10 +319,10 @@ private slots:
             child<QPushButton>(d, "okButton")->click();
         });
         p.frame().runCommand(cmd::kSaveCurrentFilters);
-        QCOMPARE(p.ws().filterSetTitle, std::string("Mine"));
+        QCOMPARE(p.ws().filterSetTitle(), std::string("Mine"));
         p.prompt.queueChoice(0);
         p.frame().runCommand(cmd::kDeleteFilterSet);
-        QCOMPARE(p.ws().filterSetTitle, std::string("Untitled"));
+        QCOMPARE(p.ws().filterSetTitle(), std::string("Untitled"));
         p.prompt.log.clear();
         p.prompt.queue(Answer::No);
         p.frame().close();
@@ -346,7 +347,7 @@ private slots:
         p.settings.writeText("Settings", "CurrentLottery", "ca659.kel");
         QVERIFY(p.start(data.path()));
         CKelFilt* w = window(p);
-        FilterSet& s = p.ws().filterSet;
+        FilterSet& s = testing::state(p.ws()).filterSet;
         s.groupSelected[cat::kOddEven][3] = 1;  // a third of all lines pass
         w->filterSetChanged();
 
@@ -369,8 +370,8 @@ private slots:
         QVERIFY(!w->progressDialog());
         const std::int64_t kept = s.lines.count();
         QVERIFY(kept <= 4060 * 3654);  // three of the 30 odd and three of the 29 even numbers
-        QCOMPARE(p.ws().lineCount, kept);
-        QCOMPARE(p.ws().currentLineSetTitle, kept > 0 ? std::string("Untitled") : std::string());
+        QCOMPARE(p.ws().lineCount(), kept);
+        QCOMPARE(p.ws().currentLineSetTitle(), kept > 0 ? std::string("Untitled") : std::string());
         QVERIFY(w->button(CKelFilt::BuildButton)->isEnabled());
         QCOMPARE(w->ball()->frame(), SpinningBall::kRestFrame);
 
@@ -381,9 +382,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!w->counting(), kLong);
         QVERIFY(w->buildLines());
         QTRY_VERIFY_WITH_TIMEOUT(!w->busy(), kLong);
-        QCOMPARE(p.ws().lineCount, w->counterCount());
+        QCOMPARE(p.ws().lineCount(), w->counterCount());
         QCOMPARE(s.lines.count(), w->counterCount());
-        QCOMPARE(p.ws().currentLineSetTitle, std::string("Untitled"));
+        QCOMPARE(p.ws().currentLineSetTitle(), std::string("Untitled"));
         QVERIFY(w->summary()->content().lines.startsWith(fromCore(groupThousands(w->counterCount()))));
     }
 
@@ -396,7 +397,7 @@ private slots:
         p.settings.writeText("Settings", "CurrentLottery", "eu550.kel");
         QVERIFY(p.start(data.path()));
         CKelFilt* w = window(p);
-        FilterSet& s = p.ws().filterSet;
+        FilterSet& s = testing::state(p.ws()).filterSet;
         s.bonusCombos[0] = 3;
         s.bonusCombos[1] = 7;
         w->filterSetChanged();
@@ -422,7 +423,7 @@ private slots:
         p.settings.writeText("Settings", "CurrentLottery", "t525.kel");
         QVERIFY(p.start(data.path()));
         CKelFilt* w = window(p);
-        FilterSet& s = p.ws().filterSet;
+        FilterSet& s = testing::state(p.ws()).filterSet;
         s.groupSelected[cat::kOddEven][3] = 1;
         w->filterSetChanged();
 
@@ -455,7 +456,7 @@ private slots:
         QVERIFY(w->buildLines());
         QTRY_VERIFY_WITH_TIMEOUT(!w->busy(), kLong);
         QCOMPARE(s.lines.count(), odd3 + 8580);
-        QCOMPARE(p.ws().lineCount, odd3 + 8580);
+        QCOMPARE(p.ws().lineCount(), odd3 + 8580);
         // Cancel leaves the list as it is.
         p.prompt.queueChoice(-1);
         QVERIFY(!w->buildLines());
@@ -543,15 +544,15 @@ private slots:
             child<QPushButton>(u, "okButton")->click();
         });
         child<QPushButton>(g, "editFiltersButton")->click();
-        QCOMPARE(p.ws().userFilters.sumRanges[0].low, 21);
-        QCOMPARE(p.ws().userFilters.sumRanges[1].high, 200);
+        QCOMPARE(p.ws().userFilters().sumRanges[0].low, 21);
+        QCOMPARE(p.ws().userFilters().sumRanges[1].high, 200);
         QCOMPARE(g->rowCount(), 2);
         QCOMPARE(g->groupBox(1)->text(), QStringLiteral("122 - 200"));
-        QCOMPARE(p.ws().catalogue.groupLabel(cat::kUserSum, 0), std::string("21 - 120"));
+        QCOMPARE(p.ws().catalogue().groupLabel(cat::kUserSum, 0), std::string("21 - 120"));
         chooseGroups(w, {1});
         QTRY_VERIFY_WITH_TIMEOUT(!w->counting(), kLong);
         QCOMPARE(w->counterCount(), countWithEngine(p.ws()));
-        QCOMPARE(w->counterCount(), p.ws().catalogue.groupSize(cat::kUserSum, 1));
+        QCOMPARE(w->counterCount(), p.ws().catalogue().groupSize(cat::kUserSum, 1));
 
         // Ranges in use cannot be edited.
         add(w, kUserHeadingItem, QStringLiteral("Sum of Line"));
@@ -578,7 +579,7 @@ private slots:
         p.frame().runCommand(cmd::kAbout);
         QTRY_VERIFY(!g || !g->isVisible());
         QCOMPARE(entryTexts(w).size(), 0);  // the unconfirmed choice was not applied
-        QVERIFY(!hasFilters(p.ws().filterSet));
+        QVERIFY(!hasFilters(p.ws().filterSet()));
     }
 
     void historyFilterDialog() {
@@ -607,7 +608,7 @@ private slots:
         p.settings.writeText("Settings", "CurrentLottery", "uk659.kel");
         QVERIFY(p.start(data.path()));
         CKelFilt* w = window(p);
-        QCOMPARE(p.ws().statsRange, 100);
+        QCOMPARE(p.ws().statsRange(), 100);
         add(w, kGroupHeadingItem, QStringLiteral("Sum of Line"));
         chooseGroups(w, {5, 6, 7});
         add(w, kGroupHeadingItem, QStringLiteral("With Last Draw"));
@@ -619,11 +620,11 @@ private slots:
         const std::int64_t counted = w->counterCount();
         QCOMPARE(counted, countWithEngine(p.ws()));
         std::array<int, 5> positions{};
-        const int matches = countMatchingDraws(p.ws().filterSet, p.ws().catalogue, p.ws().drawList, 100, positions);
+        const int matches = countMatchingDraws(p.ws().filterSet(), p.ws().catalogue(), p.ws().drawList(), 100, positions);
         QVERIFY(w->summary()->content().draws.startsWith(QStringLiteral("- %1 jackpots (%2").arg(matches).arg(positions[0])));
         QVERIFY(w->buildLines());
         QTRY_VERIFY_WITH_TIMEOUT(!w->busy(), kLong);
-        QCOMPARE(p.ws().lineCount, counted);
+        QCOMPARE(p.ws().lineCount(), counted);
     }
 };
 

@@ -21,6 +21,7 @@
 #include "gui/ui/child_windows.h"
 #include "gui/ui/qt_prompt.h"
 #include "gui_test_support.h"
+#include "support/workspace_state.h"
 
 using namespace sorvanta;
 using namespace sorvanta::gui;
@@ -63,9 +64,9 @@ struct Bench {
     Workspace ws{data.fs(), prompt};
 
     explicit Bench(int balls = 6, int bonus = 1, int draws = 6) {
-        ws.lottery = data.add("uk649", "UK Lotto", 49, balls, bonus, draws);
-        loadHistory(data.fs(), prompt, ws.lottery, ws.dateOrder, {}, ws.drawList);
-        ws.statsRange = ws.drawCount();
+        testing::state(ws).lottery = data.add("uk649", "UK Lotto", 49, balls, bonus, draws);
+        loadHistory(data.fs(), prompt, testing::state(ws).lottery, testing::state(ws).dateOrder, {}, testing::state(ws).drawList);
+        testing::state(ws).statsRange = ws.drawCount();
     }
     std::string lastMessage() const { return prompt.log.empty() ? "" : prompt.log.back().text; }
 };
@@ -96,7 +97,7 @@ private slots:
         const auto reportBefore = numberStats->report().lines;
         const CalendarDate tonight = today();
         const CalendarDate yesterday = dateOfDayNumber(dayNumber(tonight) - 1);
-        const int order = p.ws().dateOrder;  // from the locale's short date pattern
+        const int order = p.ws().dateOrder();  // from the locale's short date pattern
         bool histSeen = false, addSeen = false, editSeen = false;
 
         onModal<CKelHist>([&](CKelHist* h) {
@@ -179,16 +180,16 @@ private slots:
         // Saved once, with the corrected prizes; every draw stays in use.
         DrawList onDisk;
         ScriptedPrompt quiet;
-        loadHistory(data.fs(), quiet, p.ws().lottery, kDayFirst, {}, onDisk);
+        loadHistory(data.fs(), quiet, p.ws().lottery(), kDayFirst, {}, onDisk);
         QCOMPARE(onDisk.size(), size_t{6});
         QCOMPARE(std::string(onDisk[0].date), formatDate(tonight, kDayFirst));
         QCOMPARE(onDisk[0].prizes[kJackpotSlot].winners, 1);
         QCOMPARE(onDisk[0].prizes[kJackpotSlot].winnings, 2500000);
         QCOMPARE(onDisk[0].prizes[prizeSlot(3, 0)].winners, 98765);
-        QCOMPARE(p.ws().statsRange, 6);
+        QCOMPARE(p.ws().statsRange(), 6);
         QCOMPARE(child<QLabel>(&p.frame(), "totalDraws")->text(), QStringLiteral("6"));
         QVERIFY(numberStats->report().lines != reportBefore);
-        QCOMPARE(p.ws().statistics.statsRange, 6);
+        QCOMPARE(p.ws().statistics().statsRange, 6);
     }
 
     void editorChecks_data() {
@@ -225,7 +226,7 @@ private slots:
         if (message == 0) {
             QVERIFY(b.prompt.log.empty());
             QCOMPARE(saved.count(), 1);
-            QCOMPARE(b.ws.drawList[0].prizes[kJackpotSlot].winnings, 2000000000);
+            QCOMPARE(b.ws.drawList()[0].prizes[kJackpotSlot].winnings, 2000000000);
         } else {
             QCOMPARE(b.lastMessage(), message == 37 ? std::string("An entry for 24/02/2024 already exists.")
                                                     : std::string(numberedString(message)));
@@ -281,7 +282,7 @@ private slots:
 
     void fieldsFollowTheLottery() {
         Bench b(5, 0, 3);
-        b.ws.lottery.multipleDailyDraws = 1;
+        testing::state(b.ws).lottery.multipleDailyDraws = 1;
         HistoryEditSession session(b.ws);
         CKelWinline e(session, -1);
         e.show();
@@ -334,7 +335,7 @@ private slots:
         QCOMPARE(b.ws.drawCount(), 0);
 
         Bench s;
-        s.ws.selectedDrawMode = true;
+        testing::state(s.ws).selectedDrawMode = true;
         HistoryEditSession selected(s.ws);
         CKelHist h(selected, nullptr);
         QCOMPARE(h.list()->count(), 6);
@@ -346,9 +347,9 @@ private slots:
 
     void drawViewAndLineEntry() {
         Bench b;
-        DrawRecord d = b.ws.drawList[1];
+        DrawRecord d = b.ws.drawList()[1];
         d.prizes[prizeSlot(5, 1)] = {2, 150000};  // no jackpot winner: a rollover
-        CKelWinDraw view(b.ws.lottery, d);
+        CKelWinDraw view(b.ws.lottery(), d);
         QCOMPARE(view.windowTitle(), QStringLiteral("Winning Line - Lottery Draw"));
         QCOMPARE(edit(&view, QStringLiteral("dateEdit"))->text(), QStringLiteral("24/02/2024"));
         QVERIFY(edit(&view, QStringLiteral("number1"))->isReadOnly());

@@ -11,6 +11,7 @@
 #include "core/lottery/prize_categories.h"
 #include "gui/ui/command_table.h"
 #include "gui_test_support.h"
+#include "support/workspace_state.h"
 #include "support/real_data.h"
 
 using namespace sorvanta;
@@ -64,7 +65,7 @@ struct TransferFixture {
     // A line of the import file: a date in the program's date order, numbers and
     // an optional tail.
     std::string line(int day, int month, const char* rest) {
-        return formatDate({day, month, 2024}, p.ws().dateOrder) + " " + rest;
+        return formatDate({day, month, 2024}, p.ws().dateOrder()) + " " + rest;
     }
     void writeImport(const std::string& text) {
         importPath = data.path() + QStringLiteral("/import.txt");
@@ -103,8 +104,8 @@ private slots:
         t.p.frame().runCommand(cmd::kImportHistory);
         QCOMPARE(t.p.prompt.log.front().kind, std::string("okcancel"));
         QCOMPARE(t.p.prompt.log.front().text,
-                 formatNumbered(242, t.p.ws().dateOrder == kMonthFirst ? "MM/DD/YYYY" : "DD/MM/YYYY", "",
-                                t.p.ws().dateOrder == kMonthFirst ? "MM/DD/YYYY" : "DD/MM/YYYY", ""));
+                 formatNumbered(242, t.p.ws().dateOrder() == kMonthFirst ? "MM/DD/YYYY" : "DD/MM/YYYY", "",
+                                t.p.ws().dateOrder() == kMonthFirst ? "MM/DD/YYYY" : "DD/MM/YYYY", ""));
         QCOMPARE(t.importTitle, QStringLiteral("Import From Text File"));
         QCOMPARE(t.importFilter, QStringLiteral("Text files (*.txt)"));
         QCOMPARE(t.count("choose:duplicate-date"), 5);
@@ -136,29 +137,30 @@ private slots:
         // background counter, reading the draws, is held meanwhile.
         t.p.prompt.log.clear();
         std::vector<int> counter;  // 1 stopped, 2 restarted (draws in use at that time)
-        t.p.ws().pauseLineCounter = [&](bool withLastDraw) {
+        testing::ScriptedObserver observer(t.p.ws());
+        observer.onPause = [&](bool withLastDraw) {
             counter.push_back(withLastDraw ? 1 : -1);
             return true;
         };
-        t.p.ws().resumeLineCounter = [&] { counter.push_back(100 + t.p.ws().statsRange); };
+        observer.onResume = [&] { counter.push_back(100 + t.p.ws().statsRange()); };
         t.p.frame().runCommand(cmd::kImportHistory);  // unscripted answers: OK
         QCOMPARE(counter, (std::vector<int>{1, 107}));
         QCOMPARE(t.count("okcancel"), 3);             // explanation, 264, 276
         QCOMPARE(t.p.prompt.log.back().text, std::string("Imported data  for 2 lottery draws."));
         QCOMPARE(t.p.ws().drawCount(), 7);
-        QCOMPARE(t.p.ws().statsRange, 7);
-        QCOMPARE(t.p.ws().statistics.statsRange, 7);
+        QCOMPARE(t.p.ws().statsRange(), 7);
+        QCOMPARE(t.p.ws().statistics().statsRange, 7);
         QCOMPARE(child<QLabel>(&t.p.frame(), "totalDraws")->text(), QStringLiteral("7"));
-        QCOMPARE(std::string(t.p.ws().drawList[0].date), formatDate({30, 3, 2024}, t.p.ws().dateOrder));
+        QCOMPARE(std::string(t.p.ws().drawList()[0].date), formatDate({30, 3, 2024}, t.p.ws().dateOrder()));
     }
 
     void duplicatesRejectedOrCancelled() {
         TransferFixture t;
         QVERIFY(t.start());
         const QByteArray before = t.historyBytes();
-        const std::string existing = fieldText(t.p.ws().drawList[0].date);
-        const std::string older = fieldText(t.p.ws().drawList[1].date);
-        const DrawRecord kept = t.p.ws().drawList[0];
+        const std::string existing = fieldText(t.p.ws().drawList()[0].date);
+        const std::string older = fieldText(t.p.ws().drawList()[1].date);
+        const DrawRecord kept = t.p.ws().drawList()[0];
         t.writeImport(existing + " 01 02 03 04 05 06 07\r\n" + older + " 11 12 13 14 15 16 17\r\n" +
                       t.line(9, 3, "05 10 15 20 25 30 35") + "\r\n");
 
@@ -175,7 +177,7 @@ private slots:
         QCOMPARE(t.count("choose:duplicate-date"), 1);
         QCOMPARE(t.p.prompt.log.back().text, std::string("Imported data  for 1 lottery draws."));
         QCOMPARE(t.p.ws().drawCount(), 6);
-        QVERIFY(std::memcmp(&t.p.ws().drawList[1], &kept, sizeof kept) == 0);  // the old draw stayed
+        QVERIFY(std::memcmp(&t.p.ws().drawList()[1], &kept, sizeof kept) == 0);  // the old draw stayed
     }
 
     // Real histories with their prize figures (the full record form of
@@ -212,12 +214,12 @@ private slots:
         TransferFixture t;
         QVERIFY(t.start());
         child<QPushButton>(&t.p.frame(), "selectDatesButton")->click();
-        QVERIFY(t.p.ws().selectedDrawMode);
+        QVERIFY(t.p.ws().selectedDrawMode());
         t.p.prompt.queue(Answer::No);
         t.p.frame().runCommand(cmd::kImportHistory);
         QCOMPARE(t.p.prompt.log.back().text, std::string(numberedString(108)));
         QCOMPARE(t.count("okcancel"), 0);
-        QVERIFY(t.p.ws().selectedDrawMode);
+        QVERIFY(t.p.ws().selectedDrawMode());
     }
 };
 

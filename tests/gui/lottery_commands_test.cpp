@@ -16,6 +16,7 @@
 #include "gui/lottery/weekdays_dialog.h"
 #include "gui/ui/command_table.h"
 #include "gui_test_support.h"
+#include "support/workspace_state.h"
 
 using namespace sorvanta;
 using namespace sorvanta::gui;
@@ -42,7 +43,7 @@ private slots:
         Program p;
         p.settings.writeText("Settings", "CurrentLottery", "uk659.kel");
         QVERIFY(p.start(data.path()));
-        p.ws().statsRange = 5;  // chosen in "Use:" during the run
+        testing::state(p.ws()).statsRange = 5;  // chosen in "Use:" during the run
 
         onNextModal([](QWidget* w) {
             auto* dialog = qobject_cast<CKelOpenLottery*>(w);
@@ -57,7 +58,7 @@ private slots:
         QCOMPARE(p.frame().windowTitle(), QStringLiteral("Sorvanta - Canada Lotto"));
         QCOMPARE(p.frame().helpContext(), 7);
         QCOMPARE(p.ws().drawCount(), 7);
-        QCOMPARE(p.ws().lottery.openCount(), 1);
+        QCOMPARE(p.ws().lottery().openCount(), 1);
         QCOMPARE(readRecord(data, "uk659.kel").statsRange, 5);
         QCOMPARE(p.settings.readText("Settings", "CurrentLottery"), std::optional<std::string>("ca649.kel"));
 
@@ -83,18 +84,18 @@ private slots:
         p.settings.writeText("Settings", "CurrentLottery", "uk659.kel");
         QVERIFY(p.start(data.path()));
         child<QPushButton>(&p.frame(), "selectDatesButton")->click();
-        QVERIFY(p.ws().selectedDrawMode);
+        QVERIFY(p.ws().selectedDrawMode());
         for (int id : {cmd::kOpenLottery, cmd::kNewLottery, cmd::kEditLottery}) {
             p.prompt.queue(Answer::No);
             p.frame().runCommand(id);
             QCOMPARE(p.prompt.log.back().text, std::string(numberedString(108)));
-            QVERIFY(p.ws().selectedDrawMode);
+            QVERIFY(p.ws().selectedDrawMode());
             QVERIFY(!QApplication::activeModalWidget());
         }
         p.prompt.queue(Answer::Yes);
         onNextModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
         p.frame().runCommand(cmd::kEditLottery);
-        QVERIFY(!p.ws().selectedDrawMode);
+        QVERIFY(!p.ws().selectedDrawMode());
     }
 
     void newLotteryChecksAndCreatesTheFile() {
@@ -155,7 +156,7 @@ private slots:
         QCOMPARE(lot.prizeFlags, 0x20u | 0x40u | kJackpot5);
         QCOMPARE(fieldText(lot.filterFile), std::string("vandor.f25"));
         QCOMPARE(p.settings.readText("Settings", "CurrentLottery"), std::optional<std::string>("big.kel"));
-        QVERIFY(p.ws().structureChanged);
+        QVERIFY(p.ws().structureChanged());
     }
 
     void newLotteryRefusesANameInUse() {
@@ -225,7 +226,7 @@ private slots:
             child<QPushButton>(d, "okButton")->click();
         });
         p.frame().runCommand(cmd::kEditLottery);
-        QCOMPARE(p.ws().lottery.playDays(), 8 | 64);
+        QCOMPARE(p.ws().lottery().playDays(), 8 | 64);
         const QLocale l = QLocale::system();
         QCOMPARE(p.frame().windowTitle(),
                  QStringLiteral("Sorvanta - UK Lotto Plus <%1 %2 only>")

@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(numbers->sortButton()->text(), QStringLiteral("Draw Intervals"));
         const std::vector<std::string> byTimes = numbers->report().lines;
         numbers->sortButton()->click();
-        QVERIFY(program_->ws().statsReports.sortByIntervals);
+        QVERIFY(program_->ws().statsReports().sortByIntervals);
         QCOMPARE(numbers->sortButton()->text(), QStringLiteral("Times Drawn"));
         QCOMPARE(pairs->sortButton()->text(), QStringLiteral("Times Drawn"));
         QVERIFY(numbers->report().lines != byTimes);

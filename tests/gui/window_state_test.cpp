@@ -70,7 +70,7 @@ private slots:
         QVERIFY(q.start(data.path(), QString(), true));
         CMainFrame& f = q.frame();
         QCOMPARE(f.windowTitle(), QStringLiteral("Sorvanta - Canada Lotto"));
-        QCOMPARE(q.ws().dateOrder, 2);
+        QCOMPARE(q.ws().dateOrder(), 2);
         QCOMPARE(f.geometry(), QRect(40, 30, 1100, 760));
         QVERIFY(f.standardToolBar()->isHidden());
         QCOMPARE(f.children().creationOrder().front(), kGroupStatsChild);

@@ -32,6 +32,11 @@ CASES = [
         'src/core/base/a.h': '', 'src/core/lottery/b.h': '', 'src/core/session/c.h': '',
         'src/cli/d.cpp': '#include "gui/ui/main_frame.h"\n',
     }, 'the command line may not include "gui/ui/main_frame.h"'),
+    ('internal header used outside its layer', {
+        'src/core/base/a.h': '', 'src/core/lottery/b.h': '',
+        'src/core/session/internal/access.h': '', 'src/core/session/c.cpp': '#include "core/session/internal/access.h"\n',
+        'src/gui/w.cpp': '#include "core/session/internal/access.h"\n',
+    }, 'src/gui/w.cpp:1: "core/session/internal/access.h" is internal to session'),
     ('undeclared folder', {
         'src/core/base/a.h': '', 'src/core/lottery/b.h': '', 'src/core/session/c.h': '',
         'src/core/extra/e.h': '',

@@ -58,7 +58,8 @@ bool validateLotteryRecord(const LotteryDefinition& lot, std::string_view fileNa
 }
 
 ReadLotteryResult readLotteryRecord(FileSystem& fs, UserPrompt& prompt,
-                                    const std::string& fileName, LotteryDefinition& out) {
+                                    const std::string& fileName, LotteryDefinition& out,
+                                    const ReadLotteryOptions& options) {
     auto f = fs.openRead(fileName);
     if (!f) return ReadLotteryResult::CannotOpen;
     std::string bytes(kLotteryRecordSize, '\0');
@@ -71,9 +72,10 @@ ReadLotteryResult readLotteryRecord(FileSystem& fs, UserPrompt& prompt,
     f.reset();
     auto lot = got == kLotteryRecordSize ? parseLotteryRecord(bytes) : std::nullopt;
     if (!lot || !validateLotteryRecord(*lot, fileName)) {
+        if (options.shorterThanRecord) *options.shorterThanRecord = got < kLotteryRecordSize;
         prompt.inform(formatNumbered(str::kLotteryFileCorrupt, fileName.c_str()),
                       MessageIcon::Warning);
-        fs.remove(fileName);
+        if (options.deleteInvalidFile) fs.remove(fileName);
         return ReadLotteryResult::Invalid;
     }
     out = *lot;

@@ -28,11 +28,20 @@ bool validateLotteryRecord(const LotteryDefinition& lottery, std::string_view fi
 
 enum class ReadLotteryResult { Ok, CannotOpen, Invalid };
 
+struct ReadLotteryOptions {
+    // The desktop program deletes an invalid lottery file once it has reported
+    // it; the command-line tool reports it and leaves the file as it is.
+    bool deleteInvalidFile = true;
+    // Set for an Invalid result: true when the file is shorter than a record.
+    bool* shorterThanRecord = nullptr;
+};
+
 // Reads and validates the record of lottery file `fileName`. An invalid record
-// shows string 273 with the file name and the file is deleted; `out` is left
-// unchanged unless the result is Ok.
+// shows string 273 with the file name and the file is deleted (unless the
+// options keep it); `out` is left unchanged unless the result is Ok.
 ReadLotteryResult readLotteryRecord(FileSystem& fs, UserPrompt& prompt,
-                                    const std::string& fileName, LotteryDefinition& out);
+                                    const std::string& fileName, LotteryDefinition& out,
+                                    const ReadLotteryOptions& options = {});
 
 // The user filter block stored after the record; all zero when short or missing.
 UserFilterBlock readUserFilterBlock(FileSystem& fs, const std::string& fileName);

@@ -2,6 +2,7 @@
 
 #include "core/base/numbered_strings.h"
 #include "core/lottery/lottery_definition.h"
+#include "core/session/internal/workspace_access.h"
 
 namespace sorvanta {
 
@@ -17,11 +18,11 @@ void fillWorkspaceFacts(Workspace& ws, FrameFacts& facts) {
     FileSystem& fs = ws.fs();
     facts.lotteryFiles = static_cast<int>(fs.list(".kel").size());
     facts.drawCount = ws.drawCount();
-    facts.dateOrder = ws.dateOrder;
+    facts.dateOrder = st(ws).dateOrder;
     if (ws.hasLottery()) {
-        facts.filterFilesOfShape = !fs.list(strprintf(".f%02d", ws.lottery.highestNumber)).empty();
-        facts.filterFileHasData = fileHasData(fs, fieldText(ws.lottery.filterFile));
-        facts.lineSetFileHasData = fileHasData(fs, ws.lineSetFileName);
+        facts.filterFilesOfShape = !fs.list(strprintf(".f%02d", st(ws).lottery.highestNumber)).empty();
+        facts.filterFileHasData = fileHasData(fs, fieldText(st(ws).lottery.filterFile));
+        facts.lineSetFileHasData = fileHasData(fs, st(ws).lineSetFileName);
     } else {
         facts.filterFilesOfShape = facts.filterFileHasData = facts.lineSetFileHasData = false;
     }

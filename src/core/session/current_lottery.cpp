@@ -14,6 +14,7 @@
 #include "core/session/lottery_chooser.h"
 #include "core/lottery/lottery_file.h"
 #include "core/lottery/lottery_settings_form.h"
+#include "core/session/internal/workspace_access.h"
 
 namespace sorvanta {
 namespace {
@@ -29,7 +30,7 @@ bool endsWithNoCase(std::string_view text, std::string_view suffix) {
                       });
 }
 
-void clearLottery(Workspace& ws) { std::memset(&ws.lottery, 0, sizeof ws.lottery); }
+void clearLottery(Workspace& ws) { std::memset(&st(ws).lottery, 0, sizeof st(ws).lottery); }
 
 }  // namespace
 
@@ -58,7 +59,40 @@ void readStartupLottery(Workspace& ws, const SettingsStore& settings, std::strin
     if (name.empty()) return;
     LotteryDefinition record;
     if (readLotteryRecord(ws.fs(), ws.prompt(), name, record) == ReadLotteryResult::Ok)
-        ws.lottery = record;
+        st(ws).lottery = record;
+}
+
+ReadLotteryResult openLotteryForReading(Workspace& ws, const std::string& fileName, bool loadDraws,
+                                        bool* shorterThanRecord) {
+    WorkspaceState& s = st(ws);
+    clearLottery(ws);
+    s.drawList.clear();
+    s.statsRange = 0;
+    s.totalLines = 0;
+    LotteryDefinition record;
+    ReadLotteryOptions options;
+    options.deleteInvalidFile = false;
+    options.shorterThanRecord = shorterThanRecord;
+    const ReadLotteryResult result = readLotteryRecord(ws.fs(), ws.prompt(), fileName, record, options);
+    if (result != ReadLotteryResult::Ok) return result;
+    s.lottery = record;
+    s.userFilters = readUserFilterBlock(ws.fs(), fileName);
+    if (loadDraws) {
+        LoadHistoryOptions load;
+        load.createMissing = false;
+        loadHistory(ws.fs(), ws.prompt(), s.lottery, s.dateOrder, load, s.drawList);
+    }
+    s.statsRange = ws.drawCount();
+    s.totalLines = s.lottery.totalLines();
+    return result;
+}
+
+bool buildWorkspaceCatalogue(Workspace& ws) {
+    WorkspaceState& s = st(ws);
+    s.catalogue = buildCatalogue(s.lottery, s.userFilters);
+    if (!s.catalogue.valid()) return false;
+    s.totalLines = s.catalogue.totalLines();
+    return true;
 }
 
 bool makeLotteryCurrent(Workspace& ws, bool justChosen, const LotteryChooser& chooseLottery) {
@@ -66,64 +100,76 @@ bool makeLotteryCurrent(Workspace& ws, bool justChosen, const LotteryChooser& ch
         if (!chooseLottery || !chooseLottery(ws) || !ws.hasLottery()) return false;
         justChosen = true;
     }
-    LotteryDefinition& lot = ws.lottery;
-    ws.totalLines = lot.totalLines();
+    LotteryDefinition& lot = st(ws).lottery;
+    st(ws).totalLines = lot.totalLines();
 
     // A lottery of another shape cannot use the filters and lines of the old one,
     // nor one without outer/inner data an Outer - Inner filter.
-    if (justChosen && (ws.structureChanged ||
-                       (!hasInnerOuterData(lot) && ws.filterSet.categoryActive(cat::kOuterInner)))) {
-        ws.filterSet.clearChoice();
-        ws.filterSet.lines.clear();
-        ws.secondSet.lines.clear();
-        ws.filterSetTitle.clear();
-        ws.filterSetModified = false;
-        ws.currentLineSetTitle.clear();
-        ws.lineCount = 0;
-        ws.reductionState = 0;
+    if (justChosen && (st(ws).structureChanged ||
+                       (!hasInnerOuterData(lot) && st(ws).filterSet.categoryActive(cat::kOuterInner)))) {
+        st(ws).filterSet.clearChoice();
+        st(ws).filterSet.lines.clear();
+        st(ws).secondSet.lines.clear();
+        st(ws).filterSetTitle.clear();
+        st(ws).filterSetModified = false;
+        st(ws).currentLineSetTitle.clear();
+        st(ws).lineCount = 0;
+        st(ws).reductionState = 0;
     }
 
     // History: every draw, with a corrupt record reported; Selected Draws mode ends.
-    ws.selectedDrawMode = false;
-    loadHistory(ws.fs(), ws.prompt(), lot, ws.dateOrder, LoadHistoryOptions{}, ws.drawList);
+    st(ws).selectedDrawMode = false;
+    loadHistory(ws.fs(), ws.prompt(), lot, st(ws).dateOrder, LoadHistoryOptions{}, st(ws).drawList);
     resetDateRange(ws);
-    ws.filterSetNew = true;
+    st(ws).filterSetNew = true;
 
-    ws.userFilters = readUserFilterBlock(ws.fs(), lotteryFileName(lot));
+    st(ws).userFilters = readUserFilterBlock(ws.fs(), lotteryFileName(lot));
 
     const int draws = ws.drawCount();
-    ws.statsRange = lot.statsRange;
-    if (ws.statsRange < 1 || ws.statsRange > draws) ws.statsRange = draws;
-    ws.savedStatsRange = ws.statsRange;
-    ws.winningFilterDraws = lot.winningFilterDraws;
-    if (ws.winningFilterDraws < 2 || ws.winningFilterDraws > draws)
-        ws.winningFilterDraws = std::min(draws, 50);
-    if (ws.winningFilterDraws > 300 &&
-        ws.prompt().askYesNo(formatNumbered(kWinningFilterDrawsQuestion, ws.winningFilterDraws)) ==
+    st(ws).statsRange = lot.statsRange;
+    if (st(ws).statsRange < 1 || st(ws).statsRange > draws) st(ws).statsRange = draws;
+    st(ws).savedStatsRange = st(ws).statsRange;
+    st(ws).winningFilterDraws = lot.winningFilterDraws;
+    if (st(ws).winningFilterDraws < 2 || st(ws).winningFilterDraws > draws)
+        st(ws).winningFilterDraws = std::min(draws, 50);
+    if (st(ws).winningFilterDraws > 300 &&
+        ws.prompt().askYesNo(formatNumbered(kWinningFilterDrawsQuestion, st(ws).winningFilterDraws)) ==
             Answer::Yes)
-        ws.winningFilterDraws = 50;
+        st(ws).winningFilterDraws = 50;
 
     // The catalogue (and with it the user filter groups), the default filter file
     // and the lottery's filter file.
     openLotteryFilters(ws);
 
-    ws.lineSetFileName = lineSetFileNameOf(lot);
+    st(ws).lineSetFileName = lineSetFileNameOf(lot);
     refreshAnalyses(ws);  // statistics and reports; lowers winningFilterDraws to the draws
-    ws.recencyThresholds = recencyThresholdsOf(lot);
+    st(ws).recencyThresholds = recencyThresholdsOf(lot);
     return true;
 }
 
 void adoptChosenLottery(Workspace& ws, SettingsStore& settings, const LotteryDefinition& chosen) {
-    ws.structureChanged = structureDiffers(ws.lottery, chosen);
-    ws.lottery = chosen;
-    recordCurrentLotteryChoice(settings, ws.fs(), ws.lottery);
+    st(ws).structureChanged = structureDiffers(st(ws).lottery, chosen);
+    st(ws).lottery = chosen;
+    recordCurrentLotteryChoice(settings, ws.fs(), st(ws).lottery);
+}
+
+bool openChosenLottery(Workspace& ws, SettingsStore& settings, const LotteryDefinition& chosen) {
+    adoptChosenLottery(ws, settings, chosen);
+    if (!makeLotteryCurrent(ws, true, nullptr)) return false;
+    st(ws).lottery.openCount() += 1;
+    return true;
+}
+
+void applyLotterySettingsToWorkspace(Workspace& ws, SettingsStore& settings,
+                                     const LotterySettingsForm& form) {
+    applyLotterySettings(form, ws.fs(), settings, st(ws).lottery, st(ws).structureChanged);
 }
 
 bool saveWorkspaceLottery(Workspace& ws) {
     if (!ws.hasLottery()) return false;
-    ws.lottery.statsRange = statsRangeToSave(ws);
-    ws.lottery.winningFilterDraws = ws.winningFilterDraws;
-    return saveCurrentLottery(ws.fs(), ws.prompt(), ws.lottery, ws.userFilters);
+    st(ws).lottery.statsRange = statsRangeToSave(ws);
+    st(ws).lottery.winningFilterDraws = st(ws).winningFilterDraws;
+    return saveCurrentLottery(ws.fs(), ws.prompt(), st(ws).lottery, st(ws).userFilters);
 }
 
 std::string lotteryShapeText(const LotteryDefinition& lot) {
@@ -159,11 +205,11 @@ std::array<int, 3> recencyThresholdsOf(const LotteryDefinition& lot) {
 }
 
 bool changeDateOrder(Workspace& ws, int dateOrder) {
-    if (dateOrder == ws.dateOrder || (dateOrder != 1 && dateOrder != 2)) return false;
-    ws.dateOrder = dateOrder;
-    for (DrawRecord& d : ws.drawList) setFieldText(d.date, toOtherDateOrder(fieldText(d.date)));
-    if (ws.selectedDrawMode) {
-        chooseSelectedDates(ws, ws.drawDates.fromIndex, ws.drawDates.toIndex);
+    if (dateOrder == st(ws).dateOrder || (dateOrder != 1 && dateOrder != 2)) return false;
+    st(ws).dateOrder = dateOrder;
+    for (DrawRecord& d : st(ws).drawList) setFieldText(d.date, toOtherDateOrder(fieldText(d.date)));
+    if (st(ws).selectedDrawMode) {
+        chooseSelectedDates(ws, st(ws).drawDates.fromIndex, st(ws).drawDates.toIndex);
     } else {
         resetDateRange(ws);
         refreshAnalyses(ws);
@@ -173,20 +219,20 @@ bool changeDateOrder(Workspace& ws, int dateOrder) {
 
 void reloadDrawsThroughDateLists(Workspace& ws) {
     if (!ws.hasLottery()) return;
-    if (ws.selectedDrawMode) {
-        chooseSelectedDates(ws, ws.drawDates.fromIndex, ws.drawDates.toIndex);
+    if (st(ws).selectedDrawMode) {
+        chooseSelectedDates(ws, st(ws).drawDates.fromIndex, st(ws).drawDates.toIndex);
         return;
     }
-    loadHistory(ws.fs(), ws.prompt(), ws.lottery, ws.dateOrder, LoadHistoryOptions{}, ws.drawList);
+    loadHistory(ws.fs(), ws.prompt(), st(ws).lottery, st(ws).dateOrder, LoadHistoryOptions{}, st(ws).drawList);
     resetDateRange(ws);
-    ws.statsRange = ws.drawCount();
-    ws.lottery.statsRange = ws.statsRange;
+    st(ws).statsRange = ws.drawCount();
+    st(ws).lottery.statsRange = st(ws).statsRange;
     refreshAnalyses(ws);
 }
 
 void shutdownWorkspace(Workspace& ws, SettingsStore& settings) {
-    settings.writeInt("Settings", "DateFormat", ws.dateOrder);
-    ws.statsRange = statsRangeToSave(ws);
+    settings.writeInt("Settings", "DateFormat", st(ws).dateOrder);
+    st(ws).statsRange = statsRangeToSave(ws);
     saveWorkspaceLottery(ws);
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "core/base/settings_store.h"
+#include "core/lottery/lottery_file.h"
+#include "core/lottery/lottery_settings_form.h"
 #include "core/session/workspace.h"
 
 namespace sorvanta {
@@ -42,9 +44,35 @@ bool makeLotteryCurrent(Workspace& ws, bool justChosen, const LotteryChooser& ch
 // choice is recorded (Settings/CurrentLottery, Control.ini).
 void adoptChosenLottery(Workspace& ws, SettingsStore& settings, const LotteryDefinition& chosen);
 
+// Lottery Settings' OK on a validated form (see applyLotterySettings): the
+// workspace's lottery record takes the form, for a new lottery starting from
+// the current record. makeLotteryCurrent then makes it ready.
+void applyLotterySettingsToWorkspace(Workspace& ws, SettingsStore& settings,
+                                     const LotterySettingsForm& form);
+
+// Open Lottery's choice: the chosen record becomes current (adoptChosenLottery),
+// is made ready (makeLotteryCurrent after a choice) and counts one more opening.
+// False when it could not be made ready.
+bool openChosenLottery(Workspace& ws, SettingsStore& settings, const LotteryDefinition& chosen);
+
 // saveCurrentLottery with the running statsRange and winning-filter draw count
 // copied into the record first. Nothing happens when no lottery is current.
 bool saveWorkspaceLottery(Workspace& ws);
+
+// Opens lottery file `fileName` for reading without making it the desktop
+// program's current lottery (the command-line tool): the record (an invalid
+// file is reported and kept, see ReadLotteryOptions), its user filter block,
+// with `loadDraws` its history as the desktop program holds it (newest first,
+// only the play days when playDays is set, dates in the workspace's date
+// order; a missing history file means no draws and is not created), every draw
+// in use. Nothing in the data folder changes. The workspace is left without a
+// lottery unless the result is Ok.
+ReadLotteryResult openLotteryForReading(Workspace& ws, const std::string& fileName, bool loadDraws,
+                                        bool* shorterThanRecord = nullptr);
+
+// Builds the catalogue of the current lottery (user filter groups included)
+// and the line total it gives. False when the lottery cannot be filtered.
+bool buildWorkspaceCatalogue(Workspace& ws);
 
 // The lottery's shape for the status bar: strings 357, 356 or 355 by bonus balls.
 std::string lotteryShapeText(const LotteryDefinition& lottery);

@@ -5,6 +5,7 @@
 #include "core/history/draw_date.h"
 #include "core/history/history_file.h"
 #include "core/session/recompute.h"
+#include "core/session/internal/workspace_access.h"
 
 namespace sorvanta {
 
@@ -16,24 +17,8 @@ constexpr int kAllDraws = 143;
 constexpr int kSelectDraws = 77;
 constexpr int kAllDrawsCaption = 22;
 
-// Pauses the background counter for the duration of a change of the draws.
-class CounterPause {
-public:
-    CounterPause(Workspace& ws, bool withLastDraw)
-        : ws_(ws), paused_(ws.pauseLineCounter && ws.pauseLineCounter(withLastDraw)) {}
-    ~CounterPause() {
-        if (paused_ && ws_.resumeLineCounter) ws_.resumeLineCounter();
-    }
-    CounterPause(const CounterPause&) = delete;
-    CounterPause& operator=(const CounterPause&) = delete;
-
-private:
-    Workspace& ws_;
-    bool paused_;
-};
-
 int keyOf(const Workspace& ws, const DrawRecord& d) {
-    return dateKey(d.date, d.drawOfDay, ws.dateOrder);
+    return dateKey(d.date, d.drawOfDay, st(ws).dateOrder);
 }
 
 int indexOfKey(const std::vector<int>& keys, int key) {
@@ -46,16 +31,16 @@ int indexOfKey(const std::vector<int>& keys, int key) {
 void loadSelected(Workspace& ws, int fromKey, int toKey) {
     LoadHistoryOptions options;
     options.selected = SelectedRange{fromKey, toKey};
-    LoadHistoryResult r = loadHistory(ws.fs(), ws.prompt(), ws.lottery, ws.dateOrder, options,
-                                      ws.drawList);
-    DrawDateLists& lists = ws.drawDates;
+    LoadHistoryResult r = loadHistory(ws.fs(), ws.prompt(), st(ws).lottery, st(ws).dateOrder, options,
+                                      st(ws).drawList);
+    DrawDateLists& lists = st(ws).drawDates;
     lists.fromDates = std::move(r.fromDates);
     lists.fromKeys = std::move(r.fromKeys);
     lists.toDates = std::move(r.toDates);
     lists.toKeys = std::move(r.toKeys);
     lists.fromIndex = indexOfKey(lists.fromKeys, fromKey);
     lists.toIndex = indexOfKey(lists.toKeys, toKey);
-    ws.statsRange = ws.drawCount();
+    st(ws).statsRange = ws.drawCount();
     refreshAnalyses(ws);
 }
 
@@ -75,28 +60,28 @@ std::vector<std::string> useListEntries(int drawCount) {
 }
 
 int useListSelection(const Workspace& ws) {
-    return ws.drawCount() > 0 && ws.statsRange > 0 ? ws.statsRange - 1 : -1;
+    return ws.drawCount() > 0 && st(ws).statsRange > 0 ? st(ws).statsRange - 1 : -1;
 }
 
 void refreshAnalyses(Workspace& ws) {
     recomputeStatistics(ws);
-    if (ws.winningFilterDraws > ws.drawCount()) ws.winningFilterDraws = ws.drawCount();
+    if (st(ws).winningFilterDraws > ws.drawCount()) st(ws).winningFilterDraws = ws.drawCount();
 }
 
 void chooseDrawsInUse(Workspace& ws, int index) {
     if (index < 0 || index >= ws.drawCount()) return;
-    CounterPause pause(ws, false);
-    ws.statsRange = index + 1;
-    ws.lottery.statsRange = ws.statsRange;
+    LineCounterPause pause(ws, false);
+    st(ws).statsRange = index + 1;
+    st(ws).lottery.statsRange = st(ws).statsRange;
     refreshAnalyses(ws);
 }
 
 void resetDateRange(Workspace& ws) {
-    DrawDateLists& lists = ws.drawDates;
+    DrawDateLists& lists = st(ws).drawDates;
     lists = DrawDateLists{};
-    if (ws.drawList.empty()) return;
-    const DrawRecord& oldest = ws.drawList.back();
-    const DrawRecord& newest = ws.drawList.front();
+    if (st(ws).drawList.empty()) return;
+    const DrawRecord& oldest = st(ws).drawList.back();
+    const DrawRecord& newest = st(ws).drawList.front();
     lists.fromDates = {fieldText(oldest.date)};
     lists.fromKeys = {keyOf(ws, oldest)};
     lists.toDates = {fieldText(newest.date)};
@@ -105,55 +90,59 @@ void resetDateRange(Workspace& ws) {
 }
 
 void afterHistoryChange(Workspace& ws, int drawCountBefore) {
-    const bool onLastEntry = ws.statsRange == drawCountBefore;
-    if (onLastEntry || ws.statsRange <= 0 || ws.statsRange > ws.drawCount())
-        ws.statsRange = ws.drawCount();
+    const bool onLastEntry = st(ws).statsRange == drawCountBefore;
+    if (onLastEntry || st(ws).statsRange <= 0 || st(ws).statsRange > ws.drawCount())
+        st(ws).statsRange = ws.drawCount();
     refreshAnalyses(ws);
     resetDateRange(ws);
 }
 
 void toggleSelectedDrawMode(Workspace& ws) {
-    CounterPause pause(ws, true);
-    ws.selectedDrawMode = !ws.selectedDrawMode;
-    if (ws.selectedDrawMode) {
-        ws.savedStatsRange = ws.statsRange;
-        ws.statsRange = ws.drawCount();
-        loadSelected(ws, ws.drawDates.fromKey(), ws.drawDates.toKey());
+    LineCounterPause pause(ws, true);
+    st(ws).selectedDrawMode = !st(ws).selectedDrawMode;
+    if (st(ws).selectedDrawMode) {
+        st(ws).savedStatsRange = st(ws).statsRange;
+        st(ws).statsRange = ws.drawCount();
+        loadSelected(ws, st(ws).drawDates.fromKey(), st(ws).drawDates.toKey());
     } else {
-        ws.statsRange = ws.savedStatsRange;
-        loadHistory(ws.fs(), ws.prompt(), ws.lottery, ws.dateOrder, LoadHistoryOptions{},
-                    ws.drawList);
+        st(ws).statsRange = st(ws).savedStatsRange;
+        loadHistory(ws.fs(), ws.prompt(), st(ws).lottery, st(ws).dateOrder, LoadHistoryOptions{},
+                    st(ws).drawList);
         resetDateRange(ws);
         refreshAnalyses(ws);
     }
 }
 
 void chooseSelectedDates(Workspace& ws, int fromIndex, int toIndex) {
-    if (!ws.selectedDrawMode) return;
-    const DrawDateLists& lists = ws.drawDates;
+    if (!st(ws).selectedDrawMode) return;
+    const DrawDateLists& lists = st(ws).drawDates;
     if (fromIndex < 0 || fromIndex >= static_cast<int>(lists.fromKeys.size()) || toIndex < 0 ||
         toIndex >= static_cast<int>(lists.toKeys.size()))
         return;
     const int fromKey = lists.fromKeys[static_cast<size_t>(fromIndex)];
     const int toKey = lists.toKeys[static_cast<size_t>(toIndex)];
-    CounterPause pause(ws, true);
+    LineCounterPause pause(ws, true);
     loadSelected(ws, fromKey, toKey);
 }
 
 std::string selectDatesCaption(const Workspace& ws) {
-    return formatNumbered(ws.selectedDrawMode ? kAllDrawsCaption : kSelectDraws);
+    return formatNumbered(st(ws).selectedDrawMode ? kAllDrawsCaption : kSelectDraws);
 }
 
 int statsRangeToSave(const Workspace& ws) {
-    return ws.selectedDrawMode ? ws.savedStatsRange : ws.statsRange;
+    return st(ws).selectedDrawMode ? st(ws).savedStatsRange : st(ws).statsRange;
 }
 
 bool leaveSelectedDrawModeFor(Workspace& ws) {
-    if (!ws.selectedDrawMode) return true;
+    if (!st(ws).selectedDrawMode) return true;
     if (ws.prompt().askYesNo(numberedString(str::kSelectedDrawsQuestion)) != Answer::Yes)
         return false;
     toggleSelectedDrawMode(ws);
     return true;
+}
+
+void setStatsRange(Workspace& ws, int range) {
+    st(ws).statsRange = clampedStatsRange(range, ws.drawCount());
 }
 
 }  // namespace sorvanta

@@ -29,6 +29,10 @@ void chooseDrawsInUse(Workspace& ws, int index);
 // Then the analyses are refreshed and the date range reset.
 void afterHistoryChange(Workspace& ws, int drawCountBefore);
 
+// The draws in use for a command: `range` newest draws (0 or above the total:
+// all). The analyses are not recomputed (recomputeStatistics does that).
+void setStatsRange(Workspace& ws, int range);
+
 // "Draws from" = the oldest draw, "to" = the newest, one entry each.
 void resetDateRange(Workspace& ws);
 

@@ -11,6 +11,7 @@
 #include "core/filters/filter_file.h"
 #include "core/filters/filter_messages.h"
 #include "core/filters/user_ranges.h"
+#include "core/session/internal/workspace_access.h"
 
 namespace sorvanta {
 namespace {
@@ -49,10 +50,10 @@ FilterSetCommands::FilterSetCommands(Workspace& ws, FilterDialogs dialogs, Filte
     : ws_(ws), dialogs_(std::move(dialogs)), hooks_(std::move(hooks)) {}
 
 std::string FilterSetCommands::currentTitle() const {
-    return ws_.filterSetTitle.empty() ? std::string(filtermsg::kUntitled) : ws_.filterSetTitle;
+    return st(ws_).filterSetTitle.empty() ? std::string(filtermsg::kUntitled) : st(ws_).filterSetTitle;
 }
 
-std::string FilterSetCommands::filterFile() const { return fieldText(ws_.lottery.filterFile); }
+std::string FilterSetCommands::filterFile() const { return fieldText(st(ws_).lottery.filterFile); }
 
 bool FilterSetCommands::readCurrentFile(std::vector<std::string>& lines) {
     FileError error;
@@ -65,7 +66,7 @@ void FilterSetCommands::changed() {
     if (hooks_.filterSetChanged) hooks_.filterSetChanged();
 }
 
-bool FilterSetCommands::filtersPresent() const { return hasFilters(ws_.filterSet); }
+bool FilterSetCommands::filtersPresent() const { return hasFilters(st(ws_).filterSet); }
 
 bool FilterSetCommands::filterFileHasSets() const {
     const auto size = ws_.fs().size(filterFile());
@@ -73,30 +74,30 @@ bool FilterSetCommands::filterFileHasSets() const {
 }
 
 bool FilterSetCommands::filterFilesExist() const {
-    return !ws_.fs().list(filterFileExtension(ws_.lottery.highestNumber)).empty();
+    return !ws_.fs().list(filterFileExtension(st(ws_).lottery.highestNumber)).empty();
 }
 
 void FilterSetCommands::clearFilterSet() {
-    ws_.filterSet.clearChoice();
-    ws_.filterSet.lines.clear();
-    ws_.secondSet.lines.clear();
-    ws_.lineCount = 0;
-    ws_.reductionState = 0;
-    ws_.filterSetModified = false;
+    st(ws_).filterSet.clearChoice();
+    st(ws_).filterSet.lines.clear();
+    st(ws_).secondSet.lines.clear();
+    st(ws_).lineCount = 0;
+    st(ws_).reductionState = 0;
+    st(ws_).filterSetModified = false;
 }
 
 void FilterSetCommands::removeCurrentFilters() {
     clearFilterSet();
-    ws_.filterSetNew = true;
+    st(ws_).filterSetNew = true;
     changed();
 }
 
 std::string FilterSetCommands::copyFilterSet() const {
-    return formatSection(currentTitle(), ws_.lottery.ballsDrawn, ws_.filterSet);
+    return formatSection(currentTitle(), st(ws_).lottery.ballsDrawn, st(ws_).filterSet);
 }
 
 bool FilterSetCommands::confirmDiscard(bool allowCancel) {
-    if (!ws_.filterSetModified || !hasFilters(ws_.filterSet)) return true;
+    if (!st(ws_).filterSetModified || !hasFilters(st(ws_).filterSet)) return true;
     const std::string text = strprintf(filtermsg::kSaveChanges, currentTitle().c_str());
     const Answer a = allowCancel ? ws_.prompt().askYesNoCancel(text) : ws_.prompt().askYesNo(text);
     if (a == Answer::Cancel) return false;
@@ -105,7 +106,7 @@ bool FilterSetCommands::confirmDiscard(bool allowCancel) {
 }
 
 bool FilterSetCommands::replaceOrAdd() {
-    if (!hasFilters(ws_.filterSet)) return true;
+    if (!hasFilters(st(ws_).filterSet)) return true;
     Choice choice;
     choice.id = filtermsg::kLoadedFiltersCaption;
     choice.text = filtermsg::kReplaceOrAdd;
@@ -120,16 +121,16 @@ bool FilterSetCommands::replaceOrAdd() {
 
 void FilterSetCommands::applySection(const FilterSection& section) {
     if (hooks_.stopLineCounter) hooks_.stopLineCounter();
-    applyLoadedLines(ws_.filterSet, section, ws_.catalogue, ws_.prompt());
-    ws_.filterSetTitle = section.header.title;
-    ws_.filterSetModified = false;
+    applyLoadedLines(st(ws_).filterSet, section, st(ws_).catalogue, ws_.prompt());
+    st(ws_).filterSetTitle = section.header.title;
+    st(ws_).filterSetModified = false;
     changed();
 }
 
 bool FilterSetCommands::pasteFilterSet(const std::optional<std::string>& text) {
     // The text is read and checked whole before anything is asked or changed.
     std::optional<FilterSection> section;
-    if (text) section = parseClipboardText(*text, ws_.catalogue, ws_.lottery.bonusSetSize);
+    if (text) section = parseClipboardText(*text, st(ws_).catalogue, st(ws_).lottery.bonusSetSize);
     if (!section) {
         ws_.prompt().inform(filtermsg::kClipboardNotValid, MessageIcon::Warning);
         return false;
@@ -137,7 +138,7 @@ bool FilterSetCommands::pasteFilterSet(const std::optional<std::string>& text) {
     if (section->options && section->options->locksReset) ws_.prompt().inform(filtermsg::kLocksReset);
     if (!replaceOrAdd()) return false;
     applySection(*section);
-    ws_.filterSetNew = true;  // the pasted title need not name a section of the file
+    st(ws_).filterSetNew = true;  // the pasted title need not name a section of the file
     return true;
 }
 
@@ -148,7 +149,7 @@ std::optional<FilterSection> FilterSetCommands::readSection(const std::vector<st
     std::optional<FilterSection> section;
     if (at) {
         const auto header = parseSectionHeader(lines[*at]);
-        const auto context = contextForHeader(*header, ws_.catalogue, ws_.lottery.bonusSetSize, false);
+        const auto context = contextForHeader(*header, st(ws_).catalogue, st(ws_).lottery.bonusSetSize, false);
         if (context) section = parseSectionBody(*header, sectionBody(lines, *at), *context);
     }
     if (!section) {
@@ -165,7 +166,7 @@ bool FilterSetCommands::loadFilterSet() {
     if (hooks_.stopLineCounter) hooks_.stopLineCounter();
     std::vector<std::string> lines;
     if (!readCurrentFile(lines)) return false;
-    const std::vector<std::string> titles = usableTitles(lines, ws_.lottery.ballsDrawn);
+    const std::vector<std::string> titles = usableTitles(lines, st(ws_).lottery.ballsDrawn);
     if (titles.empty()) {
         ws_.prompt().inform(filtermsg::kNoUsableSets);
         return false;
@@ -184,7 +185,7 @@ bool FilterSetCommands::loadFilterSet() {
     if (!section) return false;
     if (!replaceOrAdd()) return false;
     applySection(*section);
-    ws_.filterSetNew = false;
+    st(ws_).filterSetNew = false;
     return true;
 }
 
@@ -202,12 +203,12 @@ bool FilterSetCommands::saveCurrentFilters() {
         SaveFilterSetRequest request;
         request.title = current;
         request.fileName = file;
-        request.updateEnabled = !ws_.filterSetNew;
-        request.updatePreselected = !ws_.filterSetNew;
+        request.updateEnabled = !st(ws_).filterSetNew;
+        request.updatePreselected = !st(ws_).filterSetNew;
         const auto answer = dialogs_.saveFilterSet(request);
         if (!answer) return false;
         title = cleanTitle(answer->title);
-        update = answer->update && !ws_.filterSetNew;
+        update = answer->update && !st(ws_).filterSetNew;
         if (title.empty()) continue;
         const bool used = std::find(titles.begin(), titles.end(), title) != titles.end();
         if (used && !(update && title == current)) {
@@ -217,14 +218,14 @@ bool FilterSetCommands::saveCurrentFilters() {
         break;
     }
     std::vector<std::string> out = update ? withoutSection(lines, current) : lines;
-    appendSection(out, formatSection(title, ws_.lottery.ballsDrawn, ws_.filterSet));
+    appendSection(out, formatSection(title, st(ws_).lottery.ballsDrawn, st(ws_).filterSet));
     if (!writeFilterFile(ws_.fs(), file, out, &error)) {
         reportFileError(ws_.prompt(), error);
         return false;
     }
-    ws_.filterSetTitle = title;
-    ws_.filterSetModified = false;
-    ws_.filterSetNew = false;
+    st(ws_).filterSetTitle = title;
+    st(ws_).filterSetModified = false;
+    st(ws_).filterSetNew = false;
     return true;
 }
 
@@ -233,7 +234,7 @@ bool FilterSetCommands::deleteFilterSet() {
     std::vector<std::string> lines;
     if (!readCurrentFile(lines)) return false;
     FileError error;
-    const std::vector<std::string> titles = usableTitles(lines, ws_.lottery.ballsDrawn);
+    const std::vector<std::string> titles = usableTitles(lines, st(ws_).lottery.ballsDrawn);
     if (titles.empty()) {
         ws_.prompt().inform(filtermsg::kNoUsableSets);
         return false;
@@ -252,9 +253,9 @@ bool FilterSetCommands::deleteFilterSet() {
         return false;
     }
     if (title == currentTitle()) {
-        ws_.filterSetTitle = filtermsg::kUntitled;
-        if (hasFilters(ws_.filterSet)) {
-            ws_.filterSetModified = true;
+        st(ws_).filterSetTitle = filtermsg::kUntitled;
+        if (hasFilters(st(ws_).filterSet)) {
+            st(ws_).filterSetModified = true;
             currentSectionDeleted_ = true;
         }
     }
@@ -262,7 +263,7 @@ bool FilterSetCommands::deleteFilterSet() {
 }
 
 bool FilterSetCommands::openFilterFile() {
-    const std::vector<std::string> files = ws_.fs().list(filterFileExtension(ws_.lottery.highestNumber));
+    const std::vector<std::string> files = ws_.fs().list(filterFileExtension(st(ws_).lottery.highestNumber));
     if (files.empty()) return false;
     Choice choice;
     choice.id = filtermsg::kSelectFile;
@@ -270,14 +271,14 @@ bool FilterSetCommands::openFilterFile() {
     choice.options = files;
     const int picked = ws_.prompt().choose(choice);
     if (picked < 0 || picked >= static_cast<int>(files.size())) return false;
-    setFieldText(ws_.lottery.filterFile, files[static_cast<size_t>(picked)]);
-    ws_.filterSetNew = true;
+    setFieldText(st(ws_).lottery.filterFile, files[static_cast<size_t>(picked)]);
+    st(ws_).filterSetNew = true;
     if (hooks_.filterFileChanged) hooks_.filterFileChanged();
     return true;
 }
 
 bool FilterSetCommands::newFilterFile() {
-    const std::string extension = filterFileExtension(ws_.lottery.highestNumber);
+    const std::string extension = filterFileExtension(st(ws_).lottery.highestNumber);
     std::string name;
     for (;;) {
         if (!dialogs_.newFilterFileName) return false;
@@ -301,59 +302,59 @@ bool FilterSetCommands::newFilterFile() {
         reportFileError(ws_.prompt(), error);
         return false;
     }
-    setFieldText(ws_.lottery.filterFile, name);
-    ws_.filterSetNew = true;
+    setFieldText(st(ws_).lottery.filterFile, name);
+    st(ws_).filterSetNew = true;
     if (hooks_.filterFileChanged) hooks_.filterFileChanged();
     return true;
 }
 
 bool FilterSetCommands::applyGroupChoice(const LineGroups& groups) {
-    if (!hasFilters(ws_.filterSet)) {
-        ws_.filterSetTitle = filtermsg::kUntitled;
-        ws_.filterSetNew = true;
+    if (!hasFilters(st(ws_).filterSet)) {
+        st(ws_).filterSetTitle = filtermsg::kUntitled;
+        st(ws_).filterSetNew = true;
     }
     if (!replaceOrAdd()) return false;
-    selectGroups(ws_.filterSet, groups, ws_.catalogue);
-    ws_.filterSetModified = hasFilters(ws_.filterSet);
+    selectGroups(st(ws_).filterSet, groups, st(ws_).catalogue);
+    st(ws_).filterSetModified = hasFilters(st(ws_).filterSet);
     changed();
     return true;
 }
 
 bool FilterSetCommands::selectGroupsOfLine(const Line& line) {
-    std::copy(std::begin(line.numbers), std::end(line.numbers), ws_.filterSet.currentLine.begin());
-    return applyGroupChoice(classifyLine(ws_.catalogue.classifier(), ws_.filterSet.currentLine.data()));
+    std::copy(std::begin(line.numbers), std::end(line.numbers), st(ws_).filterSet.currentLine.begin());
+    return applyGroupChoice(classifyLine(st(ws_).catalogue.classifier(), st(ws_).filterSet.currentLine.data()));
 }
 
 bool mayEditUserRanges(Workspace& ws, int category) {
-    if (!ws.filterSet.categoryActive(category)) return true;
-    const std::string name(ws.catalogue.categoryName(category));
+    if (!st(ws).filterSet.categoryActive(category)) return true;
+    const std::string name(st(ws).catalogue.categoryName(category));
     ws.prompt().inform(strprintf(filtermsg::kUserFiltersInUse, name.c_str()));
     return false;
 }
 
 bool storeUserRanges(Workspace& ws, int category, const std::array<UserRange, 11>& ranges) {
-    UserRange* stored = userRangesOf(ws.userFilters, category);
+    UserRange* stored = userRangesOf(st(ws).userFilters, category);
     if (!stored) return false;
     bool same = true;
     for (size_t i = 0; i < ranges.size(); ++i)
         same = same && stored[i].low == ranges[i].low && stored[i].high == ranges[i].high;
     if (same) return false;
     std::copy(ranges.begin(), ranges.end(), stored);
-    ws.catalogue.applyUserRanges(ws.userFilters);
+    st(ws).catalogue.applyUserRanges(st(ws).userFilters);
     return true;
 }
 
 void openLotteryFilters(Workspace& ws) {
-    ws.catalogue = buildCatalogue(ws.lottery, ws.userFilters);
-    ws.filterSet.classifier = &ws.catalogue.classifier();
-    ws.secondSet.classifier = &ws.catalogue.classifier();
-    if (!ws.catalogue.valid()) return;
-    const std::string def = defaultFilterFileName(ws.lottery.highestNumber);
+    st(ws).catalogue = buildCatalogue(st(ws).lottery, st(ws).userFilters);
+    st(ws).filterSet.classifier = &st(ws).catalogue.classifier();
+    st(ws).secondSet.classifier = &st(ws).catalogue.classifier();
+    if (!st(ws).catalogue.valid()) return;
+    const std::string def = defaultFilterFileName(st(ws).lottery.highestNumber);
     FileError error;
     if (!ws.fs().exists(def) && !writeFilterFile(ws.fs(), def, {}, &error))
         reportFileError(ws.prompt(), error);
-    const std::string named = fieldText(ws.lottery.filterFile);
-    if (named.empty() || !ws.fs().openRead(named)) setFieldText(ws.lottery.filterFile, def);
+    const std::string named = fieldText(st(ws).lottery.filterFile);
+    if (named.empty() || !ws.fs().openRead(named)) setFieldText(st(ws).lottery.filterFile, def);
 }
 
 }  // namespace sorvanta

@@ -4,20 +4,21 @@
 #include "core/session/workspace.h"
 #include "core/session/filter_commands.h"
 #include "core/filters/filter_messages.h"
+#include "core/session/internal/workspace_access.h"
 
 namespace sorvanta {
 namespace {
 
 auto& row(FilterChoice& s, int c) { return s.groupSelected[static_cast<size_t>(c)]; }
 
-void afterEdit(Workspace& ws) { ws.filterSetModified = hasFilters(ws.filterSet); }
+void afterEdit(Workspace& ws) { st(ws).filterSetModified = hasFilters(st(ws).filterSet); }
 
 }  // namespace
 
 CategoryEditor beginCategoryEdit(Workspace& ws, int c) {
-    if (c < 0 || c >= kCategoryCount || !ws.catalogue.valid()) return CategoryEditor::None;
-    if (!hasFilters(ws.filterSet)) ws.filterSetTitle = filtermsg::kUntitled;
-    if (c == cat::kOuterInner && !ws.catalogue.outerInnerAvailable()) {
+    if (c < 0 || c >= kCategoryCount || !st(ws).catalogue.valid()) return CategoryEditor::None;
+    if (!hasFilters(st(ws).filterSet)) st(ws).filterSetTitle = filtermsg::kUntitled;
+    if (c == cat::kOuterInner && !st(ws).catalogue.outerInnerAvailable()) {
         ws.prompt().inform(filtertext::kOuterInnerMissing);
         return CategoryEditor::None;
     }
@@ -32,14 +33,14 @@ CategoryEditor beginCategoryEdit(Workspace& ws, int c) {
 
 bool applyGroupSelection(Workspace& ws, int c, const std::array<bool, kMaxGroups>& checked, bool lock) {
     if (!isGroupCategory(c)) return false;
-    FilterSet& s = ws.filterSet;
+    FilterSet& s = st(ws).filterSet;
     bool any = false;
     for (bool b : checked) any = any || b;
     const int mustPass = lock && any ? 1 : 0;
     bool changed = s.mustPass[static_cast<size_t>(c)] != mustPass;
     s.mustPass[static_cast<size_t>(c)] = mustPass;
     for (int g = 0; g < kMaxGroups; ++g) {
-        const int want = checked[static_cast<size_t>(g)] && ws.catalogue.hasLabel(c, g) ? 1 : 0;
+        const int want = checked[static_cast<size_t>(g)] && st(ws).catalogue.hasLabel(c, g) ? 1 : 0;
         int& cell = row(s, c)[static_cast<size_t>(g)];
         if ((cell != 0) != (want != 0)) changed = true;
         cell = want;
@@ -48,29 +49,29 @@ bool applyGroupSelection(Workspace& ws, int c, const std::array<bool, kMaxGroups
     afterEdit(ws);
     offerFullCategoryRemoval(ws);
     afterEdit(ws);
-    ws.reductionState = 0;
-    ws.secondSet.lines.clear();
+    st(ws).reductionState = 0;
+    st(ws).secondSet.lines.clear();
     return true;
 }
 
 bool offerFullCategoryRemoval(Workspace& ws) {
     bool removed = false;
     for (int c = 0; c < kGroupCategoryCount; ++c) {
-        if (!ws.catalogue.hasLabel(c, 0)) continue;
+        if (!st(ws).catalogue.hasLabel(c, 0)) continue;
         bool all = true;
         for (int g = 0; g < kMaxGroups && all; ++g)
-            if (ws.catalogue.hasLabel(c, g) && !row(ws.filterSet, c)[static_cast<size_t>(g)]) all = false;
+            if (st(ws).catalogue.hasLabel(c, g) && !row(st(ws).filterSet, c)[static_cast<size_t>(g)]) all = false;
         if (!all) continue;
-        const std::string name(ws.catalogue.categoryName(c));
+        const std::string name(st(ws).catalogue.categoryName(c));
         if (ws.prompt().askYesNo(strprintf(filtertext::kAllGroupsChosen, name.c_str())) != Answer::Yes) continue;
-        row(ws.filterSet, c).fill(0);
+        row(st(ws).filterSet, c).fill(0);
         removed = true;
     }
     return removed;
 }
 
 bool removeFilterEntry(Workspace& ws, int itemData) {
-    FilterSet& s = ws.filterSet;
+    FilterSet& s = st(ws).filterSet;
     const int c = entryCategory(itemData), sub = entrySub(itemData);
     if (isGroupCategory(c)) {
         if (sub >= 0 && sub < kMaxGroups) row(s, c)[static_cast<size_t>(sub)] = 0;
@@ -99,23 +100,23 @@ bool removeFilterEntry(Workspace& ws, int itemData) {
     s.syncNumberFilterSwitches();
     if (!hasFilters(s)) {
         FilterSetCommands(ws).clearFilterSet();
-        ws.filterSetTitle.clear();
+        st(ws).filterSetTitle.clear();
     }
     afterEdit(ws);
-    ws.lineCount = 0;
-    ws.reductionState = 0;
+    st(ws).lineCount = 0;
+    st(ws).reductionState = 0;
     return c != cat::kBonusBalls;
 }
 
 bool applyHistoryFilter(Workspace& ws, bool accept, const std::array<bool, 7>& match) {
-    FilterSet& s = ws.filterSet;
+    FilterSet& s = st(ws).filterSet;
     const bool wasInUse = s.historyInUse();
     const int wasAccept = s.historyAccept;
     const std::array<int, 7> wasMatch = s.historyMatch;
     s.historyMatch.fill(0);
     s.historyAccept = accept ? 1 : 0;
     bool inUse = false;
-    const int most = ws.catalogue.valid() ? ws.catalogue.balls() : 6;
+    const int most = st(ws).catalogue.valid() ? st(ws).catalogue.balls() : 6;
     for (int j = 2; j <= most; ++j)
         if (match[static_cast<size_t>(j)]) {
             s.historyMatch[static_cast<size_t>(j)] = 1;
@@ -127,6 +128,21 @@ bool applyHistoryFilter(Workspace& ws, bool accept, const std::array<bool, 7>& m
         wasInUse != inUse || (inUse && (wasAccept != s.historyAccept || wasMatch != s.historyMatch));
     if (changed) afterEdit(ws);
     return changed;
+}
+
+bool applyBuildOptionsToCurrentSet(Workspace& ws, const BuildOptions& options) {
+    WorkspaceState& s = st(ws);
+    const bool changed = applyBuildOptions(s.filterSet, options);
+    if (changed && hasFilters(s.filterSet)) s.filterSetModified = true;
+    return changed;
+}
+
+void replaceFilterChoice(Workspace& ws, const FilterChoice& choice, const std::string& title,
+                         bool modified) {
+    WorkspaceState& s = st(ws);
+    static_cast<FilterChoice&>(s.filterSet) = choice;
+    s.filterSetTitle = title;
+    s.filterSetModified = modified;
 }
 
 }  // namespace sorvanta

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <string>
 
+#include "core/engine/build_options.h"
 #include "core/filters/category.h"
+#include "core/filters/filter_set.h"
 
 namespace sorvanta {
 
@@ -61,5 +64,15 @@ bool removeFilterEntry(Workspace& ws, int itemData);
 // match counts 2..6. The filter is in use when a count is checked. Returns true
 // when the filter set changed.
 bool applyHistoryFilter(Workspace& ws, bool accept, const std::array<bool, 7>& match);
+
+// The Build Options dialog's OK: the options go into the current set, which
+// counts as modified when they changed it and it has filters. Returns true when
+// they changed it.
+bool applyBuildOptionsToCurrentSet(Workspace& ws, const BuildOptions& options);
+
+// A filter set composed elsewhere (a suggestion, a sample) replaces the current
+// set's choice, keeping its lines; the set gets `title` and the `modified` flag.
+void replaceFilterChoice(Workspace& ws, const FilterChoice& choice, const std::string& title,
+                         bool modified);
 
 }  // namespace sorvanta

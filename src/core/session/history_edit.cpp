@@ -8,6 +8,7 @@
 #include "core/history/history_file.h"
 #include "core/lottery/lottery_file.h"
 #include "core/lottery/prize_categories.h"
+#include "core/session/internal/workspace_access.h"
 
 namespace sorvanta {
 
@@ -57,17 +58,17 @@ HistoryEditSession::HistoryEditSession(Workspace& ws) : ws_(ws), drawCountBefore
 HistoryEditSession::~HistoryEditSession() { finish(); }
 
 void HistoryEditSession::noteChange() {
-    if (!changed_ && ws_.pauseLineCounter) counterStopped_ = ws_.pauseLineCounter(true);
+    if (!changed_) counterStopped_ = WorkspaceAccess::pauseLineCounter(ws_, true);
     changed_ = true;
 }
 
 int HistoryEditSession::addDraw(const DrawRecord& draw) {
     try {
-        DrawList& list = ws_.drawList;
+        DrawList& list = st(ws_).drawList;
         list.reserve(list.size() + 1);
-        if (dateKey(draw.date, draw.drawOfDay, ws_.dateOrder) < 0) return -1;
+        if (dateKey(draw.date, draw.drawOfDay, st(ws_).dateOrder) < 0) return -1;
         noteChange();
-        return insertDraw(list, draw, ws_.dateOrder);
+        return insertDraw(list, draw, st(ws_).dateOrder);
     } catch (const std::bad_alloc&) {
         ws_.prompt().inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
         return -1;
@@ -75,25 +76,25 @@ int HistoryEditSession::addDraw(const DrawRecord& draw) {
 }
 
 int HistoryEditSession::replaceDraw(int index, const DrawRecord& draw) {
-    DrawList& list = ws_.drawList;
+    DrawList& list = st(ws_).drawList;
     if (index < 0 || index >= static_cast<int>(list.size())) return -1;
-    const int key = dateKey(draw.date, draw.drawOfDay, ws_.dateOrder);
+    const int key = dateKey(draw.date, draw.drawOfDay, st(ws_).dateOrder);
     if (key < 0) return -1;
     for (size_t i = 0; i < list.size(); ++i)
         if (static_cast<int>(i) != index &&
-            dateKey(list[i].date, list[i].drawOfDay, ws_.dateOrder) == key)
+            dateKey(list[i].date, list[i].drawOfDay, st(ws_).dateOrder) == key)
             return -1;
     noteChange();
     // The list keeps its capacity, so taking the old draw out and putting the
     // new one in cannot fail half way.
     list.erase(list.begin() + index);
-    return insertDraw(list, draw, ws_.dateOrder);
+    return insertDraw(list, draw, st(ws_).dateOrder);
 }
 
 bool HistoryEditSession::deleteDraw(int index) {
-    DrawList& list = ws_.drawList;
+    DrawList& list = st(ws_).drawList;
     if (index < 0 || index >= static_cast<int>(list.size())) return false;
-    const std::string date = drawDateLabel(list[static_cast<size_t>(index)], ws_.lottery);
+    const std::string date = drawDateLabel(list[static_cast<size_t>(index)], st(ws_).lottery);
     if (ws_.prompt().askOkCancel(formatNumbered(kDeleteQuestion, date.c_str())) != Answer::Ok)
         return false;
     noteChange();
@@ -105,10 +106,10 @@ void HistoryEditSession::finish() {
     if (finished_) return;
     finished_ = true;
     if (changed_) {
-        saveHistory(ws_.fs(), ws_.prompt(), ws_.lottery, ws_.dateOrder, ws_.drawList);
+        saveHistory(ws_.fs(), ws_.prompt(), st(ws_).lottery, st(ws_).dateOrder, st(ws_).drawList);
         afterHistoryChange(ws_, drawCountBefore_);
     }
-    if (counterStopped_ && ws_.resumeLineCounter) ws_.resumeLineCounter();
+    if (counterStopped_) WorkspaceAccess::resumeLineCounter(ws_);
 }
 
 }  // namespace sorvanta

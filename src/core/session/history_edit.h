@@ -27,7 +27,7 @@ std::string drawDateLabel(const DrawRecord& draw, const LotteryDefinition& lotte
 std::vector<int> historyListTabStops(const LotteryDefinition& lottery);
 
 // The changes of one History dialog to the workspace's draw list. The list of
-// the dialog shows `ws.drawList` row for row (newest first), so the row of a
+// the dialog shows `ws.drawList()` row for row (newest first), so the row of a
 // draw is its index. The first change stops the background line counter when
 // the current filter set depends on the draws (the History Filter or a With
 // Last Draw group); `finish` saves the history and refreshes the draws in use

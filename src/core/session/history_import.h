@@ -8,7 +8,9 @@
 namespace sorvanta {
 
 // Import History Data into the workspace's current lottery (see the
-// HistoryImportTarget form).
+// HistoryImportTarget form), with the background counter held while it runs;
+// after a successful import the draws in use and the analyses follow the new
+// history (afterHistoryChange).
 HistoryImportResult importHistoryText(Workspace& ws, const std::string& path,
                                       const CalendarDate& today,
                                       const std::string& fileLabel = {});

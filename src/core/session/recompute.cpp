@@ -4,6 +4,7 @@
 
 #include "core/session/workspace.h"
 #include "core/filters/catalogue.h"
+#include "core/session/internal/workspace_access.h"
 
 namespace sorvanta {
 
@@ -42,25 +43,32 @@ int clampedStatsRange(int statsRange, int drawCount) {
 }
 
 void recomputeStatistics(Workspace& ws) {
-    ws.statsRange = clampedStatsRange(ws.statsRange, ws.drawCount());
+    st(ws).statsRange = clampedStatsRange(st(ws).statsRange, ws.drawCount());
     StatsInputs in;
-    in.draws = &ws.drawList;
-    in.highestNumber = ws.lottery.highestNumber;
-    in.ballsDrawn = ws.lottery.ballsDrawn;
-    in.bonusBallsDrawn = ws.lottery.bonusBallsDrawn;
-    in.bonusSetSize = ws.lottery.bonusSetSize;
-    in.statsRange = ws.statsRange;
-    in.overduePercent = ws.lottery.overduePercent();
+    in.draws = &st(ws).drawList;
+    in.highestNumber = st(ws).lottery.highestNumber;
+    in.ballsDrawn = st(ws).lottery.ballsDrawn;
+    in.bonusBallsDrawn = st(ws).lottery.bonusBallsDrawn;
+    in.bonusSetSize = st(ws).lottery.bonusSetSize;
+    in.statsRange = st(ws).statsRange;
+    in.overduePercent = st(ws).lottery.overduePercent();
     GroupCatalogueTexts texts;
-    if (ws.catalogue.valid()) {
-        texts = groupCatalogueTexts(ws.catalogue);
+    if (st(ws).catalogue.valid()) {
+        texts = groupCatalogueTexts(st(ws).catalogue);
         in.catalogue = &texts;
-        in.classify = drawClassifier(ws.catalogue);
+        in.classify = drawClassifier(st(ws).catalogue);
     }
-    computeStatistics(ws.statistics, in, &ws.prompt());
-    buildAllReports(ws.statistics, ws.drawList, ws.lottery.multipleDailyDraws != 0, ws.statsReports,
+    computeStatistics(st(ws).statistics, in, &ws.prompt());
+    buildAllReports(st(ws).statistics, st(ws).drawList, st(ws).lottery.multipleDailyDraws != 0, st(ws).statsReports,
                     &ws.prompt());
-    if (ws.analysesChanged) ws.analysesChanged();
+    WorkspaceAccess::announceAnalysesChanged(ws);
+}
+
+void setReportOrder(Workspace& ws, bool sortByIntervals) {
+    WorkspaceState& s = st(ws);
+    if (s.statsReports.sortByIntervals == sortByIntervals) return;
+    toggleSortOrder(s.statistics, s.statsReports, &ws.prompt());
+    WorkspaceAccess::announceAnalysesChanged(ws);
 }
 
 }  // namespace sorvanta

@@ -18,9 +18,14 @@ DrawClassifier drawClassifier(const Catalogue& catalogue);
 // above the total becomes the total (0 for an empty history).
 int clampedStatsRange(int statsRange, int drawCount);
 
-// Recomputes the statistics of the draws in use (ws.statsRange, clamped) from
+// Recomputes the statistics of the draws in use (ws.statsRange(), clamped) from
 // scratch and rebuilds the five reports, keeping the chosen report order; then
-// tells the observers (ws.analysesChanged).
+// tells the observers (WorkspaceObserver::analysesChanged).
 void recomputeStatistics(Workspace& ws);
+
+// The order of the number, pair and triad reports (the sort button): nothing
+// when it is already in force, else the three reports are rebuilt in the new
+// order and the observers told.
+void setReportOrder(Workspace& ws, bool sortByIntervals);
 
 }  // namespace sorvanta

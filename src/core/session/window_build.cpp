@@ -1,6 +1,7 @@
 #include "core/session/window_build.h"
 
 #include "core/session/workspace.h"
+#include "core/session/internal/workspace_access.h"
 
 namespace sorvanta {
 
@@ -8,26 +9,26 @@ BuildStart startWindowBuild(Workspace& ws, BuildRun& run, BuildMode mode, BuildC
     const int m = static_cast<int>(mode);
     const bool replacesList = m == 1 || m >= 4;
     BuildEnvironment env;
-    env.catalogue = &ws.catalogue;
-    env.draws = &ws.drawList;
-    env.statsRange = ws.statsRange;
+    env.catalogue = &st(ws).catalogue;
+    env.draws = &st(ws).drawList;
+    env.statsRange = st(ws).statsRange;
     env.threads = threads;
-    const BuildStart started = run.start(ws.filterSet, mode, env, std::move(callbacks));
+    const BuildStart started = run.start(st(ws).filterSet, mode, env, std::move(callbacks));
     if (started != BuildStart::Started) return started;
     if (replacesList) {
-        ws.secondSet.lines.clear();
-        ws.currentLineSetTitle.clear();
-        ws.reductionState = 0;
-        if (m != static_cast<int>(BuildMode::ListFailing)) ws.lineCount = 0;
+        st(ws).secondSet.lines.clear();
+        st(ws).currentLineSetTitle.clear();
+        st(ws).reductionState = 0;
+        if (m != static_cast<int>(BuildMode::ListFailing)) st(ws).lineCount = 0;
     }
     return started;
 }
 
 BuildResult finishWindowBuild(Workspace& ws, BuildRun& run) {
-    BuildResult result = run.finish(ws.prompt(), ws.lottery);
+    BuildResult result = run.finish(ws.prompt(), st(ws).lottery);
     if (result.mode == BuildMode::Normal) {
-        ws.lineCount = result.lineCount;
-        if (result.lineCount > 0) ws.currentLineSetTitle = "Untitled";
+        st(ws).lineCount = result.lineCount;
+        if (result.lineCount > 0) st(ws).currentLineSetTitle = "Untitled";
     }
     return result;
 }

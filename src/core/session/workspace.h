@@ -2,9 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/base/file_system.h"
 #include "core/base/user_prompt.h"
@@ -18,28 +17,14 @@
 
 namespace sorvanta {
 
-// The working state of a run: the current lottery with its user filters and
-// draws, the draws in use, and (as the subsystems add them) the catalogue,
-// statistics, filter sets and line lists. The desktop program's main frame owns
-// one; the command-line tool makes one per command. Windows observe it.
-//
-// Not thread-safe: owned by the user-interface thread. Workers get their own
-// copies of what they need.
-class Workspace {
-public:
-    Workspace(FileSystem& fs, UserPrompt& prompt) : fs_(fs), prompt_(prompt) {}
-    Workspace(const Workspace&) = delete;
-    Workspace& operator=(const Workspace&) = delete;
-
-    FileSystem& fs() { return fs_; }
-    UserPrompt& prompt() { return prompt_; }
-
+// Everything a workspace holds. Windows and commands read it through the
+// workspace's const accessors; only the session's operations change it.
+struct WorkspaceState {
     // The current lottery (all zero when none is current).
     LotteryDefinition lottery{};
     UserFilterBlock userFilters{};
-    // Draws of the current lottery in use, newest first.
+    // Draws of the current lottery in use, newest first, dated in `dateOrder`.
     DrawList drawList;
-    int drawCount() const { return static_cast<int>(drawList.size()); }
 
     int dateOrder = 1;  // 1 day/month/year, 2 month/day/year
     int statsRange = 0;
@@ -52,13 +37,7 @@ public:
     DrawStatistics statistics;
     StatsReports statsReports;
 
-    // Set by the owner of the background line counter: stops it when the current
-    // filter set depends on the draws in use (the History Filter; with
-    // `withLastDraw` also a With Last Draw group). True when it was stopped.
-    std::function<bool(bool withLastDraw)> pauseLineCounter;
-    std::function<void()> resumeLineCounter;
-    // Called after the statistics and reports were rebuilt (windows repaint).
-    std::function<void()> analysesChanged;
+    // The last lottery switch changed the shape (highest number, balls, bonus set).
     bool structureChanged = false;
     std::int64_t totalLines = 0;
     std::string lineSetFileName;
@@ -76,16 +55,93 @@ public:
     std::string filterSetTitle = "Untitled";
     bool filterSetModified = false;
     bool filterSetNew = true;  // no section of the filter file holds this set
-    // The Filters window's count of the current lines as last built or loaded,
-    // and the reduction state of the current list (0 = not reduced).
+    // The count of the current lines as last built or loaded, and the reduction
+    // state of the current list (0 = not reduced).
     std::int64_t lineCount = 0;
     int reductionState = 0;
+};
 
-    bool hasLottery() const { return !lottery.isEmpty(); }
+// Told of the workspace's changes. Every method has a default that does nothing.
+// Observers are called on the user-interface thread, in the order they were added.
+class WorkspaceObserver {
+public:
+    virtual ~WorkspaceObserver() = default;
+    // The draws in use are about to change (an import, an edit, a new range):
+    // the background line counter stops when the current filter set depends on
+    // them (the History Filter; with `withLastDraw` also a With Last Draw group).
+    // True when a counter was stopped; it is then resumed by resumeLineCounter.
+    virtual bool pauseLineCounter(bool withLastDraw) {
+        (void)withLastDraw;
+        return false;
+    }
+    virtual void resumeLineCounter() {}
+    // The statistics and their reports were rebuilt.
+    virtual void analysesChanged() {}
+};
+
+// The working state of a run: the current lottery with its user filters and
+// draws, the draws in use, the catalogue, statistics, filter sets and line
+// lists. The desktop program's main frame owns one; the command-line tool makes
+// one per command. Reading is through const accessors; every change goes
+// through an operation of src/core/session (current_lottery.h, draws_in_use.h,
+// filter_commands.h, ...) or one of the small operations below, which keep the
+// state's invariants and announce the change to the observers.
+//
+// Not thread-safe: owned by the user-interface thread. Workers get their own
+// copies of what they need.
+class Workspace {
+public:
+    Workspace(FileSystem& fs, UserPrompt& prompt) : fs_(fs), prompt_(prompt) {}
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    FileSystem& fs() { return fs_; }
+    UserPrompt& prompt() { return prompt_; }
+
+    const LotteryDefinition& lottery() const { return s_.lottery; }
+    const UserFilterBlock& userFilters() const { return s_.userFilters; }
+    const DrawList& drawList() const { return s_.drawList; }
+    int drawCount() const { return static_cast<int>(s_.drawList.size()); }
+    bool hasLottery() const { return !s_.lottery.isEmpty(); }
+    int dateOrder() const { return s_.dateOrder; }
+    int statsRange() const { return s_.statsRange; }
+    int savedStatsRange() const { return s_.savedStatsRange; }
+    int winningFilterDraws() const { return s_.winningFilterDraws; }
+    bool selectedDrawMode() const { return s_.selectedDrawMode; }
+    const DrawDateLists& drawDates() const { return s_.drawDates; }
+    const DrawStatistics& statistics() const { return s_.statistics; }
+    const StatsReports& statsReports() const { return s_.statsReports; }
+    bool structureChanged() const { return s_.structureChanged; }
+    std::int64_t totalLines() const { return s_.totalLines; }
+    const std::string& lineSetFileName() const { return s_.lineSetFileName; }
+    const std::array<int, 3>& recencyThresholds() const { return s_.recencyThresholds; }
+    const std::string& currentLineSetTitle() const { return s_.currentLineSetTitle; }
+    const Catalogue& catalogue() const { return s_.catalogue; }
+    const FilterSet& filterSet() const { return s_.filterSet; }
+    const FilterSet& secondSet() const { return s_.secondSet; }
+    const std::string& filterSetTitle() const { return s_.filterSetTitle; }
+    bool filterSetModified() const { return s_.filterSetModified; }
+    bool filterSetNew() const { return s_.filterSetNew; }
+    std::int64_t lineCount() const { return s_.lineCount; }
+    int reductionState() const { return s_.reductionState; }
+
+    // Observers are not owned; an observer removes itself before it is destroyed.
+    void addObserver(WorkspaceObserver* observer);
+    void removeObserver(WorkspaceObserver* observer);
+
+    // The date order of a run, set before any draw is loaded (changeDateOrder
+    // rewrites the dates of draws in memory); ignored once draws are loaded.
+    void setInitialDateOrder(int dateOrder);
+    // The current filter set was edited in place (the Filters window's controls).
+    void markFilterSetModified() { s_.filterSetModified = true; }
 
 private:
+    friend class WorkspaceAccess;
+
     FileSystem& fs_;
     UserPrompt& prompt_;
+    WorkspaceState s_;
+    std::vector<WorkspaceObserver*> observers_;
 };
 
 }  // namespace sorvanta

@@ -125,7 +125,7 @@ bool CVandorApp::start() {
         // longest history, so that every window has figures to show.
         const ChooserEntry* best = nullptr;
         std::uint64_t bestSize = 0;
-        const std::vector<ChooserEntry> entries = loadChooserEntries(*fs_, *prompt_, workspace_->dateOrder);
+        const std::vector<ChooserEntry> entries = loadChooserEntries(*fs_, *prompt_, workspace_->dateOrder());
         for (const ChooserEntry& e : entries) {
             if (e.separator) continue;
             const std::string stem = e.fileName.substr(0, e.fileName.rfind('.'));

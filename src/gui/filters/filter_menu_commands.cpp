@@ -3,7 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "core/lines/line_set_commands.h"
+#include "core/session/line_set_operations.h"
 #include "gui/filters/filters_window.h"
 #include "gui/lines/line_set_dialogs.h"
 #include "gui/ui/command_table.h"
@@ -14,10 +14,6 @@ namespace sorvanta::gui {
 namespace {
 
 constexpr int kFilterFilesHelp = 16;
-
-LineSetContext lineSetContext(Workspace& ws) {
-    return LineSetContext{ws.fs(), ws.prompt(), ws.lottery, ws.lineSetFileName, ws.currentLineSetTitle};
-}
 
 }  // namespace
 
@@ -65,22 +61,17 @@ void installFilterMenuCommands(CMainFrame& frame, CKelFilt& w) {
     });
 
     c.setHandler(cmd::kLoadLineSet, [&frame, &w, &ws, after] {
-        LineSetContext ctx = lineSetContext(ws);
-        const LoadLineSetResult r = loadLineSet(ctx, ws.filterSet.lines, ws.secondSet.lines);
-        if (r.replaced) ws.reductionState = 0;
-        if (r.loaded) ws.lineCount = r.lineCount;
+        const LoadLineSetResult r = loadCurrentLines(ws);
         after();
         if (r.loaded) frame.runCommand(cmd::kFiltersWindow);
         (void)w;
     });
     c.setHandler(cmd::kSaveCurrentLines, [&w, &ws, after] {
-        LineSetContext ctx = lineSetContext(ws);
-        saveLineSet(ctx, ws.filterSet.lines, [&w](const SaveLineSetQuery& q) { return CKelSalin::ask(q, &w); });
+        saveCurrentLines(ws, [&w](const SaveLineSetQuery& q) { return CKelSalin::ask(q, &w); });
         after();
     });
     c.setHandler(cmd::kDeleteLineSet, [&ws, after] {
-        LineSetContext ctx = lineSetContext(ws);
-        deleteLineSet(ctx);
+        deleteSavedLineSet(ws);
         after();
     });
 }

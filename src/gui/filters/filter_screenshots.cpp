@@ -10,6 +10,7 @@
 #include "core/engine/build_options.h"
 #include "core/filters/catalogue.h"
 #include "core/filters/filter_messages.h"
+#include "core/session/filter_editing.h"
 #include "gui/filters/build_dialogs.h"
 #include "gui/filters/filter_set_dialogs.h"
 #include "gui/filters/filters_window.h"
@@ -31,18 +32,18 @@ void waitUntil(const std::function<bool()>& done, int milliseconds = 60000) {
 }
 
 // Selects the most frequent groups of `c` until they hold `share` of the draws in use.
-void selectFrequentGroups(Workspace& ws, int c, double share) {
-    if (!ws.statistics.hasGroups || ws.statsRange <= 0) return;
+void selectFrequentGroups(const Workspace& ws, FilterChoice& choice, int c, double share) {
+    if (!ws.statistics().hasGroups || ws.statsRange() <= 0) return;
     std::vector<int> groups;
     for (int g = 0; g < kMaxGroups; ++g)
-        if (ws.catalogue.hasLabel(c, g)) groups.push_back(g);
+        if (ws.catalogue().hasLabel(c, g)) groups.push_back(g);
     std::stable_sort(groups.begin(), groups.end(),
-                     [&](int a, int b) { return ws.statistics.group(c, a).times > ws.statistics.group(c, b).times; });
+                     [&](int a, int b) { return ws.statistics().group(c, a).times > ws.statistics().group(c, b).times; });
     int covered = 0;
     for (int g : groups) {
-        if (covered >= share * ws.statsRange) break;
-        ws.filterSet.groupSelected[static_cast<size_t>(c)][static_cast<size_t>(g)] = 1;
-        covered += ws.statistics.group(c, g).times;
+        if (covered >= share * ws.statsRange()) break;
+        choice.groupSelected[static_cast<size_t>(c)][static_cast<size_t>(g)] = 1;
+        covered += ws.statistics().group(c, g).times;
     }
 }
 
@@ -51,17 +52,16 @@ void selectFrequentGroups(Workspace& ws, int c, double share) {
 void composeSampleFilterSet(CMainFrame& frame) {
     Workspace& ws = frame.workspace();
     CKelFilt* w = frame.filtersWindow();
-    if (!w || !ws.catalogue.valid()) return;
-    ws.filterSet.clearChoice();
+    if (!w || !ws.catalogue().valid()) return;
+    FilterChoice choice{};
     const std::pair<int, double> picks[] = {{cat::kOddEven, 0.7},      {cat::kLowHigh, 0.7},
                                             {cat::kConsecutive, 0.75}, {cat::kSum, 0.65},
                                             {cat::kWithLastDraw, 0.8}, {cat::kLastDigit, 0.65},
                                             {cat::kWidth, 0.7},        {cat::kPrime, 0.7}};
     for (const auto& [c, share] : picks)
-        if (ws.catalogue.categoryAvailable(c) && (c != cat::kWithLastDraw || ws.drawCount() > 0))
-            selectFrequentGroups(ws, c, share);
-    ws.filterSetTitle = "Frequent groups";
-    ws.filterSetModified = false;
+        if (ws.catalogue().categoryAvailable(c) && (c != cat::kWithLastDraw || ws.drawCount() > 0))
+            selectFrequentGroups(ws, choice, c, share);
+    replaceFilterChoice(ws, choice, "Frequent groups", false);
     w->filterSetChanged();
     w->buildLines();
     waitUntil([w] { return !w->busy(); });
@@ -71,7 +71,7 @@ void composeSampleFilterSet(CMainFrame& frame) {
 void shootFilterDialogs(CMainFrame& frame, const std::function<void(QWidget*, const QString&)>& shoot) {
     Workspace& ws = frame.workspace();
     CKelFilt* w = frame.filtersWindow();
-    if (!w || !ws.catalogue.valid()) return;
+    if (!w || !ws.catalogue().valid()) return;
     {
         CKelGroups d(ws, cat::kOddEven, &frame);
         d.show();
@@ -79,20 +79,20 @@ void shootFilterDialogs(CMainFrame& frame, const std::function<void(QWidget*, co
         d.hide();
     }
     {
-        UserFilterBlock block = ws.userFilters;
+        UserFilterBlock block = ws.userFilters();
         if (block.sumRanges[0].low == 0) {
             block.sumRanges[0] = {60, 119};
             block.sumRanges[1] = {120, 180};
             block.sumRanges[2] = {181, 240};
         }
-        CKelUser d(block, cat::kUserSum, ws.lottery.highestNumber, ws.lottery.ballsDrawn,
+        CKelUser d(block, cat::kUserSum, ws.lottery().highestNumber, ws.lottery().ballsDrawn,
                    QStringLiteral("Sum of Line"), ws.prompt(), &frame);
         d.show();
         shoot(&d, QStringLiteral("user-ranges"));
         d.hide();
     }
     {
-        CKelBuild d(ws.totalLines, BuildMode::Normal, &frame);
+        CKelBuild d(ws.totalLines(), BuildMode::Normal, &frame);
         d.setProgress(42, 186254);
         d.show();
         shoot(&d, QStringLiteral("building-lines"));
@@ -100,8 +100,8 @@ void shootFilterDialogs(CMainFrame& frame, const std::function<void(QWidget*, co
         d.hide();
     }
     {
-        BuildOptions o = buildOptionsOf(ws.filterSet);
-        CKelBuildOpt d(o, static_cast<int>(ws.filterSet.numberSets.size()), ws.filterSet.activeCategoryCount() > 0,
+        BuildOptions o = buildOptionsOf(ws.filterSet());
+        CKelBuildOpt d(o, static_cast<int>(ws.filterSet().numberSets.size()), ws.filterSet().activeCategoryCount() > 0,
                        w->advancedBuildEnabled(), &frame);
         d.show();
         shoot(&d, QStringLiteral("build-options"));
@@ -112,7 +112,7 @@ void shootFilterDialogs(CMainFrame& frame, const std::function<void(QWidget*, co
         c.id = kAdvancedBuildChoice;
         c.options = {"&Normal Build", "&List Lines which Fail Filters", "&Apply Filters to Current List Only",
                      "Add &Previous Lines to Built List", "&Exclude Common Lines from Build"};
-        if (ws.filterSet.lines.empty()) c.options.resize(2);
+        if (ws.filterSet().lines.empty()) c.options.resize(2);
         CKelAdvBuild d(c, &frame, [] {});  // with its "Help", as the program shows it
         d.show();
         shoot(&d, QStringLiteral("advanced-build-options"));
@@ -127,8 +127,8 @@ void shootFilterDialogs(CMainFrame& frame, const std::function<void(QWidget*, co
     };
     {
         SaveFilterSetRequest r;
-        r.title = ws.filterSetTitle;
-        r.fileName = fieldText(ws.lottery.filterFile);
+        r.title = ws.filterSetTitle();
+        r.fileName = fieldText(ws.lottery().filterFile);
         CKelSaveFilt d(r, &frame);
         show(d, QStringLiteral("save-filter-set"));
     }

@@ -112,13 +112,7 @@ CKelFilt::CKelFilt(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws), e
     connect(filters_, &QListWidget::currentRowChanged, this, [this] { updateButtons(); });
     connect(categories_, &QListWidget::currentRowChanged, this, [this] { updateButtons(); });
 
-    ws_.pauseLineCounter = [this](bool withLastDraw) {
-        const FilterSet& s = ws_.filterSet;
-        if (!s.historyInUse() && !(withLastDraw && s.categoryActive(cat::kWithLastDraw))) return false;
-        stopLineCounter();
-        return true;
-    };
-    ws_.resumeLineCounter = [this] { restartLineCounter(); };
+    ws_.addObserver(this);
 
     buildCategoryList();
     rebuildFilterList();
@@ -126,13 +120,19 @@ CKelFilt::CKelFilt(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws), e
     updateButtons();
 }
 
+bool CKelFilt::pauseLineCounter(bool withLastDraw) {
+    const FilterSet& s = ws_.filterSet();
+    if (!s.historyInUse() && !(withLastDraw && s.categoryActive(cat::kWithLastDraw))) return false;
+    stopLineCounter();
+    return true;
+}
+
 CKelFilt::~CKelFilt() {
-    ws_.pauseLineCounter = nullptr;
-    ws_.resumeLineCounter = nullptr;
+    ws_.removeObserver(this);
     counter_.stop();
     if (build_.running()) {
         build_.stop();
-        build_.finish(ws_.prompt(), ws_.lottery);
+        build_.finish(ws_.prompt(), ws_.lottery());
     }
 }
 
@@ -144,8 +144,8 @@ CKelBuild* CKelFilt::progressDialog() const { return progress_; }
 void CKelFilt::buildCategoryList() {
     const int current = categories_->currentItem() ? categories_->currentItem()->data(kCategoryRole).toInt() : -2;
     categories_->clear();
-    if (!ws_.catalogue.valid()) return;
-    for (const CategoryListItem& i : categoryListItems(ws_.catalogue, expanded_)) {
+    if (!ws_.catalogue().valid()) return;
+    for (const CategoryListItem& i : categoryListItems(ws_.catalogue(), expanded_)) {
         auto* item = new QListWidgetItem(fromCore(i.text), categories_);
         item->setData(kItemDataRole, i.itemData);
         item->setData(kCategoryRole, i.category);
@@ -179,20 +179,20 @@ void CKelFilt::rebuildFilterList(int selectData, int selectRow) {
     header->setFlags(Qt::ItemIsEnabled);
     header->setData(kHeaderRole, true);
     header->setData(kItemDataRole, -1);
-    if (!ws_.catalogue.valid()) return;
+    if (!ws_.catalogue().valid()) return;
     FilterEntryContext ctx;
-    ctx.catalogue = &ws_.catalogue;
-    ctx.statistics = &ws_.statistics;
-    ctx.draws = &ws_.drawList;
-    ctx.statsRange = ws_.statsRange;
-    ctx.bonusSetSize = ws_.lottery.bonusSetSize;
-    ctx.bonusBallsDrawn = ws_.lottery.bonusBallsDrawn;
-    for (int e : filterEntries(ws_.filterSet)) {
-        const std::string text = filterEntryText(e, ws_.filterSet, ctx);
+    ctx.catalogue = &ws_.catalogue();
+    ctx.statistics = &ws_.statistics();
+    ctx.draws = &ws_.drawList();
+    ctx.statsRange = ws_.statsRange();
+    ctx.bonusSetSize = ws_.lottery().bonusSetSize;
+    ctx.bonusBallsDrawn = ws_.lottery().bonusBallsDrawn;
+    for (int e : filterEntries(ws_.filterSet())) {
+        const std::string text = filterEntryText(e, ws_.filterSet(), ctx);
         auto* item = new QListWidgetItem(fromCore(text), filters_);
         item->setData(kItemDataRole, e);
         item->setData(kShadeRole,
-                      static_cast<int>(entryShade(text, ws_.lottery.overduePercent(), ws_.drawCount())));
+                      static_cast<int>(entryShade(text, ws_.lottery().overduePercent(), ws_.drawCount())));
     }
     int row = -1;
     for (int i = 1; i < filters_->count(); ++i)
@@ -210,31 +210,31 @@ int CKelFilt::filterListLines() const { return filters_->count(); }
 
 void CKelFilt::updateSummary() {
     SummaryBar::Content c;
-    const int entries = static_cast<int>(filterEntries(ws_.filterSet).size());
-    c.filters = fromCore(filterCountText(entries, ws_.filterSetTitle));
-    if (ws_.catalogue.valid() && hasBuildFilters(ws_.filterSet)) {
-        c.draws = fromCore(matchingDrawsText(matchingDraws_, matchingPositions_, ws_.lottery.separateBonusSet != 0));
-        c.drawShare = fromCore(shareText(matchingDraws_, ws_.statsRange));
+    const int entries = static_cast<int>(filterEntries(ws_.filterSet()).size());
+    c.filters = fromCore(filterCountText(entries, ws_.filterSetTitle()));
+    if (ws_.catalogue().valid() && hasBuildFilters(ws_.filterSet())) {
+        c.draws = fromCore(matchingDrawsText(matchingDraws_, matchingPositions_, ws_.lottery().separateBonusSet != 0));
+        c.drawShare = fromCore(shareText(matchingDraws_, ws_.statsRange()));
     }
-    c.lines = fromCore(lineCountText(ws_.lineCount, ws_.currentLineSetTitle));
+    c.lines = fromCore(lineCountText(ws_.lineCount(), ws_.currentLineSetTitle()));
     c.counting = !counterDone_;
     c.counterPercent = counterPercent_;
-    c.counter = fromCore(counterDone_ ? counterDoneText(counterCount_, ws_.totalLines)
+    c.counter = fromCore(counterDone_ ? counterDoneText(counterCount_, ws_.totalLines())
                                       : counterRunningText(counterCount_));
     summary_->setContent(c);
 }
 
 void CKelFilt::updateButtons() {
-    const FilterSet& s = ws_.filterSet;
-    const bool lines = ws_.lineCount > 0;
-    const bool reduced = ws_.reductionState != 0;
+    const FilterSet& s = ws_.filterSet();
+    const bool lines = ws_.lineCount() > 0;
+    const bool reduced = ws_.reductionState() != 0;
     const QListWidgetItem* current = filters_->currentItem();
     const int entry = current ? current->data(kItemDataRole).toInt() : -1;
     std::array<bool, ButtonCount> on{};
     on[BuildButton] = hasBuildFilters(s);
     on[ViewButton] = lines;
-    on[ReduceButton] = !reduced && ws_.lineCount >= 2;
-    on[RestoreButton] = reduced && !ws_.secondSet.lines.empty();
+    on[ReduceButton] = !reduced && ws_.lineCount() >= 2;
+    on[RestoreButton] = reduced && !ws_.secondSet().lines.empty();
     on[StatsButton] = lines;
     on[PrintButton] = hasFilters(s);
     on[OptionsButton] = true;
@@ -242,7 +242,7 @@ void CKelFilt::updateButtons() {
     // A category whose editor is not there (the number views) cannot be added.
     const QListWidgetItem* category = categories_->currentItem();
     const int c = category ? category->data(kCategoryRole).toInt() : -1;
-    on[AddButton] = ws_.catalogue.valid() &&
+    on[AddButton] = ws_.catalogue().valid() &&
                     (c < 0 || isGroupCategory(c) || c == cat::kHistory || numberEditor_ != nullptr);
     on[RemoveButton] = entry >= 0 && entryCategory(entry) != cat::kBonusBalls;
     for (int b = 0; b < ButtonCount; ++b) {
@@ -270,8 +270,8 @@ void CKelFilt::refresh() {
 }
 
 void CKelFilt::filterSetChanged() {
-    if (ws_.catalogue.valid()) {
-        matchingDraws_ = countMatchingDraws(ws_.filterSet, ws_.catalogue, ws_.drawList, ws_.statsRange,
+    if (ws_.catalogue().valid()) {
+        matchingDraws_ = countMatchingDraws(ws_.filterSet(), ws_.catalogue(), ws_.drawList(), ws_.statsRange(),
                                             matchingPositions_);
     } else {
         matchingDraws_ = 0;
@@ -290,10 +290,10 @@ void CKelFilt::restartLineCounter() {
     counter_.stop();
     counterPercent_ = 0;
     counterCount_ = 0;
-    if (!ws_.catalogue.valid() || !hasBuildFilters(ws_.filterSet)) {
+    if (!ws_.catalogue().valid() || !hasBuildFilters(ws_.filterSet())) {
         // Nothing to test: every line passes.
         counterDone_ = true;
-        counterCount_ = ws_.catalogue.valid() ? ws_.totalLines : 0;
+        counterCount_ = ws_.catalogue().valid() ? ws_.totalLines() : 0;
         updateSummary();
         return;
     }
@@ -322,7 +322,7 @@ void CKelFilt::restartLineCounter() {
             },
             Qt::QueuedConnection);
     };
-    counter_.start(ws_.filterSet, ws_.catalogue, ws_.drawList, ws_.statsRange, std::move(cb));
+    counter_.start(ws_.filterSet(), ws_.catalogue(), ws_.drawList(), ws_.statsRange(), std::move(cb));
     updateSummary();
 }
 
@@ -408,7 +408,7 @@ void CKelFilt::groupDialogAccepted() {
 }
 
 void CKelFilt::openHistoryDialog() {
-    CKelHistFilt dialog(ws_.filterSet, ws_.catalogue.balls(), ws_.statsRange, this);
+    CKelHistFilt dialog(ws_.filterSet(), ws_.catalogue().balls(), ws_.statsRange(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     if (applyHistoryFilter(ws_, dialog.acceptMatching(), dialog.matches())) filterSetChanged();
 }
@@ -420,7 +420,7 @@ void CKelFilt::removePressed() {
     if (e < 0 || entryCategory(e) == cat::kBonusBalls) return;
     const int row = filters_->currentRow();
     const bool restart = removeFilterEntry(ws_, e);
-    matchingDraws_ = countMatchingDraws(ws_.filterSet, ws_.catalogue, ws_.drawList, ws_.statsRange,
+    matchingDraws_ = countMatchingDraws(ws_.filterSet(), ws_.catalogue(), ws_.drawList(), ws_.statsRange(),
                                         matchingPositions_);
     rebuildFilterList(-2, row);
     if (restart) restartLineCounter();
@@ -438,10 +438,10 @@ void CKelFilt::setBusy(bool busy) {
 }
 
 bool CKelFilt::buildLines() {
-    if (busy_ || !ws_.catalogue.valid() || !hasBuildFilters(ws_.filterSet)) return false;
+    if (busy_ || !ws_.catalogue().valid() || !hasBuildFilters(ws_.filterSet())) return false;
     BuildMode mode = BuildMode::Normal;
     if (advancedBuild_) {
-        const auto chosen = chooseAdvancedBuildMode(ws_.prompt(), !ws_.filterSet.lines.empty());
+        const auto chosen = chooseAdvancedBuildMode(ws_.prompt(), !ws_.filterSet().lines.empty());
         if (!chosen) return false;
         mode = *chosen;
     }
@@ -494,12 +494,11 @@ void CKelFilt::buildFinished(quint64 generation) {
 
 void CKelFilt::showBuildOptions() {
     if (busy_) return;
-    CKelBuildOpt dialog(buildOptionsOf(ws_.filterSet), static_cast<int>(ws_.filterSet.numberSets.size()),
-                        ws_.filterSet.activeCategoryCount() > 0, advancedBuild_, this);
+    CKelBuildOpt dialog(buildOptionsOf(ws_.filterSet()), static_cast<int>(ws_.filterSet().numberSets.size()),
+                        ws_.filterSet().activeCategoryCount() > 0, advancedBuild_, this);
     if (dialog.exec() != QDialog::Accepted) return;
     advancedBuild_ = dialog.advancedBuildEnabled();
-    if (applyBuildOptions(ws_.filterSet, dialog.options()) && hasFilters(ws_.filterSet))
-        ws_.filterSetModified = true;
+    applyBuildOptionsToCurrentSet(ws_, dialog.options());
     filterSetChanged();
 }
 

@@ -27,7 +27,7 @@ class SummaryBar;
 // pass, the button column and the animated ball. It composes the workspace's
 // current filter set, runs builds from it, keeps the background line counter
 // going on every edit, and carries out the filter-set commands of the menu.
-class CKelFilt : public QWidget {
+class CKelFilt : public QWidget, private WorkspaceObserver {
     Q_OBJECT
 public:
     // The buttons, in column order, then "&Add" and "R&emove".
@@ -99,6 +99,9 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // WorkspaceObserver: the counter stops while the draws it reads change.
+    bool pauseLineCounter(bool withLastDraw) override;
+    void resumeLineCounter() override { restartLineCounter(); }
     void showEvent(QShowEvent* event) override;
 
 private:

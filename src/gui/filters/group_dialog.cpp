@@ -199,7 +199,7 @@ void GroupBand::paintEvent(QPaintEvent*) {
 CKelGroups::CKelGroups(Workspace& ws, int category, QWidget* parent)
     : CKelDlg(parent), ws_(ws), category_(category) {
     setObjectName(QStringLiteral("groupDialog"));
-    setWindowTitle(fromCore(groupDialogCaption(ws.catalogue, category)));
+    setWindowTitle(fromCore(groupDialogCaption(ws.catalogue(), category)));
     setModal(false);
 
     auto* outer = new QVBoxLayout(this);
@@ -216,11 +216,11 @@ CKelGroups::CKelGroups(Workspace& ws, int category, QWidget* parent)
     outer->addLayout(grid_);
 
     if (category == cat::kWithLastDraw && ws.drawCount() > 0) {
-        const DrawRecord& newest = ws.drawList.front();
+        const DrawRecord& newest = ws.drawList().front();
         auto* last = new QGridLayout;
-        auto* numbers = new QLabel(fromCore(lastDrawNumbersText(newest, ws.lottery.ballsDrawn)), this);
+        auto* numbers = new QLabel(fromCore(lastDrawNumbersText(newest, ws.lottery().ballsDrawn)), this);
         numbers->setObjectName(QStringLiteral("lastDrawNumbers"));
-        auto* date = new QLabel(fromCore(lastDrawDateText(newest, ws.lottery.multipleDailyDraws != 0)), this);
+        auto* date = new QLabel(fromCore(lastDrawDateText(newest, ws.lottery().multipleDailyDraws != 0)), this);
         date->setObjectName(QStringLiteral("lastDrawDate"));
         QFont bold = numbers->font();
         bold.setBold(true);
@@ -236,8 +236,8 @@ CKelGroups::CKelGroups(Workspace& ws, int category, QWidget* parent)
     auto* bottom = new QHBoxLayout;
     lock_ = new QCheckBox(QStringLiteral("Lock"), this);
     lock_->setObjectName(QStringLiteral("lockBox"));
-    lock_->setEnabled(ws.filterSet.failTolerance > 0);
-    lock_->setChecked(ws.filterSet.mustPass[static_cast<size_t>(category)] != 0);
+    lock_->setEnabled(ws.filterSet().failTolerance > 0);
+    lock_->setChecked(ws.filterSet().mustPass[static_cast<size_t>(category)] != 0);
     bottom->addWidget(lock_);
     bottom->addStretch(1);
     if (isUserCategory(category)) {
@@ -272,9 +272,9 @@ void CKelGroups::buildRows() {
     for (QWidget* w : rowWidgets_) delete w;
     rowWidgets_.clear();
     boxes_.fill(nullptr);
-    rows_ = groupDialogRows(ws_.catalogue, ws_.statistics, ws_.filterSet, category_, ws_.statsRange,
-                            ws_.lottery.overduePercent());
-    auto* heads = new GroupBand(std::nullopt, ws_.statsRange, this);
+    rows_ = groupDialogRows(ws_.catalogue(), ws_.statistics(), ws_.filterSet(), category_, ws_.statsRange(),
+                            ws_.lottery().overduePercent());
+    auto* heads = new GroupBand(std::nullopt, ws_.statsRange(), this);
     grid_->addWidget(heads, 0, 1);
     rowWidgets_.push_back(heads);
     int line = 1;
@@ -283,7 +283,7 @@ void CKelGroups::buildRows() {
         box->setObjectName(QStringLiteral("group%1").arg(r.group));
         box->setChecked(r.selected);
         box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("6-0-0-0-0-0")) + 30);
-        auto* band = new GroupBand(r, ws_.statsRange, this);
+        auto* band = new GroupBand(r, ws_.statsRange(), this);
         band->setObjectName(QStringLiteral("band%1").arg(r.group));
         grid_->addWidget(box, line, 0);
         grid_->addWidget(band, line, 1);
@@ -312,8 +312,8 @@ void CKelGroups::editUserRanges() {
     ownModal_ = true;
     const auto done = qScopeGuard([this] { ownModal_ = false; });
     if (!mayEditUserRanges(ws_, category_)) return;
-    CKelUser dialog(ws_.userFilters, category_, ws_.lottery.highestNumber, ws_.lottery.ballsDrawn,
-                    fromCore(std::string(ws_.catalogue.categoryName(category_))), ws_.prompt(), this);
+    CKelUser dialog(ws_.userFilters(), category_, ws_.lottery().highestNumber, ws_.lottery().ballsDrawn,
+                    fromCore(std::string(ws_.catalogue().categoryName(category_))), ws_.prompt(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     if (!storeUserRanges(ws_, category_, dialog.editor().stored())) return;
     emit userRangesChanged();

@@ -94,7 +94,7 @@ void DrawsToolBar::refresh() {
         use_->setCurrentIndex(useListSelection(ws_));
         use_->setEnabled(ws_.drawCount() > 0);
     }
-    const DrawDateLists& d = ws_.drawDates;
+    const DrawDateLists& d = ws_.drawDates();
     for (auto [combo, dates, index] : {std::tuple{from_, &d.fromDates, d.fromIndex},
                                        std::tuple{to_, &d.toDates, d.toIndex}}) {
         const QSignalBlocker block(combo);
@@ -103,8 +103,8 @@ void DrawsToolBar::refresh() {
         combo->setCurrentIndex(index);
     }
     select_->setText(fromUtf8(selectDatesCaption(ws_)));
-    select_->setEnabled(ws_.hasLottery() && (ws_.drawCount() > 0 || ws_.selectedDrawMode));
-    const bool on = ws_.selectedDrawMode;
+    select_->setEnabled(ws_.hasLottery() && (ws_.drawCount() > 0 || ws_.selectedDrawMode()));
+    const bool on = ws_.selectedDrawMode();
     for (QWidget* w : std::initializer_list<QWidget*>{fromLabel_, from_, toLabel_, to_, totalCaption_, total_})
         w->setEnabled(on);
     total_->setText(QString::number(ws_.drawCount()));

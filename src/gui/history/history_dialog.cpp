@@ -102,8 +102,8 @@ CKelHist::CKelHist(HistoryEditSession& session, std::function<void(const DrawRec
     : CKelDlg(parent, 1, true), session_(session), ws_(session.workspace()),
       analyse_(std::move(analyse)) {
     setObjectName(QStringLiteral("historyDialog"));
-    setWindowTitle(QStringLiteral("History - ") + fromCore(fieldText(ws_.lottery.name)));
-    setProperty("dialogId", ws_.lottery.bonusBallsDrawn > 0 ? 155 : 278);
+    setWindowTitle(QStringLiteral("History - ") + fromCore(fieldText(ws_.lottery().name)));
+    setProperty("dialogId", ws_.lottery().bonusBallsDrawn > 0 ? 155 : 278);
     buildControls();
     fillList();
     updateButtons();
@@ -112,7 +112,7 @@ CKelHist::CKelHist(HistoryEditSession& session, std::function<void(const DrawRec
 void CKelHist::buildControls() {
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("historyList"));
-    list_->setItemDelegate(new TabbedDelegate(ws_.lottery, list_));
+    list_->setItemDelegate(new TabbedDelegate(ws_.lottery(), list_));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -120,7 +120,7 @@ void CKelHist::buildControls() {
     list_->setMinimumWidth(static_cast<int>(dialogUnits(fm, 280)) +
                            list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
     list_->setMinimumHeight(fm.height() * 20);
-    auto* header = new HistoryHeader(ws_.lottery, list_, this);
+    auto* header = new HistoryHeader(ws_.lottery(), list_, this);
 
     add_ = new QPushButton(QStringLiteral("&Add Line"), this);
     add_->setObjectName(QStringLiteral("addLineButton"));
@@ -157,21 +157,21 @@ void CKelHist::buildControls() {
     connect(analyseButton_, &QPushButton::clicked, this, &CKelHist::analyseLine);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] {
-        if (!ws_.selectedDrawMode) editLine();
+        if (!ws_.selectedDrawMode()) editLine();
     });
     connect(list_, &QListWidget::currentRowChanged, this, &CKelHist::updateButtons);
 }
 
 void CKelHist::fillList() {
     list_->clear();
-    for (const DrawRecord& d : ws_.drawList)
-        list_->addItem(fromCore(historyLineText(d, ws_.lottery)));
+    for (const DrawRecord& d : ws_.drawList())
+        list_->addItem(fromCore(historyLineText(d, ws_.lottery())));
     if (list_->count() > 0) list_->setCurrentRow(0);
 }
 
 void CKelHist::updateButtons() {
     const bool any = list_->count() > 0;
-    const bool editing = !ws_.selectedDrawMode;
+    const bool editing = !ws_.selectedDrawMode();
     add_->setEnabled(editing);
     edit_->setEnabled(editing && any);
     delete_->setEnabled(editing && any);
@@ -179,7 +179,7 @@ void CKelHist::updateButtons() {
 }
 
 void CKelHist::addLine() {
-    if (ws_.selectedDrawMode) return;
+    if (ws_.selectedDrawMode()) return;
     CKelWinline editor(session_, -1, this);
     connect(&editor, &CKelWinline::drawSaved, this, &CKelHist::drawSaved);
     editor.exec();
@@ -187,7 +187,7 @@ void CKelHist::addLine() {
 
 void CKelHist::editLine() {
     const int row = list_->currentRow();
-    if (ws_.selectedDrawMode || row < 0) return;
+    if (ws_.selectedDrawMode() || row < 0) return;
     CKelWinline editor(session_, row, this);
     connect(&editor, &CKelWinline::drawSaved, this, &CKelHist::drawSaved);
     editor.exec();
@@ -195,7 +195,7 @@ void CKelHist::editLine() {
 
 void CKelHist::deleteLine() {
     const int row = list_->currentRow();
-    if (ws_.selectedDrawMode || row < 0) return;
+    if (ws_.selectedDrawMode() || row < 0) return;
     if (!session_.deleteDraw(row)) return;
     delete list_->takeItem(row);
     if (list_->count() > 0) list_->setCurrentRow(std::min(row, list_->count() - 1));
@@ -205,13 +205,13 @@ void CKelHist::deleteLine() {
 void CKelHist::analyseLine() {
     const int row = list_->currentRow();
     if (row < 0 || !analyse_) return;
-    analyse_(ws_.drawList[static_cast<size_t>(row)]);
+    analyse_(ws_.drawList()[static_cast<size_t>(row)]);
 }
 
 void CKelHist::drawSaved(int index, int oldIndex) {
     if (oldIndex >= 0) delete list_->takeItem(oldIndex);
     list_->insertItem(index,
-                      fromCore(historyLineText(ws_.drawList[static_cast<size_t>(index)], ws_.lottery)));
+                      fromCore(historyLineText(ws_.drawList()[static_cast<size_t>(index)], ws_.lottery())));
     list_->setCurrentRow(index);
     list_->scrollToItem(list_->item(index));
     updateButtons();

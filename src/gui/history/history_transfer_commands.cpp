@@ -19,11 +19,11 @@ constexpr int kImportTitle = 222;
 void CMainFrame::exportHistory() {
     if (!ws_.hasLottery() || ws_.drawCount() == 0) return;
     const QString proposed =
-        QDir(services_.dataFolder).filePath(fromCore(historyStem(ws_.lottery)) + QStringLiteral(".txt"));
+        QDir(services_.dataFolder).filePath(fromCore(historyStem(ws_.lottery())) + QStringLiteral(".txt"));
     const QString path = services_.chooseSaveFile(proposed);
     if (path.isEmpty()) return;
-    exportHistoryText(ws_.fs(), ws_.prompt(), toUtf8(QDir::toNativeSeparators(path)), ws_.lottery,
-                      ws_.drawList);
+    exportHistoryText(ws_.fs(), ws_.prompt(), toUtf8(QDir::toNativeSeparators(path)), ws_.lottery(),
+                      ws_.drawList());
 }
 
 void CMainFrame::importHistory() {
@@ -32,23 +32,15 @@ void CMainFrame::importHistory() {
         return;
     }
     refreshAll();
-    if (ws_.prompt().askOkCancel(historyFormatExplanation(ws_.lottery, ws_.dateOrder),
+    if (ws_.prompt().askOkCancel(historyFormatExplanation(ws_.lottery(), ws_.dateOrder()),
                                  MessageIcon::Information) != Answer::Ok)
         return;
     const QString path = services_.chooseOpenFile(fromCore(numberedString(kImportTitle)),
                                                   QStringLiteral("Text files (*.txt)"));
     if (path.isEmpty()) return;
 
-    // The draws change only at the end of a successful import; the background
-    // counter is held meanwhile when it reads them.
-    const int drawCountBefore = ws_.drawCount();
-    const bool counterStopped = ws_.pauseLineCounter && ws_.pauseLineCounter(true);
-    const HistoryImportResult result =
-        importHistoryText(ws_, toUtf8(QDir::toNativeSeparators(path)), today(),
-                          toUtf8(QFileInfo(path).fileName()));
-    if (result.outcome == HistoryImportResult::Outcome::Imported)
-        afterHistoryChange(ws_, drawCountBefore);
-    if (counterStopped && ws_.resumeLineCounter) ws_.resumeLineCounter();
+    importHistoryText(ws_, toUtf8(QDir::toNativeSeparators(path)), today(),
+                      toUtf8(QFileInfo(path).fileName()));
     refreshAll();
 }
 

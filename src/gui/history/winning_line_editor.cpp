@@ -34,16 +34,16 @@ QString datePattern(int dateOrder) {
 
 CKelWinline::CKelWinline(HistoryEditSession& session, int editIndex, QWidget* parent)
     : CKelDlg(parent, 1, true), session_(session), ws_(session.workspace()),
-      editIndex_(editIndex), layout_(winningLineLayout(session.workspace().lottery)) {
+      editIndex_(editIndex), layout_(winningLineLayout(session.workspace().lottery())) {
     setObjectName(QStringLiteral("winningLineEditor"));
     setWindowTitle(QStringLiteral("Winning Line Editor"));
     buildControls();
     if (editIndex_ >= 0 && editIndex_ < ws_.drawCount()) {
-        edited_ = ws_.drawList[static_cast<size_t>(editIndex_)];
-        showTexts(winningLineTexts(edited_, ws_.lottery));
+        edited_ = ws_.drawList()[static_cast<size_t>(editIndex_)];
+        showTexts(winningLineTexts(edited_, ws_.lottery()));
     } else {
         editIndex_ = -1;
-        showTexts(newWinningLineTexts(ws_.lottery));
+        showTexts(newWinningLineTexts(ws_.lottery()));
     }
     setFixedSize(sizeHint());
     date_->setFocus();
@@ -63,7 +63,7 @@ void CKelWinline::buildControls() {
     // The draw: date, draw of day, numbers and bonus numbers.
     auto* drawBox = new QGroupBox(QStringLiteral("Draw"), this);
     date_ = makeEdit(QStringLiteral("dateEdit"), 10, 110);
-    date_->setPlaceholderText(datePattern(ws_.dateOrder));
+    date_->setPlaceholderText(datePattern(ws_.dateOrder()));
     drawOfDay_ = makeEdit(QStringLiteral("drawOfDayEdit"), 1, kNumberWidth);
     drawOfDay_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-9]?")), this));
@@ -276,7 +276,7 @@ bool CKelWinline::eventFilter(QObject* watched, QEvent* event) {
             const bool isWinners = watched == winners_[s];
             if (!isWinners && watched != winnings_[s]) continue;
             auto* e = static_cast<QLineEdit*>(watched);
-            e->setText(fromCore(reformatMoneyText(toCore(e->text()), ws_.lottery, !isWinners)));
+            e->setText(fromCore(reformatMoneyText(toCore(e->text()), ws_.lottery(), !isWinners)));
             break;
         }
     }
@@ -285,7 +285,7 @@ bool CKelWinline::eventFilter(QObject* watched, QEvent* event) {
 
 void CKelWinline::save() {
     const WinningLineCheck check =
-        checkWinningLine(readTexts(), ws_.lottery, ws_.dateOrder, ws_.drawList,
+        checkWinningLine(readTexts(), ws_.lottery(), ws_.dateOrder(), ws_.drawList(),
                          editIndex_ >= 0 ? &edited_ : nullptr, today(), ws_.prompt());
     if (!check.ok()) {
         if (QLineEdit* e = field(check.failed)) {
@@ -298,7 +298,7 @@ void CKelWinline::save() {
         const int index = session_.addDraw(check.draw);
         if (index < 0) return;
         emit drawSaved(index, -1);
-        showTexts(newWinningLineTexts(ws_.lottery));
+        showTexts(newWinningLineTexts(ws_.lottery()));
         date_->setFocus();
         return;
     }

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "core/session/current_lottery.h"
 #include "gui/lottery/weekdays_dialog.h"
 #include "gui/ui/kel_wait.h"
 #include "gui/ui/qt_text.h"
@@ -27,7 +28,7 @@ constexpr int kNoSetSize = 8;
 
 CKelSettings::CKelSettings(Workspace& ws, SettingsStore& settings, bool isNew, QWidget* parent)
     : CKelDlg(parent, 1, true), ws_(ws), settings_(settings),
-      form_(openLotterySettings(ws.lottery, isNew)) {
+      form_(openLotterySettings(ws.lottery(), isNew)) {
     setObjectName(QStringLiteral("lotterySettingsDialog"));
     setWindowTitle(QStringLiteral("Lottery Settings"));
     buildControls();
@@ -287,7 +288,7 @@ void CKelSettings::onOk() {
     }
     {
         CKelWait wait(QStringLiteral("Please wait..."));
-        applyLotterySettings(form_, ws_.fs(), settings_, ws_.lottery, ws_.structureChanged);
+        applyLotterySettingsToWorkspace(ws_, settings_, form_);
     }
     accept();
 }

@@ -106,7 +106,7 @@ CKelOpenLottery::CKelOpenLottery(Workspace& ws, QWidget* parent)
     : CKelDlg(parent, 1, true), ws_(ws) {
     setObjectName(QStringLiteral("openLotteryDialog"));
     setWindowTitle(QStringLiteral("Select Lottery"));
-    entries_ = loadChooserEntries(ws_.fs(), ws_.prompt(), ws_.dateOrder);
+    entries_ = loadChooserEntries(ws_.fs(), ws_.prompt(), ws_.dateOrder());
 
     list_ = new ChooserList(entries_, this);
     const int tab = tabStop(list_->font());

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/session/command_rules.h"
+#include "core/session/recompute.h"
 #include "gui/ui/artwork.h"
 #include "gui/ui/kel_dlg.h"
 #include "gui/ui/qt_text.h"
@@ -60,7 +61,7 @@ CKelStat::CKelStat(Workspace& ws, StatsView view, QWidget* parent)
         sortButton_->setObjectName(QStringLiteral("sortButton"));
         sortButton_->setFocusPolicy(Qt::NoFocus);
         connect(sortButton_, &QPushButton::clicked, this, [this] {
-            toggleSortOrder(ws_.statistics, ws_.statsReports, &ws_.prompt());
+            setReportOrder(ws_, !ws_.statsReports().sortByIntervals);
             reportChanged();
             repaint();
             emit sortOrderChanged();
@@ -106,7 +107,7 @@ void CKelStat::reportChanged() {
     for (const std::string& h : r.headerLines) widest = std::max(widest, bm.horizontalAdvance(fromCore(h)));
     textWidth_ = widest + 2 * kLeftMargin;
     if (sortButton_) {
-        sortButton_->setText(fromUtf8(sortButtonCaption(ws_.statsReports.sortByIntervals)));
+        sortButton_->setText(fromUtf8(sortButtonCaption(ws_.statsReports().sortByIntervals)));
         placeSortButton();
     }
     layoutBars();

@@ -20,7 +20,7 @@ public:
     CKelStat(Workspace& ws, StatsView view, QWidget* parent = nullptr);
 
     StatsView view() const { return view_; }
-    const StatsReport& report() const { return ws_.statsReports[view_]; }
+    const StatsReport& report() const { return ws_.statsReports()[view_]; }
 
     // The report was rebuilt: new header, new lines, offsets clamped.
     void reportChanged();

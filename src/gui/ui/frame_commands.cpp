@@ -27,8 +27,7 @@ void CMainFrame::openLottery() {
     helpContext_ = kLotteryHelp;
     CKelOpenLottery dialog(ws_, this);
     if (dialog.run() == QDialog::Accepted && dialog.chosen()) {
-        adoptChosenLottery(ws_, settings_, dialog.chosen()->record);
-        if (makeLotteryCurrent(ws_, true, nullptr)) ws_.lottery.openCount() += 1;
+        openChosenLottery(ws_, settings_, dialog.chosen()->record);
     }
     refreshAll();
 }
@@ -69,7 +68,7 @@ void CMainFrame::reportToFile(int childIndex) {
     const QString path = services_.chooseSaveFile(proposed);
     if (path.isEmpty()) return;
     if (writeReportFile(ws_.fs(), ws_.prompt(), toUtf8(QDir::toNativeSeparators(path)),
-                        ws_.statsReports[view]))
+                        ws_.statsReports()[view]))
         services_.openFile(path);
 }
 

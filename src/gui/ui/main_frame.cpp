@@ -134,7 +134,7 @@ CMainFrame::~CMainFrame() {
                                                           filters_})
         if (part) QObject::disconnect(part, nullptr, this, nullptr);
     if (CKelDlg::mainWindow() == this) CKelDlg::setMainWindow(nullptr);
-    ws_.analysesChanged = nullptr;
+    ws_.removeObserver(this);
     if (help_) delete help_;
 }
 
@@ -192,9 +192,9 @@ bool CMainFrame::startFrame() {
     }
     children_->create(contents, settings_);
 
-    ws_.dateOrder = loadDateOrder(settings_, toUtf8(services_.shortDatePattern));
+    ws_.setInitialDateOrder(loadDateOrder(settings_, toUtf8(services_.shortDatePattern)));
     if (!services_.mailAvailable) commands_->removeFromMenus(cmd::kSupportMail);
-    ws_.analysesChanged = [this] { refreshStatistics(); };
+    ws_.addObserver(this);
 
     const bool ok = makeLotteryCurrent(ws_, false, [this](Workspace& ws) { return chooseLottery(ws); });
     refreshAll();
@@ -222,10 +222,10 @@ void CMainFrame::refreshTitleAndStatus() {
     const QLocale locale = QLocale::system();
     for (int d = 0; d < 7; ++d)  // Sunday first; Qt counts from Monday = 1
         days[static_cast<size_t>(d)] = toUtf8(locale.dayName(d == 0 ? 7 : d, QLocale::ShortFormat));
-    setWindowTitle(fromUtf8(frameTitle(ws_.lottery, days)));
+    setWindowTitle(fromUtf8(frameTitle(ws_.lottery(), days)));
     const bool have = ws_.hasLottery();
-    shapePane_->setText(have ? fromUtf8(lotteryShapeText(ws_.lottery)) : QString());
-    filterPane_->setText(have ? fromCore(fieldText(ws_.lottery.filterFile)) : QString());
+    shapePane_->setText(have ? fromUtf8(lotteryShapeText(ws_.lottery())) : QString());
+    filterPane_->setText(have ? fromCore(fieldText(ws_.lottery().filterFile)) : QString());
     shapePane_->setVisible(have);
     filterPane_->setVisible(have);
 }
@@ -241,12 +241,12 @@ FrameFacts CMainFrame::facts() {
     fillWorkspaceFacts(ws_, f);
     for (int i = 1; i < kChildCount; ++i)
         f.reportLines[static_cast<size_t>(i)] =
-            static_cast<int>(ws_.statsReports[viewOfChild(i)].lines.size());
+            static_cast<int>(ws_.statsReports()[viewOfChild(i)].lines.size());
     if (filters_) {
         f.filterListLines = filters_->filterListLines();
         f.filtersBusy = filters_->busy();
     }
-    f.currentLines = !ws_.filterSet.lines.empty();
+    f.currentLines = !ws_.filterSet().lines.empty();
     f.activeChild = children_->activeIndex();
     f.standardBarVisible = !standardBar_->isHidden();
     f.drawsBarVisible = !drawsBar_->isHidden();

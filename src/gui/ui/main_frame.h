@@ -43,7 +43,7 @@ struct FrameServices {
 // The main window: menus, the standard and draws tool bars, the status bar with
 // its three panes, and the six child windows in the workspace area. It owns the
 // run's workspace through its caller and routes every command.
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, private WorkspaceObserver {
     Q_OBJECT
 public:
     CMainFrame(Workspace& ws, SettingsStore& settings, FrameServices services,
@@ -91,6 +91,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Watches the application's windows for modal dialogs (see closeModelessOnModal).
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // WorkspaceObserver: the statistics windows follow new analyses.
+    void analysesChanged() override { refreshStatistics(); }
 
 private:
     void buildCommands();

@@ -68,7 +68,7 @@ void fillExampleDraw(CKelWinline& editor, const Workspace& ws) {
         if (QLineEdit* e = editor.field({kind, index}); e && e->isEnabled())
             e->setText(QString::fromLatin1(text));
     };
-    editor.field({Kind::Date, 0})->setText(QString::fromStdString(formatDate(today(), ws.dateOrder)));
+    editor.field({Kind::Date, 0})->setText(QString::fromStdString(formatDate(today(), ws.dateOrder())));
     const char* numbers[] = {"04", "11", "19", "27", "36", "42"};
     for (int i = 0; i < 6; ++i) set(Kind::Number, i, numbers[i]);
     set(Kind::Bonus, 0, "08");
@@ -90,7 +90,7 @@ void fillExampleDraw(CKelWinline& editor, const Workspace& ws) {
     for (int slot = 0; slot < kPrizeSlotCount; ++slot)
         for (Kind kind : {Kind::Winners, Kind::Winnings})
             if (QLineEdit* e = editor.field({kind, slot}); e && e->isEnabled() && !e->text().isEmpty())
-                e->setText(fromCore(reformatMoneyText(toCore(e->text()), ws.lottery,
+                e->setText(fromCore(reformatMoneyText(toCore(e->text()), ws.lottery(),
                                                       kind == Kind::Winnings)));
 }
 
@@ -107,17 +107,17 @@ void shootHistoryDialogs(CMainFrame& frame, Shooter& shoot) {
         shoot.dialog(d, QStringLiteral("winning-line-editor"));
     }
     if (ws.drawCount() > 0) {
-        CKelWinDraw d(ws.lottery, ws.drawList.front(), &frame);
+        CKelWinDraw d(ws.lottery(), ws.drawList().front(), &frame);
         shoot.dialog(d, QStringLiteral("winning-draw"));
     }
     {
-        CKelEntry d(ws.lottery, ws.prompt(), {4, 11, 19, 27, 36, ws.lottery.ballsDrawn == 6 ? 42 : 0, 3, 8},
+        CKelEntry d(ws.lottery(), ws.prompt(), {4, 11, 19, 27, 36, ws.lottery().ballsDrawn == 6 ? 42 : 0, 3, 8},
                     &frame);
         shoot.dialog(d, QStringLiteral("lottery-entry"));
     }
     {
         const std::string date =
-            ws.drawCount() > 0 ? fieldText(ws.drawList.front().date) : formatDate(today(), ws.dateOrder);
+            ws.drawCount() > 0 ? fieldText(ws.drawList().front().date) : formatDate(today(), ws.dateOrder());
         CKelDupdate d(fromCore(date), &frame);
         shoot.dialog(d, QStringLiteral("duplicate-date"));
     }

@@ -13,6 +13,7 @@
 #include "core/filters/group_dialog_rows.h"
 #include "core/session/recompute.h"
 #include "support/filter_fixtures.h"
+#include "support/workspace_state.h"
 
 namespace sorvanta {
 namespace {
@@ -31,27 +32,27 @@ protected:
     FiltersWindowModelTest() : ws_(fs_, prompt_) { open(49, 6, true, 10); }
 
     void open(int highest, int balls, bool separate = false, int bonusSet = 0) {
-        ws_.lottery = testing::makeLottery(highest, balls, separate, bonusSet);
-        ws_.lottery.bonusBallsDrawn = separate ? 1 : 0;
+        testing::state(ws_).lottery = testing::makeLottery(highest, balls, separate, bonusSet);
+        testing::state(ws_).lottery.bonusBallsDrawn = separate ? 1 : 0;
         openLotteryFilters(ws_);
     }
     // Newest first.
     void setDraws(std::vector<DrawRecord> draws) {
-        ws_.drawList = std::move(draws);
-        ws_.statsRange = ws_.drawCount();
+        testing::state(ws_).drawList = std::move(draws);
+        testing::state(ws_).statsRange = ws_.drawCount();
         recomputeStatistics(ws_);
     }
     FilterEntryContext context() {
         FilterEntryContext c;
-        c.catalogue = &ws_.catalogue;
-        c.statistics = &ws_.statistics;
-        c.draws = &ws_.drawList;
-        c.statsRange = ws_.statsRange;
-        c.bonusSetSize = ws_.lottery.bonusSetSize;
-        c.bonusBallsDrawn = ws_.lottery.bonusBallsDrawn;
+        c.catalogue = &ws_.catalogue();
+        c.statistics = &ws_.statistics();
+        c.draws = &ws_.drawList();
+        c.statsRange = ws_.statsRange();
+        c.bonusSetSize = ws_.lottery().bonusSetSize;
+        c.bonusBallsDrawn = ws_.lottery().bonusBallsDrawn;
         return c;
     }
-    void select(int c, int g) { ws_.filterSet.groupSelected[static_cast<size_t>(c)][static_cast<size_t>(g)] = 1; }
+    void select(int c, int g) { testing::state(ws_).filterSet.groupSelected[static_cast<size_t>(c)][static_cast<size_t>(g)] = 1; }
 
     MemoryFileSystem fs_;
     ScriptedPrompt prompt_;
@@ -64,7 +65,7 @@ TEST_F(FiltersWindowModelTest, CategoryListShowsOneExpandedHeading) {
         for (const auto& i : items) out.push_back(i.text);
         return out;
     };
-    const auto number = categoryListItems(ws_.catalogue, kNumberHeadingItem);
+    const auto number = categoryListItems(ws_.catalogue(), kNumberHeadingItem);
     EXPECT_EQ(texts(number), (std::vector<std::string>{"User filters", "Number filters", "Bankers", "Number Sets",
                                                        "Number Pairs", "Number Triads", "History Filter",
                                                        "Bonus Balls", "Spacing filters", "Group filters"}));
@@ -73,7 +74,7 @@ TEST_F(FiltersWindowModelTest, CategoryListShowsOneExpandedHeading) {
     EXPECT_EQ(number[2].category, cat::kBankers);
 
     // 6/49: categories 0..10 and six grid slots; the last is "Dozens".
-    const auto group = categoryListItems(ws_.catalogue, kGroupHeadingItem);
+    const auto group = categoryListItems(ws_.catalogue(), kGroupHeadingItem);
     ASSERT_EQ(group.size(), 4u + 17u);
     EXPECT_EQ(group[4].text, "Odd - Even");
     EXPECT_EQ(group.back().text, "Dozens");
@@ -81,15 +82,15 @@ TEST_F(FiltersWindowModelTest, CategoryListShowsOneExpandedHeading) {
 
     // 5/39 without a separate bonus set: four spacing names, one grid slot, no Bonus Balls.
     open(39, 5);
-    EXPECT_EQ(categoryListItems(ws_.catalogue, kSpacingHeadingItem).size(), 4u + 4u);
-    EXPECT_EQ(categoryListItems(ws_.catalogue, kNumberHeadingItem).size(), 4u + 5u);
-    EXPECT_EQ(categoryListItems(ws_.catalogue, kGroupHeadingItem).size(), 4u + 12u);
-    EXPECT_EQ(categoryListItems(ws_.catalogue, kUserHeadingItem)[1].text, "Width of Line");
+    EXPECT_EQ(categoryListItems(ws_.catalogue(), kSpacingHeadingItem).size(), 4u + 4u);
+    EXPECT_EQ(categoryListItems(ws_.catalogue(), kNumberHeadingItem).size(), 4u + 5u);
+    EXPECT_EQ(categoryListItems(ws_.catalogue(), kGroupHeadingItem).size(), 4u + 12u);
+    EXPECT_EQ(categoryListItems(ws_.catalogue(), kUserHeadingItem)[1].text, "Width of Line");
 }
 
 TEST_F(FiltersWindowModelTest, EntryTextsOfEveryKind) {
     setDraws({draw({1, 2, 3, 10, 20, 30}, 4), draw({7, 12, 13, 20, 30, 40}, 9), draw({2, 7, 12, 25, 33, 41}, 4)});
-    FilterSet& s = ws_.filterSet;
+    FilterSet& s = testing::state(ws_).filterSet;
     select(cat::kConsecutive, 4);  // "3-1-1-1": the newest draw
     select(cat::kOddEven, 2);  // two odd numbers: the two newest draws
     s.mustPass[cat::kOddEven] = 1;
@@ -120,8 +121,8 @@ TEST_F(FiltersWindowModelTest, EntryTextsOfEveryKind) {
     const std::string bankersEvery = strprintf("%6.1f", 13983816.0 / static_cast<double>(binomial(47, 4)));
     ASSERT_EQ(texts.size(), 9u);
     // Groups: " " for the group categories, "+" for spacing; the draw history of the group.
-    EXPECT_EQ(texts[0], "* Odd - Even\t2 - 4\t" + ws_.catalogue.groupEveryText(0, 2) + "\t   1    1");
-    EXPECT_EQ(texts[1], "  Consecutive\t3-1-1-1-0-0\t" + ws_.catalogue.groupEveryText(3, 4) + "\t   1");
+    EXPECT_EQ(texts[0], "* Odd - Even\t2 - 4\t" + ws_.catalogue().groupEveryText(0, 2) + "\t   1    1");
+    EXPECT_EQ(texts[1], "  Consecutive\t3-1-1-1-0-0\t" + ws_.catalogue().groupEveryText(3, 4) + "\t   1");
     EXPECT_EQ(texts[2].substr(0, 14), " +1st to 2nd\t0");
     EXPECT_EQ(texts[3], "  Bankers\t7,12\t" + bankersEvery + "\t   2    1");
     // Only the oldest draw holds two or three of 1..10.
@@ -158,17 +159,17 @@ TEST_F(FiltersWindowModelTest, GroupSelectionLockAndFullCategoryQuestion) {
     std::array<bool, kMaxGroups> checked{};
     // A lock without a checked group is no lock.
     EXPECT_FALSE(applyGroupSelection(ws_, cat::kOddEven, checked, true));
-    EXPECT_EQ(ws_.filterSet.mustPass[cat::kOddEven], 0);
+    EXPECT_EQ(ws_.filterSet().mustPass[cat::kOddEven], 0);
 
     checked[3] = checked[1] = true;
-    ws_.secondSet.lines.append(Line{{1, 2, 3, 4, 5, 6}, {0, 0}});
-    ws_.reductionState = 1;
+    testing::state(ws_).secondSet.lines.append(Line{{1, 2, 3, 4, 5, 6}, {0, 0}});
+    testing::state(ws_).reductionState = 1;
     EXPECT_TRUE(applyGroupSelection(ws_, cat::kOddEven, checked, true));
-    EXPECT_EQ(ws_.filterSet.mustPass[cat::kOddEven], 1);
-    EXPECT_EQ(filterEntries(ws_.filterSet), (std::vector<int>{1, 3}));
-    EXPECT_TRUE(ws_.filterSetModified);
-    EXPECT_EQ(ws_.reductionState, 0);
-    EXPECT_TRUE(ws_.secondSet.lines.empty());
+    EXPECT_EQ(ws_.filterSet().mustPass[cat::kOddEven], 1);
+    EXPECT_EQ(filterEntries(ws_.filterSet()), (std::vector<int>{1, 3}));
+    EXPECT_TRUE(ws_.filterSetModified());
+    EXPECT_EQ(ws_.reductionState(), 0);
+    EXPECT_TRUE(ws_.secondSet().lines.empty());
     EXPECT_FALSE(applyGroupSelection(ws_, cat::kOddEven, checked, true));  // nothing changed
 
     // Every labelled group of Prime Numbers: asked, No keeps them, Yes removes them.
@@ -178,16 +179,16 @@ TEST_F(FiltersWindowModelTest, GroupSelectionLockAndFullCategoryQuestion) {
     EXPECT_TRUE(applyGroupSelection(ws_, cat::kPrime, all, false));
     EXPECT_EQ(prompt_.log.back().text,
               "All the filters have been selected in\ncategory \"Prime Numbers\".\n\nRemove these filters?");
-    EXPECT_TRUE(ws_.filterSet.categoryActive(cat::kPrime));
-    EXPECT_EQ(ws_.filterSet.groupSelected[cat::kPrime][7], 0);  // no label: never selected
+    EXPECT_TRUE(ws_.filterSet().categoryActive(cat::kPrime));
+    EXPECT_EQ(ws_.filterSet().groupSelected[cat::kPrime][7], 0);  // no label: never selected
     prompt_.queue(Answer::Yes);
     EXPECT_TRUE(offerFullCategoryRemoval(ws_));
-    EXPECT_FALSE(ws_.filterSet.categoryActive(cat::kPrime));
-    EXPECT_TRUE(ws_.filterSet.categoryActive(cat::kOddEven));
+    EXPECT_FALSE(ws_.filterSet().categoryActive(cat::kPrime));
+    EXPECT_TRUE(ws_.filterSet().categoryActive(cat::kOddEven));
 }
 
 TEST_F(FiltersWindowModelTest, RemovingEntries) {
-    FilterSet& s = ws_.filterSet;
+    FilterSet& s = testing::state(ws_).filterSet;
     select(cat::kSum, 2);
     select(cat::kSum, 4);
     for (int i = 1; i <= 3; ++i) {
@@ -201,17 +202,17 @@ TEST_F(FiltersWindowModelTest, RemovingEntries) {
     s.failTolerance = 1;
     s.passCountAllowed[1] = 1;
     s.syncNumberFilterSwitches();
-    ws_.filterSetTitle = "Mine";
-    ws_.lineCount = 500;
-    ws_.reductionState = 1;
+    testing::state(ws_).filterSetTitle = "Mine";
+    testing::state(ws_).lineCount = 500;
+    testing::state(ws_).reductionState = 1;
 
     // The second number set goes; the third becomes number 2.
     EXPECT_TRUE(removeFilterEntry(ws_, cat::kNumberSets * 65536 + 2));
     ASSERT_EQ(s.numberSets.size(), 2u);
     EXPECT_EQ(s.numberSets[1].max, 3);
-    EXPECT_EQ(ws_.lineCount, 0);
-    EXPECT_EQ(ws_.reductionState, 0);
-    EXPECT_TRUE(ws_.filterSetModified);
+    EXPECT_EQ(ws_.lineCount(), 0);
+    EXPECT_EQ(ws_.reductionState(), 0);
+    EXPECT_TRUE(ws_.filterSetModified());
     // Bonus Balls: the counter does not restart.
     EXPECT_FALSE(removeFilterEntry(ws_, cat::kBonusBalls * 65536));
     EXPECT_EQ(s.bonusCount(), 0);
@@ -219,7 +220,7 @@ TEST_F(FiltersWindowModelTest, RemovingEntries) {
     EXPECT_TRUE(removeFilterEntry(ws_, cat::kSum * 65536 + 2));
     EXPECT_TRUE(removeFilterEntry(ws_, cat::kNumberSets * 65536 + 1));
     EXPECT_TRUE(removeFilterEntry(ws_, cat::kNumberSets * 65536 + 1));
-    EXPECT_EQ(ws_.filterSetTitle, "Mine");
+    EXPECT_EQ(ws_.filterSetTitle(), "Mine");
     s.lines.append(Line{{1, 2, 3, 4, 5, 6}, {0, 0}});
     // The last filter: the whole set is cleared, tolerance and lines included; the title is emptied.
     EXPECT_TRUE(removeFilterEntry(ws_, cat::kSum * 65536 + 4));
@@ -228,8 +229,8 @@ TEST_F(FiltersWindowModelTest, RemovingEntries) {
     EXPECT_EQ(s.passCountAllowed[1], 0);
     EXPECT_EQ(s.numberSets.size(), 0u);
     EXPECT_TRUE(s.lines.empty());
-    EXPECT_EQ(ws_.filterSetTitle, "");
-    EXPECT_FALSE(ws_.filterSetModified);
+    EXPECT_EQ(ws_.filterSetTitle(), "");
+    EXPECT_FALSE(ws_.filterSetModified());
 }
 
 TEST_F(FiltersWindowModelTest, HistoryFilterAndCategoryChecks) {
@@ -237,18 +238,18 @@ TEST_F(FiltersWindowModelTest, HistoryFilterAndCategoryChecks) {
     EXPECT_FALSE(applyHistoryFilter(ws_, true, match));  // nothing checked: not in use
     match[3] = true;
     EXPECT_TRUE(applyHistoryFilter(ws_, true, match));
-    EXPECT_TRUE(ws_.filterSet.historyInUse());
-    EXPECT_EQ(ws_.filterSet.historyAccept, 1);
+    EXPECT_TRUE(ws_.filterSet().historyInUse());
+    EXPECT_EQ(ws_.filterSet().historyAccept, 1);
     EXPECT_FALSE(applyHistoryFilter(ws_, true, match));
     match[3] = false;
     EXPECT_TRUE(applyHistoryFilter(ws_, true, match));  // taken out of use: the count changes
-    EXPECT_FALSE(ws_.filterSet.historyInUse());
+    EXPECT_FALSE(ws_.filterSet().historyInUse());
 
     // An empty list makes the title "Untitled"; the two messages open nothing.
-    ws_.filterSetTitle.clear();
+    testing::state(ws_).filterSetTitle.clear();
     EXPECT_EQ(beginCategoryEdit(ws_, cat::kOuterInner), CategoryEditor::None);
     EXPECT_EQ(prompt_.log.back().text, filtertext::kOuterInnerMissing);
-    EXPECT_EQ(ws_.filterSetTitle, "Untitled");
+    EXPECT_EQ(ws_.filterSetTitle(), "Untitled");
     EXPECT_EQ(beginCategoryEdit(ws_, cat::kWithLastDraw), CategoryEditor::None);
     EXPECT_EQ(prompt_.log.back().text, "Data on previous draws is not available.");
     EXPECT_EQ(beginCategoryEdit(ws_, cat::kSum), CategoryEditor::GroupDialog);
@@ -276,9 +277,9 @@ TEST_F(FiltersWindowModelTest, SummaryTexts) {
 }
 
 TEST_F(FiltersWindowModelTest, GroupDialogRowsMarksAndShades) {
-    EXPECT_EQ(groupDialogCaption(ws_.catalogue, cat::kLowHigh), "Low - High");
-    EXPECT_EQ(groupDialogCaption(ws_.catalogue, 18), "Space filter - 2nd to 3rd");
-    EXPECT_EQ(groupDialogCaption(ws_.catalogue, cat::kUserSum), "User defined - Sum of Line");
+    EXPECT_EQ(groupDialogCaption(ws_.catalogue(), cat::kLowHigh), "Low - High");
+    EXPECT_EQ(groupDialogCaption(ws_.catalogue(), 18), "Space filter - 2nd to 3rd");
+    EXPECT_EQ(groupDialogCaption(ws_.catalogue(), cat::kUserSum), "User defined - Sum of Line");
     EXPECT_EQ(actualColumnHead(40), "Actual (40 draws)");
 
     DrawStatistics stats;
@@ -289,7 +290,7 @@ TEST_F(FiltersWindowModelTest, GroupDialogRowsMarksAndShades) {
     stats.groups[0][0] = {0, {}, 0.0f};                   // never: 40 draws since
     stats.groups[0][5] = {2, {15, 30, 0, 0, 0}, 5.0f};    // 11.0 < 15 <= 16.5
     select(0, 5);
-    const auto rows = groupDialogRows(ws_.catalogue, stats, ws_.filterSet, 0, 40, 0);
+    const auto rows = groupDialogRows(ws_.catalogue(), stats, ws_.filterSet(), 0, 40, 0);
     ASSERT_EQ(rows.size(), 7u);
     EXPECT_EQ(rows[3].label, "3 - 3");
     EXPECT_EQ(rows[3].mark, GroupMark::LastDraw);
@@ -309,7 +310,7 @@ TEST_F(FiltersWindowModelTest, GroupDialogRowsMarksAndShades) {
     EXPECT_EQ(rows[5].mark, GroupMark::Overdue);
     EXPECT_TRUE(rows[5].selected);
     EXPECT_EQ(rows[5].intervals[1].shade, IntervalShade::Red);  // gap 15
-    EXPECT_EQ(groupDialogRows(ws_.catalogue, stats, ws_.filterSet, 0, 40, 100)[5].mark, GroupMark::None);
+    EXPECT_EQ(groupDialogRows(ws_.catalogue(), stats, ws_.filterSet(), 0, 40, 100)[5].mark, GroupMark::None);
 
     DrawRecord d = draw({3, 7, 12, 25, 33, 41});
     d.drawOfDay = 2;
@@ -324,7 +325,7 @@ TEST_F(FiltersWindowModelTest, MatchingDrawsOfTheSummary) {
     select(cat::kOddEven, 4);  // four odd numbers: only the oldest draw
     select(cat::kOddEven, 2);  // or two: the two newest
     std::array<int, 5> positions{};
-    EXPECT_EQ(countMatchingDraws(ws_.filterSet, ws_.catalogue, ws_.drawList, 2, positions), 2);
+    EXPECT_EQ(countMatchingDraws(ws_.filterSet(), ws_.catalogue(), ws_.drawList(), 2, positions), 2);
     EXPECT_EQ(matchingDrawsText(2, positions, false), "- 2 jackpots (1, 2, 3)");
 }
 

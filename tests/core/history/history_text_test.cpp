@@ -7,6 +7,7 @@
 #include "core/history/history_file.h"
 #include "core/lottery/prize_categories.h"
 #include "support/bytes.h"
+#include "support/workspace_state.h"
 
 namespace sorvanta {
 namespace {
@@ -16,7 +17,7 @@ const CalendarDate kToday{15, 6, 2024};
 class HistoryTextTest : public ::testing::Test {
 protected:
     HistoryTextTest() : ws(fs, prompt) {
-        LotteryDefinition& l = ws.lottery;
+        LotteryDefinition& l = testing::state(ws).lottery;
         l.ballsDrawn = 6;
         l.highestNumber = 49;
         l.bonusBallsDrawn = 1;
@@ -35,8 +36,8 @@ protected:
     }
     // Puts draws into the history file and the workspace.
     void history(std::initializer_list<DrawRecord> records) {
-        ws.drawList = records;
-        ASSERT_TRUE(saveHistory(fs, prompt, ws.lottery, ws.dateOrder, ws.drawList));
+        testing::state(ws).drawList = records;
+        ASSERT_TRUE(saveHistory(fs, prompt, ws.lottery(), ws.dateOrder(), ws.drawList()));
     }
     HistoryImportResult import(const std::string& text) {
         fs.files["in.txt"] = text;
@@ -59,14 +60,14 @@ TEST_F(HistoryTextTest, ExportLineLayout) {
     d.prizes[prizeSlot(0, 1)] = {3, 4};
     d.prizes[prizeSlot(3, 0)] = {100000, 10};
     d.prizes[kJackpotSlot] = {1, 2000000};
-    EXPECT_EQ(historyTextLine(d, ws.lottery),
+    EXPECT_EQ(historyTextLine(d, ws.lottery()),
               "17/06/2009 04 09 15 16 23 42 07 3 4 0 0 0 0 0 0 0 0 100000 10 0 0 0 0 0 0 0 0 0 0 "
               "1 2000000\n");
-    ws.lottery.multipleDailyDraws = 1;
+    testing::state(ws).lottery.multipleDailyDraws = 1;
     d.drawOfDay = 2;
-    EXPECT_EQ(historyTextLine(d, ws.lottery).substr(0, 16), "17/06/2009-2 04 ");
+    EXPECT_EQ(historyTextLine(d, ws.lottery()).substr(0, 16), "17/06/2009-2 04 ");
     // Two bonus balls from a separate set: all 40 values in record order.
-    LotteryDefinition em = ws.lottery;
+    LotteryDefinition em = ws.lottery();
     em.multipleDailyDraws = 0;
     em.ballsDrawn = 5;
     em.bonusBallsDrawn = 2;
@@ -81,14 +82,14 @@ TEST_F(HistoryTextTest, ExportLineLayout) {
 }
 
 TEST_F(HistoryTextTest, ExportWritesCrLfAndReportsFailures) {
-    ws.drawList = {draw("17/06/2009", {1, 2, 3, 4, 5, 6}, 7), draw("13/06/2009", {1, 2, 3, 4, 5, 7}, 8)};
-    ASSERT_TRUE(exportHistoryText(fs, prompt, "out.txt", ws.lottery, ws.drawList));
+    testing::state(ws).drawList = {draw("17/06/2009", {1, 2, 3, 4, 5, 6}, 7), draw("13/06/2009", {1, 2, 3, 4, 5, 7}, 8)};
+    ASSERT_TRUE(exportHistoryText(fs, prompt, "out.txt", ws.lottery(), ws.drawList()));
     const std::string text = fs.files["out.txt"];
     EXPECT_EQ(text.substr(0, 33), "17/06/2009 01 02 03 04 05 06 07 0");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 2);
     fs.failWritesTo("out.txt", 10);
-    ASSERT_FALSE(exportHistoryText(fs, prompt, "out.txt", ws.lottery, ws.drawList));
+    ASSERT_FALSE(exportHistoryText(fs, prompt, "out.txt", ws.lottery(), ws.drawList()));
     EXPECT_EQ(prompt.texts().back(), "out.txt: File error: No space left on device");
     EXPECT_EQ(fs.files["out.txt"], text);
 }
@@ -99,7 +100,7 @@ TEST_F(HistoryTextTest, FormatExplanationByShape) {
     } cases[] = {{6, 0, 0, 1, 243}, {5, 0, 0, 1, 249}, {6, 1, 0, 1, 242},
                  {5, 1, 0, 2, 247}, {6, 2, 1, 1, 245}, {5, 2, 1, 2, 305}};
     for (const Case& c : cases) {
-        LotteryDefinition l = ws.lottery;
+        LotteryDefinition l = ws.lottery();
         l.ballsDrawn = c.balls;
         l.bonusBallsDrawn = c.bonus;
         l.multipleDailyDraws = c.multi;
@@ -109,7 +110,7 @@ TEST_F(HistoryTextTest, FormatExplanationByShape) {
                                  c.multi ? "d is the daily draw number,\n" : ""))
             << c.id;
     }
-    LotteryDefinition l = ws.lottery;
+    LotteryDefinition l = ws.lottery();
     l.bonusBallsDrawn = 0;
     EXPECT_EQ(historyFormatExplanation(l, 1),
               "Lottery data can be imported from a text file using the following format:\n\n"
@@ -123,15 +124,15 @@ TEST_F(HistoryTextTest, ExportedHistoryImportsIntoAnEmptyLotteryByteForByte) {
     a.prizes[prizeSlot(4, 1)] = {12, 3456};
     a.prizes[kJackpotSlot] = {2, 1000000};
     DrawRecord b = draw("13/06/2009", {1, 2, 3, 4, 5, 6}, 49);
-    const std::string text = historyText({a, b}, ws.lottery);
+    const std::string text = historyText({a, b}, ws.lottery());
     const HistoryImportResult r = import(text);
     ASSERT_EQ(r.outcome, HistoryImportResult::Outcome::Imported);
     EXPECT_EQ(r.imported, 2);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Imported data  for 2 lottery draws."});
-    EXPECT_TRUE(testing::sameBytes(fs.files["t649.hst"], serializeHistory(ws.lottery, 1, {a, b})));
-    ASSERT_EQ(ws.drawList.size(), 2u);
-    EXPECT_EQ(ws.drawList[0].bonus[0], 7);
-    EXPECT_EQ(ws.drawList[0].prizes[prizeSlot(0, 1)].winners, 3);
+    EXPECT_TRUE(testing::sameBytes(fs.files["t649.hst"], serializeHistory(ws.lottery(), 1, {a, b})));
+    ASSERT_EQ(ws.drawList().size(), 2u);
+    EXPECT_EQ(ws.drawList()[0].bonus[0], 7);
+    EXPECT_EQ(ws.drawList()[0].prizes[prizeSlot(0, 1)].winners, 3);
     // Importing the same text again, accepting each duplicate, changes nothing.
     const std::string before = fs.files["t649.hst"];
     const HistoryImportResult again = import(text);
@@ -172,7 +173,7 @@ TEST_F(HistoryTextTest, MessagesForRefusedLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ws.drawList.clear();
+        testing::state(ws).drawList.clear();
         fs.files.erase("t649.hst");
         const HistoryImportResult r = import(c.text);
         EXPECT_EQ(r.outcome, HistoryImportResult::Outcome::Imported);
@@ -183,8 +184,8 @@ TEST_F(HistoryTextTest, MessagesForRefusedLines) {
         EXPECT_EQ(r.skipped, static_cast<int>(c.messages.size()) - (c.imported ? 1 : 0) -
                                  (std::string(c.what).find("future") != std::string::npos));
     }
-    ASSERT_EQ(ws.drawList.size(), 1u);
-    const DrawRecord& d = ws.drawList[0];
+    ASSERT_EQ(ws.drawList().size(), 1u);
+    const DrawRecord& d = ws.drawList()[0];
     EXPECT_EQ(fieldText(d.date), "01/04/2005");
     EXPECT_EQ(d.numbers[0], 1);
     EXPECT_EQ(d.numbers[5], 6);
@@ -203,7 +204,7 @@ TEST_F(HistoryTextTest, CancelAbortsAndChangesNothing) {
         EXPECT_EQ(r.outcome, HistoryImportResult::Outcome::Aborted);
         EXPECT_EQ(r.abortLine, 2);
         EXPECT_EQ(prompt.log.size(), 1u);
-        EXPECT_EQ(ws.drawList.size(), 1u);
+        EXPECT_EQ(ws.drawList().size(), 1u);
         EXPECT_EQ(fs.files["t649.hst"], before);
     }
 }
@@ -218,7 +219,7 @@ TEST_F(HistoryTextTest, TheSameDateTwiceInTheFileAborts) {
     EXPECT_EQ(prompt.texts(),
               std::vector<std::string>{
                   "File in.txt contains two entries for\n\n02/04/2005\n\nPlease correct this error and then try again."});
-    EXPECT_EQ(ws.drawList.size(), 1u);
+    EXPECT_EQ(ws.drawList().size(), 1u);
     EXPECT_EQ(fs.files["t649.hst"], before);
 }
 
@@ -232,7 +233,7 @@ TEST_F(HistoryTextTest, DuplicateDateChoices) {
         "07/04/2005 11 12 13 14 15 16 17\n10/04/2005 11 12 13 14 15 16 17\n";
     auto firstNumbers = [&] {
         std::vector<int> out;
-        for (const DrawRecord& d : ws.drawList) out.push_back(d.numbers[0]);
+        for (const DrawRecord& d : ws.drawList()) out.push_back(d.numbers[0]);
         return out;
     };
 
@@ -277,29 +278,29 @@ TEST_F(HistoryTextTest, AnAcceptedDuplicateOnARefusedLineKeepsTheExistingDraw) {
     const HistoryImportResult r = import("09/04/2005 1 2 3 4 5 77 7\n");  // then OK on 264
     EXPECT_EQ(r.outcome, HistoryImportResult::Outcome::Imported);
     EXPECT_EQ(r.replaced, 0);
-    ASSERT_EQ(ws.drawList.size(), 1u);
-    EXPECT_EQ(ws.drawList[0].numbers[5], 6);
+    ASSERT_EQ(ws.drawList().size(), 1u);
+    EXPECT_EQ(ws.drawList()[0].numbers[5], 6);
     EXPECT_EQ(fs.files["t649.hst"].size(), 128u);
 }
 
 TEST_F(HistoryTextTest, MultipleDailyDrawsAndMonthFirstDates) {
-    ws.lottery.multipleDailyDraws = 1;
-    ws.dateOrder = 2;
+    testing::state(ws).lottery.multipleDailyDraws = 1;
+    testing::state(ws).dateOrder = 2;
     const HistoryImportResult r =
         import("04/09/2005-1 1 2 3 4 5 6 7\n04/09/2005-2 1 2 3 4 5 6 8\n04/09/2005 1 2 3 4 5 6 9\n"
                "04/09/2005-0 1 2 3 4 5 6 9\n");
     EXPECT_EQ(r.imported, 2);
     EXPECT_EQ(r.skipped, 2);
-    ASSERT_EQ(ws.drawList.size(), 2u);
-    EXPECT_EQ(fieldText(ws.drawList[0].date), "04/09/2005");  // month first in memory
-    EXPECT_EQ(ws.drawList[0].drawOfDay, 2);
+    ASSERT_EQ(ws.drawList().size(), 2u);
+    EXPECT_EQ(fieldText(ws.drawList()[0].date), "04/09/2005");  // month first in memory
+    EXPECT_EQ(ws.drawList()[0].drawOfDay, 2);
     EXPECT_EQ(fs.files["t649.hst"].substr(0, 10), "09/04/2005");  // day first on disk
-    EXPECT_EQ(historyTextLine(ws.drawList[1], ws.lottery).substr(0, 13), "04/09/2005-1 ");
+    EXPECT_EQ(historyTextLine(ws.drawList()[1], ws.lottery()).substr(0, 13), "04/09/2005-1 ");
 }
 
 TEST_F(HistoryTextTest, LongLinesAreReadWhole) {
     // Two bonus balls from a separate set with large figures: far beyond 240 characters.
-    LotteryDefinition& l = ws.lottery;
+    LotteryDefinition& l = testing::state(ws).lottery;
     l.ballsDrawn = 5;
     l.bonusBallsDrawn = 2;
     l.separateBonusSet = 1;
@@ -315,11 +316,11 @@ TEST_F(HistoryTextTest, LongLinesAreReadWhole) {
 }
 
 TEST_F(HistoryTextTest, PlayDaysHideImportedDrawsButTheFileKeepsThem) {
-    ws.lottery.playDays() = 64;  // Saturday
+    testing::state(ws).lottery.playDays() = 64;  // Saturday
     history({draw("09/04/2005", {1, 2, 3, 4, 5, 6}, 7)});  // a Saturday
     const HistoryImportResult r = import("06/04/2005 1 2 3 4 5 6 7\n16/04/2005 1 2 3 4 5 6 7\n");
     EXPECT_EQ(r.imported, 2);
-    EXPECT_EQ(ws.drawList.size(), 2u);  // the Wednesday is not shown
+    EXPECT_EQ(ws.drawList().size(), 2u);  // the Wednesday is not shown
     EXPECT_EQ(fs.files["t649.hst"].size(), 3u * 128u);
 }
 
@@ -335,7 +336,7 @@ TEST_F(HistoryTextTest, UnreadableFileOrFailedSaveChangesNothing) {
     r = import("02/04/2005 1 2 3 4 5 6 7\n");
     EXPECT_EQ(r.outcome, HistoryImportResult::Outcome::SaveFailed);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"t649.hst: File error: No space left on device"});
-    EXPECT_EQ(ws.drawList.size(), 1u);
+    EXPECT_EQ(ws.drawList().size(), 1u);
     fs.clearFailures();
     EXPECT_EQ(fs.files["t649.hst"], before);
 }

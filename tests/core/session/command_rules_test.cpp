@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/lottery_fixtures.h"
+#include "support/workspace_state.h"
 
 namespace sorvanta {
 namespace {
@@ -54,8 +55,8 @@ TEST(CommandRules, FactsFromTheDataFolder) {
     MemoryFileSystem fs;
     ScriptedPrompt prompt;
     Workspace ws(fs, prompt);
-    ws.lottery = testing::makeLottery("uk649", "UK Lotto");
-    ws.lineSetFileName = "Kellines.649";
+    testing::state(ws).lottery = testing::makeLottery("uk649", "UK Lotto");
+    testing::state(ws).lineSetFileName = "Kellines.649";
     fs.files["uk649.kel"] = "x";
     fs.files["vandor.f49"] = "";
     fs.files["Kellines.649"] = "[set]\r\n";

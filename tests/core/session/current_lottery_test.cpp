@@ -5,6 +5,7 @@
 #include "core/base/numbered_strings.h"
 #include "core/lottery/lottery_file.h"
 #include "support/lottery_fixtures.h"
+#include "support/workspace_state.h"
 
 namespace sorvanta {
 namespace {
@@ -47,9 +48,9 @@ TEST(StartupLottery, ArgumentFirstThenSettingThenNone) {
     f.settings.writeText("Settings", "CurrentLottery", "ca649.kel");
 
     readStartupLottery(f.ws, f.settings, "\"/anywhere/uk649.hst\"");
-    EXPECT_EQ(fieldText(f.ws.lottery.name), "UK Lotto");
+    EXPECT_EQ(fieldText(f.ws.lottery().name), "UK Lotto");
     readStartupLottery(f.ws, f.settings, "\"/anywhere/xx649.hst\"");
-    EXPECT_EQ(fieldText(f.ws.lottery.name), "Canada Lotto");
+    EXPECT_EQ(fieldText(f.ws.lottery().name), "Canada Lotto");
 
     f.settings.writeText("Settings", "CurrentLottery", "gone.kel");
     readStartupLottery(f.ws, f.settings, "");
@@ -80,8 +81,8 @@ TEST(MakeLotteryCurrent, WithoutLotteryTheChooserDecides) {
     }));
     EXPECT_TRUE(asked);
     EXPECT_EQ(f.ws.drawCount(), 12);
-    EXPECT_EQ(f.ws.statsReports[StatsView::NumberStats].lines.size(), 49u);
-    EXPECT_EQ(f.ws.drawDates.toDates.size(), 1u);
+    EXPECT_EQ(f.ws.statsReports()[StatsView::NumberStats].lines.size(), 49u);
+    EXPECT_EQ(f.ws.drawDates().toDates.size(), 1u);
     EXPECT_EQ(f.settings.readText("Settings", "CurrentLottery"), "uk649.kel");
 }
 
@@ -103,10 +104,10 @@ TEST(MakeLotteryCurrent, BringsStatsRangeAndWinningFilterDrawsIntoRange) {
         lot.winningFilterDraws = c.winning;
         auto draws = makeDraws(lot, c.draws);
         writeLotteryFiles(f.fs, lot, &draws);
-        f.ws.lottery = lot;
+        testing::state(f.ws).lottery = lot;
         ASSERT_TRUE(makeLotteryCurrent(f.ws, true, nullptr));
-        EXPECT_EQ(f.ws.statsRange, c.wantRange) << c.draws << "/" << c.statsRange;
-        EXPECT_EQ(f.ws.winningFilterDraws, c.wantWinning) << c.draws << "/" << c.winning;
+        EXPECT_EQ(f.ws.statsRange(), c.wantRange) << c.draws << "/" << c.statsRange;
+        EXPECT_EQ(f.ws.winningFilterDraws(), c.wantWinning) << c.draws << "/" << c.winning;
         EXPECT_TRUE(f.prompt.log.empty());
     }
 }
@@ -118,11 +119,11 @@ TEST(MakeLotteryCurrent, AsksBeforeComputingWinningFiltersOverManyDraws) {
         lot.winningFilterDraws = 320;
         auto draws = makeDraws(lot, 400);
         writeLotteryFiles(f.fs, lot, &draws);
-        f.ws.lottery = lot;
+        testing::state(f.ws).lottery = lot;
         f.prompt.queue(answer);
         ASSERT_TRUE(makeLotteryCurrent(f.ws, true, nullptr));
         EXPECT_TRUE(f.prompt.saw(formatNumbered(286, 320)));
-        EXPECT_EQ(f.ws.winningFilterDraws, answer == Answer::Yes ? 50 : 320);
+        EXPECT_EQ(f.ws.winningFilterDraws(), answer == Answer::Yes ? 50 : 320);
     }
 }
 
@@ -131,19 +132,19 @@ TEST(MakeLotteryCurrent, SettlesTheFilterFileAndDerivedValues) {
     auto lot = makeLottery("euro", "EuroMillions", 50, 5, 2, true, 12);
     setFieldText(lot.filterFile, "mine.f50");
     writeLotteryFiles(f.fs, lot);
-    f.ws.lottery = lot;
+    testing::state(f.ws).lottery = lot;
     ASSERT_TRUE(makeLotteryCurrent(f.ws, true, nullptr));
     EXPECT_TRUE(f.fs.exists("vandor.f50"));           // the default is created empty
-    EXPECT_EQ(fieldText(f.ws.lottery.filterFile), "vandor.f50");  // mine.f50 is missing
-    EXPECT_EQ(f.ws.lineSetFileName, "Kellines.250");
-    EXPECT_EQ(f.ws.totalLines, 2118760);
-    EXPECT_EQ(f.ws.recencyThresholds, (std::array<int, 3>{3, 6, 13}));
+    EXPECT_EQ(fieldText(f.ws.lottery().filterFile), "vandor.f50");  // mine.f50 is missing
+    EXPECT_EQ(f.ws.lineSetFileName(), "Kellines.250");
+    EXPECT_EQ(f.ws.totalLines(), 2118760);
+    EXPECT_EQ(f.ws.recencyThresholds(), (std::array<int, 3>{3, 6, 13}));
     EXPECT_TRUE(f.fs.exists("euro.hst"));  // a missing history is created empty
 
     f.fs.files["mine.f50"] = "";
-    setFieldText(f.ws.lottery.filterFile, "mine.f50");
+    setFieldText(testing::state(f.ws).lottery.filterFile, "mine.f50");
     ASSERT_TRUE(makeLotteryCurrent(f.ws, false, nullptr));
-    EXPECT_EQ(fieldText(f.ws.lottery.filterFile), "mine.f50");
+    EXPECT_EQ(fieldText(f.ws.lottery().filterFile), "mine.f50");
 }
 
 TEST(LotteryTexts, StatusShapeAndTitle) {
@@ -167,13 +168,13 @@ TEST(DateOrder, RewritesTheDatesOfTheDrawsAndTheirReports) {
     auto lot = makeLottery("uk649", "UK Lotto");
     auto draws = makeDraws(lot, 5);
     writeLotteryFiles(f.fs, lot, &draws);
-    f.ws.lottery = lot;
+    testing::state(f.ws).lottery = lot;
     ASSERT_TRUE(makeLotteryCurrent(f.ws, true, nullptr));
-    EXPECT_EQ(fieldText(f.ws.drawList[0].date), "02/03/2024");
+    EXPECT_EQ(fieldText(f.ws.drawList()[0].date), "02/03/2024");
     EXPECT_FALSE(changeDateOrder(f.ws, 1));  // already in force
     EXPECT_TRUE(changeDateOrder(f.ws, 2));
-    EXPECT_EQ(fieldText(f.ws.drawList[0].date), "03/02/2024");
-    EXPECT_EQ(f.ws.drawDates.toDates[0], "03/02/2024");
+    EXPECT_EQ(fieldText(f.ws.drawList()[0].date), "03/02/2024");
+    EXPECT_EQ(f.ws.drawDates().toDates[0], "03/02/2024");
     const std::string file = f.fs.files["uk649.hst"];
     shutdownWorkspace(f.ws, f.settings);
     EXPECT_EQ(f.fs.files["uk649.hst"], file);  // the files keep day-first dates
@@ -184,12 +185,12 @@ TEST(Shutdown, SavesDateOrderAndTheLotteryWithTheSavedRange) {
     auto lot = makeLottery("uk649", "UK Lotto");
     auto draws = makeDraws(lot, 30);
     writeLotteryFiles(f.fs, lot, &draws);
-    f.ws.lottery = lot;
+    testing::state(f.ws).lottery = lot;
     ASSERT_TRUE(makeLotteryCurrent(f.ws, true, nullptr));
-    f.ws.dateOrder = 2;
-    f.ws.statsRange = 9;
-    f.ws.savedStatsRange = 17;
-    f.ws.selectedDrawMode = true;
+    testing::state(f.ws).dateOrder = 2;
+    testing::state(f.ws).statsRange = 9;
+    testing::state(f.ws).savedStatsRange = 17;
+    testing::state(f.ws).selectedDrawMode = true;
     shutdownWorkspace(f.ws, f.settings);
     EXPECT_EQ(f.settings.readInt("Settings", "DateFormat", 0), 2);
     LotteryDefinition saved;

@@ -5,6 +5,7 @@
 #include "core/session/workspace.h"
 #include "core/history/history_file.h"
 #include "../stats/draw_fixtures.h"
+#include "support/workspace_state.h"
 
 namespace sorvanta {
 namespace {
@@ -16,27 +17,28 @@ using fixtures::draw;
 class DrawsInUse : public ::testing::Test {
 protected:
     void SetUp() override {
-        setFieldText(ws.lottery.name, "Test 6/49");
-        setFieldText(ws.lottery.historyFile, "test.hst");
-        ws.lottery.highestNumber = 49;
-        ws.lottery.ballsDrawn = 6;
+        setFieldText(testing::state(ws).lottery.name, "Test 6/49");
+        setFieldText(testing::state(ws).lottery.historyFile, "test.hst");
+        testing::state(ws).lottery.highestNumber = 49;
+        testing::state(ws).lottery.ballsDrawn = 6;
         store(fixtures::randomHistory(5, 10, 49, 6));
-        loadHistory(fs, prompt, ws.lottery, ws.dateOrder, {}, ws.drawList);
-        ws.statsRange = 0;
+        loadHistory(fs, prompt, testing::state(ws).lottery, testing::state(ws).dateOrder, {}, testing::state(ws).drawList);
+        testing::state(ws).statsRange = 0;
         afterHistoryChange(ws, 0);
-        ws.pauseLineCounter = [this](bool withLastDraw) {
+        observer.onPause = [this](bool withLastDraw) {
             pauses.push_back(withLastDraw);
             return counterRuns;
         };
-        ws.resumeLineCounter = [this] { ++resumes; };
+        observer.onResume = [this] { ++resumes; };
     }
     void store(const DrawList& draws) {
-        fs.files["test.hst"] = serializeHistory(ws.lottery, ws.dateOrder, draws);
+        fs.files["test.hst"] = serializeHistory(ws.lottery(), ws.dateOrder(), draws);
     }
 
     MemoryFileSystem fs;
     ScriptedPrompt prompt;
     Workspace ws{fs, prompt};
+    testing::ScriptedObserver observer{ws};
     std::vector<bool> pauses;
     bool counterRuns = true;
     int resumes = 0;
@@ -51,85 +53,85 @@ TEST(UseList, Entries) {
 
 TEST_F(DrawsInUse, ChoosingInUseRecomputes) {
     ASSERT_EQ(ws.drawCount(), 10);
-    EXPECT_EQ(ws.statsRange, 10);
+    EXPECT_EQ(ws.statsRange(), 10);
     EXPECT_EQ(useListSelection(ws), 9);
-    ws.winningFilterDraws = 50;
+    testing::state(ws).winningFilterDraws = 50;
     chooseDrawsInUse(ws, 3);
-    EXPECT_EQ(ws.statsRange, 4);
-    EXPECT_EQ(ws.lottery.statsRange, 4);
-    EXPECT_EQ(ws.statistics.statsRange, 4);
-    EXPECT_EQ(ws.statsReports[StatsView::NumberStats].title,
+    EXPECT_EQ(ws.statsRange(), 4);
+    EXPECT_EQ(ws.lottery().statsRange, 4);
+    EXPECT_EQ(ws.statistics().statsRange, 4);
+    EXPECT_EQ(ws.statsReports()[StatsView::NumberStats].title,
               "Vandor - Winning Number Statistics [Last 4 from 10 draws]");
-    EXPECT_EQ(ws.winningFilterDraws, 10);
+    EXPECT_EQ(ws.winningFilterDraws(), 10);
     EXPECT_EQ(pauses, std::vector<bool>{false});
     EXPECT_EQ(resumes, 1);
     counterRuns = false;  // nothing to restart when nothing was stopped
     chooseDrawsInUse(ws, 0);
     EXPECT_EQ(resumes, 1);
-    EXPECT_EQ(ws.statsRange, 1);
+    EXPECT_EQ(ws.statsRange(), 1);
 }
 
 TEST_F(DrawsInUse, HistoryChanges) {
     // On the last entry the new draw joins the draws in use.
-    DrawList more = ws.drawList;
+    DrawList more = ws.drawList();
     more.insert(more.begin(), draw({1, 2, 3, 4, 5, 6}, {}, -1));
     store(more);
-    loadHistory(fs, prompt, ws.lottery, ws.dateOrder, {}, ws.drawList);
+    loadHistory(fs, prompt, testing::state(ws).lottery, testing::state(ws).dateOrder, {}, testing::state(ws).drawList);
     afterHistoryChange(ws, 10);
-    EXPECT_EQ(ws.statsRange, 11);
-    EXPECT_EQ(ws.drawDates.toDates, std::vector<std::string>{"01/01/2020"});
+    EXPECT_EQ(ws.statsRange(), 11);
+    EXPECT_EQ(ws.drawDates().toDates, std::vector<std::string>{"01/01/2020"});
     // Elsewhere the choice stays, unless the history shrinks below it.
     chooseDrawsInUse(ws, 4);
-    ws.drawList.push_back(ws.drawList.back());
+    testing::state(ws).drawList.push_back(testing::state(ws).drawList.back());
     afterHistoryChange(ws, 11);
-    EXPECT_EQ(ws.statsRange, 5);
-    ws.drawList.resize(3);
+    EXPECT_EQ(ws.statsRange(), 5);
+    testing::state(ws).drawList.resize(3);
     afterHistoryChange(ws, 12);
-    EXPECT_EQ(ws.statsRange, 3);
-    ws.drawList.clear();
+    EXPECT_EQ(ws.statsRange(), 3);
+    testing::state(ws).drawList.clear();
     afterHistoryChange(ws, 3);
-    EXPECT_EQ(ws.statsRange, 0);
+    EXPECT_EQ(ws.statsRange(), 0);
     EXPECT_EQ(useListSelection(ws), -1);
-    EXPECT_EQ(ws.drawDates.fromIndex, -1);
+    EXPECT_EQ(ws.drawDates().fromIndex, -1);
 }
 
 TEST_F(DrawsInUse, SelectedDrawsMode) {
     chooseDrawsInUse(ws, 4);
     EXPECT_EQ(selectDatesCaption(ws), "Select Draws");
-    EXPECT_EQ(ws.drawDates.fromDates, std::vector<std::string>{"22/12/2019"});
+    EXPECT_EQ(ws.drawDates().fromDates, std::vector<std::string>{"22/12/2019"});
     // Entering without changing the dates keeps every draw in use.
     toggleSelectedDrawMode(ws);
-    EXPECT_TRUE(ws.selectedDrawMode);
+    EXPECT_TRUE(ws.selectedDrawMode());
     EXPECT_EQ(selectDatesCaption(ws), "All Draws");
     EXPECT_EQ(ws.drawCount(), 10);
-    EXPECT_EQ(ws.statsRange, 10);
+    EXPECT_EQ(ws.statsRange(), 10);
     EXPECT_EQ(statsRangeToSave(ws), 5);
-    EXPECT_EQ(ws.drawDates.fromDates.size(), 10u);
-    EXPECT_EQ(ws.drawDates.fromDates[static_cast<size_t>(ws.drawDates.fromIndex)], "22/12/2019");
-    EXPECT_EQ(ws.drawDates.toDates[static_cast<size_t>(ws.drawDates.toIndex)], "31/12/2019");
+    EXPECT_EQ(ws.drawDates().fromDates.size(), 10u);
+    EXPECT_EQ(ws.drawDates().fromDates[static_cast<size_t>(ws.drawDates().fromIndex)], "22/12/2019");
+    EXPECT_EQ(ws.drawDates().toDates[static_cast<size_t>(ws.drawDates().toIndex)], "31/12/2019");
     EXPECT_EQ(pauses.back(), true);
 
     // A later first date removes the older draws; "to" then offers only the dates
     // from it, "Draws from" every date up to the last one.
-    chooseSelectedDates(ws, 2, ws.drawDates.toIndex);  // 29/12/2019
+    chooseSelectedDates(ws, 2, ws.drawDates().toIndex);  // 29/12/2019
     EXPECT_EQ(ws.drawCount(), 3);
-    EXPECT_EQ(ws.statsRange, 3);
-    EXPECT_EQ(ws.statistics.totalDraws, 3);
-    EXPECT_EQ(ws.drawDates.toDates,
+    EXPECT_EQ(ws.statsRange(), 3);
+    EXPECT_EQ(ws.statistics().totalDraws, 3);
+    EXPECT_EQ(ws.drawDates().toDates,
               (std::vector<std::string>{"31/12/2019", "30/12/2019", "29/12/2019"}));
-    EXPECT_EQ(ws.drawDates.fromDates.size(), 10u);
-    EXPECT_EQ(ws.drawDates.fromDates[static_cast<size_t>(ws.drawDates.fromIndex)], "29/12/2019");
+    EXPECT_EQ(ws.drawDates().fromDates.size(), 10u);
+    EXPECT_EQ(ws.drawDates().fromDates[static_cast<size_t>(ws.drawDates().fromIndex)], "29/12/2019");
     // An earlier last date.
-    chooseSelectedDates(ws, ws.drawDates.fromIndex, 1);  // to 30/12/2019
+    chooseSelectedDates(ws, ws.drawDates().fromIndex, 1);  // to 30/12/2019
     EXPECT_EQ(ws.drawCount(), 2);
-    EXPECT_EQ(ws.drawList.front().date, std::string("30/12/2019"));
+    EXPECT_EQ(ws.drawList().front().date, std::string("30/12/2019"));
 
     // Leaving restores every draw and the number chosen before.
     toggleSelectedDrawMode(ws);
-    EXPECT_FALSE(ws.selectedDrawMode);
+    EXPECT_FALSE(ws.selectedDrawMode());
     EXPECT_EQ(ws.drawCount(), 10);
-    EXPECT_EQ(ws.statsRange, 5);
-    EXPECT_EQ(ws.drawDates.fromDates, std::vector<std::string>{"22/12/2019"});
+    EXPECT_EQ(ws.statsRange(), 5);
+    EXPECT_EQ(ws.drawDates().fromDates, std::vector<std::string>{"22/12/2019"});
     EXPECT_EQ(resumes, static_cast<int>(pauses.size()));
 }
 
@@ -139,13 +141,13 @@ TEST_F(DrawsInUse, CommandsNeedingTheWholeHistoryAskFirst) {
     toggleSelectedDrawMode(ws);
     prompt.queue(Answer::No);
     EXPECT_FALSE(leaveSelectedDrawModeFor(ws));
-    EXPECT_TRUE(ws.selectedDrawMode);
+    EXPECT_TRUE(ws.selectedDrawMode());
     EXPECT_TRUE(prompt.saw(
         "Engaging this function will return the program from\n\"Selected Draw\" mode to \"All "
         "Draws\".\n\nDo you want to continue anyway?"));
     prompt.queue(Answer::Yes);
     EXPECT_TRUE(leaveSelectedDrawModeFor(ws));
-    EXPECT_FALSE(ws.selectedDrawMode);
+    EXPECT_FALSE(ws.selectedDrawMode());
 }
 
 }  // namespace

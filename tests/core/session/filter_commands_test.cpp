@@ -8,6 +8,7 @@
 #include "core/filters/filter_file.h"
 #include "core/filters/filter_messages.h"
 #include "support/filter_fixtures.h"
+#include "support/workspace_state.h"
 
 namespace sorvanta {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 class FilterCommandsTest : public ::testing::Test {
 protected:
     FilterCommandsTest() : ws_(fs_, prompt_) {
-        ws_.lottery = testing::makeLottery(49, 6, true, 10);
+        testing::state(ws_).lottery = testing::makeLottery(49, 6, true, 10);
         openLotteryFilters(ws_);
         FilterDialogs dialogs;
         dialogs.saveFilterSet = [this](const SaveFilterSetRequest& r) -> std::optional<SaveFilterSetAnswer> {
@@ -38,14 +39,14 @@ protected:
     }
 
     void select(int c, int g) {
-        ws_.filterSet.groupSelected[static_cast<size_t>(c)][static_cast<size_t>(g)] = 1;
-        ws_.filterSetModified = true;
+        testing::state(ws_).filterSet.groupSelected[static_cast<size_t>(c)][static_cast<size_t>(g)] = 1;
+        testing::state(ws_).filterSetModified = true;
     }
     void saveAs(const std::string& title, bool update = false) {
         saveAnswers_.push_back({title, update});
         ASSERT_TRUE(commands_->saveCurrentFilters());
     }
-    std::string file() { return fs_.files[fieldText(ws_.lottery.filterFile)]; }
+    std::string file() { return fs_.files[fieldText(ws_.lottery().filterFile)]; }
 
     MemoryFileSystem fs_;
     ScriptedPrompt prompt_;
@@ -59,19 +60,19 @@ protected:
 };
 
 TEST_F(FilterCommandsTest, LotteryOpenCreatesTheDefaultFilterFile) {
-    EXPECT_EQ(fieldText(ws_.lottery.filterFile), "vandor.f49");
+    EXPECT_EQ(fieldText(ws_.lottery().filterFile), "vandor.f49");
     EXPECT_EQ(fs_.files.at("vandor.f49"), "");
-    EXPECT_TRUE(ws_.catalogue.valid());
+    EXPECT_TRUE(ws_.catalogue().valid());
     // A filter file that cannot be opened is replaced by the default; the default is kept.
     fs_.files["vandor.f49"] = "\r\n";
-    setFieldText(ws_.lottery.filterFile, "gone.f49");
+    setFieldText(testing::state(ws_).lottery.filterFile, "gone.f49");
     openLotteryFilters(ws_);
-    EXPECT_EQ(fieldText(ws_.lottery.filterFile), "vandor.f49");
+    EXPECT_EQ(fieldText(ws_.lottery().filterFile), "vandor.f49");
     EXPECT_EQ(fs_.files.at("vandor.f49"), "\r\n");
     fs_.files["mine.f49"] = "";
-    setFieldText(ws_.lottery.filterFile, "mine.f49");
+    setFieldText(testing::state(ws_).lottery.filterFile, "mine.f49");
     openLotteryFilters(ws_);
-    EXPECT_EQ(fieldText(ws_.lottery.filterFile), "mine.f49");
+    EXPECT_EQ(fieldText(ws_.lottery().filterFile), "mine.f49");
 }
 
 TEST_F(FilterCommandsTest, SaveNewUpdateAndDuplicateTitles) {
@@ -79,9 +80,9 @@ TEST_F(FilterCommandsTest, SaveNewUpdateAndDuplicateTitles) {
     saveAs("First");
     EXPECT_EQ(file(), "\r\n[First]6.1\r\nCategory 3, group 0\r\n\r\n");
     EXPECT_FALSE(saveRequests_.back().updateEnabled);  // a new set cannot be updated
-    EXPECT_EQ(ws_.filterSetTitle, "First");
-    EXPECT_FALSE(ws_.filterSetModified);
-    EXPECT_FALSE(ws_.filterSetNew);
+    EXPECT_EQ(ws_.filterSetTitle(), "First");
+    EXPECT_FALSE(ws_.filterSetModified());
+    EXPECT_FALSE(ws_.filterSetNew());
 
     select(cat::kOddEven, 3);
     saveAs("Se[con]d");  // brackets are removed
@@ -100,7 +101,7 @@ TEST_F(FilterCommandsTest, SaveNewUpdateAndDuplicateTitles) {
     EXPECT_TRUE(saveRequests_.back().updateEnabled && saveRequests_.back().updatePreselected);
 
     // Updating the current title replaces its section instead of appending another.
-    ws_.filterSet.groupSelected[cat::kPrime][1] = 0;
+    testing::state(ws_).filterSet.groupSelected[cat::kPrime][1] = 0;
     saveAs("Third", true);
     const std::string text = file();
     EXPECT_EQ(text,
@@ -124,8 +125,8 @@ TEST_F(FilterCommandsTest, SaveFailuresLeaveFileAndSetAlone) {
     saveAnswers_.push_back({"Other", false});
     EXPECT_FALSE(commands_->saveCurrentFilters());
     EXPECT_EQ(file(), before);
-    EXPECT_EQ(ws_.filterSetTitle, "Kept");
-    EXPECT_TRUE(ws_.filterSetModified);
+    EXPECT_EQ(ws_.filterSetTitle(), "Kept");
+    EXPECT_TRUE(ws_.filterSetModified());
     EXPECT_EQ(prompt_.beeps, 1);
     // The filter file must exist.
     fs_.clearFailures();
@@ -143,10 +144,10 @@ TEST_F(FilterCommandsTest, LoadListsTheSetsOfThisBallCount) {
     prompt_.queueChoice(0);
     ASSERT_TRUE(commands_->loadFilterSet());
     EXPECT_EQ(prompt_.log[0].kind, "choose:Select Filter Set");
-    EXPECT_EQ(ws_.filterSetTitle, "Alpha");
-    EXPECT_EQ(ws_.filterSet.setFailMax, 2);
-    EXPECT_EQ(ws_.filterSet.bankerCount(), 2);
-    EXPECT_FALSE(ws_.filterSetModified || ws_.filterSetNew);
+    EXPECT_EQ(ws_.filterSetTitle(), "Alpha");
+    EXPECT_EQ(ws_.filterSet().setFailMax, 2);
+    EXPECT_EQ(ws_.filterSet().bankerCount(), 2);
+    EXPECT_FALSE(ws_.filterSetModified() || ws_.filterSetNew());
     EXPECT_EQ(changes_, 1);
     EXPECT_GE(stops_, 1);
 
@@ -154,18 +155,18 @@ TEST_F(FilterCommandsTest, LoadListsTheSetsOfThisBallCount) {
     prompt_.queueChoice(1);  // "Legacy" in the sorted list Alpha, Legacy, Zeta
     prompt_.queueChoice(1);  // &Add
     ASSERT_TRUE(commands_->loadFilterSet());
-    EXPECT_EQ(ws_.filterSet.groupSelected[cat::kConsecutive][1], 1);
-    EXPECT_EQ(ws_.filterSet.groupSelected[cat::kOddEven][2], 1);
+    EXPECT_EQ(ws_.filterSet().groupSelected[cat::kConsecutive][1], 1);
+    EXPECT_EQ(ws_.filterSet().groupSelected[cat::kOddEven][2], 1);
 
     // Replace.
     prompt_.queueChoice(2);
     prompt_.queueChoice(0);
     ASSERT_TRUE(commands_->loadFilterSet());
-    EXPECT_EQ(filterEntries(ws_.filterSet), (std::vector<int>{cat::kConsecutive * 65536 + 1}));
-    EXPECT_EQ(ws_.filterSet.setFailMax, 0);
+    EXPECT_EQ(filterEntries(ws_.filterSet()), (std::vector<int>{cat::kConsecutive * 65536 + 1}));
+    EXPECT_EQ(ws_.filterSet().setFailMax, 0);
 
     // A 5-ball lottery sees only the 5-ball set.
-    ws_.lottery.ballsDrawn = 5;
+    testing::state(ws_).lottery.ballsDrawn = 5;
     openLotteryFilters(ws_);
     prompt_.log.clear();
     prompt_.queueChoice(-1);
@@ -178,7 +179,7 @@ TEST_F(FilterCommandsTest, InvalidSectionsChangeNothing) {
         "[Twin]5.1\r\nCategory 3, group 1\r\n\r\n[Twin]6.1\r\nCategory 3, group 1\r\n\r\n"
         "[Bad]6.1\r\nCategory 3, group 1\r\nCategory 3, group 12\r\n\r\n";
     select(cat::kOddEven, 1);
-    const FilterChoice before = ws_.filterSet.choice();
+    const FilterChoice before = ws_.filterSet().choice();
     for (int pick : {1, 0}) {  // Twin, Bad
         prompt_.log.clear();
         prompt_.queueChoice(pick);
@@ -187,7 +188,7 @@ TEST_F(FilterCommandsTest, InvalidSectionsChangeNothing) {
         ASSERT_EQ(prompt_.log.size(), 2u);
         EXPECT_EQ(prompt_.log[1].text, std::string("Filter set \"") + (pick ? "Twin" : "Bad") +
                                            "\" in file \"vandor.f49\"\nis not valid for the current lottery.");
-        EXPECT_EQ(ws_.filterSet.choice(), before);
+        EXPECT_EQ(ws_.filterSet().choice(), before);
     }
     // A file without usable sets.
     fs_.files["vandor.f49"] = "[Five]5.1\r\nCategory 3, group 1\r\n\r\n";
@@ -201,7 +202,7 @@ TEST_F(FilterCommandsTest, ReplaceOrAddPromptAndDiscard) {
     // Cancel ends with nothing changed.
     prompt_.queueChoice(-1);
     EXPECT_FALSE(commands_->pasteFilterSet(std::string("[P]6.1\nCategory 3, group 2\n")));
-    EXPECT_EQ(filterEntries(ws_.filterSet), (std::vector<int>{1}));
+    EXPECT_EQ(filterEntries(ws_.filterSet()), (std::vector<int>{1}));
     // Replace asks to save the modified set first (Yes/No); No discards it.
     prompt_.log.clear();
     prompt_.queueChoice(0);
@@ -211,27 +212,27 @@ TEST_F(FilterCommandsTest, ReplaceOrAddPromptAndDiscard) {
     EXPECT_EQ(prompt_.log[0].text, filtermsg::kReplaceOrAdd);
     EXPECT_EQ(prompt_.log[1].kind, "yesno");
     EXPECT_EQ(prompt_.log[1].text, "Save changes to filter set\n'Untitled' ?");
-    EXPECT_EQ(filterEntries(ws_.filterSet), (std::vector<int>{cat::kConsecutive * 65536 + 2}));
-    EXPECT_EQ(ws_.filterSetTitle, "P");
-    EXPECT_TRUE(ws_.filterSetNew);
+    EXPECT_EQ(filterEntries(ws_.filterSet()), (std::vector<int>{cat::kConsecutive * 65536 + 2}));
+    EXPECT_EQ(ws_.filterSetTitle(), "P");
+    EXPECT_TRUE(ws_.filterSetNew());
     // Yes saves it through the Save Filter Set dialog; a cancelled save cancels the replace.
     select(cat::kOddEven, 1);
     prompt_.queueChoice(0);
     prompt_.queue(Answer::Yes);
     EXPECT_FALSE(commands_->pasteFilterSet(std::string("[Q]6.1\nCategory 3, group 3\n")));
-    EXPECT_EQ(ws_.filterSetTitle, "P");
+    EXPECT_EQ(ws_.filterSetTitle(), "P");
     prompt_.queueChoice(0);
     prompt_.queue(Answer::Yes);
     saveAnswers_.push_back({"Saved P", false});
     ASSERT_TRUE(commands_->pasteFilterSet(std::string("[Q]6.1\nCategory 3, group 3\n")));
     EXPECT_NE(file().find("[Saved P]6.1\r\nCategory 0, group 1\r\nCategory 3, group 2\r\n"), std::string::npos);
-    EXPECT_EQ(ws_.filterSetTitle, "Q");
+    EXPECT_EQ(ws_.filterSetTitle(), "Q");
 
     // confirmDiscard with Cancel.
-    ws_.filterSetModified = true;
+    testing::state(ws_).filterSetModified = true;
     prompt_.queue(Answer::Cancel);
     EXPECT_FALSE(commands_->confirmDiscard(true));
-    ws_.filterSetModified = false;
+    testing::state(ws_).filterSetModified = false;
     EXPECT_TRUE(commands_->confirmDiscard(true));
 }
 
@@ -240,7 +241,7 @@ TEST_F(FilterCommandsTest, PasteAndCopy) {
     EXPECT_FALSE(commands_->pasteFilterSet(std::nullopt));
     EXPECT_FALSE(commands_->pasteFilterSet(std::string("[Five]5.1\nCategory 3, group 0\n")));
     EXPECT_EQ(prompt_.texts(), (std::vector<std::string>(2, filtermsg::kClipboardNotValid)));
-    EXPECT_FALSE(hasFilters(ws_.filterSet));
+    EXPECT_FALSE(hasFilters(ws_.filterSet()));
 
     ASSERT_TRUE(commands_->pasteFilterSet(std::string("[Mine]6.1\r\nCategory 3, group 0\r\nCategory 22 5\r\n")));
     EXPECT_EQ(commands_->copyFilterSet(), "[Mine]6.1\nCategory 3, group 0\nCategory 22 5\n");
@@ -264,14 +265,14 @@ TEST_F(FilterCommandsTest, DeleteFilterSet) {
     ASSERT_TRUE(commands_->deleteFilterSet());
     EXPECT_EQ(prompt_.log[2].kind, "choose:Select Filter Set:Delete");
     EXPECT_EQ(file(), "\r\n[Two]6.1\r\nCategory 3, group 0\r\n\r\n");
-    EXPECT_EQ(ws_.filterSetTitle, "Two");
-    EXPECT_FALSE(ws_.filterSetModified);
+    EXPECT_EQ(ws_.filterSetTitle(), "Two");
+    EXPECT_FALSE(ws_.filterSetModified());
     EXPECT_FALSE(commands_->currentSectionDeleted());
     prompt_.queueChoice(0);  // Two, the current set
     ASSERT_TRUE(commands_->deleteFilterSet());
     EXPECT_EQ(file(), "\r\n");
-    EXPECT_EQ(ws_.filterSetTitle, "Untitled");
-    EXPECT_TRUE(ws_.filterSetModified);
+    EXPECT_EQ(ws_.filterSetTitle(), "Untitled");
+    EXPECT_TRUE(ws_.filterSetModified());
     EXPECT_TRUE(commands_->currentSectionDeleted());
 }
 
@@ -283,15 +284,15 @@ TEST_F(FilterCommandsTest, FilterFiles) {
     EXPECT_EQ(prompt_.texts(), (std::vector<std::string>{filtermsg::kFileNameInUse,
                                                          filtermsg::kInvalidFileName,
                                                          filtermsg::kInvalidFileName}));
-    EXPECT_EQ(fieldText(ws_.lottery.filterFile), "mine.f49");
+    EXPECT_EQ(fieldText(ws_.lottery().filterFile), "mine.f49");
     EXPECT_EQ(fs_.files.at("mine.f49"), "");
-    EXPECT_TRUE(ws_.filterSetNew);
+    EXPECT_TRUE(ws_.filterSetNew());
 
     fs_.files["other.f48"] = "";
     prompt_.log.clear();
     prompt_.queueChoice(1);  // mine.f49, vandor.f49
     ASSERT_TRUE(commands_->openFilterFile());
-    EXPECT_EQ(fieldText(ws_.lottery.filterFile), "vandor.f49");
+    EXPECT_EQ(fieldText(ws_.lottery().filterFile), "vandor.f49");
 }
 
 TEST_F(FilterCommandsTest, GroupChoicesAndLines) {
@@ -300,25 +301,25 @@ TEST_F(FilterCommandsTest, GroupChoicesAndLines) {
     groups[cat::kOddEven] = 2;
     groups[cat::kWithLastDraw] = 6;  // all six numbers: no label, not selected
     groups[cat::kOuterInner] = 1;    // no outer/inner data
-    ws_.filterSetTitle = "Old";
+    testing::state(ws_).filterSetTitle = "Old";
     ASSERT_TRUE(commands_->applyGroupChoice(groups));
-    EXPECT_EQ(filterEntries(ws_.filterSet), (std::vector<int>{2}));
-    EXPECT_EQ(ws_.filterSetTitle, "Untitled");
-    EXPECT_TRUE(ws_.filterSetModified);
+    EXPECT_EQ(filterEntries(ws_.filterSet()), (std::vector<int>{2}));
+    EXPECT_EQ(ws_.filterSetTitle(), "Untitled");
+    EXPECT_TRUE(ws_.filterSetModified());
 
     Line line = toLine({1, 2, 3, 4, 5, 6, 0, 0});
     prompt_.queueChoice(0);  // Replace
     prompt_.queue(Answer::No);
     ASSERT_TRUE(commands_->selectGroupsOfLine(line));
-    EXPECT_EQ(ws_.filterSet.groupSelected[cat::kConsecutive][10], 1);
-    EXPECT_EQ(ws_.filterSet.groupSelected[cat::kOddEven][3], 1);
-    EXPECT_EQ(ws_.filterSet.groupSelected[cat::kOddEven][2], 0);
-    EXPECT_EQ(ws_.filterSet.activeCategoryCount(), 20);  // all but 2, 8, 22, 23
+    EXPECT_EQ(ws_.filterSet().groupSelected[cat::kConsecutive][10], 1);
+    EXPECT_EQ(ws_.filterSet().groupSelected[cat::kOddEven][3], 1);
+    EXPECT_EQ(ws_.filterSet().groupSelected[cat::kOddEven][2], 0);
+    EXPECT_EQ(ws_.filterSet().activeCategoryCount(), 20);  // all but 2, 8, 22, 23
 
     commands_->removeCurrentFilters();
-    EXPECT_FALSE(hasFilters(ws_.filterSet));
-    EXPECT_FALSE(ws_.filterSetModified);
-    EXPECT_TRUE(ws_.filterSetNew);
+    EXPECT_FALSE(hasFilters(ws_.filterSet()));
+    EXPECT_FALSE(ws_.filterSetModified());
+    EXPECT_TRUE(ws_.filterSetNew());
 }
 
 TEST_F(FilterCommandsTest, EditingUserRanges) {
@@ -328,9 +329,9 @@ TEST_F(FilterCommandsTest, EditingUserRanges) {
     EXPECT_TRUE(mayEditUserRanges(ws_, cat::kUserWidth));
     EXPECT_TRUE(storeUserRanges(ws_, cat::kUserWidth, ranges));
     EXPECT_FALSE(storeUserRanges(ws_, cat::kUserWidth, ranges));  // unchanged
-    EXPECT_EQ(ws_.userFilters.widthRanges[1].high, 30);
-    EXPECT_EQ(ws_.catalogue.groupLabel(cat::kUserWidth, 1), "20 - 30");
-    EXPECT_GT(ws_.catalogue.groupSize(cat::kUserWidth, 1), 0);
+    EXPECT_EQ(ws_.userFilters().widthRanges[1].high, 30);
+    EXPECT_EQ(ws_.catalogue().groupLabel(cat::kUserWidth, 1), "20 - 30");
+    EXPECT_GT(ws_.catalogue().groupSize(cat::kUserWidth, 1), 0);
 
     select(cat::kUserWidth, 1);
     EXPECT_FALSE(mayEditUserRanges(ws_, cat::kUserWidth));

@@ -9,6 +9,7 @@
 #include "core/lottery/lottery_file.h"
 #include "core/lottery/prize_categories.h"
 #include "support/lottery_fixtures.h"
+#include "support/workspace_state.h"
 
 namespace sorvanta {
 namespace {
@@ -50,33 +51,34 @@ TEST(HistoryLineText, TabStops) {
 class HistoryEditTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ws.lottery = testing::makeLottery("uk649", "UK Lotto", 49, 6, 1);
-        const DrawList draws = testing::makeDraws(ws.lottery, 6);
-        testing::writeLotteryFiles(fs, ws.lottery, &draws);
-        loadHistory(fs, prompt, ws.lottery, ws.dateOrder, {}, ws.drawList);
-        ws.statsRange = 0;
+        testing::state(ws).lottery = testing::makeLottery("uk649", "UK Lotto", 49, 6, 1);
+        const DrawList draws = testing::makeDraws(ws.lottery(), 6);
+        testing::writeLotteryFiles(fs, ws.lottery(), &draws);
+        loadHistory(fs, prompt, testing::state(ws).lottery, testing::state(ws).dateOrder, {}, testing::state(ws).drawList);
+        testing::state(ws).statsRange = 0;
         afterHistoryChange(ws, 0);
-        ws.pauseLineCounter = [this](bool withLastDraw) {
+        observer.onPause = [this](bool withLastDraw) {
             pauses.push_back(withLastDraw);
             return counterRuns;
         };
-        ws.resumeLineCounter = [this] { ++resumes; };
+        observer.onResume = [this] { ++resumes; };
     }
     DrawRecord newDraw(const char* date) {
-        DrawRecord d = ws.drawList[0];
+        DrawRecord d = ws.drawList()[0];
         setFieldText(d.date, date);
         return d;
     }
     DrawList fileDraws() {
         DrawList out;
         ScriptedPrompt quiet;
-        loadHistory(fs, quiet, ws.lottery, ws.dateOrder, {}, out);
+        loadHistory(fs, quiet, ws.lottery(), ws.dateOrder(), {}, out);
         return out;
     }
 
     MemoryFileSystem fs;
     ScriptedPrompt prompt;
     Workspace ws{fs, prompt};
+    testing::ScriptedObserver observer{ws};
     std::vector<bool> pauses;
     bool counterRuns = true;
     int resumes = 0;
@@ -110,13 +112,13 @@ TEST_F(HistoryEditTest, AddReplaceDeleteThenSaveOnce) {
         EXPECT_EQ(resumes, 1);
     }
     EXPECT_EQ(resumes, 1);
-    EXPECT_EQ(serializeHistory(ws.lottery, ws.dateOrder, fileDraws()),
-              serializeHistory(ws.lottery, ws.dateOrder, ws.drawList));
-    EXPECT_STREQ(ws.drawList[0].date, "24/02/2024");
+    EXPECT_EQ(serializeHistory(ws.lottery(), ws.dateOrder(), fileDraws()),
+              serializeHistory(ws.lottery(), ws.dateOrder(), ws.drawList()));
+    EXPECT_STREQ(ws.drawList()[0].date, "24/02/2024");
     // Every draw stayed in use, and the statistics and date range follow.
-    EXPECT_EQ(ws.statsRange, 7);
-    EXPECT_EQ(ws.statistics.statsRange, 7);
-    EXPECT_EQ(ws.drawDates.toDates, std::vector<std::string>{"24/02/2024"});
+    EXPECT_EQ(ws.statsRange(), 7);
+    EXPECT_EQ(ws.statistics().statsRange, 7);
+    EXPECT_EQ(ws.drawDates().toDates, std::vector<std::string>{"24/02/2024"});
 }
 
 TEST_F(HistoryEditTest, RangeRefreshKeepsAChosenRange) {
@@ -125,7 +127,7 @@ TEST_F(HistoryEditTest, RangeRefreshKeepsAChosenRange) {
         HistoryEditSession session(ws);
         session.addDraw(newDraw("09/03/2024"));
     }
-    EXPECT_EQ(ws.statsRange, 3);
+    EXPECT_EQ(ws.statsRange(), 3);
     {
         HistoryEditSession session(ws);
         for (int i = 0; i < 5; ++i) {
@@ -134,7 +136,7 @@ TEST_F(HistoryEditTest, RangeRefreshKeepsAChosenRange) {
         }
     }
     EXPECT_EQ(ws.drawCount(), 2);
-    EXPECT_EQ(ws.statsRange, 2);
+    EXPECT_EQ(ws.statsRange(), 2);
 }
 
 TEST_F(HistoryEditTest, NoChangeWritesNothingAndLeavesTheCounterAlone) {

@@ -7,6 +7,7 @@
 #include "core/session/workspace.h"
 #include "core/session/filter_commands.h"
 #include "../engine/engine_fixtures.h"
+#include "support/workspace_state.h"
 
 namespace sorvanta {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 class WindowBuildTest : public ::testing::Test {
 protected:
     WindowBuildTest() : ws_(fs_, prompt_) {
-        ws_.lottery = testing::engineLottery(25, 5);
+        testing::state(ws_).lottery = testing::engineLottery(25, 5);
         openLotteryFilters(ws_);
     }
     BuildResult build(BuildMode mode) {
@@ -32,39 +33,39 @@ protected:
 };
 
 TEST_F(WindowBuildTest, ABuildReplacesTheListAndTitlesIt) {
-    ws_.filterSet.groupSelected[cat::kOddEven][5] = 1;  // five odd numbers: C(13, 5) lines
-    ws_.secondSet.lines.append(Line{{1, 2, 3, 4, 5, 0}, {0, 0}});
-    ws_.currentLineSetTitle = "Saved set";
-    ws_.reductionState = 1;
+    testing::state(ws_).filterSet.groupSelected[cat::kOddEven][5] = 1;  // five odd numbers: C(13, 5) lines
+    testing::state(ws_).secondSet.lines.append(Line{{1, 2, 3, 4, 5, 0}, {0, 0}});
+    testing::state(ws_).currentLineSetTitle = "Saved set";
+    testing::state(ws_).reductionState = 1;
     const BuildResult r = build(BuildMode::Normal);
     EXPECT_EQ(r.lineCount, 1287);
-    EXPECT_EQ(ws_.lineCount, 1287);
-    EXPECT_EQ(ws_.currentLineSetTitle, "Untitled");
-    EXPECT_EQ(ws_.reductionState, 0);
-    EXPECT_TRUE(ws_.secondSet.lines.empty());
+    EXPECT_EQ(ws_.lineCount(), 1287);
+    EXPECT_EQ(ws_.currentLineSetTitle(), "Untitled");
+    EXPECT_EQ(ws_.reductionState(), 0);
+    EXPECT_TRUE(ws_.secondSet().lines.empty());
 
     // The failing lines of the same set (NOT): every other line.
     build(BuildMode::ListFailing);
-    EXPECT_EQ(ws_.lineCount, 53130 - 1287);
+    EXPECT_EQ(ws_.lineCount(), 53130 - 1287);
 
     // Nothing found: the count is 0 and the title stays empty.
-    ws_.filterSet.groupSelected[cat::kOddEven][5] = 0;
-    ws_.filterSet.groupSelected[cat::kOddEven][0] = 1;
-    ws_.filterSet.groupSelected[cat::kPrime][5] = 1;  // no odd number, five primes: none
-    ws_.currentLineSetTitle.clear();
+    testing::state(ws_).filterSet.groupSelected[cat::kOddEven][5] = 0;
+    testing::state(ws_).filterSet.groupSelected[cat::kOddEven][0] = 1;
+    testing::state(ws_).filterSet.groupSelected[cat::kPrime][5] = 1;  // no odd number, five primes: none
+    testing::state(ws_).currentLineSetTitle.clear();
     build(BuildMode::Normal);
-    EXPECT_EQ(ws_.lineCount, 0);
-    EXPECT_EQ(ws_.currentLineSetTitle, "");
+    EXPECT_EQ(ws_.lineCount(), 0);
+    EXPECT_EQ(ws_.currentLineSetTitle(), "");
 }
 
 TEST_F(WindowBuildTest, NothingSelectedKeepsEverything) {
-    ws_.filterSet.lines.append(Line{{1, 2, 3, 4, 5, 0}, {0, 0}});
-    ws_.lineCount = 1;
-    ws_.currentLineSetTitle = "Kept";
+    testing::state(ws_).filterSet.lines.append(Line{{1, 2, 3, 4, 5, 0}, {0, 0}});
+    testing::state(ws_).lineCount = 1;
+    testing::state(ws_).currentLineSetTitle = "Kept";
     EXPECT_EQ(startWindowBuild(ws_, run_, BuildMode::AddPrevious, {}), BuildStart::NothingSelected);
-    EXPECT_EQ(ws_.lineCount, 1);
-    EXPECT_EQ(ws_.currentLineSetTitle, "Kept");
-    EXPECT_EQ(ws_.filterSet.lines.count(), 1);
+    EXPECT_EQ(ws_.lineCount(), 1);
+    EXPECT_EQ(ws_.currentLineSetTitle(), "Kept");
+    EXPECT_EQ(ws_.filterSet().lines.count(), 1);
 }
 
 }  // namespace

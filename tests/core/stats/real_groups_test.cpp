@@ -9,6 +9,7 @@
 #include "core/session/recompute.h"
 #include "real_history_reader.h"
 #include "support/test_paths.h"
+#include "support/workspace_state.h"
 
 namespace sorvanta {
 namespace {
@@ -18,19 +19,19 @@ protected:
     void SetUp() override {
         const auto file = sorvanta::testing::realDataDir() / "uk-lotto" / "rawdata.csv";
         if (!std::filesystem::exists(file)) GTEST_SKIP() << "real draw histories not available";
-        setFieldText(ws.lottery.historyFile, "uk659.hst");
-        ws.lottery.highestNumber = 59;
-        ws.lottery.ballsDrawn = 6;
-        ws.lottery.bonusBallsDrawn = 1;
-        ws.lottery.bonusSetSize = 59;
-        ws.drawList = fixtures::readUkLotto659(file);
-        ws.catalogue = buildCatalogue(ws.lottery, ws.userFilters);
-        ASSERT_TRUE(ws.catalogue.valid());
+        setFieldText(testing::state(ws).lottery.historyFile, "uk659.hst");
+        testing::state(ws).lottery.highestNumber = 59;
+        testing::state(ws).lottery.ballsDrawn = 6;
+        testing::state(ws).lottery.bonusBallsDrawn = 1;
+        testing::state(ws).lottery.bonusSetSize = 59;
+        testing::state(ws).drawList = fixtures::readUkLotto659(file);
+        testing::state(ws).catalogue = buildCatalogue(testing::state(ws).lottery, testing::state(ws).userFilters);
+        ASSERT_TRUE(ws.catalogue().valid());
     }
     LineGroups classify(const DrawRecord& d) const {
         std::uint8_t x[6];
         for (int i = 0; i < 6; ++i) x[i] = static_cast<std::uint8_t>(d.numbers[i]);
-        return ws.catalogue.classifier().classify(x);
+        return ws.catalogue().classifier().classify(x);
     }
     static std::uint64_t mask(const DrawRecord& d) {
         std::uint64_t m = 0;
@@ -49,16 +50,16 @@ TEST_F(RealGroups, GroupCountsFollowTheClassificationOfTheDraws) {
     const int total = ws.drawCount();
     for (int range : {25, total}) {
         SCOPED_TRACE(range);
-        ws.statsRange = range;
+        testing::state(ws).statsRange = range;
         recomputeStatistics(ws);
-        const DrawStatistics& s = ws.statistics;
+        const DrawStatistics& s = ws.statistics();
         ASSERT_TRUE(s.hasGroups);
         std::array<std::array<int, 11>, 24> times{};
         std::array<std::array<std::vector<int>, 11>, 24> recent{};
         for (int pos = 1; pos <= total; ++pos) {
-            const DrawRecord& d = ws.drawList[static_cast<size_t>(pos - 1)];
+            const DrawRecord& d = ws.drawList()[static_cast<size_t>(pos - 1)];
             LineGroups g = classify(d);
-            g[8] = pos < total ? std::popcount(mask(d) & mask(ws.drawList[static_cast<size_t>(pos)])) : 0;
+            g[8] = pos < total ? std::popcount(mask(d) & mask(ws.drawList()[static_cast<size_t>(pos)])) : 0;
             for (size_t c = 0; c < 24; ++c) {
                 if (g[c] < 0) continue;
                 const auto gi = static_cast<size_t>(g[c]);
@@ -74,8 +75,8 @@ TEST_F(RealGroups, GroupCountsFollowTheClassificationOfTheDraws) {
                 std::vector<int> r = recent[uc][ug];
                 r.resize(5);
                 ASSERT_EQ(std::vector<int>(gs.recentDraws.begin(), gs.recentDraws.end()), r);
-                ASSERT_EQ(s.expectation(c, g).label, ws.catalogue.groupLabel(c, g));
-                ASSERT_EQ(s.expectation(c, g).expectedEvery, ws.catalogue.groupEveryText(c, g));
+                ASSERT_EQ(s.expectation(c, g).label, ws.catalogue().groupLabel(c, g));
+                ASSERT_EQ(s.expectation(c, g).expectedEvery, ws.catalogue().groupEveryText(c, g));
                 ASSERT_EQ(s.drawsSince(c, g), r[0] ? r[0] : total);
             }
     }
@@ -85,10 +86,10 @@ TEST_F(RealGroups, GroupCountsFollowTheClassificationOfTheDraws) {
 // through the history from that draw, group by group, with the overdue margin
 // of the lottery.
 TEST_F(RealGroups, DrawStatusCountsFollowAWalkBackThroughTheHistory) {
-    ws.lottery.overduePercent() = 30;
-    ws.statsRange = 0;
+    testing::state(ws).lottery.overduePercent() = 30;
+    testing::state(ws).statsRange = 0;
     recomputeStatistics(ws);
-    const DrawStatistics& s = ws.statistics;
+    const DrawStatistics& s = ws.statistics();
     const int total = ws.drawCount();
     ASSERT_EQ(static_cast<int>(s.drawStatus.size()), total);
     for (int i = 0; i < total; ++i) {
@@ -101,7 +102,7 @@ TEST_F(RealGroups, DrawStatusCountsFollowAWalkBackThroughTheHistory) {
                 if (s.drawGroups[static_cast<size_t>(j)][c] == mine[c]) back = j - i;
             if (back == 0) back = i + 1 < total ? total - 1 - i : total;
             const double every =
-                std::strtod(ws.catalogue.groupEveryText(static_cast<int>(c), mine[c]).c_str(), nullptr);
+                std::strtod(ws.catalogue().groupEveryText(static_cast<int>(c), mine[c]).c_str(), nullptr);
             const double e = every * 130 / 100;
             counts[back == 1 ? 0 : back > 1.5 * e ? 3 : back > e ? 2 : 1]++;
         }
@@ -116,9 +117,9 @@ TEST_F(RealGroups, DrawStatusCountsFollowAWalkBackThroughTheHistory) {
 // shares for the common groups, and every draw of the range has a status in each
 // category that gives it a group.
 TEST_F(RealGroups, ActualSharesMeetTheExpectedOnes) {
-    ws.statsRange = 0;  // all draws
+    testing::state(ws).statsRange = 0;  // all draws
     recomputeStatistics(ws);
-    const DrawStatistics& s = ws.statistics;
+    const DrawStatistics& s = ws.statistics();
     ASSERT_EQ(s.statsRange, ws.drawCount());
     for (int c : {0, 1, 3, 5, 8, 9, 17}) {
         for (int g = 0; g < 11; ++g) {
@@ -134,24 +135,24 @@ TEST_F(RealGroups, ActualSharesMeetTheExpectedOnes) {
         ASSERT_EQ(n.cold + n.neutral + n.overdue + n.longOverdue, withGroup);
     }
     // The draws report shows each draw's Odd - Even and Low - High labels, sum and width.
-    const StatsReport& draws = ws.statsReports[StatsView::DrawsStats];
+    const StatsReport& draws = ws.statsReports()[StatsView::DrawsStats];
     ASSERT_EQ(static_cast<int>(draws.lines.size()), ws.drawCount());
-    const DrawRecord& newest = ws.drawList.front();
+    const DrawRecord& newest = ws.drawList().front();
     const LineGroups g = classify(newest);
     const std::string& line = draws.lines.front();
     EXPECT_EQ(line.substr(0, 13), strprintf(" %s  ", newest.date));
-    EXPECT_NE(line.find(ws.catalogue.groupLabel(0, g[0]) + "  " + ws.catalogue.groupLabel(1, g[1])),
+    EXPECT_NE(line.find(ws.catalogue().groupLabel(0, g[0]) + "  " + ws.catalogue().groupLabel(1, g[1])),
               std::string::npos);
     // The group report has a section per category with labels, without Outer - Inner.
-    const StatsReport& groups = ws.statsReports[StatsView::GroupStats];
+    const StatsReport& groups = ws.statsReports()[StatsView::GroupStats];
     EXPECT_EQ(std::count(groups.lines.begin(), groups.lines.end(), "*Odd - Even"), 1);
     EXPECT_EQ(std::count(groups.lines.begin(), groups.lines.end(), "*Outer - Inner"), 0);
     EXPECT_EQ(std::count(groups.lines.begin(), groups.lines.end(), "*5th to 6th"), 1);
     EXPECT_EQ(groups.lines[3].substr(0, 38),
-              strprintf(" %-11s %10s %6s %7s", ws.catalogue.groupLabel(0, 0).c_str(),
-                        ws.catalogue.groupSizeText(0, 0).c_str(),
-                        ws.catalogue.groupPercentText(0, 0).c_str(),
-                        ws.catalogue.groupEveryText(0, 0).c_str()));
+              strprintf(" %-11s %10s %6s %7s", ws.catalogue().groupLabel(0, 0).c_str(),
+                        ws.catalogue().groupSizeText(0, 0).c_str(),
+                        ws.catalogue().groupPercentText(0, 0).c_str(),
+                        ws.catalogue().groupEveryText(0, 0).c_str()));
 }
 
 }  // namespace
