@@ -78,12 +78,8 @@ LoadedFilters loadFilters(Session& session, Workspace& ws, const FilterSource& f
         FileError error;
         if (!readFilterFile(session.fs(), path, lines, &error))
             throw UserError(path + ": " + (error.errorText.empty() ? "cannot be read" : error.errorText));
-        const auto header = findSection(lines, utf8ToLatin1(f.title));
-        if (!header) throw UserError(path + ": no filter set \"" + f.title + "\"");
-        const auto parsed = parseSectionHeader(lines[*header]);
-        const auto context = parsed ? contextForHeader(*parsed, catalogue, ws.lottery().bonusSetSize, false)
-                                    : std::nullopt;
-        if (context) section = parseSectionBody(*parsed, sectionBody(lines, *header), *context);
+        if (!readFilterSection(lines, utf8ToLatin1(f.title), catalogue, ws.lottery().bonusSetSize, section))
+            throw UserError(path + ": no filter set \"" + f.title + "\"");
         if (!section)
             throw UserError(path + ": filter set \"" + f.title +
                             "\" is not valid for the current lottery");

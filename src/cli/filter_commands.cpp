@@ -17,6 +17,7 @@
 #include "core/engine/category_tests.h"
 #include "core/filters/catalogue.h"
 #include "core/filters/category.h"
+#include "core/filters/filter_set.h"
 #include "core/lottery/lottery_file.h"
 
 namespace sorvanta::cli {
@@ -32,11 +33,11 @@ struct Shape {
 
 // The catalogue a filter command works on: of the chosen lottery (-l STEM, else
 // the current one) or of a bare shape. `stem` is empty for a shape; `lastDraw`
-// holds the main numbers of the lottery's newest draw (empty without draws).
+// marks the main numbers of the lottery's newest draw (none without draws).
 struct CatalogueSource {
     std::string stem;
     Catalogue catalogue;
-    std::vector<int> lastDraw;
+    std::optional<LastDrawMarks> lastDraw;
 };
 
 CatalogueSource catalogueFor(const CommonOptions& options, const Shape& shape,
@@ -60,7 +61,7 @@ CatalogueSource catalogueFor(const CommonOptions& options, const Shape& shape,
     source.stem = session.lotteryStem();
     source.catalogue = session.buildCatalogue();
     if (!ws.drawList().empty())
-        for (int i = 0; i < ws.lottery().ballsDrawn; ++i) source.lastDraw.push_back(ws.drawList().front().numbers[i]);
+        source.lastDraw = lastDrawMarks(ws.drawList().front());
     return source;
 }
 
@@ -69,7 +70,7 @@ CatalogueSource catalogueFor(const CommonOptions& options, const Shape& shape,
 std::vector<int> listedCategories(const Catalogue& c) {
     std::vector<int> out;
     for (int i = 0; i < kCategoryCount; ++i)
-        if (c.categoryAvailable(i) && (i != cat::kOuterInner || c.outerInnerAvailable())) out.push_back(i);
+        if (c.categoryAvailable(i) && c.hasDataFor(i)) out.push_back(i);
     return out;
 }
 
@@ -129,12 +130,8 @@ void runClassify(const CommonOptions& options, const std::vector<int>& numbers, 
     LineGroups groups = classifyLine(c.classifier(), line);
     // With Last Draw: the numbers shared with the newest draw, as a build counts
     // them; no group without a draw.
-    if (!source.lastDraw.empty()) {
-        std::array<std::uint8_t, 101> marks{};
-        for (int n : source.lastDraw)
-            if (n > 0 && n < static_cast<int>(marks.size())) marks[static_cast<size_t>(n)] = 1;
-        groups[cat::kWithLastDraw] = c.classifier().groupOf(cat::kWithLastDraw, line, marks.data());
-    }
+    if (source.lastDraw)
+        groups[cat::kWithLastDraw] = c.classifier().groupOf(cat::kWithLastDraw, line, source.lastDraw->data());
     if (options.json) {
         printJson(std::cout, {{"groups", groups}});
         return;

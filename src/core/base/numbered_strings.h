@@ -31,10 +31,12 @@ std::string formatNumbered(int id, Args... args) {
 namespace str {
 inline constexpr int kUnknownFileError = 8;
 inline constexpr int kUnknownFileErrorNamed = 9;
+inline constexpr int kSameNumberTwice = 35;
 inline constexpr int kRollover = 117;
 inline constexpr int kSelectedDrawsQuestion = 108;
 inline constexpr int kHistoryCorrupt = 188;
 inline constexpr int kOutOfMemory = 225;
+inline constexpr int kInvalidValue = 272;
 inline constexpr int kLotteryFileCorrupt = 273;
 inline constexpr int kCouldNotSaveLottery = 224;
 inline constexpr int kFileErrorText = 310;

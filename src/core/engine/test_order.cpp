@@ -77,10 +77,7 @@ bool lineAccepted(FilterSet& set, int activeCount) {
 
 void prepareTests(FilterSet& set, const Catalogue& catalogue, const DrawList& draws, int statsRange) {
     set.classifier = &catalogue.classifier();
-    set.lastDrawMarks.fill(0);
-    if (!draws.empty())
-        for (std::int16_t n : draws.front().numbers)
-            if (n > 0 && n < static_cast<int>(set.lastDrawMarks.size())) set.lastDrawMarks[static_cast<size_t>(n)] = 1;
+    set.lastDrawMarks = draws.empty() ? LastDrawMarks{} : lastDrawMarks(draws.front());
     set.draws = &draws;
     set.statsRange = statsRange;
     buildTestOrder(set, catalogue);

@@ -41,6 +41,9 @@ public:
     bool categoryAvailable(int category) const;
     // Outer - Inner (2) is listed always but usable only with outer/inner data.
     bool outerInnerAvailable() const { return outerInner_; }
+    // Whether the lottery has the data the category's groups need: false only
+    // for Outer - Inner without outer/inner data.
+    bool hasDataFor(int category) const { return category != cat::kOuterInner || outerInner_; }
     bool separateBonusSet() const { return separateBonus_; }
     // Number of grid slots in use (they are always slots 1..n).
     int gridSlotCount() const;

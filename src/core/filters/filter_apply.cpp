@@ -15,7 +15,7 @@ std::uint8_t byte(int v) { return static_cast<std::uint8_t>(v); }
 void addGroup(FilterChoice& set, const CategoryLine& line, const Catalogue& catalogue,
               AddReport& report, UserPrompt& prompt) {
     const int c = line.category;
-    if (c == cat::kOuterInner && !catalogue.outerInnerAvailable()) {
+    if (!catalogue.hasDataFor(c)) {
         ++report.outerInnerSkipped;
         return;
     }
@@ -163,7 +163,7 @@ int selectGroups(FilterChoice& set, const LineGroups& groups, const Catalogue& c
     for (int c = 0; c < kGroupCategoryCount; ++c) {
         const int g = groups[static_cast<size_t>(c)];
         if (g < 0 || g >= kMaxGroups || !catalogue.hasLabel(c, g)) continue;
-        if (c == cat::kOuterInner && !catalogue.outerInnerAvailable()) continue;
+        if (!catalogue.hasDataFor(c)) continue;
         set.groupSelected[static_cast<size_t>(c)][static_cast<size_t>(g)] = 1;
         ++selected;
     }

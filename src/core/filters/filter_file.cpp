@@ -94,4 +94,16 @@ void appendSection(std::vector<std::string>& lines, const std::string& sectionTe
     lines.emplace_back();
 }
 
+bool readFilterSection(const std::vector<std::string>& lines, const std::string& title,
+                       const Catalogue& catalogue, int bonusSetSize,
+                       std::optional<FilterSection>& section) {
+    section.reset();
+    const auto at = findSection(lines, title);
+    if (!at) return false;
+    const auto header = parseSectionHeader(lines[*at]);
+    const auto context = header ? contextForHeader(*header, catalogue, bonusSetSize, false) : std::nullopt;
+    if (context) section = parseSectionBody(*header, sectionBody(lines, *at), *context);
+    return true;
+}
+
 }  // namespace sorvanta

@@ -33,6 +33,12 @@ std::vector<std::string> sectionTitles(const std::vector<std::string>& lines);
 std::vector<std::string> usableTitles(const std::vector<std::string>& lines, int balls);
 // Index of the header line of the first section titled `title` (exact match).
 std::optional<size_t> findSection(const std::vector<std::string>& lines, const std::string& title);
+// The first section titled `title`, parsed for a lottery with `catalogue` and
+// `bonusSetSize`: nullopt in `section` when its header or body does not fit the
+// lottery. False when the lines hold no such section.
+bool readFilterSection(const std::vector<std::string>& lines, const std::string& title,
+                       const Catalogue& catalogue, int bonusSetSize,
+                       std::optional<FilterSection>& section);
 // The lines after header `headerIndex` up to the first empty line.
 std::vector<std::string> sectionBody(const std::vector<std::string>& lines, size_t headerIndex);
 // The lines without the sections titled `title`: every line from such a header

@@ -75,4 +75,11 @@ bool hasBuildFilters(const FilterChoice& s) {
     return false;
 }
 
+LastDrawMarks lastDrawMarks(const DrawRecord& newestDraw) {
+    LastDrawMarks marks{};
+    for (std::int16_t n : newestDraw.numbers)
+        if (n > 0 && n < static_cast<int>(marks.size())) marks[static_cast<size_t>(n)] = 1;
+    return marks;
+}
+
 }  // namespace sorvanta

@@ -112,6 +112,11 @@ using FilterTest = int (*)(FilterSet& set);
 //
 // Not thread-safe: a build worker uses its set exclusively until it finishes;
 // the line counter works on a FilterSet of its own (copyChoiceFrom).
+// The With Last Draw marks: by number, nonzero for each main number of the
+// newest draw; entry 0 stays 0.
+using LastDrawMarks = std::array<std::uint8_t, 101>;
+LastDrawMarks lastDrawMarks(const DrawRecord& newestDraw);
+
 struct FilterSet : FilterChoice {
     FilterSet() = default;
     FilterSet(FilterSet&&) = default;
@@ -121,7 +126,7 @@ struct FilterSet : FilterChoice {
     std::array<FilterTest, kCategoryCount + 1> testOrder{};  // ends at the first null entry
     int failCount = 0;
     std::array<std::uint8_t, 6> currentLine{};   // k numbers ascending, 0 in the sixth for k = 5
-    std::array<std::uint8_t, 101> lastDrawMarks{};  // by number; entry 0 stays 0
+    LastDrawMarks lastDrawMarks{};
     const LineClassifier* classifier = nullptr;   // tables of the current lottery
     int setPassBudget = 0;
     // The draw history (newest first) and the number of newest draws in use, for

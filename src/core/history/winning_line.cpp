@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "core/base/number_field.h"
 #include "core/base/numbered_strings.h"
 #include "core/lottery/lottery_file.h"
 
@@ -14,28 +15,13 @@ namespace {
 using Kind = WinningLineField::Kind;
 
 constexpr int kValuesTooLarge = 34;
-constexpr int kSameNumberTwice = 35;
 constexpr int kInvalidDate = 36;
 constexpr int kEntryExists = 37;
 constexpr int kBefore1960 = 57;
 constexpr int kFourDigitYear = 186;
 constexpr int kFutureDate = 269;
-constexpr int kInvalidValue = 272;
 constexpr int kLatestYear = 2038;
 constexpr size_t kMoneyCharacters = 18;
-
-// A number field: its digits as a value, 0 when it holds anything else.
-int fieldNumber(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    if (text.empty() || text.size() > 4) return 0;
-    int value = 0;
-    for (char c : text) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
 
 int bonusFieldCount(const LotteryDefinition& lottery) {
     return std::clamp(static_cast<int>(lottery.bonusBallsDrawn), 0, 2);
@@ -164,9 +150,9 @@ WinningLineCheck checkWinningLine(const WinningLineTexts& texts, const LotteryDe
 
     int drawOfDay = 0;
     if (layout.drawOfDay) {
-        drawOfDay = fieldNumber(texts.drawOfDay);
+        drawOfDay = numberFieldValue(texts.drawOfDay);
         if (drawOfDay < 1 || drawOfDay > 9)
-            return fail(prompt, numberedString(kInvalidValue), Kind::DrawOfDay);
+            return fail(prompt, numberedString(str::kInvalidValue), Kind::DrawOfDay);
     }
     const int key = dateKey(dateText, drawOfDay, dateOrder);
     const int editedKey = edited ? dateKey(edited->date, edited->drawOfDay, dateOrder) : -1;
@@ -183,28 +169,28 @@ WinningLineCheck checkWinningLine(const WinningLineTexts& texts, const LotteryDe
     std::array<int, 6> numbers{};
     std::array<int, 2> bonus{};
     for (int i = 0; i < layout.numberFields; ++i) {
-        const int n = fieldNumber(texts.numbers[static_cast<size_t>(i)]);
+        const int n = numberFieldValue(texts.numbers[static_cast<size_t>(i)]);
         if (n < 1 || n > lottery.highestNumber)
-            return fail(prompt, numberedString(kInvalidValue), Kind::Number, i);
+            return fail(prompt, numberedString(str::kInvalidValue), Kind::Number, i);
         numbers[static_cast<size_t>(i)] = n;
     }
     for (int i = 0; i < layout.bonusFields; ++i) {
-        const int n = fieldNumber(texts.bonus[static_cast<size_t>(i)]);
+        const int n = numberFieldValue(texts.bonus[static_cast<size_t>(i)]);
         if (n < 1 || n > lottery.bonusSetSize)
-            return fail(prompt, numberedString(kInvalidValue), Kind::Bonus, i);
+            return fail(prompt, numberedString(str::kInvalidValue), Kind::Bonus, i);
         bonus[static_cast<size_t>(i)] = n;
     }
     for (int i = 1; i < layout.numberFields; ++i)
         for (int j = 0; j < i; ++j)
             if (numbers[static_cast<size_t>(i)] == numbers[static_cast<size_t>(j)])
-                return fail(prompt, numberedString(kSameNumberTwice), Kind::Number, i);
+                return fail(prompt, numberedString(str::kSameNumberTwice), Kind::Number, i);
     for (int i = 0; i < layout.bonusFields; ++i) {
         const int b = bonus[static_cast<size_t>(i)];
         bool twice = i == 1 && b == bonus[0];
         if (!lottery.separateBonusSet)
             for (int j = 0; j < layout.numberFields; ++j)
                 twice = twice || b == numbers[static_cast<size_t>(j)];
-        if (twice) return fail(prompt, numberedString(kSameNumberTwice), Kind::Bonus, i);
+        if (twice) return fail(prompt, numberedString(str::kSameNumberTwice), Kind::Bonus, i);
     }
     sortAscending(numbers, layout.numberFields);
 

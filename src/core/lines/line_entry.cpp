@@ -3,24 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/base/number_field.h"
 #include "core/base/numbered_strings.h"
 
 namespace sorvanta {
 
 namespace {
-
-constexpr int kSameNumberTwice = 35;
-constexpr int kInvalidValue = 272;
-
-int fieldNumber(const std::string& text) {
-    if (text.empty() || text.size() > 4) return 0;
-    int value = 0;
-    for (char c : text) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
 
 LineEntryCheck fail(UserPrompt& prompt, int message, int field) {
     prompt.inform(numberedString(message), MessageIcon::Warning);
@@ -47,16 +35,16 @@ LineEntryCheck checkLineEntry(const std::array<std::string, 8>& texts,
     LineValues v{};
     for (int i = 0; i < 8; ++i) {
         if (!enabled[static_cast<size_t>(i)]) continue;
-        const int n = fieldNumber(texts[static_cast<size_t>(i)]);
+        const int n = numberFieldValue(texts[static_cast<size_t>(i)]);
         const int highest = i < 6 ? lottery.highestNumber : lottery.bonusSetSize;
-        if (n < 1 || n > highest) return fail(prompt, kInvalidValue, i);
+        if (n < 1 || n > highest) return fail(prompt, str::kInvalidValue, i);
         v[static_cast<size_t>(i)] = n;
     }
     for (int i = 1; i < balls; ++i)
         for (int j = 0; j < i; ++j)
             if (v[static_cast<size_t>(i)] == v[static_cast<size_t>(j)])
-                return fail(prompt, kSameNumberTwice, i);
-    if (enabled[7] && v[6] == v[7]) return fail(prompt, kSameNumberTwice, 6);
+                return fail(prompt, str::kSameNumberTwice, i);
+    if (enabled[7] && v[6] == v[7]) return fail(prompt, str::kSameNumberTwice, 6);
 
     std::sort(v.begin(), v.begin() + balls);
     if (enabled[7] && v[7] < v[6]) std::swap(v[6], v[7]);

@@ -21,7 +21,6 @@ inline constexpr int kEnterFileName = 240;
 inline constexpr int kEnterLotteryName = 135;
 inline constexpr int kEnterCurrencySign = 177;
 inline constexpr int kNameInUse = 134;
-inline constexpr int kValueNotValid = 272;
 inline constexpr int kBonusCategoriesMissing = 27;
 
 std::array<bool, 19> categoriesOf(std::uint32_t flags) {
@@ -162,7 +161,7 @@ LotterySettingsField validateLotterySettings(const LotterySettingsForm& f, FileS
     // A separate bonus set needs its size: without it no bonus number would be valid.
     if (f.bonusBallsDrawn > 0 && f.separateBonusSet &&
         (!f.bonusSetSize || *f.bonusSetSize < 9 || *f.bonusSetSize > 60)) {
-        prompt.inform(numberedString(kValueNotValid), MessageIcon::Warning);
+        prompt.inform(numberedString(str::kInvalidValue), MessageIcon::Warning);
         return LotterySettingsField::BonusSetSize;
     }
     if (f.isNew && fs.exists(stem + ".kel")) {

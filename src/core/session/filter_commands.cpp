@@ -145,13 +145,8 @@ bool FilterSetCommands::pasteFilterSet(const std::optional<std::string>& text) {
 std::optional<FilterSection> FilterSetCommands::readSection(const std::vector<std::string>& lines,
                                                             const std::string& title, bool& notValid) {
     notValid = false;
-    const auto at = findSection(lines, title);
     std::optional<FilterSection> section;
-    if (at) {
-        const auto header = parseSectionHeader(lines[*at]);
-        const auto context = contextForHeader(*header, st(ws_).catalogue, st(ws_).lottery.bonusSetSize, false);
-        if (context) section = parseSectionBody(*header, sectionBody(lines, *at), *context);
-    }
+    readFilterSection(lines, title, st(ws_).catalogue, st(ws_).lottery.bonusSetSize, section);
     if (!section) {
         notValid = true;
         ws_.prompt().inform(strprintf(filtermsg::kSetNotValid, title.c_str(), filterFile().c_str()),

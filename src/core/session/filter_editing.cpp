@@ -18,7 +18,7 @@ void afterEdit(Workspace& ws) { st(ws).filterSetModified = hasFilters(st(ws).fil
 CategoryEditor beginCategoryEdit(Workspace& ws, int c) {
     if (c < 0 || c >= kCategoryCount || !st(ws).catalogue.valid()) return CategoryEditor::None;
     if (!hasFilters(st(ws).filterSet)) st(ws).filterSetTitle = filtermsg::kUntitled;
-    if (c == cat::kOuterInner && !st(ws).catalogue.outerInnerAvailable()) {
+    if (!st(ws).catalogue.hasDataFor(c)) {
         ws.prompt().inform(filtertext::kOuterInnerMissing);
         return CategoryEditor::None;
     }

@@ -1,6 +1,7 @@
 #include "gui/filters/build_dialogs.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -137,17 +138,7 @@ CKelBuildOpt::CKelBuildOpt(const BuildOptions& options, int numberSets, bool gro
     groupsLayout->addSpacing(10);
     groupsLayout->addWidget(passText_, 1);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("okButton"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = okCancelButtons();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(advanced_);
@@ -155,7 +146,7 @@ CKelBuildOpt::CKelBuildOpt(const BuildOptions& options, int numberSets, bool gro
     layout->addWidget(sets);
     layout->addWidget(groups);
     layout->addSpacing(4);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons);
 
     connect(passAll_, &QRadioButton::toggled, this, &CKelBuildOpt::updateState);
     connect(failMax_, &QSpinBox::valueChanged, this, [this](int a) {

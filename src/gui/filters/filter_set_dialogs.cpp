@@ -19,20 +19,6 @@
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
-namespace {
-
-QDialogButtonBox* okCancel(QDialog* d, const QString& okText = QString()) {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, d);
-    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setObjectName(QStringLiteral("okButton"));
-    if (!okText.isEmpty()) ok->setText(okText);
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
-    QObject::connect(buttons, &QDialogButtonBox::rejected, d, &QDialog::reject);
-    return buttons;
-}
-
-}  // namespace
-
 // --- Save Filter Set -------------------------------------------------------------
 
 CKelSaveFilt::CKelSaveFilt(const SaveFilterSetRequest& r, QWidget* parent) : CKelDlg(parent) {
@@ -61,8 +47,7 @@ CKelSaveFilt::CKelSaveFilt(const SaveFilterSetRequest& r, QWidget* parent) : CKe
     layout->addWidget(title_);
     layout->addWidget(file);
     layout->addWidget(box);
-    auto* buttons = okCancel(this);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+    auto* buttons = okCancelButtons([this] {
         if (!title_->text().trimmed().isEmpty()) accept();
     });
     layout->addWidget(buttons);
@@ -92,10 +77,11 @@ CKelSelFilt::CKelSelFilt(const QString& caption, const std::vector<std::string>&
     list_->setMinimumSize(list_->fontMetrics().averageCharWidth() * 40, list_->fontMetrics().height() * 12);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
-    auto* buttons = okCancel(this, okText);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        if (list_->currentRow() >= 0) accept();
-    });
+    auto* buttons = okCancelButtons(
+        [this] {
+            if (list_->currentRow() >= 0) accept();
+        },
+        okText);
     connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     layout->addWidget(buttons);
 }
@@ -156,8 +142,7 @@ CKelNewFile::CKelNewFile(QWidget* parent) : CKelDlg(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QString::fromLatin1(filtermsg::kEnterNewFileName), this));
     layout->addWidget(name_);
-    auto* buttons = okCancel(this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* buttons = okCancelButtons();
     layout->addWidget(buttons);
 }
 

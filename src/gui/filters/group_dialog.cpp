@@ -1,6 +1,7 @@
 #include "gui/filters/group_dialog.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -247,15 +248,7 @@ CKelGroups::CKelGroups(Workspace& ws, int category, QWidget* parent)
         connect(edit, &QPushButton::clicked, this, &CKelGroups::editUserRanges);
         bottom->addWidget(edit);
     }
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("okButton"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    bottom->addWidget(ok);
-    bottom->addWidget(cancel);
+    bottom->addWidget(okCancelButtons());
     outer->addSpacing(6);
     outer->addLayout(bottom);
     outer->setSizeConstraint(QLayout::SetFixedSize);

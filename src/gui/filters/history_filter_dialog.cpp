@@ -44,11 +44,7 @@ CKelHistFilt::CKelHistFilt(const FilterChoice& choice, int balls, int statsRange
     auto* draws = new QLabel(QStringLiteral("numbers in the %1 currently selected draws.").arg(statsRange), this);
     draws->setObjectName(QStringLiteral("drawsLabel"));
     layout->addWidget(draws);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = okCancelButtons();
     layout->addSpacing(6);
     layout->addWidget(buttons);
 }

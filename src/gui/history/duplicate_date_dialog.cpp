@@ -6,15 +6,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/history/history_text.h"
 #include "gui/ui/qt_prompt.h"
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
-namespace {
-const char* const kChoices[] = {"&Accept the new entry", "Accept all &duplicate entries",
-                                "&Reject all duplicate entrties", "&Cancel history import"};
-}  // namespace
-
 CKelDupdate::CKelDupdate(const QString& date, QWidget* parent) : CKelDlg(parent, 1, true) {
     setObjectName(QStringLiteral("duplicateDateDialog"));
     setWindowTitle(QStringLiteral("Duplicate Date"));
@@ -32,8 +28,9 @@ CKelDupdate::CKelDupdate(const QString& date, QWidget* parent) : CKelDlg(parent,
 
     auto* options = new QVBoxLayout;
     options->setContentsMargins(12, 4, 0, 4);
+    const Choice question = duplicateDateChoice(std::string());
     for (int i = 0; i < 4; ++i) {
-        choices_[i] = new QRadioButton(QString::fromLatin1(kChoices[i]), this);
+        choices_[i] = new QRadioButton(fromCore(question.options[static_cast<size_t>(i)]), this);
         choices_[i]->setObjectName(QStringLiteral("choice%1").arg(i + 1));
         options->addWidget(choices_[i]);
     }

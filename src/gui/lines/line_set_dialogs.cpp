@@ -33,13 +33,9 @@ CKelSalin::CKelSalin(const SaveLineSetQuery& q, QWidget* parent) : CKelDlg(paren
     layout->addWidget(new QLabel(QStringLiteral("Line set title:"), this));
     layout->addWidget(title_);
     layout->addWidget(box);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+    auto* buttons = okCancelButtons([this] {
         if (!title_->text().isEmpty()) accept();
     });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }
 

@@ -133,11 +133,7 @@ CKelOpenLottery::CKelOpenLottery(Workspace& ws, QWidget* parent)
         if (item->flags() & Qt::ItemIsSelectable) acceptCurrent();
     });
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CKelOpenLottery::acceptCurrent);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = okCancelButtons([this] { acceptCurrent(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header);

@@ -37,11 +37,7 @@ CKelWeekdays::CKelWeekdays(std::int32_t playDays, QWidget* parent) : CKelDlg(par
     connect(all_, &QRadioButton::toggled, this, &CKelWeekdays::updateEnabling);
     updateEnabling();
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = okCancelButtons();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(all_);

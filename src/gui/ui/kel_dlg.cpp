@@ -1,6 +1,8 @@
 #include "gui/ui/kel_dlg.h"
 
+#include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPainter>
@@ -28,6 +30,20 @@ CKelDlg::~CKelDlg() {
 }
 
 void CKelDlg::setMainWindow(QMainWindow* window) { mainWindowRef() = window; }
+
+QDialogButtonBox* CKelDlg::okCancelButtons(std::function<void()> onOk, const QString& okText) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setObjectName(QStringLiteral("okButton"));
+    if (!okText.isEmpty()) ok->setText(okText);
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
+    if (onOk)
+        connect(buttons, &QDialogButtonBox::accepted, this, std::move(onOk));
+    else
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    return buttons;
+}
 QMainWindow* CKelDlg::mainWindow() { return mainWindowRef().data(); }
 
 void CKelDlg::placeDialog() {

@@ -2,7 +2,9 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 
+class QDialogButtonBox;
 class QMainWindow;
 
 namespace sorvanta::gui {
@@ -30,6 +32,10 @@ public:
     static QMainWindow* mainWindow();
 
 protected:
+    // The dialog's OK and Cancel row: buttons named "okButton" and
+    // "cancelButton", OK with `okText` when given. OK runs `onOk`
+    // (by default it accepts the dialog); Cancel rejects it.
+    QDialogButtonBox* okCancelButtons(std::function<void()> onOk = {}, const QString& okText = {});
     // Places the dialog (and widens a decorated one); runs before the first showing.
     void placeDialog();
     void showEvent(QShowEvent* event) override;
