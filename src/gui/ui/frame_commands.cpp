@@ -1,12 +1,10 @@
-// The main frame's lottery, date order, report and tool bar commands.
+// The main frame's date order, report and tool bar commands.
 #include <QDir>
 
 #include "core/session/current_lottery.h"
 #include "core/session/draws_in_use.h"
 #include "core/lottery/lottery_file.h"
 #include "gui/history/draws_tool_bar.h"
-#include "gui/lottery/lottery_settings_dialog.h"
-#include "gui/lottery/open_lottery_dialog.h"
 #include "gui/stats/stat_window.h"
 #include "gui/ui/main_frame.h"
 #include "gui/ui/qt_text.h"
@@ -14,47 +12,8 @@
 namespace sorvanta::gui {
 
 namespace {
-constexpr int kLotteryHelp = 7;
 constexpr int kStatisticsFileHelp = 10;
 }  // namespace
-
-void CMainFrame::openLottery() {
-    if (!leaveSelectedDrawModeFor(ws_)) {
-        refreshAll();
-        return;
-    }
-    saveWorkspaceLottery(ws_);
-    helpContext_ = kLotteryHelp;
-    CKelOpenLottery dialog(ws_, this);
-    if (dialog.run() == QDialog::Accepted && dialog.chosen()) {
-        adoptChosenLottery(ws_, settings_, dialog.chosen()->record);
-        if (makeLotteryCurrent(ws_, true, nullptr)) ws_.lottery.openCount() += 1;
-    }
-    refreshAll();
-}
-
-void CMainFrame::newLottery() {
-    if (!leaveSelectedDrawModeFor(ws_)) {
-        refreshAll();
-        return;
-    }
-    helpContext_ = kLotteryHelp;
-    saveWorkspaceLottery(ws_);
-    CKelSettings dialog(ws_, settings_, true, this);
-    if (dialog.exec() == QDialog::Accepted) makeLotteryCurrent(ws_, true, nullptr);
-    refreshAll();
-}
-
-void CMainFrame::editLottery() {
-    if (!leaveSelectedDrawModeFor(ws_)) {
-        refreshAll();
-        return;
-    }
-    helpContext_ = kLotteryHelp;
-    CKelSettings dialog(ws_, settings_, false, this);
-    if (dialog.exec() == QDialog::Accepted) makeLotteryCurrent(ws_, false, nullptr);
-    refreshAll();
-}
 
 void CMainFrame::setDateOrder(int order) {
     if (changeDateOrder(ws_, order)) refreshAll();

@@ -31,6 +31,8 @@
 #include "gui/stats/stat_window.h"
 #include "gui/ui/artwork.h"
 #include "gui/ui/child_windows.h"
+#include "gui/ui/command_provider.h"
+#include "gui/ui/command_providers.h"
 #include "gui/ui/command_table.h"
 #include "gui/ui/help_window.h"
 #include "gui/ui/kel_dlg.h"
@@ -120,6 +122,9 @@ CMainFrame::CMainFrame(Workspace& ws, SettingsStore& settings, FrameServices ser
     connect(children_, &ChildWindows::activeChildChanged, this, &CMainFrame::updateCommands);
 
     setMinimumSize(frameMinimumSize());
+    context_ = std::make_unique<CommandContext>(*this, ws_, settings_);
+    providers_ = makeCommandProviders();
+    for (const auto& provider : providers_) provider->install(*context_);
     buildCommands();
     updateCommands();
     qApp->installEventFilter(this);
@@ -191,6 +196,7 @@ bool CMainFrame::startFrame() {
         contents[static_cast<size_t>(i)] = stat;
     }
     children_->create(contents, settings_);
+    for (const auto& provider : providers_) provider->start(*context_);
 
     ws_.dateOrder = loadDateOrder(settings_, toUtf8(services_.shortDatePattern));
     if (!services_.mailAvailable) commands_->removeFromMenus(cmd::kSupportMail);
@@ -262,10 +268,6 @@ void CMainFrame::runCommand(int id) {
 
 void CMainFrame::buildCommands() {
     CommandTable& c = *commands_;
-    c.setHandler(cmd::kOpenLottery, [this] { openLottery(); });
-    c.setHandler(cmd::kNewLottery, [this] { newLottery(); });
-    c.setHandler(cmd::kEditLottery, [this] { editLottery(); });
-    c.setHandler(cmd::kExit, [this] { close(); });
     c.setHandler(cmd::kHistory, [this] { showHistory(); });
     c.setHandler(cmd::kExportHistory, [this] { exportHistory(); });
     c.setHandler(cmd::kImportHistory, [this] { importHistory(); });

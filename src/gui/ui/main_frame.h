@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "core/session/command_rules.h"
 #include "core/base/settings_store.h"
@@ -18,6 +20,8 @@ namespace sorvanta::gui {
 
 class CKelStat;
 class ChildWindows;
+class CommandContext;
+class CommandProvider;
 class CommandTable;
 class DrawsToolBar;
 class CKelFilt;
@@ -96,9 +100,6 @@ private:
     void buildCommands();
     void buildWindowMenu();
     bool chooseLottery(Workspace& ws);
-    void openLottery();
-    void newLottery();
-    void editLottery();
     void setDateOrder(int order);
     void showHistory();
     void exportHistory();
@@ -115,6 +116,8 @@ private:
     SettingsStore& settings_;
     FrameServices services_;
     CommandTable* commands_;
+    std::unique_ptr<CommandContext> context_;
+    std::vector<std::unique_ptr<CommandProvider>> providers_;
     QMdiArea* area_;
     ChildWindows* children_;
     QToolBar* standardBar_;
