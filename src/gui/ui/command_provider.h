@@ -44,17 +44,19 @@ private:
 };
 
 // The commands of one menu area. The frame creates every provider of
-// makeCommandProviders() (command_providers.h) and keeps them while it lives.
+// makeCommandProviders() (command_providers.h), keeps them while it lives and
+// calls each of them at two moments; a provider overrides what it needs.
 class CommandProvider {
 public:
     virtual ~CommandProvider() = default;
 
     // The frame is built (menus, tool bars, the empty workspace area): sets the
     // handlers of the area's commands. A command without a handler stays disabled.
-    virtual void install(CommandContext& context) = 0;
+    virtual void install(CommandContext& context) { (void)context; }
 
     // The frame starts: its child windows were just created and no lottery is
-    // current yet. For what needs a child window's contents.
+    // current yet. For the handlers and connections that need a child window's
+    // contents.
     virtual void start(CommandContext& context) { (void)context; }
 };
 

@@ -80,6 +80,9 @@ public:
 
     // Runs a command as its menu item would.
     void runCommand(int id);
+    // Restores child window `index` when minimised, makes it the active one and
+    // sets the frame's help context.
+    void activateChild(int index, int helpContext);
     // Rebuilds everything shown from the workspace.
     void refreshAll();
     // Applies the enabling rules and check marks.
@@ -97,16 +100,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildCommands();
     void buildWindowMenu();
     bool chooseLottery(Workspace& ws);
-    void setDateOrder(int order);
-    void showHistory();
-    void exportHistory();
-    void importHistory();
-    void activateChild(int index, int helpContext);
-    void reportToFile(int childIndex);
-    void toggleDrawsToolBar();
     void refreshStatistics();
     // A modal dialog has opened: the Filters window's modeless group selection
     // dialog closes unchanged, unless that dialog opened the modal one itself.
