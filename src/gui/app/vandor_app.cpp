@@ -11,6 +11,7 @@
 #include "gui/app/data_folder_setup.h"
 #include "gui/filters/filter_set_dialogs.h"
 #include "gui/history/duplicate_date_dialog.h"
+#include "gui/ui/command_table.h"
 #include "gui/ui/help_window.h"
 #include "gui/ui/main_frame.h"
 #include "gui/ui/qt_prompt.h"
@@ -99,7 +100,9 @@ bool CVandorApp::start() {
     if (ownPrompt_) {
         ownPrompt_->setParent(frame_.get());
         CMainFrame* frame = frame_.get();
-        registerChoiceDialogs(*ownPrompt_, [frame] { frame->helpWindow()->showTopic(8); });
+        registerChoiceDialogs(*ownPrompt_, [frame] {
+            frame->helpWindow()->showTopic(frame->commands().helpContext(cmd::kHelpFiltersWindow));
+        });
     }
 
     readStartupLottery(*workspace_, *settings_, toUtf8(options_.argument));

@@ -3,30 +3,22 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "core/session/window_state.h"
 #include "gui/filters/filters_window.h"
 #include "gui/ui/command_table.h"
 #include "gui/ui/main_frame.h"
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
-namespace {
-
-constexpr int kFiltersWindowHelp = 8;
-constexpr int kFilterFilesHelp = 16;
-
-}  // namespace
 
 void FilterCommands::install(CommandContext& c) {
-    c.commands().setHandler(cmd::kFiltersWindow,
-                            [&c] { c.frame().activateChild(kFiltersChild, kFiltersWindowHelp); });
+    c.commands().setHandler(cmd::kFiltersWindow, [&c] { c.activateChildOf(cmd::kFiltersWindow); });
 }
 
 void FilterCommands::start(CommandContext& c) {
     CMainFrame& frame = c.frame();
     CKelFilt& w = *frame.filtersWindow();
     QObject::connect(&w, &CKelFilt::activationRequested, &frame,
-                     [&c] { c.frame().activateChild(kFiltersChild, kFiltersWindowHelp); });
+                     [&c] { c.activateChildOf(cmd::kFiltersWindow); });
 
     CommandTable& table = c.commands();
     FilterSetCommands& f = w.filterCommands();
@@ -42,28 +34,28 @@ void FilterCommands::start(CommandContext& c) {
         const QString text = QGuiApplication::clipboard()->text();
         f.pasteFilterSet(text.isEmpty() ? std::nullopt : std::optional<std::string>(toCore(text)));
     });
-    table.setHandler(cmd::kLoadFilterSet, [&frame, &f, after] {
-        frame.setHelpContext(kFilterFilesHelp);
+    table.setHandler(cmd::kLoadFilterSet, [&c, &f, after] {
+        c.useHelpOf(cmd::kLoadFilterSet);
         f.loadFilterSet();
         after();
     });
-    table.setHandler(cmd::kSaveCurrentFilters, [&frame, &f, after] {
-        frame.setHelpContext(kFilterFilesHelp);
+    table.setHandler(cmd::kSaveCurrentFilters, [&c, &f, after] {
+        c.useHelpOf(cmd::kSaveCurrentFilters);
         f.saveCurrentFilters();
         after();
     });
-    table.setHandler(cmd::kDeleteFilterSet, [&frame, &f, after] {
-        frame.setHelpContext(kFilterFilesHelp);
+    table.setHandler(cmd::kDeleteFilterSet, [&c, &f, after] {
+        c.useHelpOf(cmd::kDeleteFilterSet);
         f.deleteFilterSet();
         after();
     });
-    table.setHandler(cmd::kOpenFilterFile, [&frame, &f, after] {
-        frame.setHelpContext(kFilterFilesHelp);
+    table.setHandler(cmd::kOpenFilterFile, [&c, &f, after] {
+        c.useHelpOf(cmd::kOpenFilterFile);
         f.openFilterFile();
         after();
     });
-    table.setHandler(cmd::kNewFilterFile, [&frame, &f, after] {
-        frame.setHelpContext(kFilterFilesHelp);
+    table.setHandler(cmd::kNewFilterFile, [&c, &f, after] {
+        c.useHelpOf(cmd::kNewFilterFile);
         f.newFilterFile();
         after();
     });

@@ -11,15 +11,13 @@
 namespace sorvanta::gui {
 
 namespace {
-constexpr int kHistoryHelp = 11;
-
 void showHistory(CommandContext& c) {
     Workspace& ws = c.workspace();
     if (!leaveSelectedDrawModeFor(ws)) {
         c.refreshAll();
         return;
     }
-    c.frame().setHelpContext(kHistoryHelp);
+    c.useHelpOf(cmd::kHistory);
     {
         HistoryEditSession session(ws);
         CKelHist dialog(session, nullptr, &c.frame());

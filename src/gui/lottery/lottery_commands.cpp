@@ -10,8 +10,6 @@
 namespace sorvanta::gui {
 
 namespace {
-constexpr int kLotteryHelp = 7;
-
 void openLottery(CommandContext& c) {
     Workspace& ws = c.workspace();
     if (!leaveSelectedDrawModeFor(ws)) {
@@ -19,7 +17,7 @@ void openLottery(CommandContext& c) {
         return;
     }
     saveWorkspaceLottery(ws);
-    c.frame().setHelpContext(kLotteryHelp);
+    c.useHelpOf(cmd::kOpenLottery);
     CKelOpenLottery dialog(ws, &c.frame());
     if (dialog.run() == QDialog::Accepted && dialog.chosen()) {
         adoptChosenLottery(ws, c.settings(), dialog.chosen()->record);
@@ -34,7 +32,7 @@ void newLottery(CommandContext& c) {
         c.refreshAll();
         return;
     }
-    c.frame().setHelpContext(kLotteryHelp);
+    c.useHelpOf(cmd::kNewLottery);
     saveWorkspaceLottery(ws);
     CKelSettings dialog(ws, c.settings(), true, &c.frame());
     if (dialog.exec() == QDialog::Accepted) makeLotteryCurrent(ws, true, nullptr);
@@ -47,7 +45,7 @@ void editLottery(CommandContext& c) {
         c.refreshAll();
         return;
     }
-    c.frame().setHelpContext(kLotteryHelp);
+    c.useHelpOf(cmd::kEditLottery);
     CKelSettings dialog(ws, c.settings(), false, &c.frame());
     if (dialog.exec() == QDialog::Accepted) makeLotteryCurrent(ws, false, nullptr);
     c.refreshAll();

@@ -11,12 +11,9 @@
 namespace sorvanta::gui {
 
 namespace {
-constexpr int kStatisticsHelp = 9;
-constexpr int kStatisticsFileHelp = 10;
-
-void reportToFile(CommandContext& c, int childIndex) {
+void reportToFile(CommandContext& c, int id, int childIndex) {
     Workspace& ws = c.workspace();
-    c.frame().setHelpContext(kStatisticsFileHelp);
+    c.useHelpOf(id);
     const StatsView view = c.frame().statWindow(childIndex)->view();
     const QString proposed =
         QDir(c.services().dataFolder).filePath(fromUtf8(statsViewInfo(view).fileName));
@@ -39,9 +36,9 @@ void StatsCommands::install(CommandContext& c) {
                     {kPairsStatsChild, cmd::kNumberPairs, cmd::kPairStatsToFile},
                     {kTriadsStatsChild, cmd::kNumberTriads, cmd::kTriadStatsToFile}};
     for (const auto& w : kWindows) {
-        const int child = w.child;
-        table.setHandler(w.show, [&c, child] { c.frame().activateChild(child, kStatisticsHelp); });
-        table.setHandler(w.toFile, [&c, child] { reportToFile(c, child); });
+        const int show = w.show, toFile = w.toFile, child = w.child;
+        table.setHandler(show, [&c, show] { c.activateChildOf(show); });
+        table.setHandler(toFile, [&c, toFile, child] { reportToFile(c, toFile, child); });
     }
 }
 

@@ -1,5 +1,7 @@
 #include "gui/ui/command_provider.h"
 
+#include "core/session/command_rules.h"
+#include "gui/ui/command_table.h"
 #include "gui/ui/help_window.h"
 #include "gui/ui/main_frame.h"
 
@@ -30,6 +32,15 @@ void CommandContext::refreshAll() {
 
 void CommandContext::updateCommands() {
     frame_.updateCommands();
+}
+
+void CommandContext::useHelpOf(int id) {
+    frame_.setHelpContext(commands().helpContext(id));
+}
+
+void CommandContext::activateChildOf(int id) {
+    useHelpOf(id);
+    frame_.activateChild(childOfCommand(id));
 }
 
 }  // namespace sorvanta::gui

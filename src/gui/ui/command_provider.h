@@ -37,6 +37,14 @@ public:
     // Applies the enabling rules and check marks.
     void updateCommands();
 
+    // The frame's help context (the topic that F1 shows) becomes command `id`'s
+    // from the command table. A command that opens a window or dialog calls it
+    // when the window opens.
+    void useHelpOf(int id);
+    // Brings the child window of command `id` (the Filters window or a
+    // statistics window) to the front, with the command's help context.
+    void activateChildOf(int id);
+
 private:
     CMainFrame& frame_;
     Workspace& ws_;

@@ -14,15 +14,9 @@ void HelpCommands::install(CommandContext& c) {
     c.frame().addAction(table.action(cmd::kHelpOnTopic));
     table.setHandler(cmd::kHelpContents, [&c] { c.help().showContents(); });
     table.setHandler(cmd::kHelpIndex, [&c] { c.help().showIndex(); });
-    const struct {
-        int id, topic;
-    } kTopics[] = {{cmd::kHelpDataFiles, 16},    {cmd::kHelpFilterCategories, 17},
-                   {cmd::kHelpFiltersWindow, 8}, {cmd::kHelpLineAnalyser, 13},
-                   {cmd::kHelpLineEditor, 12},   {cmd::kHelpStatistics, 9}};
-    for (const auto& t : kTopics) {
-        const int topic = t.topic;
-        table.setHandler(t.id, [&c, topic] { c.help().showTopic(topic); });
-    }
+    for (int id : {cmd::kHelpDataFiles, cmd::kHelpFilterCategories, cmd::kHelpFiltersWindow,
+                   cmd::kHelpLineAnalyser, cmd::kHelpLineEditor, cmd::kHelpStatistics})
+        table.setHandler(id, [&c, id] { c.help().showTopic(c.commands().helpContext(id)); });
     table.setHandler(cmd::kHelpOnTopic, [&c] {
         if (c.frame().helpContext() > 0)
             c.help().showTopic(c.frame().helpContext());

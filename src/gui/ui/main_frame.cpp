@@ -273,12 +273,11 @@ void CMainFrame::buildWindowMenu() {
         a->setObjectName(QStringLiteral("windowChild%1").arg(index));
         a->setCheckable(true);
         a->setChecked(index == active);
-        connect(a, &QAction::triggered, this, [this, index] { activateChild(index, helpContext_); });
+        connect(a, &QAction::triggered, this, [this, index] { activateChild(index); });
     }
 }
 
-void CMainFrame::activateChild(int index, int helpContext) {
-    helpContext_ = helpContext;
+void CMainFrame::activateChild(int index) {
     children_->activate(index);
     updateCommands();
 }

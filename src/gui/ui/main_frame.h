@@ -80,9 +80,8 @@ public:
 
     // Runs a command as its menu item would.
     void runCommand(int id);
-    // Restores child window `index` when minimised, makes it the active one and
-    // sets the frame's help context.
-    void activateChild(int index, int helpContext);
+    // Restores child window `index` when minimised and makes it the active one.
+    void activateChild(int index);
     // Rebuilds everything shown from the workspace.
     void refreshAll();
     // Applies the enabling rules and check marks.
