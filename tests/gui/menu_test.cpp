@@ -147,6 +147,44 @@ private slots:
         f.helpWindow()->close();
     }
 
+    void commandsCarryTheHelpContextsOfTheirWindows() {
+        CMainFrame& f = start(3);
+        const CommandTable& c = f.commands();
+        const struct {
+            int id, context;
+        } cases[] = {{cmd::kOpenLottery, 7},         {cmd::kNewLottery, 7},
+                     {cmd::kEditLottery, 7},         {cmd::kFiltersWindow, 8},
+                     {cmd::kGroupStats, 9},          {cmd::kNumberTriads, 9},
+                     {cmd::kGroupStatsToFile, 10},   {cmd::kTriadStatsToFile, 10},
+                     {cmd::kHistory, 11},            {cmd::kLoadFilterSet, 16},
+                     {cmd::kSaveCurrentFilters, 16}, {cmd::kDeleteFilterSet, 16},
+                     {cmd::kOpenFilterFile, 16},     {cmd::kNewFilterFile, 16},
+                     {cmd::kHelpDataFiles, 16},      {cmd::kHelpFilterCategories, 17},
+                     {cmd::kHelpFiltersWindow, 8},   {cmd::kHelpLineAnalyser, 13},
+                     {cmd::kHelpLineEditor, 12},     {cmd::kHelpStatistics, 9},
+                     {cmd::kLoadLineSet, 0},         {cmd::kImportHistory, 0},
+                     {cmd::kTile, 0},                {cmd::kHelpOnTopic, 0}};
+        for (const auto& k : cases)
+            QVERIFY2(c.helpContext(k.id) == k.context, qPrintable(QString::number(k.id)));
+        for (auto it = c.actions().begin(); it != c.actions().end(); ++it)
+            if (const int context = c.helpContext(it.key()); context > 0)
+                QVERIFY2(!HelpWindow::pageOfContext(context).isEmpty(),
+                         qPrintable(QString::number(it.key())));
+
+        // Choosing a window from the Window menu's list keeps the help context.
+        f.runCommand(cmd::kGroupStats);
+        QMenu* window = topMenu(f, QStringLiteral("&Window"));
+        emit window->aboutToShow();
+        f.findChild<QAction*>(QStringLiteral("windowChild0"))->trigger();
+        QCOMPARE(f.children().activeIndex(), 0);
+        QCOMPARE(f.helpContext(), 9);
+        // A help topic command shows its topic and leaves the frame's context alone.
+        f.runCommand(cmd::kHelpFilterCategories);
+        QCOMPARE(f.helpWindow()->currentPage(), HelpWindow::pageOfContext(17));
+        QCOMPARE(f.helpContext(), 9);
+        f.helpWindow()->close();
+    }
+
     void windowMenuListsTheChildren() {
         CMainFrame& f = start(3);
         QMenu* window = topMenu(f, QStringLiteral("&Window"));

@@ -138,11 +138,12 @@ bool applyBuildOptionsToCurrentSet(Workspace& ws, const BuildOptions& options) {
 }
 
 void replaceFilterChoice(Workspace& ws, const FilterChoice& choice, const std::string& title,
-                         bool modified) {
+                         bool modified, bool isNew) {
     WorkspaceState& s = st(ws);
     static_cast<FilterChoice&>(s.filterSet) = choice;
     s.filterSetTitle = title;
     s.filterSetModified = modified;
+    s.filterSetNew = isNew;
 }
 
 }  // namespace sorvanta

@@ -71,8 +71,9 @@ bool applyHistoryFilter(Workspace& ws, bool accept, const std::array<bool, 7>& m
 bool applyBuildOptionsToCurrentSet(Workspace& ws, const BuildOptions& options);
 
 // A filter set composed elsewhere (a suggestion, a sample) replaces the current
-// set's choice, keeping its lines; the set gets `title` and the `modified` flag.
+// set's choice, keeping its lines; the set gets `title` and the `modified` flag,
+// and counts as held by a section of the filter file unless `isNew`.
 void replaceFilterChoice(Workspace& ws, const FilterChoice& choice, const std::string& title,
-                         bool modified);
+                         bool modified, bool isNew = true);
 
 }  // namespace sorvanta

@@ -7,16 +7,15 @@
 
 #include "core/session/current_lottery.h"
 #include "core/base/numbered_strings.h"
-#include "core/session/lottery_chooser.h"
 #include "gui/app/data_folder_setup.h"
 #include "gui/filters/filter_set_dialogs.h"
 #include "gui/history/duplicate_date_dialog.h"
+#include "gui/ui/command_table.h"
 #include "gui/ui/help_window.h"
 #include "gui/ui/main_frame.h"
 #include "gui/ui/qt_prompt.h"
 #include "gui/ui/qt_settings_store.h"
 #include "gui/ui/qt_text.h"
-#include "gui/ui/screenshots.h"
 #include "gui/ui/splash_window.h"
 
 namespace sorvanta::gui {
@@ -33,8 +32,6 @@ StartOptions parseStartOptions(const QStringList& arguments) {
         const QString& a = arguments[i];
         if (a == QStringLiteral("--data") && i + 1 < arguments.size())
             o.dataFolder = arguments[++i];
-        else if (a == QStringLiteral("--screenshots") && i + 1 < arguments.size())
-            o.screenshotDir = arguments[++i];
         else if (a == QStringLiteral("--no-splash"))
             o.splash = false;
         else if (!a.startsWith(QStringLiteral("--")) && o.argument.isEmpty())
@@ -99,19 +96,20 @@ bool CVandorApp::start() {
     if (ownPrompt_) {
         ownPrompt_->setParent(frame_.get());
         CMainFrame* frame = frame_.get();
-        registerChoiceDialogs(*ownPrompt_, [frame] { frame->helpWindow()->showTopic(8); });
+        registerChoiceDialogs(*ownPrompt_, [frame] {
+            frame->helpWindow()->showTopic(frame->commands().helpContext(cmd::kHelpFiltersWindow));
+        });
     }
 
     readStartupLottery(*workspace_, *settings_, toUtf8(options_.argument));
     QApplication::restoreOverrideCursor();
 
-    if (options_.splash && options_.screenshotDir.isEmpty()) {
+    if (options_.splash) {
         SplashWindow splash;
         splash.showFor(kSplashMilliseconds);
     }
 
     frame_->restoreWindowState();
-    if (!options_.screenshotDir.isEmpty()) frame_->setGeometry(0, 0, 1280, 800);
     frame_->show();
 
     if (fs_->list(".kel").empty()) {
@@ -119,23 +117,6 @@ bool CVandorApp::start() {
         exitCode_ = 0;
         frame_->close();
         return false;
-    }
-    if (!options_.screenshotDir.isEmpty() && !workspace_->hasLottery()) {
-        // Pictures are taken without a chooser to answer: the lottery with the
-        // longest history, so that every window has figures to show.
-        const ChooserEntry* best = nullptr;
-        std::uint64_t bestSize = 0;
-        const std::vector<ChooserEntry> entries = loadChooserEntries(*fs_, *prompt_, workspace_->dateOrder());
-        for (const ChooserEntry& e : entries) {
-            if (e.separator) continue;
-            const std::string stem = e.fileName.substr(0, e.fileName.rfind('.'));
-            const std::uint64_t size = fs_->size(stem + ".hst").value_or(0);
-            if (!best || size > bestSize) {
-                best = &e;
-                bestSize = size;
-            }
-        }
-        if (best) adoptChosenLottery(*workspace_, *settings_, best->record);
     }
     if (!frame_->startFrame()) {
         exitCode_ = 0;
@@ -147,7 +128,6 @@ bool CVandorApp::start() {
 int runVandorApp(const StartOptions& options) {
     CVandorApp app(options);
     if (!app.start()) return app.exitCode();
-    if (!options.screenshotDir.isEmpty()) return takeScreenshots(*app.frame(), options.screenshotDir);
     return QApplication::exec();
 }
 

@@ -19,7 +19,6 @@ struct StartOptions {
     QString dataFolder;      // --data DIR; empty: the user's data folder
     QString argument;        // a lottery or history file to open
     bool splash = true;      // --no-splash or SORVANTA_NO_SPLASH=1 skip the splash
-    QString screenshotDir;   // --screenshots DIR: save pictures of every window and quit
 };
 StartOptions parseStartOptions(const QStringList& arguments);
 

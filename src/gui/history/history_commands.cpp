@@ -1,28 +1,46 @@
-// The main frame's History command.
+#include "gui/history/history_commands.h"
+
+#include "core/session/current_lottery.h"
 #include "core/session/draws_in_use.h"
 #include "core/session/history_edit.h"
 #include "gui/history/history_dialog.h"
+#include "gui/history/history_transfer_commands.h"
+#include "gui/ui/command_table.h"
 #include "gui/ui/main_frame.h"
 
 namespace sorvanta::gui {
 
 namespace {
-constexpr int kHistoryHelp = 11;
-}  // namespace
-
-void CMainFrame::showHistory() {
-    if (!leaveSelectedDrawModeFor(ws_)) {
-        refreshAll();
+void showHistory(CommandContext& c) {
+    Workspace& ws = c.workspace();
+    if (!leaveSelectedDrawModeFor(ws)) {
+        c.refreshAll();
         return;
     }
-    helpContext_ = kHistoryHelp;
+    c.useHelpOf(cmd::kHistory);
     {
-        HistoryEditSession session(ws_);
-        CKelHist dialog(session, nullptr, this);
+        HistoryEditSession session(ws);
+        CKelHist dialog(session, nullptr, &c.frame());
         dialog.exec();
         session.finish();
     }
-    refreshAll();
+    c.refreshAll();
+}
+
+void setDateOrder(CommandContext& c, int order) {
+    if (changeDateOrder(c.workspace(), order)) c.refreshAll();
+    c.updateCommands();
+}
+
+}  // namespace
+
+void HistoryCommands::install(CommandContext& c) {
+    CommandTable& table = c.commands();
+    table.setHandler(cmd::kHistory, [&c] { showHistory(c); });
+    table.setHandler(cmd::kExportHistory, [&c] { exportHistory(c); });
+    table.setHandler(cmd::kImportHistory, [&c] { importHistory(c); });
+    table.setHandler(cmd::kDayFirstDates, [&c] { setDateOrder(c, 1); });
+    table.setHandler(cmd::kMonthFirstDates, [&c] { setDateOrder(c, 2); });
 }
 
 }  // namespace sorvanta::gui

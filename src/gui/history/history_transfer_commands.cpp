@@ -1,12 +1,14 @@
-// The main frame's Export History Data and Import History Data commands.
+#include "gui/history/history_transfer_commands.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 #include "core/base/numbered_strings.h"
 #include "core/history/draw_date.h"
-#include "core/session/draws_in_use.h"
 #include "core/history/history_text.h"
+#include "core/session/draws_in_use.h"
 #include "core/session/history_import.h"
+#include "gui/ui/command_provider.h"
 #include "gui/ui/main_frame.h"
 #include "gui/ui/qt_text.h"
 
@@ -16,32 +18,35 @@ namespace {
 constexpr int kImportTitle = 222;
 }  // namespace
 
-void CMainFrame::exportHistory() {
-    if (!ws_.hasLottery() || ws_.drawCount() == 0) return;
+void exportHistory(CommandContext& c) {
+    Workspace& ws = c.workspace();
+    if (!ws.hasLottery() || ws.drawCount() == 0) return;
     const QString proposed =
-        QDir(services_.dataFolder).filePath(fromCore(historyStem(ws_.lottery())) + QStringLiteral(".txt"));
-    const QString path = services_.chooseSaveFile(proposed);
+        QDir(c.services().dataFolder)
+            .filePath(fromCore(historyStem(ws.lottery())) + QStringLiteral(".txt"));
+    const QString path = c.services().chooseSaveFile(proposed);
     if (path.isEmpty()) return;
-    exportHistoryText(ws_.fs(), ws_.prompt(), toUtf8(QDir::toNativeSeparators(path)), ws_.lottery(),
-                      ws_.drawList());
+    exportHistoryText(ws.fs(), ws.prompt(), toUtf8(QDir::toNativeSeparators(path)), ws.lottery(),
+                      ws.drawList());
 }
 
-void CMainFrame::importHistory() {
-    if (!leaveSelectedDrawModeFor(ws_)) {
-        refreshAll();
+void importHistory(CommandContext& c) {
+    Workspace& ws = c.workspace();
+    if (!leaveSelectedDrawModeFor(ws)) {
+        c.refreshAll();
         return;
     }
-    refreshAll();
-    if (ws_.prompt().askOkCancel(historyFormatExplanation(ws_.lottery(), ws_.dateOrder()),
-                                 MessageIcon::Information) != Answer::Ok)
+    c.refreshAll();
+    if (ws.prompt().askOkCancel(historyFormatExplanation(ws.lottery(), ws.dateOrder()),
+                                MessageIcon::Information) != Answer::Ok)
         return;
-    const QString path = services_.chooseOpenFile(fromCore(numberedString(kImportTitle)),
-                                                  QStringLiteral("Text files (*.txt)"));
+    const QString path = c.services().chooseOpenFile(fromCore(numberedString(kImportTitle)),
+                                                     QStringLiteral("Text files (*.txt)"));
     if (path.isEmpty()) return;
 
-    importHistoryText(ws_, toUtf8(QDir::toNativeSeparators(path)), today(),
+    importHistoryText(ws, toUtf8(QDir::toNativeSeparators(path)), today(),
                       toUtf8(QFileInfo(path).fileName()));
-    refreshAll();
+    c.refreshAll();
 }
 
 }  // namespace sorvanta::gui

@@ -109,6 +109,8 @@ void ChildWindows::arrangeDefault() {
         windows_[static_cast<size_t>(i)]->setGeometry(left + (i - 1) * kStep, (i - 1) * kStep, w, h);
 }
 
+void ChildWindows::cascade() { area_->cascadeSubWindows(); }
+
 void ChildWindows::tile() {
     std::vector<QMdiSubWindow*> list;
     for (QMdiSubWindow* w : area_->subWindowList(QMdiArea::ActivationHistoryOrder))

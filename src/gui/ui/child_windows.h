@@ -51,6 +51,9 @@ public:
     void savePlacements(SettingsStore& settings) const;
     void saveWindowOrder(SettingsStore& settings) const;
 
+    // "&Cascade": the children overlap, each a little below and right of the last.
+    void cascade();
+
     // "&Tile": the children that are not minimised side by side in a grid that
     // fills the client area, the active one top left. A column or row is widened
     // to the largest minimum size of its windows and the others share what is

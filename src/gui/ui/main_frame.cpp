@@ -22,15 +22,15 @@
 #include "core/session/draws_in_use.h"
 #include "core/history/history_file.h"
 #include "core/lottery/lottery_file.h"
-#include "gui/filters/filter_menu_commands.h"
 #include "gui/filters/filters_window.h"
 #include "gui/filters/group_dialog.h"
 #include "gui/lottery/open_lottery_dialog.h"
-#include "gui/ui/about_box.h"
 #include "gui/history/draws_tool_bar.h"
 #include "gui/stats/stat_window.h"
 #include "gui/ui/artwork.h"
 #include "gui/ui/child_windows.h"
+#include "gui/ui/command_provider.h"
+#include "gui/ui/command_providers.h"
 #include "gui/ui/command_table.h"
 #include "gui/ui/help_window.h"
 #include "gui/ui/kel_dlg.h"
@@ -80,7 +80,6 @@ CMainFrame::CMainFrame(Workspace& ws, SettingsStore& settings, FrameServices ser
 
     commands_ = new CommandTable(this);
     commands_->buildMenus(menuBar(), &windowMenu_);
-    addAction(commands_->action(cmd::kHelpOnTopic));
     connect(commands_, &CommandTable::aboutToShowMenu, this, &CMainFrame::updateCommands);
     connect(windowMenu_, &QMenu::aboutToShow, this, &CMainFrame::buildWindowMenu);
 
@@ -120,7 +119,9 @@ CMainFrame::CMainFrame(Workspace& ws, SettingsStore& settings, FrameServices ser
     connect(children_, &ChildWindows::activeChildChanged, this, &CMainFrame::updateCommands);
 
     setMinimumSize(frameMinimumSize());
-    buildCommands();
+    context_ = std::make_unique<CommandContext>(*this, ws_, settings_);
+    providers_ = makeCommandProviders();
+    for (const auto& provider : providers_) provider->install(*context_);
     updateCommands();
     qApp->installEventFilter(this);
 }
@@ -182,8 +183,6 @@ bool CMainFrame::startFrame() {
         drawsBar_->setEnabled(!filters_->busy());
         updateCommands();
     });
-    connect(filters_, &CKelFilt::activationRequested, this, [this] { activateChild(kFiltersChild, 8); });
-    installFilterMenuCommands(*this, *filters_);
     for (int i = 1; i < kChildCount; ++i) {
         auto* stat = new CKelStat(ws_, viewOfChild(i));
         connect(stat, &CKelStat::sortOrderChanged, this, &CMainFrame::refreshStatistics);
@@ -191,9 +190,9 @@ bool CMainFrame::startFrame() {
         contents[static_cast<size_t>(i)] = stat;
     }
     children_->create(contents, settings_);
+    for (const auto& provider : providers_) provider->start(*context_);
 
     ws_.setInitialDateOrder(loadDateOrder(settings_, toUtf8(services_.shortDatePattern)));
-    if (!services_.mailAvailable) commands_->removeFromMenus(cmd::kSupportMail);
     ws_.addObserver(this);
 
     const bool ok = makeLotteryCurrent(ws_, false, [this](Workspace& ws) { return chooseLottery(ws); });
@@ -260,55 +259,6 @@ void CMainFrame::runCommand(int id) {
     if (QAction* a = commands_->action(id)) a->trigger();
 }
 
-void CMainFrame::buildCommands() {
-    CommandTable& c = *commands_;
-    c.setHandler(cmd::kOpenLottery, [this] { openLottery(); });
-    c.setHandler(cmd::kNewLottery, [this] { newLottery(); });
-    c.setHandler(cmd::kEditLottery, [this] { editLottery(); });
-    c.setHandler(cmd::kExit, [this] { close(); });
-    c.setHandler(cmd::kHistory, [this] { showHistory(); });
-    c.setHandler(cmd::kExportHistory, [this] { exportHistory(); });
-    c.setHandler(cmd::kImportHistory, [this] { importHistory(); });
-    c.setHandler(cmd::kDayFirstDates, [this] { setDateOrder(1); });
-    c.setHandler(cmd::kMonthFirstDates, [this] { setDateOrder(2); });
-    c.setHandler(cmd::kFiltersWindow, [this] { activateChild(kFiltersChild, 8); });
-    c.setHandler(cmd::kGroupStats, [this] { activateChild(kGroupStatsChild, 9); });
-    c.setHandler(cmd::kDrawsStats, [this] { activateChild(kDrawsStatsChild, 9); });
-    c.setHandler(cmd::kNumberStats, [this] { activateChild(kNumberStatsChild, 9); });
-    c.setHandler(cmd::kNumberPairs, [this] { activateChild(kPairsStatsChild, 9); });
-    c.setHandler(cmd::kNumberTriads, [this] { activateChild(kTriadsStatsChild, 9); });
-    c.setHandler(cmd::kGroupStatsToFile, [this] { reportToFile(kGroupStatsChild); });
-    c.setHandler(cmd::kDrawsStatsToFile, [this] { reportToFile(kDrawsStatsChild); });
-    c.setHandler(cmd::kNumberStatsToFile, [this] { reportToFile(kNumberStatsChild); });
-    c.setHandler(cmd::kPairStatsToFile, [this] { reportToFile(kPairsStatsChild); });
-    c.setHandler(cmd::kTriadStatsToFile, [this] { reportToFile(kTriadsStatsChild); });
-    c.setHandler(cmd::kCascade, [this] { area_->cascadeSubWindows(); });
-    c.setHandler(cmd::kTile, [this] { children_->tile(); });
-    c.setHandler(cmd::kStandardToolBar, [this] {
-        standardBar_->setVisible(standardBar_->isHidden());
-        updateCommands();
-    });
-    c.setHandler(cmd::kDrawsToolBar, [this] { toggleDrawsToolBar(); });
-    c.setHandler(cmd::kHelpContents, [this] { helpWindow()->showContents(); });
-    c.setHandler(cmd::kHelpIndex, [this] { helpWindow()->showIndex(); });
-    c.setHandler(cmd::kHelpDataFiles, [this] { helpWindow()->showTopic(16); });
-    c.setHandler(cmd::kHelpFilterCategories, [this] { helpWindow()->showTopic(17); });
-    c.setHandler(cmd::kHelpFiltersWindow, [this] { helpWindow()->showTopic(8); });
-    c.setHandler(cmd::kHelpLineAnalyser, [this] { helpWindow()->showTopic(13); });
-    c.setHandler(cmd::kHelpLineEditor, [this] { helpWindow()->showTopic(12); });
-    c.setHandler(cmd::kHelpStatistics, [this] { helpWindow()->showTopic(9); });
-    c.setHandler(cmd::kHelpOnTopic, [this] {
-        if (helpContext_ > 0)
-            helpWindow()->showTopic(helpContext_);
-        else
-            helpWindow()->showContents();
-    });
-    c.setHandler(cmd::kAbout, [this] {
-        AboutBox box(services_.dataFolder, this);
-        box.exec();
-    });
-}
-
 void CMainFrame::buildWindowMenu() {
     for (QAction* a : windowMenu_->actions())
         if (a->objectName().startsWith(QStringLiteral("windowChild")) || a->property("childList").toBool())
@@ -323,12 +273,11 @@ void CMainFrame::buildWindowMenu() {
         a->setObjectName(QStringLiteral("windowChild%1").arg(index));
         a->setCheckable(true);
         a->setChecked(index == active);
-        connect(a, &QAction::triggered, this, [this, index] { activateChild(index, helpContext_); });
+        connect(a, &QAction::triggered, this, [this, index] { activateChild(index); });
     }
 }
 
-void CMainFrame::activateChild(int index, int helpContext) {
-    helpContext_ = helpContext;
+void CMainFrame::activateChild(int index) {
     children_->activate(index);
     updateCommands();
 }

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "core/session/command_rules.h"
 #include "core/base/settings_store.h"
@@ -18,6 +20,8 @@ namespace sorvanta::gui {
 
 class CKelStat;
 class ChildWindows;
+class CommandContext;
+class CommandProvider;
 class CommandTable;
 class DrawsToolBar;
 class CKelFilt;
@@ -76,6 +80,8 @@ public:
 
     // Runs a command as its menu item would.
     void runCommand(int id);
+    // Restores child window `index` when minimised and makes it the active one.
+    void activateChild(int index);
     // Rebuilds everything shown from the workspace.
     void refreshAll();
     // Applies the enabling rules and check marks.
@@ -95,19 +101,8 @@ protected:
     void analysesChanged() override { refreshStatistics(); }
 
 private:
-    void buildCommands();
     void buildWindowMenu();
     bool chooseLottery(Workspace& ws);
-    void openLottery();
-    void newLottery();
-    void editLottery();
-    void setDateOrder(int order);
-    void showHistory();
-    void exportHistory();
-    void importHistory();
-    void activateChild(int index, int helpContext);
-    void reportToFile(int childIndex);
-    void toggleDrawsToolBar();
     void refreshStatistics();
     // A modal dialog has opened: the Filters window's modeless group selection
     // dialog closes unchanged, unless that dialog opened the modal one itself.
@@ -117,6 +112,8 @@ private:
     SettingsStore& settings_;
     FrameServices services_;
     CommandTable* commands_;
+    std::unique_ptr<CommandContext> context_;
+    std::vector<std::unique_ptr<CommandProvider>> providers_;
     QMdiArea* area_;
     ChildWindows* children_;
     QToolBar* standardBar_;

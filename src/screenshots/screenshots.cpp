@@ -1,64 +1,29 @@
-#include "gui/ui/screenshots.h"
+#include "screenshots/screenshots.h"
 
-#include <QApplication>
-#include <QDir>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QThread>
-#include <QTimer>
-
-#include <QLineEdit>
 
 #include "core/history/draw_date.h"
 #include "core/session/history_edit.h"
 #include "core/lottery/lottery_file.h"
-#include "gui/filters/filter_screenshots.h"
 #include "gui/history/duplicate_date_dialog.h"
-#include "gui/history/history_dialog.h"
 #include "gui/history/line_entry_dialog.h"
 #include "gui/history/winning_draw_view.h"
 #include "gui/history/winning_line_editor.h"
-#include "gui/lottery/lottery_settings_dialog.h"
-#include "gui/lottery/open_lottery_dialog.h"
 #include "gui/lottery/weekdays_dialog.h"
-#include "gui/ui/about_box.h"
 #include "gui/ui/child_windows.h"
 #include "gui/ui/help_window.h"
 #include "gui/ui/kel_wait.h"
 #include "gui/ui/main_frame.h"
 #include "gui/ui/qt_text.h"
 #include "gui/ui/splash_window.h"
+#include "screenshots/filter_screenshots.h"
+#include "screenshots/shooter.h"
 
 namespace sorvanta::gui {
 namespace {
-
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents();
-    }
-}
-
-class Shooter {
-public:
-    explicit Shooter(const QString& folder) : dir_(folder) { dir_.mkpath(QStringLiteral(".")); }
-    void save(QWidget* w, const QString& name) {
-        settle();
-        if (!w->grab().save(dir_.filePath(name + QStringLiteral(".png")))) failed_ = true;
-    }
-    template <typename Dialog>
-    void dialog(Dialog& d, const QString& name) {
-        d.show();
-        save(&d, name);
-        d.hide();
-    }
-    bool failed() const { return failed_; }
-
-private:
-    QDir dir_;
-    bool failed_ = false;
-};
 
 // An example draw typed into the Winning Line Editor: tonight's date, numbers
 // and the prizes the lottery pays (nothing is saved).
@@ -95,12 +60,9 @@ void fillExampleDraw(CKelWinline& editor, const Workspace& ws) {
 }
 
 void shootHistoryDialogs(CMainFrame& frame, Shooter& shoot) {
+    shoot.commandDialog(frame, cmd::kHistory, QStringLiteral("history"));
     Workspace& ws = frame.workspace();
     HistoryEditSession session(ws);  // nothing is changed, so nothing is saved
-    {
-        CKelHist d(session, nullptr, &frame);
-        shoot.dialog(d, QStringLiteral("history"));
-    }
     {
         CKelWinline d(session, -1, &frame);
         fillExampleDraw(d, ws);
@@ -127,23 +89,28 @@ void shootHistoryDialogs(CMainFrame& frame, Shooter& shoot) {
 
 int takeScreenshots(CMainFrame& frame, const QString& folder) {
     Shooter shoot(folder);
-    MemorySettingsStore scratch;  // the dialogs' OK is never pressed here
     frame.setWindowState(Qt::WindowNoState);
     frame.setGeometry(0, 0, 1280, 800);
     settle();
     composeSampleFilterSet(frame);
     shoot.save(&frame, QStringLiteral("main"));
 
-    // Each child window maximised in the frame.
-    static const char* const kChildNames[] = {"filters",           "group-statistics",
-                                              "draws-statistics",  "number-statistics",
-                                              "pair-statistics",   "triad-statistics"};
+    // Each child window maximised in the frame, brought to the front by its command.
+    const struct {
+        int command;
+        const char* name;
+    } kChildren[] = {{cmd::kFiltersWindow, "filters"},
+                     {cmd::kGroupStats, "group-statistics"},
+                     {cmd::kDrawsStats, "draws-statistics"},
+                     {cmd::kNumberStats, "number-statistics"},
+                     {cmd::kNumberPairs, "pair-statistics"},
+                     {cmd::kNumberTriads, "triad-statistics"}};
     ChildWindows& children = frame.children();
-    for (int i = 0; i < kChildCount; ++i) {
-        QMdiSubWindow* w = children.window(i);
-        children.activate(i);
+    for (const auto& child : kChildren) {
+        QMdiSubWindow* w = children.window(childOfCommand(child.command));
+        frame.runCommand(child.command);
         w->showMaximized();
-        shoot.save(&frame, QString::fromLatin1(kChildNames[i]));
+        shoot.save(&frame, QString::fromLatin1(child.name));
         w->showNormal();
     }
     frame.runCommand(cmd::kTile);
@@ -160,28 +127,17 @@ int takeScreenshots(CMainFrame& frame, const QString& folder) {
         menu->hide();
     }
 
-    shootFilterDialogs(frame, [&shoot](QWidget* w, const QString& name) { shoot.save(w, name); });
-    {
-        CKelOpenLottery d(frame.workspace(), &frame);
-        shoot.dialog(d, QStringLiteral("open-lottery"));
-    }
-    {
-        CKelSettings d(frame.workspace(), scratch, false, &frame);
-        shoot.dialog(d, QStringLiteral("lottery-settings"));
-    }
-    {
-        CKelSettings d(frame.workspace(), scratch, true, &frame);
-        shoot.dialog(d, QStringLiteral("lottery-settings-new"));
-    }
+    shootFilterDialogs(frame, shoot);
+    // The dialogs' OK is never pressed here.
+    shoot.commandDialog(frame, cmd::kOpenLottery, QStringLiteral("open-lottery"));
+    shoot.commandDialog(frame, cmd::kEditLottery, QStringLiteral("lottery-settings"));
+    shoot.commandDialog(frame, cmd::kNewLottery, QStringLiteral("lottery-settings-new"));
     {
         CKelWeekdays d(8 | 64, &frame);
         shoot.dialog(d, QStringLiteral("set-draws-to-play"));
     }
     shootHistoryDialogs(frame, shoot);
-    {
-        AboutBox d(QDir::currentPath(), &frame);
-        shoot.dialog(d, QStringLiteral("about"));
-    }
+    shoot.commandDialog(frame, cmd::kAbout, QStringLiteral("about"));
     {
         SplashWindow splash;
         splash.show();
@@ -194,9 +150,9 @@ int takeScreenshots(CMainFrame& frame, const QString& folder) {
     }
     {
         HelpWindow* help = frame.helpWindow();
-        help->showTopic(9);
+        frame.runCommand(cmd::kHelpStatistics);
         shoot.save(help, QStringLiteral("help"));
-        help->showIndex();
+        frame.runCommand(cmd::kHelpIndex);
         shoot.save(help, QStringLiteral("help-index"));
         help->hide();
     }

@@ -1,16 +1,12 @@
-#include "gui/filters/filter_screenshots.h"
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QThread>
+#include "screenshots/filter_screenshots.h"
 
 #include <algorithm>
 #include <numeric>
 
 #include "core/engine/build_options.h"
 #include "core/filters/catalogue.h"
-#include "core/filters/filter_messages.h"
 #include "core/session/filter_editing.h"
+#include "core/filters/filter_messages.h"
 #include "gui/filters/build_dialogs.h"
 #include "gui/filters/filter_set_dialogs.h"
 #include "gui/filters/filters_window.h"
@@ -18,18 +14,10 @@
 #include "gui/filters/user_ranges_dialog.h"
 #include "gui/lines/line_set_dialogs.h"
 #include "gui/ui/main_frame.h"
+#include "screenshots/shooter.h"
 
 namespace sorvanta::gui {
 namespace {
-
-void waitUntil(const std::function<bool()>& done, int milliseconds = 60000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < milliseconds) {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(5);
-    }
-}
 
 // Selects the most frequent groups of `c` until they hold `share` of the draws in use.
 void selectFrequentGroups(const Workspace& ws, FilterChoice& choice, int c, double share) {
@@ -61,21 +49,23 @@ void composeSampleFilterSet(CMainFrame& frame) {
     for (const auto& [c, share] : picks)
         if (ws.catalogue().categoryAvailable(c) && (c != cat::kWithLastDraw || ws.drawCount() > 0))
             selectFrequentGroups(ws, choice, c, share);
-    replaceFilterChoice(ws, choice, "Frequent groups", false);
+    // The set stands for one saved under its title: Save Current Filters offers
+    // to update it.
+    replaceFilterChoice(ws, choice, "Frequent groups", false, false);
     w->filterSetChanged();
     w->buildLines();
     waitUntil([w] { return !w->busy(); });
     waitUntil([w] { return !w->counting(); });
 }
 
-void shootFilterDialogs(CMainFrame& frame, const std::function<void(QWidget*, const QString&)>& shoot) {
+void shootFilterDialogs(CMainFrame& frame, Shooter& shoot) {
     Workspace& ws = frame.workspace();
     CKelFilt* w = frame.filtersWindow();
     if (!w || !ws.catalogue().valid()) return;
     {
         CKelGroups d(ws, cat::kOddEven, &frame);
         d.show();
-        shoot(&d, QStringLiteral("group-selection"));
+        shoot.save(&d, QStringLiteral("group-selection"));
         d.hide();
     }
     {
@@ -88,14 +78,14 @@ void shootFilterDialogs(CMainFrame& frame, const std::function<void(QWidget*, co
         CKelUser d(block, cat::kUserSum, ws.lottery().highestNumber, ws.lottery().ballsDrawn,
                    QStringLiteral("Sum of Line"), ws.prompt(), &frame);
         d.show();
-        shoot(&d, QStringLiteral("user-ranges"));
+        shoot.save(&d, QStringLiteral("user-ranges"));
         d.hide();
     }
     {
         CKelBuild d(ws.totalLines(), BuildMode::Normal, &frame);
         d.setProgress(42, 186254);
         d.show();
-        shoot(&d, QStringLiteral("building-lines"));
+        shoot.save(&d, QStringLiteral("building-lines"));
         d.finish();
         d.hide();
     }
@@ -104,7 +94,7 @@ void shootFilterDialogs(CMainFrame& frame, const std::function<void(QWidget*, co
         CKelBuildOpt d(o, static_cast<int>(ws.filterSet().numberSets.size()), ws.filterSet().activeCategoryCount() > 0,
                        w->advancedBuildEnabled(), &frame);
         d.show();
-        shoot(&d, QStringLiteral("build-options"));
+        shoot.save(&d, QStringLiteral("build-options"));
         d.hide();
     }
     {
@@ -115,51 +105,37 @@ void shootFilterDialogs(CMainFrame& frame, const std::function<void(QWidget*, co
         if (ws.filterSet().lines.empty()) c.options.resize(2);
         CKelAdvBuild d(c, &frame, [] {});  // with its "Help", as the program shows it
         d.show();
-        shoot(&d, QStringLiteral("advanced-build-options"));
+        shoot.save(&d, QStringLiteral("advanced-build-options"));
         d.hide();
     }
 
     // The filter-set and line-set commands' dialogs.
-    const auto show = [&shoot](QDialog& d, const QString& name) {
-        d.show();
-        shoot(&d, name);
-        d.hide();
-    };
-    {
-        SaveFilterSetRequest r;
-        r.title = ws.filterSetTitle();
-        r.fileName = fieldText(ws.lottery().filterFile);
-        CKelSaveFilt d(r, &frame);
-        show(d, QStringLiteral("save-filter-set"));
-    }
+    shoot.commandDialog(frame, cmd::kSaveCurrentFilters, QStringLiteral("save-filter-set"));
     {
         CKelSelFilt d(QString::fromLatin1(filtermsg::kSelectFilterSet),
                       {"Balanced odd and even", "Frequent groups", "Low sums", "Wide lines"}, QString(), &frame);
-        show(d, QStringLiteral("select-filter-set"));
+        shoot.dialog(d, QStringLiteral("select-filter-set"));
     }
     {
         CKelLoaded d(QString::fromLatin1(filtermsg::kLoadedFiltersCaption),
                      QString::fromLatin1(filtermsg::kReplaceOrAdd), &frame);
-        show(d, QStringLiteral("loaded-filters"));
+        shoot.dialog(d, QStringLiteral("loaded-filters"));
     }
-    {
-        CKelNewFile d(&frame);
-        show(d, QStringLiteral("new-filter-file"));
-    }
+    shoot.commandDialog(frame, cmd::kNewFilterFile, QStringLiteral("new-filter-file"));
     {
         SaveLineSetQuery q;
         q.title = "Frequent groups, all lines";
         q.updateEnabled = true;
         q.update = true;
         CKelSalin d(q, &frame);
-        show(d, QStringLiteral("save-line-set"));
+        shoot.dialog(d, QStringLiteral("save-line-set"));
     }
     {
         Choice c;
         c.id = kSelectLineSetChoice;
         c.options = {"Frequent groups, all lines", "Odd three", "Reduced to 500"};
         CKelSelln d(c, &frame);
-        show(d, QStringLiteral("select-line-set"));
+        shoot.dialog(d, QStringLiteral("select-line-set"));
     }
     {
         Choice c;
@@ -167,7 +143,7 @@ void shootFilterDialogs(CMainFrame& frame, const std::function<void(QWidget*, co
         c.text = kLoadLinesQuestion;
         c.options = {"&Replace", "&Add"};
         CKelNewLines d(c, &frame);
-        show(d, QStringLiteral("load-lines"));
+        shoot.dialog(d, QStringLiteral("load-lines"));
     }
 }
 

@@ -1,0 +1,63 @@
+#include "gui/lottery/lottery_commands.h"
+
+#include "core/session/current_lottery.h"
+#include "core/session/draws_in_use.h"
+#include "gui/lottery/lottery_settings_dialog.h"
+#include "gui/lottery/open_lottery_dialog.h"
+#include "gui/ui/command_table.h"
+#include "gui/ui/main_frame.h"
+
+namespace sorvanta::gui {
+
+namespace {
+void openLottery(CommandContext& c) {
+    Workspace& ws = c.workspace();
+    if (!leaveSelectedDrawModeFor(ws)) {
+        c.refreshAll();
+        return;
+    }
+    saveWorkspaceLottery(ws);
+    c.useHelpOf(cmd::kOpenLottery);
+    CKelOpenLottery dialog(ws, &c.frame());
+    if (dialog.run() == QDialog::Accepted && dialog.chosen()) {
+        openChosenLottery(ws, c.settings(), dialog.chosen()->record);
+    }
+    c.refreshAll();
+}
+
+void newLottery(CommandContext& c) {
+    Workspace& ws = c.workspace();
+    if (!leaveSelectedDrawModeFor(ws)) {
+        c.refreshAll();
+        return;
+    }
+    c.useHelpOf(cmd::kNewLottery);
+    saveWorkspaceLottery(ws);
+    CKelSettings dialog(ws, c.settings(), true, &c.frame());
+    if (dialog.exec() == QDialog::Accepted) makeLotteryCurrent(ws, true, nullptr);
+    c.refreshAll();
+}
+
+void editLottery(CommandContext& c) {
+    Workspace& ws = c.workspace();
+    if (!leaveSelectedDrawModeFor(ws)) {
+        c.refreshAll();
+        return;
+    }
+    c.useHelpOf(cmd::kEditLottery);
+    CKelSettings dialog(ws, c.settings(), false, &c.frame());
+    if (dialog.exec() == QDialog::Accepted) makeLotteryCurrent(ws, false, nullptr);
+    c.refreshAll();
+}
+
+}  // namespace
+
+void LotteryCommands::install(CommandContext& c) {
+    CommandTable& table = c.commands();
+    table.setHandler(cmd::kOpenLottery, [&c] { openLottery(c); });
+    table.setHandler(cmd::kNewLottery, [&c] { newLottery(c); });
+    table.setHandler(cmd::kEditLottery, [&c] { editLottery(c); });
+    table.setHandler(cmd::kExit, [&c] { c.frame().close(); });
+}
+
+}  // namespace sorvanta::gui

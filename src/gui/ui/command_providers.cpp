@@ -1,0 +1,25 @@
+#include "gui/ui/command_providers.h"
+
+#include "gui/filters/filter_commands.h"
+#include "gui/history/history_commands.h"
+#include "gui/lines/line_commands.h"
+#include "gui/lottery/lottery_commands.h"
+#include "gui/stats/stats_commands.h"
+#include "gui/ui/help_commands.h"
+#include "gui/ui/window_commands.h"
+
+namespace sorvanta::gui {
+
+std::vector<std::unique_ptr<CommandProvider>> makeCommandProviders() {
+    std::vector<std::unique_ptr<CommandProvider>> list;
+    list.push_back(std::make_unique<LotteryCommands>());
+    list.push_back(std::make_unique<FilterCommands>());
+    list.push_back(std::make_unique<LineCommands>());
+    list.push_back(std::make_unique<HistoryCommands>());
+    list.push_back(std::make_unique<StatsCommands>());
+    list.push_back(std::make_unique<WindowCommands>());
+    list.push_back(std::make_unique<HelpCommands>());
+    return list;
+}
+
+}  // namespace sorvanta::gui
