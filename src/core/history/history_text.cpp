@@ -177,185 +177,234 @@ Choice duplicateDateChoice(const std::string& dateText) {
     return c;
 }
 
-HistoryImportResult importHistoryText(const HistoryImportTarget& target, const std::string& path,
-                                      const CalendarDate& today, const std::string& fileLabel) {
-    using Outcome = HistoryImportResult::Outcome;
-    HistoryImportResult result;
-    FileSystem& fs = target.fs;
-    UserPrompt& prompt = target.prompt;
-    const LotteryDefinition& lot = target.lottery;
-    const int dateOrder = target.dateOrder;
-    DrawList& draws = target.draws;
+namespace {
 
-    FileError openError;
-    auto file = fs.openRead(path, &openError);
-    if (!file) {
-        if (openError.fileName.empty()) openError.fileName = path;
-        reportFileError(prompt, openError);
-        result.outcome = Outcome::CannotOpen;
-        return result;
+// One import of a history text file into a target history: the file's lines
+// are read one by one (readLine), each draw that passes every check waits in
+// `waiting_`, and the history changes only in the final merge.
+class HistoryImport {
+public:
+    HistoryImport(const HistoryImportTarget& target, const std::string& path, const CalendarDate& today,
+                  const std::string& fileLabel)
+        : fs_(target.fs), prompt_(target.prompt), lot_(target.lottery), dateOrder_(target.dateOrder),
+          draws_(target.draws), path_(path), today_(today), fileLabel_(fileLabel.empty() ? path : fileLabel),
+          wanted_(lot_.ballsDrawn + lot_.bonusBallsDrawn), valueCount_(historyTextPrizeOffsets(lot_).size()) {
+        for (const DrawRecord& d : draws_) existingKeys_.insert(dateKey(d.date, d.drawOfDay, dateOrder_));
     }
 
-    const int wanted = lot.ballsDrawn + lot.bonusBallsDrawn;
-    const size_t valueCount = historyTextPrizeOffsets(lot).size();
-    DrawList waiting;
-    std::set<int> waitingKeys;
-    std::set<int> replaceKeys;
-    bool acceptAll = false;
-    bool rejectAll = false;
-    auto stopImport = [&](int lineNo, std::string reason) {
-        result.outcome = Outcome::Aborted;
-        result.abortLine = lineNo;
-        result.abortReason = std::move(reason);
-        return result;
-    };
+    HistoryImportResult run();
 
+private:
+    enum class Step { Next, Stop };
+
+    Step readLine(const std::string& line);
+    // The line is refused with message `stringId`: OK skips it, Cancel stops the import.
+    Step refuse(const std::string& line, int stringId, const char* reason);
+    // A date the history holds already: the Duplicate Date choice. Sets `replaces`
+    // when the draw is to replace the stored one; Next with `skip` for a rejected one.
+    Step settleDuplicate(const std::string& shownDate, bool& replaces, bool& skip);
+    bool readNumbers(const std::vector<std::string_view>& tokens, DrawRecord& draw) const;
+    bool readValues(const std::vector<std::string_view>& tokens, DrawRecord& draw) const;
+    bool merge();
+    Step stop(std::string reason) {
+        result_.abortReason = std::move(reason);
+        return Step::Stop;
+    }
+
+    FileSystem& fs_;
+    UserPrompt& prompt_;
+    const LotteryDefinition& lot_;
+    const int dateOrder_;
+    DrawList& draws_;
+    const std::string& path_;
+    const CalendarDate& today_;
+    const std::string fileLabel_;
+    const int wanted_;          // main and bonus numbers of a line
+    const size_t valueCount_;   // prize values of a line that has them
+
+    HistoryImportResult result_;
+    int lineNo_ = 0;
+    std::set<int> existingKeys_;
+    DrawList waiting_;
+    std::set<int> waitingKeys_;
+    std::set<int> replaceKeys_;
+    bool acceptAll_ = false;
+    bool rejectAll_ = false;
+};
+
+HistoryImportResult HistoryImport::run() {
+    using Outcome = HistoryImportResult::Outcome;
+    FileError openError;
+    auto file = fs_.openRead(path_, &openError);
+    if (!file) {
+        if (openError.fileName.empty()) openError.fileName = path_;
+        reportFileError(prompt_, openError);
+        result_.outcome = Outcome::CannotOpen;
+        return result_;
+    }
     try {
         LineReader reader(*file);
         std::string line;
-        int lineNo = 0;
         while (reader.next(line)) {
-            ++lineNo;
-            // a. Short lines and lines without a leading number (headers) pass silently.
-            if (line.size() < 10 || leadingNumber(line) == 0) continue;
-            const auto tokens = splitWhite(line);
-            if (tokens.empty()) continue;
-            auto refuse = [&](int stringId, const char* reason) {
-                if (prompt.askOkCancel(formatNumbered(stringId, line.c_str()),
-                                       MessageIcon::Warning) == Answer::Cancel)
-                    return std::optional<std::string>(reason);
-                ++result.skipped;
-                return std::optional<std::string>();
-            };
-
-            // b. The date.
-            const ParsedDate date = parseImportDate(tokens[0], lot, dateOrder, today);
-            if (!date.ok) {
-                if (date.future) prompt.inform(numberedString(269), MessageIcon::Warning);
-                if (auto stop = refuse(263, date.future ? "date in the future" : "invalid date"))
-                    return stopImport(lineNo, *stop);
-                continue;
+            ++lineNo_;
+            if (readLine(line) == Step::Stop) {
+                result_.outcome = Outcome::Aborted;
+                result_.abortLine = lineNo_;
+                return result_;
             }
-            const std::string dateText = formatDate(date.date, dateOrder);
-            const int key = dayNumber(date.date) * 10 + date.drawOfDay;
-            const std::string shownDate = dateWithDraw(dateText, date.drawOfDay, lot);
-
-            // c. A date already in the history.
-            bool replaces = false;
-            const bool exists = std::any_of(draws.begin(), draws.end(), [&](const DrawRecord& d) {
-                return dateKey(d.date, d.drawOfDay, dateOrder) == key;
-            });
-            if (exists) {
-                if (rejectAll) {
-                    ++result.skipped;
-                    continue;
-                }
-                if (!acceptAll) {
-                    const int choice = prompt.choose(duplicateDateChoice(shownDate));
-                    if (choice < 0 || choice == kDuplicateCancel)
-                        return stopImport(lineNo, "cancelled at the duplicate date " + shownDate);
-                    if (choice == kDuplicateRejectAll) {
-                        rejectAll = true;
-                        ++result.skipped;
-                        continue;
-                    }
-                    if (choice == kDuplicateAcceptAll) acceptAll = true;
-                }
-                replaces = true;
-            }
-
-            // d. The numbers.
-            DrawRecord draw = emptyDrawRecord();
-            int read = 0;
-            for (; read < wanted && static_cast<size_t>(read) + 1 < tokens.size(); ++read) {
-                long v = 0;
-                const bool bonus = read >= lot.ballsDrawn;
-                const long highest = bonus ? lot.bonusSetSize : lot.highestNumber;
-                if (!tokenNumber(tokens[static_cast<size_t>(read) + 1], v) || v < 1 || v > highest)
-                    break;
-                if (bonus)
-                    draw.bonus[read - lot.ballsDrawn] = static_cast<std::int16_t>(v);
-                else
-                    draw.numbers[read] = static_cast<std::int16_t>(v);
-            }
-            if (read < wanted) {
-                if (auto stop = refuse(264, "invalid numbers")) return stopImport(lineNo, *stop);
-                continue;
-            }
-            std::sort(draw.numbers, draw.numbers + lot.ballsDrawn);
-
-            // e. The draw and its prize values.
-            setFieldText(draw.date, dateText);
-            draw.drawOfDay = lot.multipleDailyDraws ? date.drawOfDay : 0;
-            const size_t first = static_cast<size_t>(wanted) + 1;
-            bool payoutsOk = true;
-            if (tokens.size() > first) {
-                if (tokens.size() < first + valueCount) payoutsOk = false;
-                for (size_t i = 0; payoutsOk && i < valueCount; ++i) {
-                    long v = 0;
-                    if (!tokenNumber(tokens[first + i], v))
-                        payoutsOk = false;
-                    else
-                        setValueAt(draw, historyTextPrizeOffsets(lot)[i],
-                                   static_cast<std::int32_t>(v));
-                }
-                // A draw the history file would hold as corrupt (negative figures)
-                // is refused here rather than truncating the history at its next load.
-                if (payoutsOk && !validateDrawRecord(fileForm(draw, dateOrder), lot))
-                    payoutsOk = false;
-            }
-            if (!payoutsOk) {
-                if (auto stop = refuse(276, "invalid payout values")) return stopImport(lineNo, *stop);
-                continue;
-            }
-
-            // f. The same draw twice in the file.
-            if (waitingKeys.count(key)) {
-                const std::string label = fileLabel.empty() ? path : fileLabel;
-                prompt.inform(formatNumbered(199, label.c_str(), shownDate.c_str()),
-                              MessageIcon::Warning);
-                return stopImport(lineNo, "two entries for " + shownDate);
-            }
-
-            // g. The draw waits for the merge; an accepted duplicate replaces the
-            // existing draw only now that its line has passed every check.
-            waiting.push_back(draw);
-            waitingKeys.insert(key);
-            if (replaces) replaceKeys.insert(key);
         }
         if (reader.failed()) {
             FileError err = reader.error();
-            if (err.fileName.empty()) err.fileName = path;
-            reportFileError(prompt, err);
-            result.outcome = Outcome::CannotOpen;
-            return result;
+            if (err.fileName.empty()) err.fileName = path_;
+            reportFileError(prompt_, err);
+            result_.outcome = Outcome::CannotOpen;
+            return result_;
         }
         file.reset();
-
-        // 4. The merge, in one step.
-        DrawList merged;
-        merged.reserve(draws.size() + waiting.size());
-        for (const DrawRecord& d : draws)
-            if (!replaceKeys.count(dateKey(d.date, d.drawOfDay, dateOrder))) merged.push_back(d);
-        for (const DrawRecord& d : waiting) insertDraw(merged, d, dateOrder);
-        if (!saveHistory(fs, prompt, lot, dateOrder, merged)) {
-            result.outcome = Outcome::SaveFailed;
-            return result;
+        if (!merge()) {
+            result_.outcome = Outcome::SaveFailed;
+            return result_;
         }
-        if (lot.playDays() != 0)
-            merged.erase(std::remove_if(merged.begin(), merged.end(),
-                                        [&](const DrawRecord& d) { return !isPlayDay(lot, d, dateOrder); }),
-                         merged.end());
-        draws = std::move(merged);
     } catch (const std::bad_alloc&) {
-        prompt.inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
-        return stopImport(0, "out of memory");
+        prompt_.inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
+        result_.outcome = Outcome::Aborted;
+        result_.abortLine = 0;
+        result_.abortReason = "out of memory";
+        return result_;
     }
-    result.outcome = Outcome::Imported;
-    result.imported = static_cast<int>(waiting.size());
-    result.replaced = static_cast<int>(replaceKeys.size());
-    prompt.inform(formatNumbered(246, result.imported));
-    return result;
+    result_.outcome = Outcome::Imported;
+    result_.imported = static_cast<int>(waiting_.size());
+    result_.replaced = static_cast<int>(replaceKeys_.size());
+    prompt_.inform(formatNumbered(246, result_.imported));
+    return result_;
+}
+
+HistoryImport::Step HistoryImport::refuse(const std::string& line, int stringId, const char* reason) {
+    if (prompt_.askOkCancel(formatNumbered(stringId, line.c_str()), MessageIcon::Warning) == Answer::Cancel)
+        return stop(reason);
+    ++result_.skipped;
+    return Step::Next;
+}
+
+HistoryImport::Step HistoryImport::readLine(const std::string& line) {
+    // 1. Short lines and lines without a leading number (headers) pass silently.
+    if (line.size() < 10 || leadingNumber(line) == 0) return Step::Next;
+    const auto tokens = splitWhite(line);
+    if (tokens.empty()) return Step::Next;
+
+    // 2. The date.
+    const ParsedDate date = parseImportDate(tokens[0], lot_, dateOrder_, today_);
+    if (!date.ok) {
+        if (date.future) prompt_.inform(numberedString(269), MessageIcon::Warning);
+        return refuse(line, 263, date.future ? "date in the future" : "invalid date");
+    }
+    const std::string dateText = formatDate(date.date, dateOrder_);
+    const int key = dayNumber(date.date) * 10 + date.drawOfDay;
+    const std::string shownDate = dateWithDraw(dateText, date.drawOfDay, lot_);
+
+    // 3. A date already in the history.
+    bool replaces = false;
+    if (existingKeys_.count(key)) {
+        bool skip = false;
+        if (settleDuplicate(shownDate, replaces, skip) == Step::Stop) return Step::Stop;
+        if (skip) return Step::Next;
+    }
+
+    // 4. The numbers.
+    DrawRecord draw = emptyDrawRecord();
+    if (!readNumbers(tokens, draw)) return refuse(line, 264, "invalid numbers");
+
+    // 5. The draw and its prize values.
+    setFieldText(draw.date, dateText);
+    draw.drawOfDay = lot_.multipleDailyDraws ? date.drawOfDay : 0;
+    if (!readValues(tokens, draw)) return refuse(line, 276, "invalid payout values");
+
+    // 6. The same draw twice in the file.
+    if (waitingKeys_.count(key)) {
+        prompt_.inform(formatNumbered(199, fileLabel_.c_str(), shownDate.c_str()), MessageIcon::Warning);
+        return stop("two entries for " + shownDate);
+    }
+
+    // 7. The draw waits for the merge; an accepted duplicate replaces the
+    // existing draw only now that its line has passed every check.
+    waiting_.push_back(draw);
+    waitingKeys_.insert(key);
+    if (replaces) replaceKeys_.insert(key);
+    return Step::Next;
+}
+
+HistoryImport::Step HistoryImport::settleDuplicate(const std::string& shownDate, bool& replaces, bool& skip) {
+    if (rejectAll_) {
+        ++result_.skipped;
+        skip = true;
+        return Step::Next;
+    }
+    if (!acceptAll_) {
+        const int choice = prompt_.choose(duplicateDateChoice(shownDate));
+        if (choice < 0 || choice == kDuplicateCancel) return stop("cancelled at the duplicate date " + shownDate);
+        if (choice == kDuplicateRejectAll) {
+            rejectAll_ = true;
+            ++result_.skipped;
+            skip = true;
+            return Step::Next;
+        }
+        if (choice == kDuplicateAcceptAll) acceptAll_ = true;
+    }
+    replaces = true;
+    return Step::Next;
+}
+
+bool HistoryImport::readNumbers(const std::vector<std::string_view>& tokens, DrawRecord& draw) const {
+    int read = 0;
+    for (; read < wanted_ && static_cast<size_t>(read) + 1 < tokens.size(); ++read) {
+        long v = 0;
+        const bool bonus = read >= lot_.ballsDrawn;
+        const long highest = bonus ? lot_.bonusSetSize : lot_.highestNumber;
+        if (!tokenNumber(tokens[static_cast<size_t>(read) + 1], v) || v < 1 || v > highest) break;
+        if (bonus)
+            draw.bonus[read - lot_.ballsDrawn] = static_cast<std::int16_t>(v);
+        else
+            draw.numbers[read] = static_cast<std::int16_t>(v);
+    }
+    if (read < wanted_) return false;
+    std::sort(draw.numbers, draw.numbers + lot_.ballsDrawn);
+    return true;
+}
+
+bool HistoryImport::readValues(const std::vector<std::string_view>& tokens, DrawRecord& draw) const {
+    const size_t first = static_cast<size_t>(wanted_) + 1;
+    if (tokens.size() <= first) return true;
+    if (tokens.size() < first + valueCount_) return false;
+    for (size_t i = 0; i < valueCount_; ++i) {
+        long v = 0;
+        if (!tokenNumber(tokens[first + i], v)) return false;
+        setValueAt(draw, historyTextPrizeOffsets(lot_)[i], static_cast<std::int32_t>(v));
+    }
+    // A draw the history file would hold as corrupt (negative figures) is
+    // refused here rather than truncating the history at its next load.
+    return validateDrawRecord(fileForm(draw, dateOrder_), lot_);
+}
+
+bool HistoryImport::merge() {
+    DrawList merged;
+    merged.reserve(draws_.size() + waiting_.size());
+    for (const DrawRecord& d : draws_)
+        if (!replaceKeys_.count(dateKey(d.date, d.drawOfDay, dateOrder_))) merged.push_back(d);
+    for (const DrawRecord& d : waiting_) insertDraw(merged, d, dateOrder_);
+    if (!saveHistory(fs_, prompt_, lot_, dateOrder_, merged)) return false;
+    if (lot_.playDays() != 0)
+        merged.erase(std::remove_if(merged.begin(), merged.end(),
+                                    [&](const DrawRecord& d) { return !isPlayDay(lot_, d, dateOrder_); }),
+                     merged.end());
+    draws_ = std::move(merged);
+    return true;
+}
+
+}  // namespace
+
+HistoryImportResult importHistoryText(const HistoryImportTarget& target, const std::string& path,
+                                      const CalendarDate& today, const std::string& fileLabel) {
+    return HistoryImport(target, path, today, fileLabel).run();
 }
 
 }  // namespace sorvanta

@@ -57,10 +57,31 @@ QLineEdit* CKelWinline::makeEdit(const QString& name, int maxLength, int width) 
     return e;
 }
 
+QFont CKelWinline::smallFont() const {
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    return small;
+}
+
 void CKelWinline::buildControls() {
+    QGroupBox* drawBox = buildDrawBox();
+    QGroupBox* prizeBox = buildPrizeBox();
+    QPushButton* save = nullptr;
+    QPushButton* close = nullptr;
+    QHBoxLayout* buttons = buildButtonRow(save, close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(drawBox);
+    layout->addWidget(prizeBox);
+    layout->addLayout(buttons);
+    connect(save, &QPushButton::clicked, this, &CKelWinline::save);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connectFieldTyping();
+}
+
+// The draw: date, draw of day, numbers and bonus numbers.
+QGroupBox* CKelWinline::buildDrawBox() {
     const auto* twoDigits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), this);
 
-    // The draw: date, draw of day, numbers and bonus numbers.
     auto* drawBox = new QGroupBox(QStringLiteral("Draw"), this);
     date_ = makeEdit(QStringLiteral("dateEdit"), 10, 110);
     date_->setPlaceholderText(datePattern(ws_.dateOrder()));
@@ -110,13 +131,16 @@ void CKelWinline::buildControls() {
     bonus_[0]->setVisible(layout_.bonusFields >= 1);
     bonus_[1]->setVisible(layout_.bonusFields >= 2);
 
-    // The prizes: the jackpot, then one row per number of correct numbers with a
-    // winners and winnings pair for each number of correct bonus balls.
+    return drawBox;
+}
+
+// The prizes: the jackpot, then one row per number of correct numbers with a
+// winners and winnings pair for each number of correct bonus balls.
+QGroupBox* CKelWinline::buildPrizeBox() {
     auto* prizeBox = new QGroupBox(QStringLiteral("Winners and winnings"), this);
     auto* grid = new QGridLayout(prizeBox);
     grid->setHorizontalSpacing(6);
-    QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * 0.9);
+    const QFont small = smallFont();
     // Columns of more bonus balls than the lottery draws, and the row "Six" of
     // a 5-ball lottery, can hold no prize: they are left out of sight.
     const auto columnShown = [this](int c) { return 2 - c <= layout_.bonusFields; };
@@ -178,30 +202,32 @@ void CKelWinline::buildControls() {
         }
     }
 
-    auto* save = new QPushButton(QStringLiteral("&Save"), this);
+    return prizeBox;
+}
+
+QHBoxLayout* CKelWinline::buildButtonRow(QPushButton*& save, QPushButton*& close) {
+    save = new QPushButton(QStringLiteral("&Save"), this);
     save->setObjectName(QStringLiteral("saveButton"));
     save->setDefault(true);
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     auto* hint = new QLabel(editIndex_ >= 0 ? QString()
                                             : QStringLiteral("Amounts may be typed with \".\" or \",\" groups."),
                             this);
-    hint->setFont(small);
+    hint->setFont(smallFont());
     hint->setEnabled(false);
     buttons->addWidget(hint);
     buttons->addStretch(1);
     buttons->addWidget(save);
     buttons->addWidget(close);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(drawBox);
-    layout->addWidget(prizeBox);
-    layout->addLayout(buttons);
+    return buttons;
+}
 
-    connect(save, &QPushButton::clicked, this, &CKelWinline::save);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+// Typing a full field moves on to the next one.
+void CKelWinline::connectFieldTyping() {
     connect(date_, &QLineEdit::textEdited, this, &CKelWinline::dateEdited);
     connect(date_, &QLineEdit::textChanged, this, [this](const QString& t) { lastDate_ = t; });
     connect(drawOfDay_, &QLineEdit::textEdited, this, [this](const QString& t) {

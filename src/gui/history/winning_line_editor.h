@@ -7,6 +7,8 @@
 #include "gui/ui/kel_dlg.h"
 
 class QLabel;
+class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -41,6 +43,11 @@ protected:
 
 private:
     void buildControls();
+    QGroupBox* buildDrawBox();
+    QGroupBox* buildPrizeBox();
+    QHBoxLayout* buildButtonRow(QPushButton*& save, QPushButton*& close);
+    void connectFieldTyping();
+    QFont smallFont() const;
     QLineEdit* makeEdit(const QString& name, int maxLength, int width);
     void showTexts(const WinningLineTexts& texts);
     WinningLineTexts readTexts() const;

@@ -38,6 +38,27 @@ CKelSettings::CKelSettings(Workspace& ws, SettingsStore& settings, bool isNew, Q
 }
 
 void CKelSettings::buildControls() {
+    createFields();
+    QVBoxLayout* left = buildLotteryColumn();
+    QVBoxLayout* right = buildPrizeColumn();
+    auto* buttons = okCancelButtons([this] { onOk(); });
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 3);
+    columns->addLayout(right, 2);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(coupon_);
+    bottom->addWidget(days_);
+    bottom->addStretch(1);
+    bottom->addWidget(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addLayout(bottom);
+
+    connectFields();
+}
+
+void CKelSettings::createFields() {
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("lotteryName"));
     name_->setMaxLength(49);
@@ -86,7 +107,10 @@ void CKelSettings::buildControls() {
     coupon_->setEnabled(false);
     days_ = new QPushButton(QStringLiteral("&Play on Selected Days Only"), this);
     days_->setObjectName(QStringLiteral("playDaysButton"));
+}
 
+// The lottery, its draw and its currency.
+QVBoxLayout* CKelSettings::buildLotteryColumn() {
     // Lottery box.
     auto* lotteryBox = new QGroupBox(QStringLiteral("Lottery"), this);
     auto* lotteryForm = new QFormLayout(lotteryBox);
@@ -119,6 +143,16 @@ void CKelSettings::buildControls() {
     moneyGrid->addWidget(example_, 1, 1, 1, 2);
     moneyGrid->setColumnStretch(2, 1);
 
+    auto* left = new QVBoxLayout;
+    left->addWidget(lotteryBox);
+    left->addWidget(drawBox);
+    left->addWidget(moneyBox);
+    left->addStretch(1);
+    return left;
+}
+
+// The jackpot and the other prizes.
+QVBoxLayout* CKelSettings::buildPrizeColumn() {
     // Jackpot box.
     auto* jackpotBox = new QGroupBox(QStringLiteral("Jackpot"), this);
     auto* jackpotLayout = new QVBoxLayout(jackpotBox);
@@ -150,29 +184,14 @@ void CKelSettings::buildControls() {
         }
     }
 
-    auto* buttons = okCancelButtons([this] { onOk(); });
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(lotteryBox);
-    left->addWidget(drawBox);
-    left->addWidget(moneyBox);
-    left->addStretch(1);
     auto* right = new QVBoxLayout;
     right->addWidget(jackpotBox);
     right->addWidget(prizeBox);
     right->addStretch(1);
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 3);
-    columns->addLayout(right, 2);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(coupon_);
-    bottom->addWidget(days_);
-    bottom->addStretch(1);
-    bottom->addWidget(buttons);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
-    layout->addLayout(bottom);
+    return right;
+}
 
+void CKelSettings::connectFields() {
     // Any change of the shape or the jackpot resets the prize boxes and the rules.
     connect(balls_, &QSpinBox::valueChanged, this, &CKelSettings::shapeChanged);
     connect(bonusBalls_, &QSpinBox::valueChanged, this, &CKelSettings::shapeChanged);

@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QVBoxLayout;
 
 namespace sorvanta::gui {
 
@@ -29,6 +30,10 @@ public:
 
 private:
     void buildControls();
+    void createFields();
+    QVBoxLayout* buildLotteryColumn();
+    QVBoxLayout* buildPrizeColumn();
+    void connectFields();
     void showForm();
     void readShape();
     void shapeChanged();
