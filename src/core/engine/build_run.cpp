@@ -233,6 +233,8 @@ void BuildRun::applyToPrevious() {
 
 BuildResult BuildRun::finish(UserPrompt& prompt, const LotteryDefinition& lottery) {
     task_.join();
+    running_ = false;
+    walking_ = false;
     BuildResult result;
     result.mode = static_cast<int>(mode_) >= 4 ? BuildMode::Normal : mode_;
     result.stopped = stopped_;
@@ -244,8 +246,6 @@ BuildResult BuildRun::finish(UserPrompt& prompt, const LotteryDefinition& lotter
     if (mode_ != BuildMode::StatsAll) restoreNumberSets(*current_);
     if (result.mode == BuildMode::Normal && !current_->lines.empty() && lottery.separateBonusSet)
         result.bonus = assignBonusNumbers(current_->lines, *current_, lottery.bonusBallsDrawn);
-    running_ = false;
-    walking_ = false;
     return result;
 }
 

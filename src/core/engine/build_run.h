@@ -91,8 +91,8 @@ public:
     // starts.
     BuildStart start(FilterSet& current, BuildMode mode, const BuildEnvironment& environment,
                      BuildCallbacks callbacks);
-    // Stop: the worker ends after the current line and reports `finished`; the
-    // build counts as stopped. Clears running().
+    // The Stop button: the worker ends after the current line and reports
+    // `finished`; the build counts as stopped. Clears running().
     void stop();
     // From a start() that returned Started until stop() or finish().
     bool running() const { return running_.load(); }
