@@ -18,7 +18,8 @@ struct TaskCallbacks {
     // as often as the body reports it. Never called once stop() has returned.
     std::function<void(int percent, std::int64_t count)> progress;
     // Once per run, whether the body ran to its end or was stopped, as the
-    // worker's last act. No callback of the run is called after it.
+    // worker's last act. No callback of the run is called after it. It must not
+    // start, join or destroy its own task: it tells the owner, who does.
     std::function<void()> finished;
 };
 
