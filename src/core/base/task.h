@@ -65,7 +65,7 @@ public:
     using Body = std::function<void(Control& control)>;
 
     Task() = default;
-    ~Task();
+    ~Task();  // stop(), then join()
     Task(const Task&) = delete;
     Task& operator=(const Task&) = delete;
 
@@ -74,8 +74,9 @@ public:
     // returns the flag is cleared, then `finished` is called.
     // REQUIRES: called by the owner, not by the body.
     void start(Body body, TaskCallbacks callbacks = {});
-    // Clears the running flag. When it returns no progress or report is in
-    // progress and none is made again. Does not wait for the body to return.
+    // Clears the running flag. When it returns no report (progress or the
+    // body's own) is in progress on another thread and none is made again. Does
+    // not wait for the body to return.
     void stop();
     // From start() until stop() or the end of the body.
     bool running() const { return running_.load(); }
