@@ -37,12 +37,12 @@ BuildRun::BuildRun() = default;
 
 BuildRun::~BuildRun() {
     stop();
-    if (worker_.joinable()) worker_.join();
+    task_.join();
 }
 
 BuildStart BuildRun::start(FilterSet& current, BuildMode mode, const BuildEnvironment& environment,
                            BuildCallbacks callbacks) {
-    if (worker_.joinable()) worker_.join();
+    task_.join();
     if (!environment.catalogue || !environment.catalogue->valid()) return BuildStart::NoCatalogue;
     static const DrawList kNoDraws;
     const Catalogue& catalogue = *environment.catalogue;
@@ -85,24 +85,32 @@ BuildStart BuildRun::start(FilterSet& current, BuildMode mode, const BuildEnviro
     stopped_ = false;
     running_ = true;
     walking_ = true;
-    worker_ = std::thread([this] { work(); });
+    TaskCallbacks reports;
+    reports.progress = callbacks_.progress;
+    reports.finished = callbacks_.finished;
+    task_.start([this](Task::Control& control) { work(control); }, std::move(reports));
     return BuildStart::Started;
 }
 
 void BuildRun::stop() {
     running_ = false;
+    // The task's flag first: once the walk has ended the worker reads it to tell a
+    // stopped build from a complete one.
+    task_.stop();
     walking_ = false;
 }
 
-void BuildRun::work() {
+void BuildRun::work(Task::Control& control) {
+    control_ = &control;
     if (mode_ == BuildMode::ApplyToCurrent)
         applyToPrevious();
     else
         walkCombinations();
     previous_.lines.clear();
-    stopped_ = !running_.load();
-    if (running_ && !environment_.oneClick && callbacks_.informationBeep) callbacks_.informationBeep();
-    if (callbacks_.finished) callbacks_.finished();
+    stopped_ = !control.running();
+    if (!stopped_ && !environment_.oneClick && callbacks_.informationBeep)
+        callbacks_.informationBeep();
+    control_ = nullptr;
 }
 
 void BuildRun::advance(std::int64_t lines) {
@@ -111,11 +119,13 @@ void BuildRun::advance(std::int64_t lines) {
     while (stepCounter_ >= progressStep_) {
         stepCounter_ -= progressStep_;
         ++percent_;
-        if (callbacks_.progress) callbacks_.progress(std::min(percent_, 100), found_.load());
+        control_->progress(std::min(percent_, 100), found_.load());
     }
 }
 
-bool BuildRun::append(const Line& line) { return append(&line, 1); }
+bool BuildRun::append(const Line& line) {
+    return append(&line, 1);
+}
 
 bool BuildRun::append(const Line* lines, size_t n) {
     if (outOfMemory_) return false;
@@ -170,7 +180,8 @@ void BuildRun::walkCombinations() {
             auto a = r.lines.begin();
             auto b = previousInTask.cbegin();
             while (a != r.lines.end() || b != previousInTask.end()) {
-                if (b == previousInTask.end() || (a != r.lines.end() && mainNumbersBefore(*a, *b))) {
+                if (b == previousInTask.end() ||
+                    (a != r.lines.end() && mainNumbersBefore(*a, *b))) {
                     if (!append(*a++)) return;
                 } else if (a == r.lines.end() || mainNumbersBefore(*b, *a)) {
                     if (!append(*b++)) return;
@@ -207,7 +218,8 @@ void BuildRun::applyToPrevious() {
             for (std::int64_t i = begin; i < end; ++i, ++it) {
                 if ((i & 1023) == 0 && !walking_.load(std::memory_order_relaxed)) return false;
                 // A line that is not a combination of the lottery passes no filter.
-                if (isCombination(*it, plan.highest, plan.balls) && planAcceptsLine(plan, it->numbers))
+                if (isCombination(*it, plan.highest, plan.balls) &&
+                    planAcceptsLine(plan, it->numbers))
                     r.lines.push_back(mainNumbersOf(*it));
             }
             r.counts.push_back(end - begin);
@@ -220,7 +232,9 @@ void BuildRun::applyToPrevious() {
 }
 
 BuildResult BuildRun::finish(UserPrompt& prompt, const LotteryDefinition& lottery) {
-    if (worker_.joinable()) worker_.join();
+    task_.join();
+    running_ = false;
+    walking_ = false;
     BuildResult result;
     result.mode = static_cast<int>(mode_) >= 4 ? BuildMode::Normal : mode_;
     result.stopped = stopped_;
@@ -232,8 +246,6 @@ BuildResult BuildRun::finish(UserPrompt& prompt, const LotteryDefinition& lotter
     if (mode_ != BuildMode::StatsAll) restoreNumberSets(*current_);
     if (result.mode == BuildMode::Normal && !current_->lines.empty() && lottery.separateBonusSet)
         result.bonus = assignBonusNumbers(current_->lines, *current_, lottery.bonusBallsDrawn);
-    running_ = false;
-    walking_ = false;
     return result;
 }
 

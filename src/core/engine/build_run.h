@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 
+#include "core/base/task.h"
 #include "core/engine/number_filters.h"
 #include "core/filters/catalogue.h"
 #include "core/filters/filter_set.h"
@@ -34,17 +34,19 @@ struct BuildEnvironment {
     const Catalogue* catalogue = nullptr;
     const DrawList* draws = nullptr;  // newest first: With Last Draw and the History Filter
     int statsRange = 0;
-    int threads = 0;                  // 0: one per hardware thread
-    bool oneClick = false;            // a One Click prediction runs the build
+    int threads = 0;        // 0: one per hardware thread
+    bool oneClick = false;  // a One Click prediction runs the build
 };
 
 // The worker's reports, called on the worker thread (a front end turns them into
-// queued signals). After `finished` no callback is called again.
+// queued signals). After `finished` no callback is called again, and after
+// BuildRun::stop() has returned `progress` is not.
 struct BuildCallbacks {
     std::function<void(int percent, std::int64_t found)> progress;  // about 100 times per build
     std::function<void()> finished;
     std::function<void()> informationBeep;  // at the natural end of a build
-    // Modes 2 and 3: every line that passes, in walk order, for the line statistics.
+    // StatsAll and StatsFiltered: every line that passes, in walk order, for the
+    // line statistics.
     std::function<void(const Line&)> checkLine;
 };
 
@@ -56,7 +58,7 @@ enum class BuildStart {
 };
 
 struct BuildResult {
-    BuildMode mode = BuildMode::Normal;  // modes 4..7 are reported as Normal
+    BuildMode mode = BuildMode::Normal;  // ApplyToCurrent .. ListFailing are reported as Normal
     bool stopped = false;                // Stop was pressed
     bool outOfMemory = false;            // the list could not grow; the build ended there
     std::int64_t lineCount = 0;          // lines in the current list afterwards
@@ -65,45 +67,51 @@ struct BuildResult {
     std::optional<BonusAssignment> bonus;
 };
 
-// The build run: one build at a time, on a worker thread that walks every
-// combination of the lottery (or the previous list in mode 4), tests it against
-// the current filter set and appends the lines it keeps to the set's list, in
-// combination order. The walk is split over several threads and joined in order,
-// so the list, the counts and the progress are those of one walk.
+// The build run: one build at a time, on a worker task that walks every
+// combination of the lottery (or the previous list with ApplyToCurrent), tests
+// it against the current filter set and appends the lines it keeps to the set's
+// list, in combination order. The walk is split over several threads and joined
+// in order, so the list, the counts and the progress are those of one walk.
 //
-// Use from one thread (the user interface): start, then stop at will, and call
-// finish() once `finished` has been reported. While a build runs, the filter set,
-// its lines, the catalogue and the draws belong to the worker.
+// Use from one thread (the user interface): start(), then stop() at will, and
+// call finish() once `finished` has been reported. While a build runs, the
+// filter set, its lines, the catalogue and the draws belong to the worker.
 class BuildRun {
 public:
     BuildRun();
-    ~BuildRun();
+    ~BuildRun();  // stops a build in progress and waits for its worker
     BuildRun(const BuildRun&) = delete;
     BuildRun& operator=(const BuildRun&) = delete;
 
-    // startBuild: for modes 4..7 the current set is copied into the previous set,
-    // its lines moved there; mode 1 empties the current list; mode 2 tests nothing
-    // (failTolerance is set to 0). Then the tests are prepared and the worker starts.
+    // Waits for the worker of a previous build, then starts a build. The modes
+    // that combine lists (ApplyToCurrent, ExcludeCommon, AddPrevious,
+    // ListFailing) first copy the current set into the previous set, its lines
+    // moved there; Normal empties the current list; StatsAll tests nothing
+    // (failTolerance is set to 0). Then the tests are prepared and the worker
+    // starts.
     BuildStart start(FilterSet& current, BuildMode mode, const BuildEnvironment& environment,
                      BuildCallbacks callbacks);
-    // stopBuild: clears the running flag; the worker ends after the current line.
+    // The Stop button: the worker ends after the current line and reports
+    // `finished`; the build counts as stopped. Clears running().
     void stop();
+    // From a start() that returned Started until stop() or finish().
     bool running() const { return running_.load(); }
 
-    // The finished step: waits for the worker, reports "Out of memory." when the list
-    // could not grow, restores the number sets (except after mode 2) and assigns the
-    // bonus numbers after a build in a separate-bonus lottery. Clears running.
-    // With a One Click prediction only the worker is waited for.
+    // The finished step: waits for the worker, reports "Out of memory." when the
+    // list could not grow, restores the number sets (except after StatsAll) and
+    // assigns the bonus numbers after a build in a separate-bonus lottery. Clears
+    // running(). With a One Click prediction only the worker is waited for.
     BuildResult finish(UserPrompt& prompt, const LotteryDefinition& lottery);
 
     BuildMode mode() const { return mode_; }
     std::int64_t total() const { return total_; }
     std::int64_t found() const { return found_.load(); }
-    // The previous set of the last build in modes 4..7 (its list is consumed).
+    // The previous set of the last build in a mode that combines lists (its list
+    // is consumed).
     const FilterSet& previous() const { return previous_; }
 
 private:
-    void work();
+    void work(Task::Control& control);
     void walkCombinations();
     void applyToPrevious();
     void advance(std::int64_t lines);
@@ -116,9 +124,9 @@ private:
     BuildEnvironment environment_;
     BuildCallbacks callbacks_;
     std::unique_ptr<WalkPlan> plan_;
-    std::thread worker_;
+    Task::Control* control_ = nullptr;  // the worker's, while it works
     std::atomic<bool> running_{false};
-    std::atomic<bool> walking_{false};  // cleared by Stop and by an append failure
+    std::atomic<bool> walking_{false};  // the walk's flag: cleared by Stop and by an append failure
     std::atomic<std::int64_t> found_{0};
     std::int64_t total_ = 0;
     std::int64_t progressStep_ = 0;
@@ -126,6 +134,7 @@ private:
     int percent_ = 0;
     bool outOfMemory_ = false;
     bool stopped_ = false;
+    Task task_;  // last: joined before the members its body uses are destroyed
 };
 
 }  // namespace sorvanta

@@ -377,12 +377,14 @@ bool MinimumListReduction::start(LineList& full, const MinimumListSettings& sett
     wait();
     run_ = MinimumListRun::prepare(full, settings, prompt);
     if (!run_) return false;
-    worker_.start(
-        [this, callbacks = std::move(callbacks)](const std::atomic<bool>& running) {
-            result_ = run_->execute(callbacks, running);
+    TaskCallbacks reports;
+    reports.finished = std::move(finished);
+    task_.start(
+        [this, callbacks = std::move(callbacks)](Task::Control& control) {
+            result_ = run_->execute(callbacks, control.flag());
             run_.reset();
         },
-        std::move(finished));
+        std::move(reports));
     return true;
 }
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/base/task.h"
 #include "core/lines/line_list.h"
 #include "core/reduction/reduction_types.h"
-#include "core/reduction/worker_thread.h"
 
 namespace sorvanta {
 
@@ -67,22 +67,24 @@ private:
     std::unique_ptr<State> state_;
 };
 
-// The same on a worker thread.
+// The same on a worker task. The callbacks are called as execute() calls them;
+// `finished` runs on the worker as its last act. The destructor stops the run and
+// waits for it.
 class MinimumListReduction {
 public:
-    // False when the counters could not be allocated ("Out of memory." shown, `full`
-    // unchanged, nothing started).
+    // Waits for a previous run. False when the counters could not be allocated ("Out of memory."
+    // shown, `full` unchanged, nothing started).
     bool start(LineList& full, const MinimumListSettings& settings, MinimumListCallbacks callbacks,
                UserPrompt* prompt, std::function<void()> finished = {});
-    void stop() { worker_.stop(); }
-    bool running() const { return worker_.running(); }
-    void wait() { worker_.wait(); }
+    void stop() { task_.stop(); }
+    bool running() const { return task_.running(); }
+    void wait() { task_.join(); }
     MinimumListResult takeResult() { return std::move(result_); }
 
 private:
     std::unique_ptr<MinimumListRun> run_;
     MinimumListResult result_;
-    WorkerThread worker_;
+    Task task_;  // last: joined before the members its body uses are destroyed
 };
 
 // The k numbers that occur most often in `lines` (ties: the smaller number).

@@ -262,11 +262,13 @@ void StandardReduction::start(LineList& full, const StandardReductionSettings& s
                               std::function<void()> finished) {
     wait();
     input_.moveFrom(full);
-    worker_.start(
-        [this, settings, callbacks = std::move(callbacks)](const std::atomic<bool>& running) {
-            result_ = runStandardReduction(input_, settings, callbacks, running);
+    TaskCallbacks reports;
+    reports.finished = std::move(finished);
+    task_.start(
+        [this, settings, callbacks = std::move(callbacks)](Task::Control& control) {
+            result_ = runStandardReduction(input_, settings, callbacks, control.flag());
         },
-        std::move(finished));
+        std::move(reports));
 }
 
 ReductionOutcome reductionOutcome(std::int64_t fullCount, std::int64_t reducedCount) {

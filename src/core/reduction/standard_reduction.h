@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/base/task.h"
 #include "core/lines/line_list.h"
 #include "core/reduction/reduction_types.h"
-#include "core/reduction/worker_thread.h"
 
 namespace sorvanta {
 
@@ -54,22 +54,25 @@ StandardReductionResult runStandardReduction(LineList& full,
                                              const StandardReductionCallbacks& callbacks,
                                              const std::atomic<bool>& running);
 
-// The same on a worker thread.
+// The same on a worker task. The callbacks are called as runStandardReduction
+// calls them, after stop() too (the last best list is reported). The destructor
+// stops the run and waits for it.
 class StandardReduction {
 public:
-    // Starts the run on `full` (taken). `finished` runs on the worker when it ends.
+    // Waits for a previous run, then starts the run on `full` (taken). `finished`
+    // runs on the worker as its last act.
     void start(LineList& full, const StandardReductionSettings& settings,
                StandardReductionCallbacks callbacks, std::function<void()> finished = {});
-    void stop() { worker_.stop(); }
-    bool running() const { return worker_.running(); }
-    void wait() { worker_.wait(); }
+    void stop() { task_.stop(); }
+    bool running() const { return task_.running(); }
+    void wait() { task_.join(); }
     // REQUIRES: the run has ended (wait()).
     StandardReductionResult takeResult() { return std::move(result_); }
 
 private:
     LineList input_;
     StandardReductionResult result_;
-    WorkerThread worker_;
+    Task task_;  // last: joined before the members its body uses are destroyed
 };
 
 // How a reduction ended for the user.

@@ -15,7 +15,8 @@ struct CountResult {
     std::int64_t count = -1;
 };
 
-CountResult countNow(const FilterChoice& choice, const Catalogue& catalogue, const DrawList& draws) {
+CountResult countNow(const FilterChoice& choice, const Catalogue& catalogue,
+                     const DrawList& draws) {
     CountResult r;
     std::promise<void> done;
     LineCounter counter;
@@ -44,7 +45,8 @@ TEST(LineCounter, CountsMatchTheCatalogue) {
                 FilterChoice choice;
                 choice.groupSelected[static_cast<size_t>(c)][static_cast<size_t>(g)] = 1;
                 const CountResult r = countNow(choice, catalogue, draws);
-                EXPECT_EQ(r.count, catalogue.groupSize(c, g)) << n << "/" << k << " " << c << ":" << g;
+                EXPECT_EQ(r.count, catalogue.groupSize(c, g))
+                    << n << "/" << k << " " << c << ":" << g;
                 ASSERT_EQ(r.percents.size(), 20u);
                 EXPECT_EQ(r.percents.front(), 5);
                 EXPECT_EQ(r.percents.back(), 100);
@@ -76,6 +78,37 @@ TEST(LineCounter, StopEndsTheReports) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(reports, atStop);
     EXPECT_LT(atStop, 21);
+}
+
+// Restarts on every edit: each stopped count falls silent at once and the last
+// one counts to its end, whatever the stopped ones still do.
+TEST(LineCounter, RestartsSilenceTheStoppedCounts) {
+    const Catalogue catalogue = buildCatalogue(testing::engineLottery(60, 6), UserFilterBlock{});
+    const DrawList draws;
+    LineCounter counter;
+    std::atomic<int> staleReports{0};
+    std::array<std::atomic<bool>, 5> current{};
+    for (size_t edit = 0; edit < current.size(); ++edit) {
+        FilterChoice choice;
+        choice.groupSelected[cat::kOddEven][edit] = 1;
+        current[edit] = true;
+        LineCounterCallbacks cb;
+        cb.counting = [&, edit](int, std::int64_t) { staleReports += !current[edit]; };
+        cb.counted = [&, edit](std::int64_t) { staleReports += !current[edit]; };
+        counter.start(choice, catalogue, draws, 10, cb);
+        EXPECT_TRUE(counter.counting());
+        counter.stop();
+        current[edit] = false;
+        EXPECT_FALSE(counter.counting());
+    }
+    FilterChoice last;
+    last.groupSelected[cat::kOddEven][0] = 1;
+    std::promise<std::int64_t> counted;
+    LineCounterCallbacks cb;
+    cb.counted = [&](std::int64_t count) { counted.set_value(count); };
+    counter.start(last, catalogue, draws, 10, cb);
+    EXPECT_EQ(counted.get_future().get(), catalogue.groupSize(cat::kOddEven, 0));
+    EXPECT_EQ(staleReports, 0);
 }
 
 TEST(LineCounter, MatchingDraws) {

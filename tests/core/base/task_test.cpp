@@ -1,0 +1,171 @@
+#include "core/base/task.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <mutex>
+#include <vector>
+
+namespace sorvanta {
+namespace {
+
+// A body that works until it is stopped, reporting as it goes.
+void untilStopped(Task::Control& c) {
+    for (std::int64_t i = 0; c.running(); ++i) {
+        c.progress(static_cast<int>(i % 100), i);
+        std::this_thread::yield();
+    }
+}
+
+TEST(Task, RunsToItsEndReportingProgressThenFinished) {
+    Task task;
+    std::vector<std::pair<int, std::int64_t>> reports;
+    std::vector<std::string> order;
+    std::thread::id worker;
+    std::atomic<bool> runningAtFinish{true};
+    TaskCallbacks cb;
+    cb.progress = [&](int percent, std::int64_t count) { reports.emplace_back(percent, count); };
+    cb.finished = [&] {
+        order.push_back("finished");
+        worker = std::this_thread::get_id();
+        runningAtFinish = task.running();
+    };
+    task.start(
+        [&](Task::Control& c) {
+            for (int p = 1; p <= 4; ++p) c.progress(p * 25, p * 10);
+            EXPECT_TRUE(c.report([&] { order.push_back("result"); }));
+            order.push_back("body");
+        },
+        cb);
+    task.join();
+    EXPECT_EQ(reports,
+              (std::vector<std::pair<int, std::int64_t>>{{25, 10}, {50, 20}, {75, 30}, {100, 40}}));
+    EXPECT_EQ(order, (std::vector<std::string>{"result", "body", "finished"}));
+    EXPECT_NE(worker, std::this_thread::get_id());
+    EXPECT_FALSE(runningAtFinish);
+    EXPECT_FALSE(task.running());
+    EXPECT_TRUE(task.ended());
+
+    // The same task runs again; start joins nothing left over.
+    int second = 0;
+    task.start([&](Task::Control&) { ++second; }, {});
+    task.join();
+    EXPECT_EQ(second, 1);
+}
+
+TEST(Task, StopIsAnsweredAndEndsTheReports) {
+    Task task;
+    std::atomic<int> progress{0}, finished{0};
+    std::atomic<bool> reportAfterStop{false};
+    TaskCallbacks cb;
+    cb.progress = [&](int, std::int64_t) { ++progress; };
+    cb.finished = [&] { ++finished; };
+    std::promise<void> reporting;
+    task.start(
+        [&](Task::Control& c) {
+            c.progress(0, 0);
+            reporting.set_value();
+            untilStopped(c);
+            reportAfterStop = c.report([] {});
+        },
+        cb);
+    reporting.get_future().wait();
+    EXPECT_TRUE(task.running());
+    task.stop();
+    const int atStop = progress;
+    task.join();
+    EXPECT_EQ(progress, atStop);
+    EXPECT_FALSE(reportAfterStop);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(task.running());
+}
+
+TEST(Task, AReportMayStopItsOwnTask) {
+    Task task;
+    int progress = 0, finished = 0;
+    TaskCallbacks cb;
+    cb.progress = [&](int, std::int64_t count) {
+        ++progress;
+        if (count == 3) task.stop();
+    };
+    cb.finished = [&] { ++finished; };
+    task.start(untilStopped, cb);
+    task.join();
+    EXPECT_EQ(progress, 4);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(Task, DestructorStopsAndJoins) {
+    std::atomic<int> finished{0};
+    std::atomic<bool> returned{false};
+    {
+        Task task;
+        TaskCallbacks cb;
+        cb.finished = [&] { ++finished; };
+        task.start(
+            [&](Task::Control& c) {
+                untilStopped(c);
+                returned = true;
+            },
+            cb);
+    }
+    EXPECT_TRUE(returned);
+    EXPECT_EQ(finished, 1);
+
+    // A task never started, and one whose run was joined, are destroyed at once.
+    { Task idle; }
+    Task done;
+    done.start([](Task::Control&) {});
+    done.join();
+}
+
+// A stopped task whose body is slow to notice (held at a gate here) does not
+// hold up the next one: the reaper keeps it and joins it once it has ended.
+TEST(TaskReaper, AStoppedSlowTaskDoesNotBlockARestart) {
+    std::promise<void> gate;
+    std::shared_future<void> open = gate.get_future().share();
+    std::atomic<int> slowFinished{0};
+    TaskReaper reaper;
+
+    auto slow = std::make_unique<Task>();
+    TaskCallbacks slowCb;
+    slowCb.finished = [&] { ++slowFinished; };
+    slow->start([open](Task::Control&) { open.wait(); }, slowCb);
+    reaper.retire(std::move(slow));  // returns while the body is held
+    EXPECT_EQ(reaper.size(), 1u);
+
+    auto next = std::make_unique<Task>();
+    std::promise<std::int64_t> counted;
+    next->start([&](Task::Control& c) { c.report([&] { counted.set_value(42); }); });
+    EXPECT_EQ(counted.get_future().get(), 42);
+    next->join();
+    EXPECT_EQ(slowFinished, 0);
+
+    gate.set_value();
+    while (reaper.size() > 0) {
+        reaper.reap();
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(slowFinished, 1);
+    reaper.retire(nullptr);
+    EXPECT_EQ(reaper.size(), 0u);
+}
+
+TEST(TaskReaper, DestructorJoinsTheTasksLeft) {
+    std::atomic<int> returned{0};
+    {
+        TaskReaper reaper;
+        for (int i = 0; i < 3; ++i) {
+            auto task = std::make_unique<Task>();
+            task->start([&](Task::Control& c) {
+                untilStopped(c);
+                ++returned;
+            });
+            reaper.retire(std::move(task));
+        }
+    }
+    EXPECT_EQ(returned, 3);
+}
+
+}  // namespace
+}  // namespace sorvanta
