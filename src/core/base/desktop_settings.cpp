@@ -59,8 +59,8 @@ int dateOrderFromPattern(std::string_view pattern) {
 }
 
 std::string systemShortDatePattern() {
-    locale_t loc = ::newlocale(LC_TIME_MASK, "", static_cast<locale_t>(0));
-    if (loc == static_cast<locale_t>(0)) return "%m/%d/%y";
+    locale_t loc = ::newlocale(LC_TIME_MASK, "", nullptr);
+    if (loc == nullptr) return "%m/%d/%y";
     std::string pattern = ::nl_langinfo_l(D_FMT, loc);
     ::freelocale(loc);
     return pattern;

@@ -8,13 +8,13 @@
 
 namespace sorvanta {
 
-CLocaleScope::CLocaleScope() : previous_(static_cast<locale_t>(0)) {
-    static const locale_t kC = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    if (kC != static_cast<locale_t>(0)) previous_ = uselocale(kC);
+CLocaleScope::CLocaleScope() : previous_(nullptr) {
+    static const locale_t kC = newlocale(LC_ALL_MASK, "C", nullptr);
+    if (kC != nullptr) previous_ = uselocale(kC);
 }
 
 CLocaleScope::~CLocaleScope() {
-    if (previous_ != static_cast<locale_t>(0)) uselocale(previous_);
+    if (previous_ != nullptr) uselocale(previous_);
 }
 namespace {
 

@@ -26,6 +26,7 @@ std::vector<int> groupTestOrder(const FilterChoice& s, const Catalogue& catalogu
     std::stable_sort(weighted.begin(), weighted.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<int> order;
+    order.reserve(weighted.size());
     for (const auto& e : weighted) order.push_back(e.second);
     return order;
 }

@@ -39,7 +39,7 @@ std::string shortenAtWords(const std::string& text, const std::function<bool(con
         if (space == std::string::npos || space == 0) return " ...";
         head.resize(space);
         while (!head.empty() && head.back() == ' ') head.pop_back();
-        const std::string candidate = head + " ...";
+        std::string candidate = head + " ...";
         if (fits(candidate)) return candidate;
     }
 }

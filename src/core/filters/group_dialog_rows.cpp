@@ -9,7 +9,7 @@
 namespace sorvanta {
 
 std::string groupDialogCaption(const Catalogue& catalogue, int c) {
-    const std::string name(catalogue.categoryName(c));
+    std::string name(catalogue.categoryName(c));
     if (isSpacingCategory(c)) return "Space filter - " + name;
     if (isUserCategory(c)) return "User defined - " + name;
     return name;

@@ -153,8 +153,7 @@ LineGroups LineClassifier::classify(const std::uint8_t* x) const {
         if (t.inUse()) g[static_cast<size_t>(cat::kFirstGrid + s)] = t.group(x);
     }
     for (int i = 0; i < balls_ - 1; ++i)
-        g[static_cast<size_t>(cat::kFirstSpacing + i)] =
-            kSpacingGroups[static_cast<size_t>(x[i + 1] - x[i])];
+        g[static_cast<size_t>(cat::kFirstSpacing + i)] = spacingGroup(i, x);
     g[cat::kUserWidth] = userWidthGroup(x);
     g[cat::kUserSum] = userSumGroup(x);
     return g;

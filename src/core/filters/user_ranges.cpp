@@ -1,5 +1,7 @@
 #include "core/filters/user_ranges.h"
 
+#include <algorithm>
+
 #include "core/base/numbered_strings.h"
 #include "core/filters/catalogue_data.h"
 
@@ -32,6 +34,7 @@ UserDomain userDomain(int category, int highest, int balls) {
 std::vector<std::string> rebuildUserLabels(const UserRange* ranges) {
     std::vector<std::string> labels;
     const int count = userRangeCount(ranges);
+    labels.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) labels.push_back(strprintf("%2d - %2d", ranges[i].low, ranges[i].high));
     return labels;
 }

@@ -41,7 +41,7 @@ public:
         double z = -6.0;
         for (int i = 0; i < 12; ++i) z += unit();
         const double v = mean + std::sqrt(mean) * z;
-        return v < 0 ? 0 : static_cast<long long>(v + 0.5);
+        return v < 0 ? 0 : static_cast<long long>(std::floor(v + 0.5));
     }
 
 private:

@@ -165,7 +165,7 @@ LoadLineSetResult loadLineSet(LineSetContext& ctx, LineList& currentLines, LineL
     const std::vector<std::string> titles = lineSetTitles(fileLines);
     const int pick = choose(ctx.prompt, kSelectLineSetChoice, "", titles);
     if (pick < 0 || pick >= static_cast<int>(titles.size())) return result;
-    const std::string title = titles[static_cast<size_t>(pick)];
+    const std::string& title = titles[static_cast<size_t>(pick)];
 
     if (!currentLines.empty()) {
         const int how = choose(ctx.prompt, kLoadLinesChoice, kLoadLinesQuestion, {"&Replace", "&Add"});
@@ -190,7 +190,7 @@ bool deleteLineSet(LineSetContext& ctx) {
     const std::vector<std::string> titles = lineSetTitles(fileLines);
     const int pick = choose(ctx.prompt, kSelectLineSetChoice, "Delete", titles);
     if (pick < 0 || pick >= static_cast<int>(titles.size())) return false;
-    const std::string title = titles[static_cast<size_t>(pick)];
+    const std::string& title = titles[static_cast<size_t>(pick)];
     if (ctx.prompt.askOkCancel(strprintf(kConfirmDelete, title.c_str())) != Answer::Ok)
         return false;
     if (title == ctx.currentTitle) ctx.currentTitle.clear();

@@ -116,7 +116,7 @@ InstallResult installBundledLotteries(FileSystem& fs) {
             result.ok = false;
             return result;
         }
-        result.installed.push_back(b.stem);
+        result.installed.emplace_back(b.stem);
     }
     return result;
 }

@@ -47,6 +47,7 @@ std::string historyLineText(const DrawRecord& draw, const LotteryDefinition& lot
 std::vector<int> historyListTabStops(const LotteryDefinition& lottery) {
     const int balls = lottery.ballsDrawn == 5 ? 5 : 6;
     std::vector<int> stops;
+    stops.reserve(8);
     for (int i = 0; i < balls; ++i) stops.push_back(64 + 16 * i);
     stops.push_back(lottery.bonusBallsDrawn > 0 ? 170 : 210);
     while (stops.size() < 8) stops.push_back(210);

@@ -12,7 +12,7 @@ HistoryImportResult importHistoryText(Workspace& ws, const std::string& path,
     WorkspaceState& s = st(ws);
     const int drawCountBefore = ws.drawCount();
     LineCounterPause pause(ws, true);
-    const HistoryImportResult result = importHistoryText(
+    HistoryImportResult result = importHistoryText(
         HistoryImportTarget{ws.fs(), ws.prompt(), s.lottery, s.dateOrder, s.drawList}, path, today,
         fileLabel);
     if (result.outcome == HistoryImportResult::Outcome::Imported) afterHistoryChange(ws, drawCountBefore);
