@@ -11,6 +11,8 @@
 #include "core/history/history_text.h"
 #include "core/session/history_import.h"
 #include "fuzz_lottery.h"
+#include "support/memory_file_system.h"
+#include "support/scripted_prompt.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace sorvanta;

@@ -14,6 +14,7 @@
 #include "core/lottery/lottery_file.h"
 #include "core/reduction/reference_reduction.h"
 #include "core/reduction/test_lists.h"
+#include "support/scripted_prompt.h"
 #include "support/test_paths.h"
 
 namespace sorvanta::testing {

@@ -18,6 +18,8 @@
 #include "gui/app/vandor_app.h"
 #include "gui/ui/main_frame.h"
 #include "support/lottery_fixtures.h"
+#include "support/memory_settings_store.h"
+#include "support/scripted_prompt.h"
 #include "support/test_paths.h"
 
 namespace sorvanta::gui::test {

@@ -21,6 +21,7 @@
 #include "gui/ui/child_windows.h"
 #include "gui/ui/qt_prompt.h"
 #include "gui_test_support.h"
+#include "support/scripted_prompt.h"
 #include "support/workspace_state.h"
 
 using namespace sorvanta;

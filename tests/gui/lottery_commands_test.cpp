@@ -16,6 +16,7 @@
 #include "gui/lottery/weekdays_dialog.h"
 #include "gui/ui/command_table.h"
 #include "gui_test_support.h"
+#include "support/scripted_prompt.h"
 #include "support/workspace_state.h"
 
 using namespace sorvanta;

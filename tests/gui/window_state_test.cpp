@@ -182,3 +182,4 @@ private slots:
 
 QTEST_MAIN(WindowStateTest)
 #include "window_state_test.moc"
+#include "support/memory_settings_store.h"

@@ -123,11 +123,21 @@ void shootHistoryDialogs(CMainFrame& frame, Shooter& shoot) {
     }
 }
 
+// Settings for dialogs whose OK is never pressed: they keep nothing.
+class ScratchSettings : public SettingsStore {
+public:
+    std::optional<std::string> readText(std::string_view, std::string_view) const override {
+        return std::nullopt;
+    }
+    void writeText(std::string_view, std::string_view, std::string_view) override {}
+    void remove(std::string_view, std::string_view) override {}
+};
+
 }  // namespace
 
 int takeScreenshots(CMainFrame& frame, const QString& folder) {
     Shooter shoot(folder);
-    MemorySettingsStore scratch;  // the dialogs' OK is never pressed here
+    ScratchSettings scratch;
     frame.setWindowState(Qt::WindowNoState);
     frame.setGeometry(0, 0, 1280, 800);
     settle();

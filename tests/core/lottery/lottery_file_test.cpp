@@ -10,6 +10,8 @@
 #include "core/lottery/prize_list.h"
 #include "core/lottery/prize_categories.h"
 #include "support/bytes.h"
+#include "support/memory_file_system.h"
+#include "support/scripted_prompt.h"
 
 namespace sorvanta {
 namespace {

@@ -8,6 +8,8 @@
 #include "core/filters/catalogue.h"
 #include "core/session/recompute.h"
 #include "real_history_reader.h"
+#include "support/memory_file_system.h"
+#include "support/scripted_prompt.h"
 #include "support/test_paths.h"
 #include "support/workspace_state.h"
 
