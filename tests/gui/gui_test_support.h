@@ -75,6 +75,13 @@ struct Program {
         started = app->start();
         return started;
     }
+    // Starts on lottery `stem` of `data`: the settings name it as the current
+    // lottery, as a previous run leaves them, so no Open Lottery dialog comes up.
+    bool startOn(const DataFolder& data, const std::string& stem,
+                 const QString& argument = QString()) {
+        settings.writeText("Settings", "CurrentLottery", stem + ".kel");
+        return start(data.path(), argument);
+    }
     CMainFrame& frame() { return *app->frame(); }
     Workspace& ws() { return app->workspace(); }
 };
