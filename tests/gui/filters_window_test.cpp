@@ -18,7 +18,6 @@
 #include "core/session/filter_editing.h"
 #include "core/filters/filter_list.h"
 #include "core/lottery/lottery_file.h"
-#include "core/stats/real_history_reader.h"
 #include "gui/filters/build_dialogs.h"
 #include "gui/filters/filters_window.h"
 #include "gui/filters/filters_window_parts.h"
@@ -29,6 +28,7 @@
 #include "gui/ui/command_table.h"
 #include "gui/ui/qt_text.h"
 #include "gui_test_support.h"
+#include "support/real_data.h"
 #include "support/workspace_state.h"
 
 using namespace sorvanta;
@@ -80,12 +80,11 @@ std::int64_t countWithEngine(Workspace& ws) {
 
 // A data folder with UK Lotto 6/59 and its real draws; false when the data is missing.
 bool addUkLotto(DataFolder& data) {
-    const auto file = sorvanta::testing::realDataDir() / "uk-lotto" / "rawdata.csv";
-    if (!std::filesystem::exists(file)) return false;
+    const auto uk = sorvanta::testing::realLottery("uk659");
+    if (!uk) return false;
     auto lot = sorvanta::testing::makeLottery("uk659", "UK Lotto", 59, 6, 1);
     lot.statsRange = 100;
-    const DrawList draws = fixtures::readUkLotto659(file);
-    sorvanta::testing::writeLotteryFiles(data.fs(), lot, &draws);
+    sorvanta::testing::writeLotteryFiles(data.fs(), lot, &uk->draws);
     return true;
 }
 
