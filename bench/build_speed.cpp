@@ -23,6 +23,7 @@
 #include "core/engine/category_tests.h"
 #include "core/engine/test_order.h"
 #include "core/filters/catalogue.h"
+#include "support/scripted_prompt.h"
 
 namespace sorvanta {
 namespace {

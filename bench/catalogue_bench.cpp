@@ -12,6 +12,7 @@
 
 #include "core/engine/category_tests.h"
 #include "core/filters/catalogue.h"
+#include "support/combinations.h"
 #include "support/filter_fixtures.h"
 
 namespace sorvanta {
@@ -32,7 +33,7 @@ void BM_SizesByEnumeration(benchmark::State& state) {
     const Catalogue c = buildCatalogue(kLottery, UserFilterBlock{});
     for (auto _ : state) {
         std::array<std::array<std::int64_t, 12>, kGroupCategoryCount> counts{};
-        testing::forEachLine(49, 6, [&](const std::uint8_t* x) {
+        testing::forEachCombination(49, 6, [&](const std::uint8_t* x) {
             const LineGroups g = c.classifier().classify(x);
             for (size_t i = 0; i < g.size(); ++i) ++counts[i][static_cast<size_t>(g[i] + 1)];
         });
@@ -46,7 +47,7 @@ void BM_ClassifyLine(benchmark::State& state) {
     std::int64_t lines = 0;
     for (auto _ : state) {
         int sink = 0;
-        testing::forEachLine(49, 6, [&](const std::uint8_t* x) {
+        testing::forEachCombination(49, 6, [&](const std::uint8_t* x) {
             const LineGroups g = c.classifier().classify(x);
             sink += g[cat::kConsecutive] + g[cat::kFirstGrid + 2] + g[cat::kLastDigit];
         });
@@ -74,7 +75,7 @@ void BM_ClassifyLinePlain(benchmark::State& state) {
     std::int64_t lines = 0;
     for (auto _ : state) {
         int sink = 0;
-        testing::forEachLine(49, 6, [&](const std::uint8_t* x) {
+        testing::forEachCombination(49, 6, [&](const std::uint8_t* x) {
             int odd = 0, low = 0, sum = 0;
             for (int i = 0; i < 6; ++i) {
                 odd += x[i] % 2;
@@ -105,7 +106,7 @@ void BM_CategoryTest(benchmark::State& state) {
     std::int64_t lines = 0;
     for (auto _ : state) {
         int passed = 0;
-        testing::forEachLine(49, 6, [&](const std::uint8_t* x) {
+        testing::forEachCombination(49, 6, [&](const std::uint8_t* x) {
             std::copy(x, x + 6, set.currentLine.begin());
             passed += test(set);
         });

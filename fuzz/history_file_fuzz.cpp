@@ -7,6 +7,8 @@
 #include "core/base/user_prompt.h"
 #include "core/history/history_file.h"
 #include "fuzz_lottery.h"
+#include "support/memory_file_system.h"
+#include "support/scripted_prompt.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace sorvanta;

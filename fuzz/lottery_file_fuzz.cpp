@@ -9,6 +9,8 @@
 #include "core/history/history_text.h"
 #include "core/lottery/lottery_file.h"
 #include "core/lottery/prize_list.h"
+#include "support/memory_file_system.h"
+#include "support/scripted_prompt.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace sorvanta;

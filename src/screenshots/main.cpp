@@ -6,6 +6,8 @@
 #include <QDir>
 #include <clocale>
 #include <cstdio>
+#include <map>
+#include <string>
 
 #include "core/base/file_system.h"
 #include "core/lottery/lottery_file.h"
@@ -19,6 +21,25 @@
 
 namespace sorvanta::gui {
 namespace {
+
+// The settings of a picture run, kept in memory only.
+class PictureSettings : public SettingsStore {
+public:
+    std::optional<std::string> readText(std::string_view section, std::string_view key) const override {
+        const auto it = values_.find(keyOf(section, key));
+        return it == values_.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    void writeText(std::string_view section, std::string_view key, std::string_view value) override {
+        values_[keyOf(section, key)] = std::string(value);
+    }
+    void remove(std::string_view section, std::string_view key) override { values_.erase(keyOf(section, key)); }
+
+private:
+    static std::string keyOf(std::string_view section, std::string_view key) {
+        return std::string(section) + '/' + std::string(key);
+    }
+    std::map<std::string, std::string> values_;
+};
 
 // The settings of a picture run: the main window at 0,0 and 1280x800, and as
 // the current lottery the one with the longest history, so that every window
@@ -49,7 +70,7 @@ bool preparePictureSettings(const QString& dataFolder, UserPrompt& prompt,
 }
 
 int run(const QString& dataDir, const QString& outDir) {
-    MemorySettingsStore settings;
+    PictureSettings settings;
     StartOptions options;
     options.dataFolder = QDir::cleanPath(QDir(dataDir).absolutePath());
     options.splash = false;

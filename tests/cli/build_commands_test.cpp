@@ -28,19 +28,20 @@ const char* kSmallFilterFile =
     "[Bankers]5.1\r\nCategory 17, group 7,12\r\n\r\n"
     "[Both]5.1\r\nCategory 0, group 3\r\nCategory 17, group 7,12\r\n\r\n";
 
-class BuildCommands : public ::testing::Test {
+class BuildCommands : public CliTest {
 protected:
     void SetUp() override {
+        useLottery("test649");
         writeFile(tmp.path() / "t.f49", kFilterFile);
         // A 6/49 lottery of our own whose newest draw is 1 2 3 4 5 6.
-        std::filesystem::create_directories(tmp.path() / "data");
+        makeDataFolder();
         LotteryDefinition lottery{};
         std::snprintf(lottery.name, sizeof lottery.name, "Test 6/49");
         std::snprintf(lottery.historyFile, sizeof lottery.historyFile, "test649.hst");
         lottery.highestNumber = 49;
         lottery.ballsDrawn = 6;
         lottery.statsRange = 2;
-        writeFile(tmp.path() / "data" / "test649.kel", serializeLotteryRecord(lottery));
+        writeFile(data() / "test649.kel", serializeLotteryRecord(lottery));
         DrawList draws;
         for (int d = 0; d < 2; ++d) {
             DrawRecord r = emptyDrawRecord();
@@ -48,22 +49,21 @@ protected:
             for (int i = 0; i < 6; ++i) r.numbers[i] = static_cast<std::int16_t>(1 + i + 10 * d);
             draws.push_back(r);
         }
-        writeFile(tmp.path() / "data" / "test649.hst", serializeHistory(lottery, 1, draws));
+        writeFile(data() / "test649.hst", serializeHistory(lottery, 1, draws));
 
         writeFile(tmp.path() / "t.f25", kSmallFilterFile);
         std::snprintf(lottery.historyFile, sizeof lottery.historyFile, "test525.hst");
         lottery.highestNumber = 25;
         lottery.ballsDrawn = 5;
-        writeFile(tmp.path() / "data" / "test525.kel", serializeLotteryRecord(lottery));
+        writeFile(data() / "test525.kel", serializeLotteryRecord(lottery));
+    }
+    void useLottery(const std::string& stem) {
+        options = {"--data", data().string(), "-l", stem, "--json"};
     }
     void useSmallLottery() {
-        stem = "test525";
+        useLottery("test525");
         filterFile = "t.f25";
         total = binomial(25, 5);
-    }
-    CliRun cli(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--data", (tmp.path() / "data").string(), "-l", stem, "--json"});
-        return runCli(args, tmp.path());
     }
     std::int64_t count(const std::string& set) {
         const CliRun run = cli({"count", "--filters", filterFile, "--set", set});
@@ -95,8 +95,7 @@ protected:
         }
         return out;
     }
-    TempDir tmp;
-    std::string stem = "test649", filterFile = "t.f49";
+    std::string filterFile = "t.f49";
     std::int64_t total = binomial(49, 6);
 };
 

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace sorvanta::testing {
 namespace {
@@ -69,6 +70,24 @@ CliRun runCli(const std::vector<std::string>& args, const std::filesystem::path&
     run.err = fileBytes(errPath);
     std::filesystem::remove(errPath);
     return run;
+}
+
+CliRun CliTest::cli(std::vector<std::string> args,
+                    const std::map<std::string, std::string>& env) const {
+    args.insert(args.begin(), options.begin(), options.end());
+    return runCli(args, tmp.path(), env);
+}
+
+CliRun CliTest::cliLine(const std::string& line) const {
+    std::vector<std::string> args;
+    std::istringstream in(line);
+    for (std::string arg; in >> arg;) args.push_back(arg);
+    return cli(std::move(args));
+}
+
+std::filesystem::path CliTest::makeDataFolder() const {
+    std::filesystem::create_directories(data());
+    return data();
 }
 
 }  // namespace sorvanta::testing

@@ -13,7 +13,7 @@
 namespace sorvanta::testing {
 namespace {
 
-class CommonOptions : public ::testing::Test {
+class CommonOptions : public CliTest {
 protected:
     void SetUp() override {
         writeFile(tmp.path() / "t.f49",
@@ -23,10 +23,6 @@ protected:
                   "\r\n[Set]\r\n 1\t 2\t 3\t 4\t 5\t 6\r\n 1\t 2\t 3\t 7\t 8\t 9\r\n\r\n");
         // The first run fills the fresh data folder with the bundled lotteries.
         ASSERT_EQ(cli({"lotteries"}).status, 0);
-    }
-    CliRun cli(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--data", data().string()});
-        return runCli(args, tmp.path());
     }
     void setCurrentLottery(const std::string& file) {
         std::filesystem::create_directories(tmp.path() / "xdg-config" / "Vandor");
@@ -39,8 +35,6 @@ protected:
             files[e.path().filename().string()] = fileBytes(e.path());
         return files;
     }
-    std::filesystem::path data() const { return tmp.path() / "data"; }
-    TempDir tmp;
 };
 
 const std::vector<std::vector<std::string>> kLotteryCommands = {

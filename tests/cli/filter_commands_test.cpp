@@ -6,37 +6,33 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string>
 #include <tuple>
 
+#include "cli_runner.h"
 #include "core/base/binomial.h"
 #include "core/filters/catalogue_data.h"
 #include "core/filters/category.h"
 #include "core/history/history_file.h"
 #include "core/lottery/lottery_file.h"
-#include "cli_runner.h"
 #include "support/filter_fixtures.h"
 #include "support/test_paths.h"
 
 namespace sorvanta {
 namespace {
 
-// Runs sorvanta-cli with `args` split at blanks, in a folder of its own (so no
-// run touches the user's own data or settings folders).
-testing::CliRun runCli(const std::string& args) {
-    static const testing::TempDir cwd;
-    std::vector<std::string> parts;
-    std::istringstream in(args);
-    for (std::string part; in >> part;) parts.push_back(part);
-    return testing::runCli(parts, cwd.path());
-}
-
-nlohmann::json catalogueJson(const std::string& args) {
-    const testing::CliRun r = runCli("catalogue " + args + " --json");
-    EXPECT_EQ(r.status, 0) << args;
-    return nlohmann::json::parse(r.out, nullptr, false);
-}
+// Runs of catalogue and classify: each test names its lottery's shape or data
+// folder in the run's own arguments.
+class CliCatalogue : public testing::CliTest {
+protected:
+    CliCatalogue() { options.clear(); }
+    nlohmann::json catalogueJson(const std::string& args) const {
+        const testing::CliRun r = cliLine("catalogue " + args + " --json");
+        EXPECT_EQ(r.status, 0) << args;
+        return nlohmann::json::parse(r.out, nullptr, false);
+    }
+};
+class CliClassify : public CliCatalogue {};
 
 std::int64_t labelledSum(const nlohmann::json& category) {
     std::int64_t sum = 0;
@@ -53,7 +49,7 @@ const std::set<std::tuple<int, int, int>> kUnlabelled = {
     {46, 6, 12}, {47, 5, 5},  {53, 6, 5}, {60, 6, 14},
 };
 
-TEST(CliCatalogue, EveryShapeSharesOutItsLines) {
+TEST_F(CliCatalogue, EveryShapeSharesOutItsLines) {
     for (const auto& record : catalogueRecords()) {
         for (int k : {5, 6}) {
             const int n = record.highest;
@@ -80,7 +76,7 @@ TEST(CliCatalogue, EveryShapeSharesOutItsLines) {
     }
 }
 
-TEST(CliCatalogue, FiguresAndLabels) {
+TEST_F(CliCatalogue, FiguresAndLabels) {
     auto sizes = [](const nlohmann::json& doc, int c) {
         std::vector<std::int64_t> v;
         for (const auto& cat : doc["categories"])
@@ -103,17 +99,17 @@ TEST(CliCatalogue, FiguresAndLabels) {
                                          24, 25, 26, 27, 28}));
     EXPECT_EQ(doc["categories"][10]["name"], "Decades");
     EXPECT_EQ(doc["categories"][0]["groups"][0]["label"], "0 - 5");
-    EXPECT_EQ(runCli("catalogue --highest 27 --balls 6").status, 1);
-    EXPECT_EQ(runCli("catalogue --highest 49 --balls 7").status, 1);
-    testing::TempDir data;
-    const testing::CliRun missing = runCli("catalogue --data " + data.str() + " -l nosuch");
+    EXPECT_EQ(cliLine("catalogue --highest 27 --balls 6").status, 1);
+    EXPECT_EQ(cliLine("catalogue --highest 49 --balls 7").status, 1);
+    const std::string folder = makeDataFolder().string();
+    const testing::CliRun missing = cliLine("catalogue --data " + folder + " -l nosuch");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.err.find(data.str() + "/nosuch.kel: no such lottery"), std::string::npos)
+    EXPECT_NE(missing.err.find(folder + "/nosuch.kel: no such lottery"), std::string::npos)
         << missing.err;
 }
 
-TEST(CliCatalogue, LotteryFileWithOuterDataAndUserRanges) {
-    testing::TempDir dir;
+TEST_F(CliCatalogue, LotteryFileWithOuterDataAndUserRanges) {
+    const std::string folder = makeDataFolder().string();
     LotteryDefinition l = testing::makeLottery(30, 5, true, 10);
     setFieldText(l.historyFile, "mini.hst");
     testing::setOuterMarks(l, [](int n) { return n <= 6 || n > 24; });
@@ -121,9 +117,9 @@ TEST(CliCatalogue, LotteryFileWithOuterDataAndUserRanges) {
     user.widthRanges[0] = {4, 10};
     user.sumRanges[0] = {15, 60};
     user.sumRanges[1] = {61, 140};
-    std::ofstream(dir.path() / "mini.kel", std::ios::binary)
+    std::ofstream(data() / "mini.kel", std::ios::binary)
         << serializeLotteryRecord(l) << serializeUserFilterBlock(user);
-    const auto doc = catalogueJson("--data " + dir.str() + " -l mini");
+    const auto doc = catalogueJson("--data " + folder + " -l mini");
     ASSERT_FALSE(doc.is_discarded());
     EXPECT_EQ(doc["stem"], "mini");
     std::map<int, nlohmann::json> byIndex;
@@ -135,7 +131,7 @@ TEST(CliCatalogue, LotteryFileWithOuterDataAndUserRanges) {
     EXPECT_EQ(labelledSum(byIndex[cat::kUserSum]), binomial(30, 5));  // 15..140: every sum
     EXPECT_TRUE(byIndex.count(cat::kBonusBalls));
 
-    const testing::CliRun r = runCli("classify --data " + dir.str() + " -l mini 30 1 2 3 29 --json");
+    const testing::CliRun r = cliLine("classify --data " + folder + " -l mini 30 1 2 3 29 --json");
     ASSERT_EQ(r.status, 0);
     const auto groups = nlohmann::json::parse(r.out)["groups"];
     EXPECT_EQ(groups[cat::kOuterInner], 5);
@@ -154,18 +150,18 @@ TEST(CliCatalogue, LotteryFileWithOuterDataAndUserRanges) {
     setFieldText(draws[1].date, "01/01/2020");
     draws[0].bonus[0] = 4;
     draws[1].bonus[0] = 5;
-    std::ofstream(dir.path() / "mini.hst", std::ios::binary) << serializeHistory(l, 1, draws);
+    std::ofstream(data() / "mini.hst", std::ios::binary) << serializeHistory(l, 1, draws);
     for (const auto& [line, shared] : std::vector<std::pair<std::string, int>>{
              {"30 1 2 3 29", 2}, {"3 9 17 25 29", 5}, {"4 5 6 7 8", 0}}) {
         const testing::CliRun run =
-            runCli("classify --data " + dir.str() + " -l mini --date-order dmy --json " + line);
+            cliLine("classify --data " + folder + " -l mini --date-order dmy --json " + line);
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(nlohmann::json::parse(run.out)["groups"][cat::kWithLastDraw], shared) << line;
     }
 }
 
-TEST(CliClassify, GroupsOfALine) {
-    testing::CliRun r = runCli("classify 1 2 3 4 5 6 --highest 49 --balls 6 --json");
+TEST_F(CliClassify, GroupsOfALine) {
+    testing::CliRun r = cliLine("classify 1 2 3 4 5 6 --highest 49 --balls 6 --json");
     ASSERT_EQ(r.status, 0);
     auto groups = nlohmann::json::parse(r.out)["groups"].get<std::vector<int>>();
     ASSERT_EQ(groups.size(), 24u);
@@ -173,27 +169,27 @@ TEST(CliClassify, GroupsOfALine) {
     EXPECT_EQ(groups[cat::kOddEven], 3);
     EXPECT_EQ(groups[cat::kWithLastDraw], -1);
     EXPECT_EQ(groups[cat::kLastSpacing], 0);
-    r = runCli("classify 5 4 3 2 1 --highest 25 --balls 5 --json");  // any order
+    r = cliLine("classify 5 4 3 2 1 --highest 25 --balls 5 --json");  // any order
     groups = nlohmann::json::parse(r.out)["groups"].get<std::vector<int>>();
     EXPECT_EQ(groups[cat::kConsecutive], 9);
     EXPECT_EQ(groups[cat::kLastSpacing], -1);
     for (const char* bad : {"1 2 3 4 5", "1 1 2 3 4 5", "0 1 2 3 4 5", "1 2 3 4 5 50", "1 2 3 4 5 x"})
-        EXPECT_EQ(runCli(std::string("classify --highest 49 --balls 6 ") + bad).status, 1) << bad;
-    r = runCli("classify 1 2 3 4 5 6 --highest 49 --balls 6");
+        EXPECT_EQ(cliLine(std::string("classify --highest 49 --balls 6 ") + bad).status, 1) << bad;
+    r = cliLine("classify 1 2 3 4 5 6 --highest 49 --balls 6");
     EXPECT_NE(r.out.find("Consecutive"), std::string::npos);
     EXPECT_NE(r.out.find("6-0-0-0-0-0"), std::string::npos);
 }
 
 // Each lottery a fresh data folder receives shares out its lines like its shape.
-TEST(CliCatalogue, BundledLotteries) {
-    testing::TempDir data;
-    const testing::CliRun list = runCli("lotteries --json --data " + data.str());
+TEST_F(CliCatalogue, BundledLotteries) {
+    const std::string folder = makeDataFolder().string();
+    const testing::CliRun list = cliLine("lotteries --json --data " + folder);
     ASSERT_EQ(list.status, 0) << list.err;
     const auto lotteries = nlohmann::json::parse(list.out);
     ASSERT_FALSE(lotteries.empty());
     for (const auto& lottery : lotteries) {
         const std::string stem = lottery["stem"];
-        const auto doc = catalogueJson("--data " + data.str() + " -l " + stem);
+        const auto doc = catalogueJson("--data " + folder + " -l " + stem);
         ASSERT_FALSE(doc.is_discarded()) << stem;
         EXPECT_EQ(doc["stem"], stem);
         const int n = doc["highest"], k = doc["balls"];

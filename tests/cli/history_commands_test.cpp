@@ -9,14 +9,9 @@
 namespace sorvanta::testing {
 namespace {
 
-class HistoryCommands : public ::testing::Test {
+class HistoryCommands : public CliTest {
 protected:
-    TempDir tmp;
-    std::filesystem::path data() const { return tmp.path() / "data"; }
-    CliRun cli(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--data", data().string(), "--date-order", "dmy"});
-        return runCli(args, tmp.path());
-    }
+    HistoryCommands() { options.insert(options.end(), {"--date-order", "dmy"}); }
 };
 
 TEST_F(HistoryCommands, ExportImportRoundTripIntoANewLottery) {

@@ -11,15 +11,7 @@
 namespace sorvanta::testing {
 namespace {
 
-class LotteryCommands : public ::testing::Test {
-protected:
-    TempDir tmp;
-    std::filesystem::path data() const { return tmp.path() / "data"; }
-    CliRun cli(std::vector<std::string> args, const std::map<std::string, std::string>& env = {}) {
-        args.insert(args.begin(), {"--data", data().string()});
-        return runCli(args, tmp.path(), env);
-    }
-};
+class LotteryCommands : public CliTest {};
 
 TEST_F(LotteryCommands, FreshFolderListsTheBundledLotteries) {
     const CliRun run = cli({"lotteries", "--json"});
@@ -178,7 +170,8 @@ TEST_F(LotteryCommands, InvalidLotteryFileIsReportedNotDeleted) {
 }
 
 TEST_F(LotteryCommands, DefaultDataFolderIsUnderXdgDataHome) {
-    const CliRun run = runCli({"lotteries", "--json"}, tmp.path());
+    options.clear();  // no --data
+    const CliRun run = cli({"lotteries", "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(std::filesystem::exists(tmp.path() / "xdg-data/Vandor/Sorvanta/demo649.kel"));
 }

@@ -10,21 +10,21 @@
 namespace sorvanta::testing {
 namespace {
 
+class RealDataExport : public CliTest {
+protected:
+    RealDataExport() { options.insert(options.end(), {"--date-order", "dmy"}); }
+};
+
 // Each real history, converted into its lottery, comes out of `history export`
 // draw for draw, and imports again into an empty copy of its lottery.
-TEST(RealDataExport, ExportReproducesEveryConvertedHistory) {
+TEST_F(RealDataExport, ExportReproducesEveryConvertedHistory) {
     if (!realDataAvailable()) GTEST_SKIP() << "real draw histories not available";
-    TempDir tmp;
-    const auto data = tmp.path() / "data";
-    std::filesystem::create_directories(data);
-    const auto lotteries = installRealHistories(data);
+    const auto lotteries = installRealHistories(makeDataFolder());
     ASSERT_FALSE(lotteries.empty());
     for (const RealLottery& l : lotteries) {
         SCOPED_TRACE(l.stem);
         const std::string out = l.stem + ".txt";
-        const CliRun run = runCli({"--data", data.string(), "-l", l.stem, "--date-order", "dmy",
-                                   "history", "export", out},
-                                  tmp.path());
+        const CliRun run = cli({"-l", l.stem, "history", "export", out});
         ASSERT_EQ(run.status, 0) << run.err;
         const std::string text = fileBytes(tmp.path() / out);
         EXPECT_TRUE(sameBytes(text, toCrLf(historyText(l.draws, l.lottery))));
@@ -32,26 +32,18 @@ TEST(RealDataExport, ExportReproducesEveryConvertedHistory) {
     }
 }
 
-TEST(RealDataExport, AnExportImportsIntoAnEmptyLotteryByteForByte) {
+TEST_F(RealDataExport, AnExportImportsIntoAnEmptyLotteryByteForByte) {
     if (!realDataAvailable()) GTEST_SKIP() << "real draw histories not available";
-    TempDir tmp;
-    const auto data = tmp.path() / "data";
-    std::filesystem::create_directories(data);
+    makeDataFolder();
     for (const char* stem : {"uk659", "euromill", "frloto49"}) {
         SCOPED_TRACE(stem);
-        const auto lotteries = installRealHistories(data);
-        ASSERT_EQ(runCli({"--data", data.string(), "-l", stem, "--date-order", "dmy", "history",
-                          "export", "h.txt"},
-                         tmp.path())
-                      .status,
-                  0);
-        const std::string original = fileBytes(data / (std::string(stem) + ".hst"));
-        writeFile(data / (std::string(stem) + ".hst"), "");
-        const CliRun imp = runCli({"--data", data.string(), "-l", stem, "--date-order", "dmy",
-                                   "history", "import", "h.txt"},
-                                  tmp.path());
+        const auto lotteries = installRealHistories(data());
+        ASSERT_EQ(cli({"-l", stem, "history", "export", "h.txt"}).status, 0);
+        const std::string original = fileBytes(data() / (std::string(stem) + ".hst"));
+        writeFile(data() / (std::string(stem) + ".hst"), "");
+        const CliRun imp = cli({"-l", stem, "history", "import", "h.txt"});
         ASSERT_EQ(imp.status, 0) << imp.err;
-        EXPECT_TRUE(sameBytes(fileBytes(data / (std::string(stem) + ".hst")), original));
+        EXPECT_TRUE(sameBytes(fileBytes(data() / (std::string(stem) + ".hst")), original));
     }
 }
 

@@ -14,16 +14,18 @@
 #include "core/lottery/lottery_file.h"
 #include "core/reduction/reference_reduction.h"
 #include "core/reduction/test_lists.h"
+#include "support/scripted_prompt.h"
 #include "support/test_paths.h"
 
 namespace sorvanta::testing {
 namespace {
 
-class ReduceCommand : public ::testing::Test {
+class ReduceCommand : public CliTest {
 protected:
     void SetUp() override {
+        options.insert(options.end(), {"-l", "demo649"});
         // A 6/49 lottery file of our own in the data folder.
-        std::filesystem::create_directories(data());
+        makeDataFolder();
         lottery = LotteryDefinition{};
         std::snprintf(lottery.name, sizeof lottery.name, "Test 6/49");
         std::snprintf(lottery.historyFile, sizeof lottery.historyFile, "demo649.hst");
@@ -31,13 +33,7 @@ protected:
         lottery.ballsDrawn = 6;
         writeFile(data() / "demo649.kel", serializeLotteryRecord(lottery));
     }
-    TempDir tmp;
     LotteryDefinition lottery{};
-    std::filesystem::path data() const { return tmp.path() / "data"; }
-    CliRun cli(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--data", data().string(), "-l", "demo649"});
-        return runCli(args, tmp.path());
-    }
     void writeSet(const std::string& file, const std::string& title,
                   const std::vector<Line>& lines) {
         std::string text = "\r\n[" + title + "]\r\n";

@@ -21,18 +21,10 @@
 namespace sorvanta::testing {
 namespace {
 
-class StatsCommands : public ::testing::Test {
+class StatsCommands : public CliTest {
 protected:
-    TempDir tmp;
-    std::filesystem::path data() const { return tmp.path() / "data"; }
-    CliRun cli(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--data", data().string(), "--date-order", "dmy"});
-        return runCli(args, tmp.path());
-    }
-    std::vector<RealLottery> install() {
-        std::filesystem::create_directories(data());
-        return installRealHistories(data());
-    }
+    StatsCommands() { options.insert(options.end(), {"--date-order", "dmy"}); }
+    std::vector<RealLottery> install() { return installRealHistories(makeDataFolder()); }
 };
 
 const RealLottery* find(const std::vector<RealLottery>& all, const std::string& stem) {

@@ -24,9 +24,8 @@ class DrawsToolBarTest : public QObject {
         const DrawList list = sorvanta::testing::makeDraws(lot, draws);
         sorvanta::testing::writeLotteryFiles(data_.fs(), lot, &list);
         program_ = std::make_unique<Program>();
-        program_->settings.writeText("Settings", "CurrentLottery", "uk659.kel");
         program_->settings.writeInt("Settings", "DateFormat", 1);
-        if (!program_->start(data_.path())) qFatal("start-up failed");
+        if (!program_->startOn(data_, "uk659")) qFatal("start-up failed");
         return *program_;
     }
 

@@ -18,7 +18,6 @@
 #include "core/session/filter_editing.h"
 #include "core/filters/filter_list.h"
 #include "core/lottery/lottery_file.h"
-#include "core/stats/real_history_reader.h"
 #include "gui/filters/build_dialogs.h"
 #include "gui/filters/filters_window.h"
 #include "gui/filters/filters_window_parts.h"
@@ -29,6 +28,7 @@
 #include "gui/ui/command_table.h"
 #include "gui/ui/qt_text.h"
 #include "gui_test_support.h"
+#include "support/real_data.h"
 #include "support/workspace_state.h"
 
 using namespace sorvanta;
@@ -80,12 +80,11 @@ std::int64_t countWithEngine(Workspace& ws) {
 
 // A data folder with UK Lotto 6/59 and its real draws; false when the data is missing.
 bool addUkLotto(DataFolder& data) {
-    const auto file = sorvanta::testing::realDataDir() / "uk-lotto" / "rawdata.csv";
-    if (!std::filesystem::exists(file)) return false;
+    const auto uk = sorvanta::testing::realLottery("uk659");
+    if (!uk) return false;
     auto lot = sorvanta::testing::makeLottery("uk659", "UK Lotto", 59, 6, 1);
     lot.statsRange = 100;
-    const DrawList draws = fixtures::readUkLotto659(file);
-    sorvanta::testing::writeLotteryFiles(data.fs(), lot, &draws);
+    sorvanta::testing::writeLotteryFiles(data.fs(), lot, &uk->draws);
     return true;
 }
 
@@ -98,8 +97,7 @@ private slots:
         DataFolder data;
         data.add("ca649", "Canada Lotto", 49, 6, 1, 40);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "ca649.kel");
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "ca649"));
         CKelFilt* w = window(p);
         QCOMPARE(w->filterList()->count(), 1);  // the header
         QVERIFY(!w->button(CKelFilt::BuildButton)->isEnabled());
@@ -169,8 +167,7 @@ private slots:
         DataFolder data;
         data.add("ca649", "Canada Lotto", 49, 6, 1, 0);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "ca649.kel");
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "ca649"));
         CKelFilt* w = window(p);
         add(w, kGroupHeadingItem, QStringLiteral("Outer - Inner"));
         QCOMPARE(p.prompt.log.back().text, std::string(filtertext::kOuterInnerMissing));
@@ -205,8 +202,7 @@ private slots:
         DataFolder data;
         data.add("ca649", "Canada Lotto", 49, 6, 1, 40);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "ca649.kel");
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "ca649"));
         CKelFilt* w = window(p);
         CommandTable& c = p.frame().commands();
         add(w, kGroupHeadingItem, QStringLiteral("Odd - Even"));
@@ -291,8 +287,7 @@ private slots:
         // A new run of the program loads both back from the files.
         p.frame().close();
         Program again;
-        again.settings.writeText("Settings", "CurrentLottery", "ca649.kel");
-        QVERIFY(again.start(data.path()));
+        QVERIFY(again.startOn(data, "ca649"));
         CKelFilt* w2 = window(again);
         QCOMPARE(w2->filterList()->count(), 1);
         again.prompt.queueChoice(0);
@@ -309,8 +304,7 @@ private slots:
         DataFolder data;
         data.add("ca649", "Canada Lotto", 49, 6, 1, 40);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "ca649.kel");
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "ca649"));
         CKelFilt* w = window(p);
         add(w, kGroupHeadingItem, QStringLiteral("Odd - Even"));
         chooseGroups(w, {2, 3});
@@ -331,8 +325,7 @@ private slots:
 
         // Without a deletion the end of the run asks nothing.
         Program again;
-        again.settings.writeText("Settings", "CurrentLottery", "ca649.kel");
-        QVERIFY(again.start(data.path()));
+        QVERIFY(again.startOn(data, "ca649"));
         add(window(again), kGroupHeadingItem, QStringLiteral("Odd - Even"));
         chooseGroups(window(again), {3});
         again.prompt.log.clear();
@@ -344,8 +337,7 @@ private slots:
         DataFolder data;
         data.add("ca659", "Big Lotto", 59, 6, 0, 30);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "ca659.kel");
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "ca659"));
         CKelFilt* w = window(p);
         FilterSet& s = testing::state(p.ws()).filterSet;
         s.groupSelected[cat::kOddEven][3] = 1;  // a third of all lines pass
@@ -394,8 +386,7 @@ private slots:
         const DrawList draws = sorvanta::testing::makeDraws(lot, 12);
         sorvanta::testing::writeLotteryFiles(data.fs(), lot, &draws);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "eu550.kel");
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "eu550"));
         CKelFilt* w = window(p);
         FilterSet& s = testing::state(p.ws()).filterSet;
         s.bonusCombos[0] = 3;
@@ -420,8 +411,7 @@ private slots:
         DataFolder data;
         data.add("t525", "Small", 25, 5, 0, 20);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "t525.kel");
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "t525"));
         CKelFilt* w = window(p);
         FilterSet& s = testing::state(p.ws()).filterSet;
         s.groupSelected[cat::kOddEven][3] = 1;
@@ -504,8 +494,7 @@ private slots:
         DataFolder data;
         data.add("ca649", "Canada Lotto", 49, 6, 1, 40);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "ca649.kel");
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "ca649"));
         CKelFilt* w = window(p);
         add(w, kUserHeadingItem, QStringLiteral("Sum of Line"));
         CKelGroups* g = w->groupDialog();
@@ -565,8 +554,7 @@ private slots:
         DataFolder data;
         data.add("ca649", "Canada Lotto", 49, 6, 1, 40);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "ca649.kel");
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "ca649"));
         CKelFilt* w = window(p);
         add(w, kGroupHeadingItem, QStringLiteral("Odd - Even"));
         QPointer<CKelGroups> g = w->groupDialog();
@@ -605,8 +593,7 @@ private slots:
         DataFolder data;
         if (!addUkLotto(data)) QSKIP("real data missing");
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "uk659.kel");
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "uk659"));
         CKelFilt* w = window(p);
         QCOMPARE(p.ws().statsRange(), 100);
         add(w, kGroupHeadingItem, QStringLiteral("Sum of Line"));

@@ -18,6 +18,8 @@
 #include "gui/app/vandor_app.h"
 #include "gui/ui/main_frame.h"
 #include "support/lottery_fixtures.h"
+#include "support/memory_settings_store.h"
+#include "support/scripted_prompt.h"
 #include "support/test_paths.h"
 
 namespace sorvanta::gui::test {
@@ -72,6 +74,13 @@ struct Program {
         app = std::make_unique<CVandorApp>(o, &prompt, realSettings ? nullptr : &settings);
         started = app->start();
         return started;
+    }
+    // Starts on lottery `stem` of `data`: the settings name it as the current
+    // lottery, as a previous run leaves them, so no Open Lottery dialog comes up.
+    bool startOn(const DataFolder& data, const std::string& stem,
+                 const QString& argument = QString()) {
+        settings.writeText("Settings", "CurrentLottery", stem + ".kel");
+        return start(data.path(), argument);
     }
     CMainFrame& frame() { return *app->frame(); }
     Workspace& ws() { return app->workspace(); }

@@ -21,6 +21,7 @@
 #include "gui/ui/child_windows.h"
 #include "gui/ui/qt_prompt.h"
 #include "gui_test_support.h"
+#include "support/scripted_prompt.h"
 #include "support/workspace_state.h"
 
 using namespace sorvanta;
@@ -91,8 +92,7 @@ private slots:
         DataFolder data;
         data.add("uk649", "UK Lotto", 49, 6, 1, 5);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "uk649.kel");
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "uk649"));
         CKelStat* numberStats = p.frame().statWindow(kNumberStatsChild);
         const auto reportBefore = numberStats->report().lines;
         const CalendarDate tonight = today();

@@ -41,8 +41,7 @@ struct TransferFixture {
             draws[i].prizes[kJackpotSlot] = {i == 1 ? 0 : 1, i == 1 ? 0 : 4000000 + n};
         }
         sorvanta::testing::writeLotteryFiles(data.fs(), lot, &draws);
-        p.settings.writeText("Settings", "CurrentLottery", "uk649.kel");
-        if (!p.start(data.path())) return false;
+        if (!p.startOn(data, "uk649")) return false;
         exportPath = data.path() + QStringLiteral("/export/uk649.txt");
         QDir().mkpath(data.path() + QStringLiteral("/export"));
         importPath = exportPath;
@@ -190,8 +189,7 @@ private slots:
             DataFolder data;
             sorvanta::testing::writeLotteryFiles(data.fs(), real->lottery, &real->draws);
             Program p;
-            p.settings.writeText("Settings", "CurrentLottery", std::string(stem) + ".kel");
-            QVERIFY(p.start(data.path()));
+            QVERIFY(p.startOn(data, stem));
             const QString path = data.path() + QStringLiteral("/round-trip.txt");
             p.frame().services().chooseSaveFile = [&](const QString&) { return path; };
             p.frame().services().chooseOpenFile = [&](const QString&, const QString&) { return path; };

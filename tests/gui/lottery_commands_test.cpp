@@ -16,6 +16,7 @@
 #include "gui/lottery/weekdays_dialog.h"
 #include "gui/ui/command_table.h"
 #include "gui_test_support.h"
+#include "support/scripted_prompt.h"
 #include "support/workspace_state.h"
 
 using namespace sorvanta;
@@ -41,8 +42,7 @@ private slots:
         data.add("uk659", "UK Lotto", 59, 6, 1, 12);
         data.add("ca649", "Canada Lotto", 49, 6, 1, 7);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "uk659.kel");
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "uk659"));
         testing::state(p.ws()).statsRange = 5;  // chosen in "Use:" during the run
 
         onNextModal([](QWidget* w) {
@@ -70,8 +70,7 @@ private slots:
         DataFolder data;
         data.add("uk659", "UK Lotto", 59, 6, 1, 2);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "uk659.kel");
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "uk659"));
         p.frame().updateCommands();
         QVERIFY(!p.frame().commands().action(cmd::kOpenLottery)->isEnabled());
     }
@@ -81,8 +80,7 @@ private slots:
         data.add("uk659", "UK Lotto", 59, 6, 1, 6);
         data.add("ca649", "Canada Lotto", 49, 6, 1, 7);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "uk659.kel");
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "uk659"));
         child<QPushButton>(&p.frame(), "selectDatesButton")->click();
         QVERIFY(p.ws().selectedDrawMode());
         for (int id : {cmd::kOpenLottery, cmd::kNewLottery, cmd::kEditLottery}) {
@@ -102,8 +100,7 @@ private slots:
         DataFolder data;
         data.add("uk659", "UK Lotto", 59, 6, 1, 6);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "uk659.kel");
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "uk659"));
 
         onNextModal([&p](QWidget* w) {
             auto* d = qobject_cast<CKelSettings*>(w);
@@ -163,8 +160,7 @@ private slots:
         DataFolder data;
         data.add("uk659", "UK Lotto", 59, 6, 1, 6);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "uk659.kel");
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "uk659"));
         onNextModal([&p](QWidget* w) {
             child<QLineEdit>(w, "lotteryName")->setText(QStringLiteral("Again"));
             child<QLineEdit>(w, "fileName")->setText(QStringLiteral("UK659"));
@@ -181,8 +177,7 @@ private slots:
         DataFolder data;
         data.add("uk659", "UK Lotto", 59, 6, 1, 6);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "uk659.kel");
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "uk659"));
         onNextModal([&p](QWidget* w) {
             auto* box = child<QCheckBox>(w, "multipleDaily");
             p.prompt.queue(Answer::No);
@@ -201,8 +196,7 @@ private slots:
         DataFolder data;
         data.add("uk659", "UK Lotto", 59, 6, 1, 6);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "uk659.kel");
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "uk659"));
         onNextModal([](QWidget* w) {
             auto* d = qobject_cast<CKelSettings*>(w);
             QVERIFY(d);

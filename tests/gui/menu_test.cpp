@@ -51,8 +51,7 @@ class MenuTest : public QObject {
     CMainFrame& start(int draws) {
         data_.add("uk659", "UK Lotto", 59, 6, 1, draws);
         program_ = std::make_unique<Program>();
-        program_->settings.writeText("Settings", "CurrentLottery", "uk659.kel");
-        if (!program_->start(data_.path())) qFatal("start-up failed");
+        if (!program_->startOn(data_, "uk659")) qFatal("start-up failed");
         program_->frame().updateCommands();
         return program_->frame();
     }

@@ -23,8 +23,7 @@ private slots:
         data.add("uk659", "UK Lotto", 59, 6, 1, 3);
         data.add("ca649", "Canada Lotto", 49, 6, 1, 10);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "uk659.kel");
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "uk659"));
         CMainFrame& f = p.frame();
         QCOMPARE(f.windowTitle(), QStringLiteral("Sorvanta - UK Lotto"));
         QCOMPARE(child<QLabel>(&f, "statusShape")->text(),
@@ -88,13 +87,11 @@ private slots:
         data.add("uk649", "UK Lotto 6/49", 49, 6, 1, 5);
         data.add("ca649", "Canada Lotto", 49, 6, 1, 5);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "ca649.kel");
-        QVERIFY(p.start(data.path(), QStringLiteral("\"/somewhere/else/uk649.hst\"")));
+        QVERIFY(p.startOn(data, "ca649", QStringLiteral("\"/somewhere/else/uk649.hst\"")));
         QCOMPARE(p.frame().windowTitle(), QStringLiteral("Sorvanta - UK Lotto 6/49"));
 
         Program q;
-        q.settings.writeText("Settings", "CurrentLottery", "ca649.kel");
-        QVERIFY(q.start(data.path(), QStringLiteral("/somewhere/else/xx649.hst")));
+        QVERIFY(q.startOn(data, "ca649", QStringLiteral("/somewhere/else/xx649.hst")));
         QCOMPARE(q.frame().windowTitle(), QStringLiteral("Sorvanta - Canada Lotto"));
     }
 
@@ -133,8 +130,7 @@ private slots:
         lot.playDays() = 8 | 64;
         testing::writeLotteryFiles(data.fs(), lot);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "uk659.kel");
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "uk659"));
         const QLocale l = QLocale::system();
         QCOMPARE(p.frame().windowTitle(),
                  QStringLiteral("Sorvanta - UK Lotto <%1 %2 only>")

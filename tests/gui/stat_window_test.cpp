@@ -22,9 +22,8 @@ class StatWindowTest : public QObject {
     CMainFrame& start(int draws, int bonus = 1) {
         data_.add("uk659", "UK Lotto", 59, 6, bonus, draws);
         program_ = std::make_unique<Program>();
-        program_->settings.writeText("Settings", "CurrentLottery", "uk659.kel");
         program_->settings.writeInt("Settings", "DateFormat", 1);
-        if (!program_->start(data_.path())) qFatal("start-up failed");
+        if (!program_->startOn(data_, "uk659")) qFatal("start-up failed");
         return program_->frame();
     }
 

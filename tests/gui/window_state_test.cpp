@@ -107,9 +107,8 @@ private slots:
         DataFolder data;
         data.add("uk659", "UK Lotto", 59, 6, 1, 8);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "uk659.kel");
         savePlacement(p.settings, "Main", WindowPlacement{2, 3, -1, -1, -1, -1, 0, 0, 200, 150});
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "uk659"));
         const QSize minimum = p.frame().frameMinimumSize();
         QCOMPARE(p.frame().size(), minimum);
         QVERIFY(!p.frame().isMaximized());
@@ -138,8 +137,7 @@ private slots:
         DataFolder data;
         data.add("uk659", "UK Lotto", 59, 6, 1, 8);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "uk659.kel");
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "uk659"));
         CMainFrame& f = p.frame();
         f.resize(1280, 800);
         f.children().window(kDrawsStatsChild)->showMaximized();
@@ -171,8 +169,7 @@ private slots:
         DataFolder data;
         data.add("uk659", "UK Lotto", 59, 6, 1, 8);
         Program p;
-        p.settings.writeText("Settings", "CurrentLottery", "uk659.kel");
-        QVERIFY(p.start(data.path()));
+        QVERIFY(p.startOn(data, "uk659"));
         QMdiSubWindow* w = p.frame().children().window(kPairsStatsChild);
         QVERIFY(!w->close());
         QVERIFY(w->isVisible());
@@ -182,3 +179,4 @@ private slots:
 
 QTEST_MAIN(WindowStateTest)
 #include "window_state_test.moc"
+#include "support/memory_settings_store.h"

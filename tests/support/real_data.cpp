@@ -443,6 +443,39 @@ std::vector<RealLottery> readTexas() {
     return {tx50.finish(), tx54.finish(), tx44.finish()};
 }
 
+// The sources in the fixed order of convertRealHistories, each with the stems of
+// the lotteries read from it.
+struct Source {
+    std::vector<std::string> stems;
+    std::function<std::vector<RealLottery>()> read;
+};
+
+const std::vector<Source>& sources() {
+    static const std::vector<Source> all = {
+        {{"uk649", "uk659"}, readUk},
+        {{"ca649"}, [] { return std::vector<RealLottery>{readCanada()}; }},
+        {{"pl649"}, [] { return std::vector<RealLottery>{readPolish()}; }},
+        {{"nytake5"}, [] { return std::vector<RealLottery>{readTake5()}; }},
+        {{"ny659"}, [] { return std::vector<RealLottery>{readNyLotto()}; }},
+        {{"ausat645"}, [] { return std::vector<RealLottery>{readAustralia()}; }},
+        {{"euromill"}, [] { return std::vector<RealLottery>{readEuroMillions()}; }},
+        {{"eurojack"},
+         [] {
+             return std::vector<RealLottery>{
+                 readDotted("eurojack", "eurojackpot/eurojackpot_draws.csv", 5, 2)};
+         }},
+        {{"de6aus49"},
+         [] {
+             return std::vector<RealLottery>{
+                 readDotted("de6aus49", "german-lotto-6aus49/lotto_draws.csv", 6, 0)};
+         }},
+        {{"frloto"}, [] { return std::vector<RealLottery>{readFrenchLoto()}; }},
+        {{"frloto49"}, [] { return std::vector<RealLottery>{readOldFrenchLoto()}; }},
+        {{"tx650", "tx654", "tx544"}, readTexas},
+    };
+    return all;
+}
+
 }  // namespace
 
 bool realDataAvailable() { return fs::exists(realDataDir() / "SOURCES.md"); }
@@ -450,18 +483,8 @@ bool realDataAvailable() { return fs::exists(realDataDir() / "SOURCES.md"); }
 std::vector<RealLottery> convertRealHistories() {
     std::vector<RealLottery> all;
     if (!realDataAvailable()) return all;
-    for (auto& l : readUk()) all.push_back(std::move(l));
-    all.push_back(readCanada());
-    all.push_back(readPolish());
-    all.push_back(readTake5());
-    all.push_back(readNyLotto());
-    all.push_back(readAustralia());
-    all.push_back(readEuroMillions());
-    all.push_back(readDotted("eurojack", "eurojackpot/eurojackpot_draws.csv", 5, 2));
-    all.push_back(readDotted("de6aus49", "german-lotto-6aus49/lotto_draws.csv", 6, 0));
-    all.push_back(readFrenchLoto());
-    all.push_back(readOldFrenchLoto());
-    for (auto& l : readTexas()) all.push_back(std::move(l));
+    for (const Source& source : sources())
+        for (RealLottery& l : source.read()) all.push_back(std::move(l));
     return all;
 }
 
@@ -479,8 +502,13 @@ std::vector<RealLottery> installRealHistories(const fs::path& dataDir) {
 }
 
 std::optional<RealLottery> realLottery(const std::string& stem) {
-    for (RealLottery& l : convertRealHistories())
-        if (l.stem == stem) return std::move(l);
+    if (!realDataAvailable()) return std::nullopt;
+    for (const Source& source : sources()) {
+        if (std::find(source.stems.begin(), source.stems.end(), stem) == source.stems.end())
+            continue;
+        for (RealLottery& l : source.read())
+            if (l.stem == stem) return std::move(l);
+    }
     return std::nullopt;
 }
 

@@ -43,7 +43,7 @@ std::vector<RealLottery> convertRealHistories();
 // history file) into `dataDir`, which must exist. Returns the conversions.
 std::vector<RealLottery> installRealHistories(const std::filesystem::path& dataDir);
 
-// One converted lottery by stem, or nullopt.
+// One converted lottery by stem (only its own sources are read), or nullopt.
 std::optional<RealLottery> realLottery(const std::string& stem);
 
 }  // namespace sorvanta::testing

@@ -5,12 +5,14 @@
 // and the benchmarks measure against them.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "core/base/binomial.h"
 #include "core/history/draw_record.h"
 #include "core/stats/pair_stats.h"
+#include "support/combinations.h"
 
 namespace sorvanta::reference {
 
@@ -26,37 +28,26 @@ std::vector<PairStat> tupleStats(const DrawList& draws, int highest, int balls, 
     const int k = balls == 5 ? 5 : 6;
     const std::int64_t size = binomial(highest, T) + 1;
     std::vector<int> counts(static_cast<size_t>(size), 0);
+    // Every pair or triad of a draw's numbers, by the places of its numbers.
     auto forEach = [&](const DrawRecord& d, auto&& visit) {
-        int x[3];
-        for (int a = 0; a < k; ++a)
-            for (int b = a + 1; b < k; ++b) {
-                if (T == 2) {
-                    x[0] = d.numbers[a], x[1] = d.numbers[b];
-                    visit(index(x));
-                } else {
-                    for (int c = b + 1; c < k; ++c) {
-                        x[0] = d.numbers[a], x[1] = d.numbers[b], x[2] = d.numbers[c];
-                        visit(index(x));
-                    }
-                }
-            }
+        testing::forEachCombination<int>(k, T, [&](const int* place) {
+            int x[3];
+            for (int j = 0; j < T; ++j) x[j] = d.numbers[place[j] - 1];
+            visit(index(x));
+        });
     };
     for (int i = 0; i < range && i < static_cast<int>(draws.size()); ++i)
         forEach(draws[static_cast<size_t>(i)], [&](std::int64_t t) { ++counts[static_cast<size_t>(t)]; });
 
-    // Numbers of every index, in colex order.
-    std::vector<std::array<int, 3>> numbersOf(static_cast<size_t>(size));
-    {
-        std::int64_t i = 1;
-        if (T == 2) {
-            for (int b = 2; b <= highest; ++b)
-                for (int a = 1; a < b; ++a) numbersOf[static_cast<size_t>(i++)] = {a, b, 0};
-        } else {
-            for (int c = 3; c <= highest; ++c)
-                for (int b = 2; b < c; ++b)
-                    for (int a = 1; a < b; ++a) numbersOf[static_cast<size_t>(i++)] = {a, b, c};
-        }
-    }
+    // Numbers of every index (from 1), in colex order: by the highest number, then
+    // the next highest.
+    std::vector<std::array<int, 3>> numbersOf(1);
+    testing::forEachCombination<int>(highest, T, [&](const int* c) {
+        numbersOf.push_back({c[0], c[1], c[2]});  // c[2] is 0 for pairs
+    });
+    std::sort(numbersOf.begin() + 1, numbersOf.end(), [](const auto& a, const auto& b) {
+        return std::lexicographical_compare(a.rbegin(), a.rend(), b.rbegin(), b.rend());
+    });
     const auto emptyAsLarger = [](const PairStat& a, const PairStat& b) {
         for (int s = 0; s < 4; ++s) {
             const std::int64_t x = a.recentDraws[s] ? a.recentDraws[s] : INT64_MAX;

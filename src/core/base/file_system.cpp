@@ -90,52 +90,7 @@ private:
     bool committed_ = false;
 };
 
-class MemoryReadableFile : public ReadableFile {
-public:
-    explicit MemoryReadableFile(std::string data) : data_(std::move(data)) {}
-    size_t read(char* buf, size_t n, FileError*) override {
-        size_t got = std::min(n, data_.size() - pos_);
-        std::memcpy(buf, data_.data() + pos_, got);
-        pos_ += got;
-        return got;
-    }
-
-private:
-    std::string data_;
-    size_t pos_ = 0;
-};
-
 }  // namespace
-
-class MemoryWritableFile : public WritableFile {
-public:
-    MemoryWritableFile(MemoryFileSystem& fs, std::string name) : fs_(fs), name_(std::move(name)) {}
-    bool append(std::string_view bytes, FileError* error) override {
-        auto it = fs_.failWrite_.find(name_);
-        if (it != fs_.failWrite_.end() && data_.size() + bytes.size() > it->second) {
-            data_.append(bytes.substr(0, it->second - std::min(it->second, data_.size())));
-            if (error) *error = FileError{"No space left on device", name_};
-            failed_ = true;
-            return false;
-        }
-        data_.append(bytes);
-        return true;
-    }
-    bool commit(FileError* error) override {
-        if (failed_) {
-            if (error) *error = FileError{"No space left on device", name_};
-            return false;
-        }
-        fs_.files[name_] = data_;
-        return true;
-    }
-
-private:
-    MemoryFileSystem& fs_;
-    std::string name_;
-    std::string data_;
-    bool failed_ = false;
-};
 
 bool readWholeFile(FileSystem& fs, const std::string& name, std::string& out, FileError* error) {
     auto f = fs.openRead(name, error);
@@ -310,48 +265,6 @@ void DiskFileSystem::makeWritable(const std::string& name) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR))
         ::chmod(path.c_str(), st.st_mode | S_IWUSR);
-}
-
-std::unique_ptr<ReadableFile> MemoryFileSystem::openRead(const std::string& name,
-                                                         FileError* error) {
-    auto it = files.find(name);
-    if (it == files.end() || failOpen_.count(name)) {
-        if (error) *error = FileError{"No such file or directory", name};
-        return nullptr;
-    }
-    return std::make_unique<MemoryReadableFile>(it->second);
-}
-
-std::unique_ptr<WritableFile> MemoryFileSystem::openWrite(const std::string& name,
-                                                          FileError* error) {
-    if (failOpen_.count(name)) {
-        if (error) *error = FileError{"Permission denied", name};
-        return nullptr;
-    }
-    return std::make_unique<MemoryWritableFile>(*this, name);
-}
-
-bool MemoryFileSystem::exists(const std::string& name) { return files.count(name) > 0; }
-
-std::optional<std::uint64_t> MemoryFileSystem::size(const std::string& name) {
-    auto it = files.find(name);
-    if (it == files.end()) return std::nullopt;
-    return it->second.size();
-}
-
-bool MemoryFileSystem::remove(const std::string& name, FileError* error) {
-    if (files.erase(name) == 0) {
-        if (error) *error = FileError{"No such file or directory", name};
-        return false;
-    }
-    return true;
-}
-
-std::vector<std::string> MemoryFileSystem::list(std::string_view suffix) {
-    std::vector<std::string> out;
-    for (const auto& [n, _] : files)
-        if (n.find('/') == std::string::npos && endsWithNoCase(n, suffix)) out.push_back(n);
-    return out;
 }
 
 }  // namespace sorvanta

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,8 +38,7 @@ public:
 
 // File access of the engine. Names without a folder are relative to the
 // file system's root (the data folder); absolute paths are used as they are.
-// Implementations: DiskFileSystem for the real data folder, MemoryFileSystem for
-// tests (with injected failures).
+// DiskFileSystem is the real data folder.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -112,37 +110,6 @@ public:
 
 private:
     std::string root_;
-};
-
-// An in-memory file system for tests. Failures can be injected: a write that
-// fails after a number of bytes, an open that fails, a failing rename.
-class MemoryFileSystem : public FileSystem {
-public:
-    std::map<std::string, std::string> files;
-
-    // The next writes to `name` fail once `afterBytes` bytes were appended.
-    void failWritesTo(const std::string& name, size_t afterBytes = 0) {
-        failWrite_[name] = afterBytes;
-    }
-    void failOpen(const std::string& name) { failOpen_[name] = true; }
-    void clearFailures() {
-        failWrite_.clear();
-        failOpen_.clear();
-    }
-
-    std::unique_ptr<ReadableFile> openRead(const std::string& name,
-                                           FileError* error = nullptr) override;
-    std::unique_ptr<WritableFile> openWrite(const std::string& name,
-                                            FileError* error = nullptr) override;
-    bool exists(const std::string& name) override;
-    std::optional<std::uint64_t> size(const std::string& name) override;
-    bool remove(const std::string& name, FileError* error = nullptr) override;
-    std::vector<std::string> list(std::string_view suffix) override;
-
-private:
-    friend class MemoryWritableFile;
-    std::map<std::string, size_t> failWrite_;
-    std::map<std::string, bool> failOpen_;
 };
 
 }  // namespace sorvanta

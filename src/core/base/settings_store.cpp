@@ -20,29 +20,4 @@ void SettingsStore::writeInt(std::string_view section, std::string_view key, int
     writeText(section, key, std::to_string(value));
 }
 
-namespace {
-std::string joinKey(std::string_view section, std::string_view key) {
-    std::string k(section);
-    k += '/';
-    k += key;
-    return k;
-}
-}  // namespace
-
-std::optional<std::string> MemorySettingsStore::readText(std::string_view section,
-                                                         std::string_view key) const {
-    auto it = values.find(joinKey(section, key));
-    if (it == values.end()) return std::nullopt;
-    return it->second;
-}
-
-void MemorySettingsStore::writeText(std::string_view section, std::string_view key,
-                                    std::string_view value) {
-    values[joinKey(section, key)] = std::string(value);
-}
-
-void MemorySettingsStore::remove(std::string_view section, std::string_view key) {
-    values.erase(joinKey(section, key));
-}
-
 }  // namespace sorvanta

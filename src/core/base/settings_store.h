@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,8 +7,8 @@
 namespace sorvanta {
 
 // The per-user settings: named values in the sections "Settings", "Display" and
-// "General". The desktop program keeps them in its INI settings file; tests use
-// MemorySettingsStore. Text values are UTF-8.
+// "General". The desktop program keeps them in its INI settings file. Text values
+// are UTF-8.
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
@@ -27,18 +26,6 @@ public:
     // Path of the profile file "Control.ini" that the companion screen saver reads
     // (empty: there is none and nothing is written).
     std::string controlIniPath;
-};
-
-class MemorySettingsStore : public SettingsStore {
-public:
-    std::optional<std::string> readText(std::string_view section,
-                                        std::string_view key) const override;
-    void writeText(std::string_view section, std::string_view key,
-                   std::string_view value) override;
-    void remove(std::string_view section, std::string_view key) override;
-
-    // "Section/Key" -> value.
-    std::map<std::string, std::string> values;
 };
 
 }  // namespace sorvanta

@@ -172,9 +172,7 @@ LotterySettingsField validateLotterySettings(const LotterySettingsForm& f, FileS
     return LotterySettingsField::None;
 }
 
-void applyLotterySettings(const LotterySettingsForm& f, FileSystem& fs, SettingsStore& settings,
-                          LotteryDefinition& record, bool& structureChanged) {
-    const LotteryDefinition before = record;
+void fillLotteryRecord(const LotterySettingsForm& f, LotteryDefinition& record) {
     const std::string stem = lotteryStemFromTyped(utf8ToLatin1(f.fileNameTyped));
 
     setFieldText(record.historyFile, stem + ".hst");
@@ -202,9 +200,6 @@ void applyLotterySettings(const LotterySettingsForm& f, FileSystem& fs, Settings
     flags |= jackpotBit(f.ballsDrawn, f.jackpotBonus);
     record.prizeFlags = flags;
     setFieldText(record.currencySign, f.currencySign.substr(0, 2));
-    structureChanged = structureDiffers(before, record);
-
-    recordCurrentLotteryChoice(settings, fs, record);
 
     record.coupon = f.coupon;
     const auto counts =
@@ -212,10 +207,16 @@ void applyLotterySettings(const LotterySettingsForm& f, FileSystem& fs, Settings
     for (size_t k = 0; k < counts.size(); ++k) record.coupon.outerCounts[k] = counts[k];
     record.playDays() = normalisePlayDays(f.playDays);
 
-    if (f.isNew) {
-        setFieldText(record.filterFile, defaultFilterFileName(record.highestNumber));
-        writeLotteryRecordOnly(fs, record);
-    }
+    if (f.isNew) setFieldText(record.filterFile, defaultFilterFileName(record.highestNumber));
+}
+
+void applyLotterySettings(const LotterySettingsForm& f, FileSystem& fs, SettingsStore& settings,
+                          LotteryDefinition& record, bool& structureChanged) {
+    const LotteryDefinition before = record;
+    fillLotteryRecord(f, record);
+    structureChanged = structureDiffers(before, record);
+    recordCurrentLotteryChoice(settings, fs, record);
+    if (f.isNew) writeLotteryRecordOnly(fs, record);
 }
 
 std::int32_t playDaysFromDialog(bool onlySelected, const std::array<bool, 7>& days) {

@@ -85,13 +85,18 @@ enum class LotterySettingsField { None, BonusCategories, FileName, Name, Currenc
 LotterySettingsField validateLotterySettings(const LotterySettingsForm& form, FileSystem& fs,
                                              UserPrompt& prompt, std::string* stem = nullptr);
 
-// Confirms a validated form: fills `record` (for a new lottery starting from the
-// record as it was, so the fields the dialog does not set carry over), sets
-// `structureChanged` when the highest number, balls drawn or bonus set size
-// changed, records the choice in the settings and Control.ini, recomputes the
-// outer counts from the coupon's outer marks, takes the play days and, for a new
-// lottery, sets the default filter file and writes the record to the new
-// lottery file (a failed write stays silent: the next save writes it).
+// Fills `record` from a validated form, touching nothing else: the fields the
+// dialog sets, the outer counts recomputed from the coupon's outer marks, the
+// play days and, for a new lottery, the default filter file. The fields the
+// dialog does not set keep their values.
+void fillLotteryRecord(const LotterySettingsForm& form, LotteryDefinition& record);
+
+// Confirms a validated form: fills `record` as fillLotteryRecord does (for a new
+// lottery starting from the record as it was, so the fields the dialog does not
+// set carry over), sets `structureChanged` when the highest number, balls drawn
+// or bonus set size changed, records the choice in the settings and Control.ini
+// and, for a new lottery, writes the record to the new lottery file (a failed
+// write stays silent: the next save writes it).
 void applyLotterySettings(const LotterySettingsForm& form, FileSystem& fs,
                           SettingsStore& settings, LotteryDefinition& record,
                           bool& structureChanged);

@@ -2,9 +2,7 @@
 
 #include <vector>
 
-#include "core/base/file_system.h"
 #include "core/base/numbered_strings.h"
-#include "core/base/settings_store.h"
 #include "core/lottery/prize_categories.h"
 
 namespace sorvanta {
@@ -112,12 +110,7 @@ std::string prizeListText(const LotteryDefinition& r) {
 
 LotteryDefinition newLotteryRecord(const LotterySettingsForm& form) {
     LotteryDefinition record{};
-    // OK records the choice in the settings and writes the new lottery's file;
-    // both go to scratch stores here.
-    MemoryFileSystem scratch;
-    MemorySettingsStore settings;
-    bool structureChanged = false;
-    applyLotterySettings(form, scratch, settings, record, structureChanged);
+    fillLotteryRecord(form, record);
     return record;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/base/binomial.h"
 #include "core/base/file_error.h"
+#include "support/scripted_prompt.h"
 
 namespace sorvanta {
 namespace {

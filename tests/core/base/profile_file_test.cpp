@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/memory_file_system.h"
+
 namespace sorvanta {
 namespace {
 

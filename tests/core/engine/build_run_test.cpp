@@ -10,6 +10,7 @@
 #include "core/engine/category_tests.h"
 #include "core/engine/test_order.h"
 #include "engine_fixtures.h"
+#include "support/scripted_prompt.h"
 
 namespace sorvanta {
 namespace {

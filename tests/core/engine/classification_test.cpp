@@ -6,12 +6,13 @@
 #include "core/base/binomial.h"
 #include "core/engine/category_tests.h"
 #include "core/filters/catalogue.h"
+#include "support/combinations.h"
 #include "support/filter_fixtures.h"
 
 namespace sorvanta {
 namespace {
 
-using testing::forEachLine;
+using testing::forEachCombination;
 using testing::makeLottery;
 using Bytes = std::array<std::uint8_t, 6>;
 
@@ -45,7 +46,7 @@ void checkAgainstEnumeration(LotteryDefinition lottery, const UserFilterBlock& u
     for (int i = 1; i <= lottery.ballsDrawn; ++i) set.lastDrawMarks[static_cast<size_t>(i)] = 1;
     std::array<std::array<std::int64_t, kMaxGroups + 1>, kGroupCategoryCount> counts{};
     std::int64_t lines = 0, mismatches = 0;
-    forEachLine(lottery.highestNumber, lottery.ballsDrawn, [&](const std::uint8_t* x) {
+    forEachCombination(lottery.highestNumber, lottery.ballsDrawn, [&](const std::uint8_t* x) {
         ++lines;
         std::copy(x, x + 6, set.currentLine.begin());
         const LineGroups g = classifyLine(set);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "core/base/binomial.h"
+#include "support/combinations.h"
 
 namespace sorvanta {
 namespace {
@@ -12,16 +14,11 @@ namespace {
 // Every combination of k numbers from 1..n in walk order, 6 bytes each.
 std::vector<std::array<std::uint8_t, 6>> allLines(int n, int k) {
     std::vector<std::array<std::uint8_t, 6>> out;
-    std::array<std::uint8_t, 6> x{};
-    for (int i = 0; i < k; ++i) x[static_cast<size_t>(i)] = static_cast<std::uint8_t>(i + 1);
-    for (;;) {
-        out.push_back(x);
-        int i = k - 1;
-        while (i >= 0 && x[static_cast<size_t>(i)] == n - (k - 1 - i)) --i;
-        if (i < 0) break;
-        ++x[static_cast<size_t>(i)];
-        for (int j = i + 1; j < k; ++j) x[static_cast<size_t>(j)] = x[static_cast<size_t>(j - 1)] + 1;
-    }
+    testing::forEachCombination(n, k, [&](const std::uint8_t* x) {
+        std::array<std::uint8_t, 6> line;
+        std::copy(x, x + 6, line.begin());
+        out.push_back(line);
+    });
     return out;
 }
 

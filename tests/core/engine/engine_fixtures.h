@@ -6,6 +6,7 @@
 #include "core/filters/filter_set.h"
 #include "core/history/draw_record.h"
 #include "core/lottery/lottery_definition.h"
+#include "support/combinations.h"
 
 namespace sorvanta::testing {
 
@@ -17,22 +18,6 @@ inline LotteryDefinition engineLottery(int highest, int balls) {
     l.highestNumber = highest;
     l.ballsDrawn = balls;
     return l;
-}
-
-// Every line of (N, k) in combination order: six bytes, the sixth 0 for k = 5.
-template <typename Fn>
-void forEachCombination(int highest, int balls, Fn&& fn) {
-    std::array<std::uint8_t, 6> x{};
-    for (int i = 0; i < balls; ++i) x[static_cast<size_t>(i)] = static_cast<std::uint8_t>(i + 1);
-    for (;;) {
-        fn(x.data());
-        int i = balls - 1;
-        while (i >= 0 && x[static_cast<size_t>(i)] == highest - (balls - 1 - i)) --i;
-        if (i < 0) return;
-        ++x[static_cast<size_t>(i)];
-        for (int j = i + 1; j < balls; ++j)
-            x[static_cast<size_t>(j)] = static_cast<std::uint8_t>(x[static_cast<size_t>(j - 1)] + 1);
-    }
 }
 
 // Random draws, newest first.

@@ -7,6 +7,7 @@
 #include "core/filters/filter_apply.h"
 #include "core/filters/filter_messages.h"
 #include "support/filter_fixtures.h"
+#include "support/scripted_prompt.h"
 
 namespace sorvanta {
 namespace {

@@ -13,6 +13,8 @@
 #include "core/filters/group_dialog_rows.h"
 #include "core/session/recompute.h"
 #include "support/filter_fixtures.h"
+#include "support/memory_file_system.h"
+#include "support/scripted_prompt.h"
 #include "support/workspace_state.h"
 
 namespace sorvanta {

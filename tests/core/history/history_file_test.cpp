@@ -9,6 +9,8 @@
 #include "core/history/draw_date.h"
 #include "core/lottery/prize_categories.h"
 #include "support/bytes.h"
+#include "support/memory_file_system.h"
+#include "support/scripted_prompt.h"
 
 namespace sorvanta {
 namespace {

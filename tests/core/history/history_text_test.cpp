@@ -7,6 +7,8 @@
 #include "core/history/history_file.h"
 #include "core/lottery/prize_categories.h"
 #include "support/bytes.h"
+#include "support/memory_file_system.h"
+#include "support/scripted_prompt.h"
 #include "support/workspace_state.h"
 
 namespace sorvanta {

@@ -8,6 +8,7 @@
 #include "core/history/history_file.h"
 #include "core/lottery/lottery_file.h"
 #include "support/bytes.h"
+#include "support/scripted_prompt.h"
 #include "support/test_paths.h"
 
 namespace sorvanta {

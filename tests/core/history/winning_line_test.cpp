@@ -5,6 +5,7 @@
 #include "core/base/numbered_strings.h"
 #include "core/lottery/lottery_file.h"
 #include "support/lottery_fixtures.h"
+#include "support/scripted_prompt.h"
 
 namespace sorvanta {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/user_prompt.h"
+#include "support/scripted_prompt.h"
 
 namespace sorvanta {
 namespace {

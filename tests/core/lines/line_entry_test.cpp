@@ -4,6 +4,7 @@
 
 #include "core/base/numbered_strings.h"
 #include "support/lottery_fixtures.h"
+#include "support/scripted_prompt.h"
 
 namespace sorvanta {
 namespace {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/lines/line_set_file.h"
+#include "support/memory_file_system.h"
+#include "support/scripted_prompt.h"
 
 namespace sorvanta {
 namespace {

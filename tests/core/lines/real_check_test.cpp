@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "../stats/real_history_reader.h"
 #include "core/base/binomial.h"
 #include "core/lines/check_summary.h"
 #include "core/lines/line_check.h"
 #include "core/lines/line_text.h"
 #include "core/lottery/lottery_file.h"
-#include "support/test_paths.h"
+#include "support/real_data.h"
 
 namespace sorvanta {
 namespace {
@@ -80,18 +79,15 @@ void checkPastDrawsAsLines(const LotteryDefinition& l, const DrawList& draws, in
 }
 
 TEST(RealHistory, PastDrawsAreJackpotsWithTheirRecordedWinnings) {
-    const auto dir = sorvanta::testing::realDataDir();
-    const auto uk = dir / "uk-lotto" / "rawdata.csv";
-    const auto canada = dir / "canada-lotto-649" / "649.csv";
-    if (!std::filesystem::exists(uk) || !std::filesystem::exists(canada))
-        GTEST_SKIP() << "real draw histories not available";
+    const auto uk = testing::realLottery("uk659");
+    const auto canada = testing::realLottery("ca649");
+    if (!uk || !canada) GTEST_SKIP() << "real draw histories not available";
     // UK Lotto 6/59 + 1 pays 2, 3, 4, 5, 5 + 1 and the jackpot; its history
     // records the jackpot amounts.
-    const DrawList ukDraws = fixtures::readUkLotto659(uk);
-    checkPastDrawsAsLines(lotteryOf(59, 0x8 | 0x20 | 0x80 | 0x200 | 0x400 | 0x2000), ukDraws, 40);
+    checkPastDrawsAsLines(lotteryOf(59, 0x8 | 0x20 | 0x80 | 0x200 | 0x400 | 0x2000), uk->draws, 40);
     // Canada 6/49 + 1 records no amounts: every jackpot reads "Jackpot".
-    const DrawList caDraws = fixtures::readCanada649(canada);
-    checkPastDrawsAsLines(lotteryOf(49, 0x8 | 0x20 | 0x80 | 0x200 | 0x400 | 0x2000), caDraws, 40);
+    checkPastDrawsAsLines(lotteryOf(49, 0x8 | 0x20 | 0x80 | 0x200 | 0x400 | 0x2000), canada->draws,
+                          40);
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 
 #include "core/base/byte_io.h"
 #include "core/base/numbered_strings.h"
-#include "core/lottery/prize_list.h"
 #include "core/lottery/prize_categories.h"
+#include "core/lottery/prize_list.h"
 #include "support/bytes.h"
+#include "support/combinations.h"
+#include "support/memory_file_system.h"
+#include "support/scripted_prompt.h"
 
 namespace sorvanta {
 namespace {
@@ -210,18 +213,11 @@ TEST_F(LotteryFileTest, SaveWritesRecordAndUserFiltersAndKeepsTheOldFileOnFailur
 // Counts by enumerating every combination, the way the dialog describes it.
 std::array<std::int32_t, 11> enumerateOuterCounts(const std::int32_t (&marks)[101], int n, int k) {
     std::array<std::int32_t, 11> counts{};
-    std::vector<int> c(static_cast<size_t>(k));
-    for (int i = 0; i < k; ++i) c[static_cast<size_t>(i)] = i + 1;
-    for (;;) {
+    testing::forEachCombination<int>(n, k, [&](const int* c) {
         int outer = 0;
-        for (int v : c) outer += marks[v] == 1;
+        for (int i = 0; i < k; ++i) outer += marks[c[i]] == 1;
         ++counts[static_cast<size_t>(outer)];
-        int i = k - 1;
-        while (i >= 0 && c[static_cast<size_t>(i)] == n - k + i + 1) --i;
-        if (i < 0) break;
-        ++c[static_cast<size_t>(i)];
-        for (int j = i + 1; j < k; ++j) c[static_cast<size_t>(j)] = c[static_cast<size_t>(j) - 1] + 1;
-    }
+    });
     return counts;
 }
 

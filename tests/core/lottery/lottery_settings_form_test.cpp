@@ -2,10 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/base/numbered_strings.h"
 #include "core/lottery/lottery_file.h"
 #include "core/lottery/prize_categories.h"
+#include "core/lottery/prize_list.h"
+#include "support/bytes.h"
 #include "support/lottery_fixtures.h"
+#include "support/memory_file_system.h"
+#include "support/memory_settings_store.h"
+#include "support/scripted_prompt.h"
 
 namespace sorvanta {
 namespace {
@@ -209,6 +218,61 @@ TEST(LotterySettingsForm, NewLotteryIsWrittenWithTheDialogValuesOnly) {
     EXPECT_EQ(fs.files["big649.kel"].size(), kLotteryRecordSize);
     EXPECT_EQ(settings.readText("Settings", "CurrentLottery"), "big649.kel");
     EXPECT_NE(fs.files["Control.ini"].find("LotterySize=45"), std::string::npos);
+}
+
+// fillLotteryRecord is the record part of OK: from an empty record (a new
+// lottery of the command line or the bundled table, newLotteryRecord) and from
+// a previous one, it gives the record applyLotterySettings makes and writes.
+TEST(LotterySettingsForm, FillingTheRecordIsTheRecordPartOfOk) {
+    const std::vector<std::function<void(LotterySettingsForm&)>> forms = {
+        [](LotterySettingsForm&) {},
+        [](LotterySettingsForm& f) {
+            f.highestNumber = 45;
+            f.ballsDrawn = 5;
+            f.bonusBallsDrawn = 2;
+            f.separateBonusSet = true;
+            f.bonusSetSize = 12;
+            f.categories = {};
+            f.categories[16] = true;  // 3 + 2
+            f.jackpotBonus = 2;
+            f.coupon.outerMarks[1] = f.coupon.outerMarks[45] = 1;
+            f.playDays = 8 | 64;
+        },
+        [](LotterySettingsForm& f) {
+            f.fileNameTyped = "Big Draw-6.49!";
+            f.name = std::string(60, 'n');  // cut to 49 characters
+            f.currencySign = "\x80";
+            f.currencyBefore = false;
+            f.bonusBallsDrawn = 1;
+            f.categories[12] = true;
+            f.multipleDailyDraws = true;
+        },
+    };
+    for (size_t i = 0; i < forms.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto f = validNewForm();
+        forms[i](f);
+        std::string stem;
+        MemoryFileSystem fs;
+        ScriptedPrompt prompt;
+        ASSERT_EQ(validateLotterySettings(f, fs, prompt, &stem), LotterySettingsField::None);
+        MemorySettingsStore settings;
+        LotteryDefinition applied{};
+        bool changed = false;
+        applyLotterySettings(f, fs, settings, applied, changed);
+        EXPECT_TRUE(testing::sameBytes(serializeLotteryRecord(newLotteryRecord(f)),
+                                       fs.files[stem + ".kel"]));
+        // From a previous record the fields the dialog does not set carry over.
+        LotteryDefinition previous = makeLottery("uk659", "UK Lotto", 59, 6, 1);
+        previous.statsRange = 33;
+        LotteryDefinition filled = previous;
+        fillLotteryRecord(f, filled);
+        applyLotterySettings(f, fs, settings, previous, changed);
+        EXPECT_EQ(filled.statsRange, 33);
+        EXPECT_TRUE(
+            testing::sameBytes(serializeLotteryRecord(filled), serializeLotteryRecord(previous)));
+        EXPECT_TRUE(testing::sameBytes(serializeLotteryRecord(filled), fs.files[stem + ".kel"]));
+    }
 }
 
 TEST(LotterySettingsForm, MultipleDailyDrawsNeedsAYes) {

@@ -7,6 +7,7 @@
 #include "reference_reduction.h"
 #include "summary_check.h"
 #include "test_lists.h"
+#include "support/scripted_prompt.h"
 
 namespace sorvanta {
 namespace {

@@ -15,6 +15,7 @@
 #include "core/lines/line.h"
 #include "core/reduction/reduction_random.h"
 #include "core/reduction/reduction_types.h"
+#include "support/combinations.h"
 
 namespace sorvanta::reference {
 
@@ -217,17 +218,14 @@ inline int rankOf(std::vector<int> sub) {
 }
 
 // Every size-element subset of `items`, in any order.
-inline void subsets(const std::vector<int>& items, int size, std::vector<std::vector<int>>& out,
-                    std::vector<int>& cur, size_t from = 0) {
-    if (static_cast<int>(cur.size()) == size) {
-        out.push_back(cur);
-        return;
-    }
-    for (size_t i = from; i < items.size(); ++i) {
-        cur.push_back(items[i]);
-        subsets(items, size, out, cur, i + 1);
-        cur.pop_back();
-    }
+inline std::vector<std::vector<int>> subsets(const std::vector<int>& items, int size) {
+    std::vector<std::vector<int>> out;
+    testing::forEachCombination<int>(static_cast<int>(items.size()), size, [&](const int* at) {
+        std::vector<int> sub;
+        for (int i = 0; i < size; ++i) sub.push_back(items[static_cast<size_t>(at[i] - 1)]);
+        out.push_back(sub);
+    });
+    return out;
 }
 
 struct MinimumOutcome {
@@ -284,10 +282,8 @@ inline MinimumOutcome minimumList(const std::vector<Line>& full, int P, int k, i
         } else if (c >= 2) {
             std::fill(counters.begin(), counters.end(), 0);
             for (const Line& y : remaining) {
-                std::vector<std::vector<int>> subs;
-                std::vector<int> cur;
-                subsets(numbersOf(y), M, subs, cur);
-                for (auto& sub : subs) ++counters[static_cast<size_t>(rankOf(sub))];
+                for (auto& sub : subsets(numbersOf(y), M))
+                    ++counters[static_cast<size_t>(rankOf(sub))];
             }
             size_t seed = 1;
             for (size_t r = 2; r < counters.size(); ++r)
@@ -320,10 +316,7 @@ inline MinimumOutcome minimumList(const std::vector<Line>& full, int P, int k, i
                             for (const Line& y : remaining)
                                 if (commonWithCandidate(trial, y) >= M) ++score;
                         } else {
-                            std::vector<std::vector<int>> subs;
-                            std::vector<int> cur;
-                            subsets(trial, M, subs, cur);
-                            for (auto& sub : subs)
+                            for (auto& sub : subsets(trial, M))
                                 score += counters[static_cast<size_t>(rankOf(sub))];
                         }
                         if (score >= bestScore) {

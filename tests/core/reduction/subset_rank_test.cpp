@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "support/combinations.h"
+
 namespace sorvanta {
 namespace {
 
@@ -12,9 +14,8 @@ TEST(SubsetRank, RanksRunOverAllSubsetsAndDecodeBack) {
         const int P = m == 5 ? 30 : 60;  // the full C(60, 5) range is checked below by samples
         const auto total = binomial(P, m);
         std::vector<char> seen(static_cast<size_t>(total) + 1, 0);
-        int a[6];
-        for (int i = 0; i < m; ++i) a[i] = i + 1;
-        for (;;) {
+        testing::forEachCombination<int>(P, m, [&](const int* a) {
+            if (HasFatalFailure()) return;  // an ASSERT below ends the walk
             const int r = subsetRank(a, m);
             ASSERT_GE(r, 1);
             ASSERT_LE(r, total);
@@ -23,12 +24,7 @@ TEST(SubsetRank, RanksRunOverAllSubsetsAndDecodeBack) {
             int back[6] = {};
             decodeSubsetRank(r, m, back);
             ASSERT_TRUE(std::equal(a, a + m, back)) << "m=" << m << " rank " << r;
-            int i = m - 1;
-            while (i >= 0 && a[i] == P - (m - 1 - i)) --i;
-            if (i < 0) break;
-            ++a[i];
-            for (int j = i + 1; j < m; ++j) a[j] = a[j - 1] + 1;
-        }
+        });
     }
 }
 

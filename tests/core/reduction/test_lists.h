@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/lines/line.h"
+#include "support/combinations.h"
 
 namespace sorvanta::testing {
 
@@ -41,18 +42,11 @@ inline std::vector<Line> randomLines(int count, int k, int P, unsigned seed) {
 // Every line of a k/P lottery in lexicographic order.
 inline std::vector<Line> allLines(int k, int P) {
     std::vector<Line> out;
-    int a[6] = {1, 2, 3, 4, 5, 6};
-    for (int i = 0; i < k; ++i) a[i] = i + 1;
-    for (;;) {
+    forEachCombination(P, k, [&](const std::uint8_t* x) {
         Line l{};
-        for (int i = 0; i < k; ++i) l.numbers[i] = static_cast<std::uint8_t>(a[i]);
+        for (int i = 0; i < k; ++i) l.numbers[i] = x[i];
         out.push_back(l);
-        int i = k - 1;
-        while (i >= 0 && a[i] == P - (k - 1 - i)) --i;
-        if (i < 0) break;
-        ++a[i];
-        for (int j = i + 1; j < k; ++j) a[j] = a[j - 1] + 1;
-    }
+    });
     return out;
 }
 

@@ -14,6 +14,7 @@
 #include "core/lottery/prize_list.h"
 #include "core/lottery/prize_categories.h"
 #include "support/bytes.h"
+#include "support/memory_file_system.h"
 
 namespace sorvanta {
 namespace {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "support/lottery_fixtures.h"
+#include "support/memory_file_system.h"
+#include "support/scripted_prompt.h"
 #include "support/workspace_state.h"
 
 namespace sorvanta {

@@ -5,6 +5,9 @@
 #include "core/base/numbered_strings.h"
 #include "core/lottery/lottery_file.h"
 #include "support/lottery_fixtures.h"
+#include "support/memory_file_system.h"
+#include "support/memory_settings_store.h"
+#include "support/scripted_prompt.h"
 #include "support/workspace_state.h"
 
 namespace sorvanta {

@@ -5,6 +5,8 @@
 #include "core/session/workspace.h"
 #include "core/history/history_file.h"
 #include "../stats/draw_fixtures.h"
+#include "support/memory_file_system.h"
+#include "support/scripted_prompt.h"
 #include "support/workspace_state.h"
 
 namespace sorvanta {

@@ -8,6 +8,8 @@
 #include "core/filters/filter_file.h"
 #include "core/filters/filter_messages.h"
 #include "support/filter_fixtures.h"
+#include "support/memory_file_system.h"
+#include "support/scripted_prompt.h"
 #include "support/workspace_state.h"
 
 namespace sorvanta {

@@ -9,6 +9,8 @@
 #include "core/lottery/lottery_file.h"
 #include "core/lottery/prize_categories.h"
 #include "support/lottery_fixtures.h"
+#include "support/memory_file_system.h"
+#include "support/scripted_prompt.h"
 #include "support/workspace_state.h"
 
 namespace sorvanta {

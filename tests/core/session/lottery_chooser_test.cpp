@@ -6,6 +6,9 @@
 #include "core/base/profile_file.h"
 #include "core/lottery/lottery_file.h"
 #include "support/lottery_fixtures.h"
+#include "support/memory_file_system.h"
+#include "support/memory_settings_store.h"
+#include "support/scripted_prompt.h"
 
 namespace sorvanta {
 namespace {

@@ -7,6 +7,8 @@
 #include "core/session/workspace.h"
 #include "core/session/filter_commands.h"
 #include "../engine/engine_fixtures.h"
+#include "support/memory_file_system.h"
+#include "support/scripted_prompt.h"
 #include "support/workspace_state.h"
 
 namespace sorvanta {

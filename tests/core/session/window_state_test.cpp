@@ -1,4 +1,5 @@
 #include "core/session/window_state.h"
+#include "support/memory_settings_store.h"
 
 #include <gtest/gtest.h>
 

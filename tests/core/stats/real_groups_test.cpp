@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "core/base/numbered_strings.h"
-#include "core/session/workspace.h"
 #include "core/filters/catalogue.h"
 #include "core/session/recompute.h"
-#include "real_history_reader.h"
-#include "support/test_paths.h"
+#include "core/session/workspace.h"
+#include "support/memory_file_system.h"
+#include "support/real_data.h"
+#include "support/scripted_prompt.h"
 #include "support/workspace_state.h"
 
 namespace sorvanta {
@@ -17,14 +18,14 @@ namespace {
 class RealGroups : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto file = sorvanta::testing::realDataDir() / "uk-lotto" / "rawdata.csv";
-        if (!std::filesystem::exists(file)) GTEST_SKIP() << "real draw histories not available";
+        const auto uk = testing::realLottery("uk659");
+        if (!uk) GTEST_SKIP() << "real draw histories not available";
         setFieldText(testing::state(ws).lottery.historyFile, "uk659.hst");
         testing::state(ws).lottery.highestNumber = 59;
         testing::state(ws).lottery.ballsDrawn = 6;
         testing::state(ws).lottery.bonusBallsDrawn = 1;
         testing::state(ws).lottery.bonusSetSize = 59;
-        testing::state(ws).drawList = fixtures::readUkLotto659(file);
+        testing::state(ws).drawList = uk->draws;
         testing::state(ws).catalogue = buildCatalogue(testing::state(ws).lottery, testing::state(ws).userFilters);
         ASSERT_TRUE(ws.catalogue().valid());
     }

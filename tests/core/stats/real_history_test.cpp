@@ -2,16 +2,15 @@
 
 #include "core/stats/draw_statistics.h"
 #include "core/stats/stats_report.h"
-#include "real_history_reader.h"
-#include "support/test_paths.h"
+#include "support/real_data.h"
 
 namespace sorvanta {
 namespace {
 
+// UK Lotto 6/59 + 1 from 10 October 2015, newest first; empty without the real data.
 DrawList ukDraws() {
-    const auto file = sorvanta::testing::realDataDir() / "uk-lotto" / "rawdata.csv";
-    if (!std::filesystem::exists(file)) return {};
-    return fixtures::readUkLotto659(file);
+    const auto uk = testing::realLottery("uk659");
+    return uk ? uk->draws : DrawList{};
 }
 
 // Counts and recent positions of every number against a direct count over the

@@ -7,6 +7,8 @@
 #include "core/base/file_system.h"
 #include "core/base/user_prompt.h"
 #include "draw_fixtures.h"
+#include "support/memory_file_system.h"
+#include "support/scripted_prompt.h"
 
 namespace sorvanta {
 namespace {

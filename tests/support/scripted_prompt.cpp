@@ -1,4 +1,4 @@
-#include "core/base/user_prompt.h"
+#include "support/scripted_prompt.h"
 
 #include <algorithm>
 
