@@ -178,169 +178,209 @@ std::unique_ptr<MinimumListRun> MinimumListRun::prepare(LineList& full,
     return std::unique_ptr<MinimumListRun>(new MinimumListRun(std::move(st)));
 }
 
-MinimumListResult MinimumListRun::execute(const MinimumListCallbacks& callbacks,
-                                          const std::atomic<bool>& running) {
-    State& st = *state_;
-    const MinimumListSettings& s = st.s;
-    const int k = s.ballsDrawn;
-    const int m = s.numbersCorrect;
-    const int P = s.highestNumber;
-    const bool returns = s.optimiseFor == OptimiseFor::MaximumReturns;
-    MinimumListResult result;
-    std::vector<Line> minimumList;
-    int recorded = 0;
-    bool finished = st.initialCount == 0;
+namespace {
 
-    auto forParts = [&](const std::function<void(int)>& job) {
-        if (st.parts == 2)
-            st.runner->runHalves(job);
+// One run of the minimum list over a prepared state: new lines are built one at
+// a time until every line of the list is covered or the run is stopped.
+class MinimumListExecution {
+public:
+    MinimumListExecution(MinimumListRun::State& st, const MinimumListCallbacks& callbacks,
+                         const std::atomic<bool>& running)
+        : st_(st), callbacks_(callbacks), running_(running), k_(st.s.ballsDrawn),
+          m_(st.s.numbersCorrect), highest_(st.s.highestNumber),
+          returns_(st.s.optimiseFor == OptimiseFor::MaximumReturns) {}
+
+    MinimumListResult run();
+
+private:
+    void forParts(const std::function<void(int)>& job) {
+        if (st_.parts == 2)
+            st_.runner->runHalves(job);
         else
             job(0);
-    };
-    auto lastProgress = std::chrono::steady_clock::now();
-    auto progress = [&](bool timed) {
-        if (!callbacks.progress) return;
-        const auto now = std::chrono::steady_clock::now();
-        if (timed && now - lastProgress < std::chrono::milliseconds(1000)) return;
-        lastProgress = now;
-        const std::int64_t rem = st.remainingCount();
-        const std::int64_t cov = st.initialCount - rem;
-        callbacks.progress(static_cast<std::int64_t>(minimumList.size()),
-                           static_cast<int>(cov * 100 / (cov + rem)));
-    };
-
-    std::int64_t scores[2][64] = {};
-    std::uint64_t present[2] = {0, 0};
+    }
+    std::int64_t counterAt(std::size_t rank) const {
+        std::int64_t v = (*st_.counters[0])[rank];
+        if (st_.parts == 2) v += (*st_.counters[1])[rank];
+        return v;
+    }
+    void progress(bool timed);
     // Covers with `candidate`; fills the scores of the next place when asked.
     // False when stopped.
-    auto cover = [&](std::uint64_t candidate, bool score) {
-        bool stopped[2] = {false, false};
-        forParts([&](int p) {
-            std::fill(std::begin(scores[p]), std::end(scores[p]), 0);
-            CoverResult r = coverLines(st.remaining[p].data(), st.remaining[p].size(), candidate, m,
-                                       score ? scores[p] : nullptr, st.covered[p], running);
-            stopped[p] = r.stopped;
-            if (!r.stopped) st.remaining[p].resize(r.kept);
-            present[p] = r.present;
-        });
-        return !stopped[0] && !stopped[1];
-    };
+    bool cover(std::uint64_t candidate, bool score);
+    // Takes the covered lines off the counts, or counts the remaining lines
+    // afresh when there are fewer of them.
+    void updateCounters();
+    // The rank of the subset of M numbers that most remaining lines hold.
+    std::size_t seedRank() const;
+    // The number for place b of the line being built (cand[0..b-1] chosen).
+    int bestNextNumber(const int* cand, std::uint64_t candMask, int b) const;
+    // Builds the next line from the seed; false when the run was stopped.
+    bool buildLine();
+    MinimumListResult finish(MinimumListResult result, bool finished, int recorded);
 
+    MinimumListRun::State& st_;
+    const MinimumListCallbacks& callbacks_;
+    const std::atomic<bool>& running_;
+    const int k_;
+    const int m_;
+    const int highest_;
+    const bool returns_;
+    std::vector<Line> minimumList_;
+    std::int64_t scores_[2][64] = {};
+    std::uint64_t present_[2] = {0, 0};
+    std::chrono::steady_clock::time_point lastProgress_ = std::chrono::steady_clock::now();
+};
+
+void MinimumListExecution::progress(bool timed) {
+    if (!callbacks_.progress) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (timed && now - lastProgress_ < std::chrono::milliseconds(1000)) return;
+    lastProgress_ = now;
+    const std::int64_t rem = st_.remainingCount();
+    const std::int64_t cov = st_.initialCount - rem;
+    callbacks_.progress(static_cast<std::int64_t>(minimumList_.size()),
+                        static_cast<int>(cov * 100 / (cov + rem)));
+}
+
+bool MinimumListExecution::cover(std::uint64_t candidate, bool score) {
+    bool stopped[2] = {false, false};
+    forParts([&](int p) {
+        std::fill(std::begin(scores_[p]), std::end(scores_[p]), 0);
+        CoverResult r = coverLines(st_.remaining[p].data(), st_.remaining[p].size(), candidate, m_,
+                                   score ? scores_[p] : nullptr, st_.covered[p], running_);
+        stopped[p] = r.stopped;
+        if (!r.stopped) st_.remaining[p].resize(r.kept);
+        present_[p] = r.present;
+    });
+    return !stopped[0] && !stopped[1];
+}
+
+void MinimumListExecution::updateCounters() {
+    forParts([&](int p) {
+        if (st_.covered[p].size() > st_.remaining[p].size()) {
+            st_.counters[p]->zero();
+            countSubsets(st_.remaining[p].data(), st_.remaining[p].size(), k_, m_,
+                         st_.counters[p]->data(), +1);
+        } else {
+            countSubsets(st_.covered[p].data(), st_.covered[p].size(), k_, m_,
+                         st_.counters[p]->data(), -1);
+        }
+        st_.covered[p].clear();
+    });
+}
+
+std::size_t MinimumListExecution::seedRank() const {
+    const std::size_t length = st_.counters[0]->length();
+    std::size_t seed = 1;
+    std::int64_t seedCount = -1;
+    for (std::size_t r = 1; r < length; ++r) {
+        const std::int64_t v = counterAt(r);
+        if (v > seedCount) {
+            seedCount = v;
+            seed = r;
+        }
+    }
+    return seed;
+}
+
+int MinimumListExecution::bestNextNumber(const int* cand, std::uint64_t candMask, int b) const {
+    int best = 0;
+    if (st_.remainingCount() > 0) {
+        const std::uint64_t pres = (present_[0] | present_[1]) & ~candMask;
+        std::int64_t bestScore = -1;
+        for (int a = 1; a <= highest_; ++a) {
+            if (!(pres & (std::uint64_t{1} << a))) continue;
+            std::int64_t score = 0;
+            if (returns_) {
+                // The subsets that do not hold a add the same to every score;
+                // sum those that do: choose M - 1 of the places 0..b-1 (colex
+                // over places) and add a.
+                int sub[6];
+                const int need = m_ - 1;
+                const PlaceCombinations& pcs = placeCombinations(6, need);
+                for (int q = 0; q < pcs.count; ++q) {
+                    const auto& pl = pcs.places[static_cast<size_t>(q)];
+                    if (pl[static_cast<size_t>(need - 1)] >= b) continue;
+                    int n = 0;
+                    for (int i = 0; i < need; ++i) sub[n++] = cand[pl[static_cast<size_t>(i)]];
+                    sub[n++] = a;
+                    sortSmall(sub, n);
+                    score += counterAt(static_cast<std::size_t>(subsetRank(sub, n)));
+                }
+            } else {
+                score = scores_[0][a] + (st_.parts == 2 ? scores_[1][a] : 0);
+            }
+            if (score >= bestScore) {
+                bestScore = score;
+                best = a;
+            }
+        }
+    }
+    if (best == 0) {
+        // Nothing left to cover: the most frequent numbers not yet in the line.
+        for (int i = 0; i < k_; ++i) {
+            const int f = st_.mostFrequent[static_cast<size_t>(i)];
+            if (!(candMask & (std::uint64_t{1} << f))) return f;
+        }
+    }
+    return best;
+}
+
+bool MinimumListExecution::buildLine() {
+    updateCounters();
+    int cand[6] = {0, 0, 0, 0, 0, 0};
+    decodeSubsetRank(static_cast<int>(seedRank()), m_, cand);
+    std::uint64_t candMask = 0;
+    for (int i = 0; i < m_; ++i) candMask |= std::uint64_t{1} << cand[i];
+    bool complete = cover(candMask, !returns_ && m_ < k_);
+    for (int b = m_; complete && b < k_; ++b) {
+        const int best = bestNextNumber(cand, candMask, b);
+        cand[b] = best;
+        candMask |= std::uint64_t{1} << best;
+        if (st_.remainingCount() > 0) complete = cover(candMask, !returns_ && b + 1 < k_);
+        if (complete) progress(true);
+    }
+    if (!complete) return false;
+    sortSmall(cand, k_);
+    Line line{};
+    for (int i = 0; i < k_; ++i) line.numbers[i] = static_cast<std::uint8_t>(cand[i]);
+    minimumList_.push_back(line);
+    return true;
+}
+
+MinimumListResult MinimumListExecution::run() {
+    MinimumListResult result;
+    int recorded = 0;
+    bool finished = st_.initialCount == 0;
     try {
-        // The counters hold the subset counts of the remaining lines as of the start
-        // of the current new line.
+        // The counters hold the subset counts of the remaining lines as of the
+        // start of the current new line.
         forParts([&](int p) {
-            countSubsets(st.remaining[p].data(), st.remaining[p].size(), k, m,
-                         st.counters[p]->data(), +1);
+            countSubsets(st_.remaining[p].data(), st_.remaining[p].size(), k_, m_,
+                         st_.counters[p]->data(), +1);
         });
-        const std::size_t length = st.counters[0]->length();
-        auto counterAt = [&](std::size_t rank) -> std::int64_t {
-            std::int64_t v = (*st.counters[0])[rank];
-            if (st.parts == 2) v += (*st.counters[1])[rank];
-            return v;
-        };
-
-        while (!finished && running.load()) {
-            const std::int64_t c = st.remainingCount();
+        while (!finished && running_.load()) {
+            const std::int64_t c = st_.remainingCount();
             if (c == 1) {
                 const std::uint64_t last =
-                    st.remaining[0].empty() ? st.remaining[1][0] : st.remaining[0][0];
-                for (const Line& l : st.full)
+                    st_.remaining[0].empty() ? st_.remaining[1][0] : st_.remaining[0][0];
+                for (const Line& l : st_.full)
                     if (l.mask() == last) {
-                        minimumList.push_back(l);
+                        minimumList_.push_back(l);
                         break;
                     }
-                st.remaining[0].clear();
-                st.remaining[1].clear();
-            } else if (c >= 2) {
-                forParts([&](int p) {
-                    // Take the covered lines off the counts, or count the remaining
-                    // lines afresh when there are fewer of them.
-                    if (st.covered[p].size() > st.remaining[p].size()) {
-                        st.counters[p]->zero();
-                        countSubsets(st.remaining[p].data(), st.remaining[p].size(), k, m,
-                                     st.counters[p]->data(), +1);
-                    } else {
-                        countSubsets(st.covered[p].data(), st.covered[p].size(), k, m,
-                                     st.counters[p]->data(), -1);
-                    }
-                    st.covered[p].clear();
-                });
-                std::size_t seed = 1;
-                std::int64_t seedCount = -1;
-                for (std::size_t r = 1; r < length; ++r) {
-                    const std::int64_t v = counterAt(r);
-                    if (v > seedCount) {
-                        seedCount = v;
-                        seed = r;
-                    }
-                }
-                int cand[6] = {0, 0, 0, 0, 0, 0};
-                decodeSubsetRank(static_cast<int>(seed), m, cand);
-                std::uint64_t candMask = 0;
-                for (int i = 0; i < m; ++i) candMask |= std::uint64_t{1} << cand[i];
-                bool complete = cover(candMask, !returns && m < k);
-                for (int b = m; complete && b < k; ++b) {
-                    int best = 0;
-                    if (st.remainingCount() > 0) {
-                        const std::uint64_t pres = (present[0] | present[1]) & ~candMask;
-                        std::int64_t bestScore = -1;
-                        for (int a = 1; a <= P; ++a) {
-                            if (!(pres & (std::uint64_t{1} << a))) continue;
-                            std::int64_t score = 0;
-                            if (returns) {
-                                // The subsets that do not hold a add the same to every
-                                // score; sum those that do.
-                                int sub[6];
-                                const int need = m - 1;
-                                // Choose need of the b places 0..b-1 (colex over places).
-                                const PlaceCombinations& pcs = placeCombinations(6, need);
-                                for (int q = 0; q < pcs.count; ++q) {
-                                    const auto& pl = pcs.places[static_cast<size_t>(q)];
-                                    if (pl[static_cast<size_t>(need - 1)] >= b) continue;
-                                    int n = 0;
-                                    for (int i = 0; i < need; ++i)
-                                        sub[n++] = cand[pl[static_cast<size_t>(i)]];
-                                    sub[n++] = a;
-                                    sortSmall(sub, n);
-                                    score +=
-                                        counterAt(static_cast<std::size_t>(subsetRank(sub, n)));
-                                }
-                            } else {
-                                score = scores[0][a] + (st.parts == 2 ? scores[1][a] : 0);
-                            }
-                            if (score >= bestScore) {
-                                bestScore = score;
-                                best = a;
-                            }
-                        }
-                    }
-                    if (best == 0) {
-                        for (int i = 0; i < k; ++i) {
-                            const int f = st.mostFrequent[static_cast<size_t>(i)];
-                            if (!(candMask & (std::uint64_t{1} << f))) {
-                                best = f;
-                                break;
-                            }
-                        }
-                    }
-                    cand[b] = best;
-                    candMask |= std::uint64_t{1} << best;
-                    if (st.remainingCount() > 0) complete = cover(candMask, !returns && b + 1 < k);
-                    if (complete) progress(true);
-                }
-                if (!complete) break;
-                sortSmall(cand, k);
-                Line line{};
-                for (int i = 0; i < k; ++i) line.numbers[i] = static_cast<std::uint8_t>(cand[i]);
-                minimumList.push_back(line);
+                st_.remaining[0].clear();
+                st_.remaining[1].clear();
+            } else if (c >= 2 && !buildLine()) {
+                break;
             }
-            const std::int64_t rem = st.remainingCount();
-            const double x = static_cast<double>(st.initialCount - rem) * 100.0 /
-                             static_cast<double>(st.initialCount);
+            const std::int64_t rem = st_.remainingCount();
+            const double x = static_cast<double>(st_.initialCount - rem) * 100.0 /
+                             static_cast<double>(st_.initialCount);
             if (recorded < static_cast<int>(kCoverageThresholds.size()) &&
                 x >= kCoverageThresholds[static_cast<size_t>(recorded)]) {
-                result.levels.push_back({x, static_cast<std::int64_t>(minimumList.size())});
+                result.levels.push_back({x, static_cast<std::int64_t>(minimumList_.size())});
                 ++recorded;
             }
             if (rem == 0) {
@@ -352,23 +392,33 @@ MinimumListResult MinimumListRun::execute(const MinimumListCallbacks& callbacks,
     } catch (const std::bad_alloc&) {
         // An allocation failure ends the run like Stop, keeping the lines built.
     }
+    return finish(std::move(result), finished, recorded);
+}
 
+MinimumListResult MinimumListExecution::finish(MinimumListResult result, bool finished, int recorded) {
     result.stopped = !finished;
     result.levelIndex = finished ? recorded - 1 : -1;
-    st.remaining[0] = {};
-    st.remaining[1] = {};
-    st.covered[0] = {};
-    st.covered[1] = {};
-    st.counters[0].reset();
-    st.counters[1].reset();
-    if (!std::is_sorted(st.full.begin(), st.full.end())) st.full.sort();
-    result.fullList.moveFrom(st.full);
-    result.minimumListCopy = minimumList;
-    result.reducedList.assign(minimumList);
-    if (!minimumList.empty())
+    st_.remaining[0] = {};
+    st_.remaining[1] = {};
+    st_.covered[0] = {};
+    st_.covered[1] = {};
+    st_.counters[0].reset();
+    st_.counters[1].reset();
+    if (!std::is_sorted(st_.full.begin(), st_.full.end())) st_.full.sort();
+    result.fullList.moveFrom(st_.full);
+    result.minimumListCopy = minimumList_;
+    result.reducedList.assign(minimumList_);
+    if (!minimumList_.empty())
         result.stats =
-            computeReductionStats(result.fullList, result.reducedList, k, P, st.runner.get());
+            computeReductionStats(result.fullList, result.reducedList, k_, highest_, st_.runner.get());
     return result;
+}
+
+}  // namespace
+
+MinimumListResult MinimumListRun::execute(const MinimumListCallbacks& callbacks,
+                                          const std::atomic<bool>& running) {
+    return MinimumListExecution(*state_, callbacks, running).run();
 }
 
 bool MinimumListReduction::start(LineList& full, const MinimumListSettings& settings,

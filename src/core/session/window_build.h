@@ -11,10 +11,11 @@ class Workspace;
 
 // Starts a build in `mode` once the mode is known (after the Advanced Build
 // Options dialog, which leaves the lists untouched when cancelled). For a build
-// that replaces the current list (modes 1, 4..7) the second set's lines are
-// freed, the line-set title is cleared and the reduction state reset; modes 1
-// and 4..6 also set the line count to 0. The environment is the workspace's
-// catalogue, draws and statsRange.
+// that replaces the current list (Normal, ApplyToCurrent, ExcludeCommon,
+// AddPrevious, ListFailing) the second set's lines are freed, the line-set
+// title is cleared and the reduction state reset; all of them but ListFailing
+// also set the line count to 0. The environment is the workspace's catalogue,
+// draws and statsRange.
 BuildStart startWindowBuild(Workspace& ws, BuildRun& run, BuildMode mode, BuildCallbacks callbacks,
                             int threads = 0);
 
