@@ -11,8 +11,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <string>
 #include <thread>
@@ -113,7 +113,9 @@ std::string key(const char* what, int n, int kind = -1, int threads = 0) {
 }
 
 using Clock = std::chrono::steady_clock;
-double since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+double since(Clock::time_point t) {
+    return std::chrono::duration<double>(Clock::now() - t).count();
+}
 
 double processCpu() {
     timespec ts{};
@@ -187,7 +189,8 @@ void BM_ReferenceLoop(benchmark::State& state) {
             bool ok = true;
             for (int c : active) {
                 const int group = g[static_cast<size_t>(c)];
-                if (group < 0 || !choice.groupSelected[static_cast<size_t>(c)][static_cast<size_t>(group)]) {
+                if (group < 0 ||
+                    !choice.groupSelected[static_cast<size_t>(c)][static_cast<size_t>(group)]) {
                     ok = false;
                     break;
                 }
@@ -253,26 +256,28 @@ BENCHMARK(BM_Build)
 
 void printSummary() {
     auto& r = rates();
-    std::printf("\nBuild speed, %u hardware threads. Millions of the lottery's lines per second,\n"
-                "and the build as a multiple of the bare walk and of the reference loop;\n"
-                "by wall clock, then by process CPU time:\n",
-                std::thread::hardware_concurrency());
-    std::printf("%-26s %8s %8s %8s | %8s %8s %8s\n", "", "M/s", "x walk", "x ref", "M/s cpu", "x walk",
-                "x ref");
+    std::printf(
+        "\nBuild speed, %u hardware threads. Millions of the lottery's lines per second,\n"
+        "and the build as a multiple of the bare walk and of the reference loop;\n"
+        "by wall clock, then by process CPU time:\n",
+        std::thread::hardware_concurrency());
+    std::printf("%-26s %8s %8s %8s | %8s %8s %8s\n", "", "M/s", "x walk", "x ref", "M/s cpu",
+                "x walk", "x ref");
     for (int n : {49, 60}) {
         const Rate bare = r[key("bare walk", n)];
-        std::printf("%-26s %8.1f %8s %8s | %8.1f\n", key("bare walk", n).c_str(), bare.wall / 1e6, "", "",
-                    bare.cpu / 1e6);
+        std::printf("%-26s %8.1f %8s %8s | %8.1f\n", key("bare walk", n).c_str(), bare.wall / 1e6,
+                    "", "", bare.cpu / 1e6);
         for (int kind = 0; kind < 3; ++kind) {
             const Rate ref = r[key("reference", n, kind)];
             std::printf("%-26s %8.1f %8.2f %8s | %8.1f %8.2f\n", key("reference", n, kind).c_str(),
-                        ref.wall / 1e6, ref.wall / bare.wall, "", ref.cpu / 1e6, ref.cpu / bare.cpu);
+                        ref.wall / 1e6, ref.wall / bare.wall, "", ref.cpu / 1e6,
+                        ref.cpu / bare.cpu);
             for (int threads : {1, 2}) {
                 const std::string k = key("build", n, kind, threads);
                 const Rate b = r[k];
-                std::printf("%-26s %8.1f %8.2f %8.1f | %8.1f %8.2f %8.1f\n", k.c_str(), b.wall / 1e6,
-                            b.wall / bare.wall, b.wall / ref.wall, b.cpu / 1e6, b.cpu / bare.cpu,
-                            b.cpu / ref.cpu);
+                std::printf("%-26s %8.1f %8.2f %8.1f | %8.1f %8.2f %8.1f\n", k.c_str(),
+                            b.wall / 1e6, b.wall / bare.wall, b.wall / ref.wall, b.cpu / 1e6,
+                            b.cpu / bare.cpu, b.cpu / ref.cpu);
             }
         }
     }

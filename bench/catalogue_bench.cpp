@@ -54,7 +54,8 @@ void BM_ClassifyLine(benchmark::State& state) {
         benchmark::DoNotOptimize(sink);
         lines += 13983816;
     }
-    state.counters["lines/s"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
+    state.counters["lines/s"] =
+        benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ClassifyLine)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -92,7 +93,8 @@ void BM_ClassifyLinePlain(benchmark::State& state) {
         benchmark::DoNotOptimize(sink);
         lines += 13983816;
     }
-    state.counters["lines/s"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
+    state.counters["lines/s"] =
+        benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ClassifyLinePlain)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -113,7 +115,8 @@ void BM_CategoryTest(benchmark::State& state) {
         benchmark::DoNotOptimize(passed);
         lines += 13983816;
     }
-    state.counters["lines/s"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
+    state.counters["lines/s"] =
+        benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CategoryTest)->Unit(benchmark::kMillisecond)->Iterations(2);
 

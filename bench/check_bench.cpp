@@ -67,8 +67,8 @@ void BM_CheckDrawMaskScan(benchmark::State& state) {
         check->step();
         benchmark::DoNotOptimize(check->results().categoryCount.data());
     }
-    state.counters["lines/s"] =
-        benchmark::Counter(static_cast<double>(kLines), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["lines/s"] = benchmark::Counter(static_cast<double>(kLines),
+                                                   benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_CheckDrawMaskScan)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -81,8 +81,8 @@ void BM_CheckDrawOneLineAtATime(benchmark::State& state) {
         for (const Line& line : lines()) checkOneLine(l, line, draws[0], r);
         benchmark::DoNotOptimize(r.categoryCount.data());
     }
-    state.counters["lines/s"] =
-        benchmark::Counter(static_cast<double>(kLines), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["lines/s"] = benchmark::Counter(static_cast<double>(kLines),
+                                                   benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_CheckDrawOneLineAtATime)->Unit(benchmark::kMillisecond)->UseRealTime();
 

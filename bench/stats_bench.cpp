@@ -8,8 +8,8 @@
 #include <random>
 
 #include "core/filters/catalogue.h"
-#include "core/stats/draw_statistics.h"
 #include "core/session/recompute.h"
+#include "core/stats/draw_statistics.h"
 #include "core/stats/stats_report.h"
 #include "support/stats_reference.h"
 
@@ -26,7 +26,8 @@ DrawList randomDraws(int count, int n, int k) {
         std::sort(pool.begin(), pool.begin() + k);
         DrawRecord d = emptyDrawRecord();
         setFieldText(d.date, "01/01/2020");
-        for (int j = 0; j < k; ++j) d.numbers[j] = static_cast<std::int16_t>(pool[static_cast<size_t>(j)]);
+        for (int j = 0; j < k; ++j)
+            d.numbers[j] = static_cast<std::int16_t>(pool[static_cast<size_t>(j)]);
         d.bonus[0] = static_cast<std::int16_t>(pool[static_cast<size_t>(k)]);
         out.push_back(d);
     }

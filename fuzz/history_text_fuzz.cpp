@@ -28,8 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < lottery.bonusBallsDrawn; ++i) d.bonus[i] = static_cast<std::int16_t>(i + 1);
     DrawList draws = {d};
     fs.files["in.txt"] = std::string(reinterpret_cast<const char*>(data) + 2, size - 2);
-    const HistoryImportResult r = importHistoryText(HistoryImportTarget{fs, prompt, lottery, dateOrder, draws},
-                                                    "in.txt", CalendarDate{1, 1, 2030});
+    const HistoryImportResult r =
+        importHistoryText(HistoryImportTarget{fs, prompt, lottery, dateOrder, draws}, "in.txt",
+                          CalendarDate{1, 1, 2030});
     if (r.outcome == HistoryImportResult::Outcome::Imported) {
         // The merged history is what the file holds and exports again.
         DrawList loaded;

@@ -19,9 +19,9 @@
 #include "core/filters/filter_file.h"
 #include "core/filters/filter_text.h"
 #include "core/history/history_file.h"
-#include "core/lottery/lottery_file.h"
 #include "core/lines/line_set_commands.h"
 #include "core/lines/line_set_file.h"
+#include "core/lottery/lottery_file.h"
 
 namespace sorvanta::cli {
 namespace {
@@ -71,14 +71,17 @@ LoadedFilters loadFilters(Session& session, Workspace& ws, const FilterSource& f
         section = parseClipboardText(text, catalogue, ws.lottery().bonusSetSize);
         if (!section) throw UserError(path + ": not a valid filter set for this lottery");
     } else {
-        if (f.file.empty()) throw UserError("give --filters FILE --set TITLE or --filter-text FILE");
+        if (f.file.empty())
+            throw UserError("give --filters FILE --set TITLE or --filter-text FILE");
         if (f.title.empty()) throw UserError("--filters needs --set TITLE");
         path = session.inputPath(f.file);
         std::vector<std::string> lines;
         FileError error;
         if (!readFilterFile(session.fs(), path, lines, &error))
-            throw UserError(path + ": " + (error.errorText.empty() ? "cannot be read" : error.errorText));
-        if (!readFilterSection(lines, utf8ToLatin1(f.title), catalogue, ws.lottery().bonusSetSize, section))
+            throw UserError(path + ": " +
+                            (error.errorText.empty() ? "cannot be read" : error.errorText));
+        if (!readFilterSection(lines, utf8ToLatin1(f.title), catalogue, ws.lottery().bonusSetSize,
+                               section))
             throw UserError(path + ": no filter set \"" + f.title + "\"");
         if (!section)
             throw UserError(path + ": filter set \"" + f.title +
@@ -140,10 +143,11 @@ struct BuildOptionsCli {
 };
 
 void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
-    static const std::map<std::string, BuildMode> kModes = {
-        {"normal", BuildMode::Normal},        {"fail", BuildMode::ListFailing},
-        {"and", BuildMode::ApplyToCurrent}, {"or", BuildMode::AddPrevious},
-        {"xor", BuildMode::ExcludeCommon}};
+    static const std::map<std::string, BuildMode> kModes = {{"normal", BuildMode::Normal},
+                                                            {"fail", BuildMode::ListFailing},
+                                                            {"and", BuildMode::ApplyToCurrent},
+                                                            {"or", BuildMode::AddPrevious},
+                                                            {"xor", BuildMode::ExcludeCommon}};
     const BuildMode mode = kModes.at(o.mode);
     const bool combining = mode == BuildMode::ApplyToCurrent || mode == BuildMode::AddPrevious ||
                            mode == BuildMode::ExcludeCommon;
@@ -193,7 +197,8 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
     prompt.setQuiet(false);
     bar.finish();
     if (result.outOfMemory)
-        throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)) + " No line set saved.");
+        throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)) +
+                                 " No line set saved.");
     if (result.bonus == BonusAssignment::NeedChoice)
         prompt.inform("no bonus numbers are chosen in the filter set; the lines have none");
 
@@ -203,11 +208,12 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
     const size_t mark = prompt.texts().size();
     prompt.setQuiet(true);  // a refusal is the error line below
     bool asked = false;
-    const bool saved = saveLineSet(ctx, set.lines, [&](const SaveLineSetQuery&) -> std::optional<SaveLineSetAnswer> {
-        if (asked) return std::nullopt;  // the title was refused: no second try
-        asked = true;
-        return SaveLineSetAnswer{title, false};
-    });
+    const bool saved = saveLineSet(
+        ctx, set.lines, [&](const SaveLineSetQuery&) -> std::optional<SaveLineSetAnswer> {
+            if (asked) return std::nullopt;  // the title was refused: no second try
+            asked = true;
+            return SaveLineSetAnswer{title, false};
+        });
     if (!saved) throw UserError(outPath + ": " + prompt.lastLineSince(mark, "cannot be written"));
     printResult(session, result.lineCount, run.total(), seconds);
 }
@@ -219,7 +225,8 @@ void setupBuildCommands(CLI::App& app, CommonOptions& options) {
     count->callback([&options, countSource] { runCount(options, *countSource); });
 
     auto b = std::make_shared<BuildOptionsCli>();
-    auto* build = app.add_subcommand("build", "Build the lines that pass a filter set and save them");
+    auto* build =
+        app.add_subcommand("build", "Build the lines that pass a filter set and save them");
     addFilterOptions(build, b->filters, false);
     build->add_option("--mode", b->mode, "normal, fail (NOT), and, or, xor with the previous lines")
         ->check(CLI::IsMember({"normal", "fail", "and", "or", "xor"}));

@@ -16,7 +16,9 @@ size_t displayWidth(std::string_view utf8Text) {
 
 }  // namespace
 
-std::string utf8(std::string_view cp1252) { return latin1ToUtf8(cp1252); }
+std::string utf8(std::string_view cp1252) {
+    return latin1ToUtf8(cp1252);
+}
 
 void printJson(std::ostream& out, const nlohmann::json& document) {
     out << document.dump(2) << "\n";

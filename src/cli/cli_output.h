@@ -22,7 +22,6 @@ void printJson(std::ostream& out, const nlohmann::json& document);
 void printTable(std::ostream& out, const std::vector<std::vector<std::string>>& rows);
 
 // Writes "key: value" lines with the values aligned.
-void printFields(std::ostream& out,
-                 const std::vector<std::pair<std::string, std::string>>& fields);
+void printFields(std::ostream& out, const std::vector<std::pair<std::string, std::string>>& fields);
 
 }  // namespace sorvanta::cli

@@ -17,8 +17,8 @@ namespace sorvanta::cli {
 //   - a choice (UserPrompt::choose) gets the index set for its id with setChoice
 //     (e.g. "duplicate-date" from --duplicates), else the choice's own default.
 // Commands that report the outcome in their own words call setQuiet(true): then
-// nothing is echoed (the texts are still kept, see texts()). Texts are code page 1252 and are written
-// as UTF-8.
+// nothing is echoed (the texts are still kept, see texts()). Texts are code page 1252 and are
+// written as UTF-8.
 class CliPrompt : public UserPrompt {
 public:
     explicit CliPrompt(std::ostream& err);
@@ -30,7 +30,9 @@ public:
     int choose(const Choice& choice) override;
 
     // Ok or Yes = the positive button, Cancel or No = the negative one.
-    void setDefaultAnswer(Answer answer) { positive_ = answer == Answer::Ok || answer == Answer::Yes; }
+    void setDefaultAnswer(Answer answer) {
+        positive_ = answer == Answer::Ok || answer == Answer::Yes;
+    }
     void setChoice(const std::string& id, int index) { choices_[id] = index; }
     void setQuiet(bool quiet) { quiet_ = quiet; }
 

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <filesystem>
 
-#include "core/session/data_folder.h"
 #include "core/base/numbered_strings.h"
 #include "core/base/text_codec.h"
 #include "core/history/history_file.h"
@@ -11,6 +10,7 @@
 #include "core/lines/line_set_file.h"
 #include "core/lottery/lottery_file.h"
 #include "core/session/current_lottery.h"
+#include "core/session/data_folder.h"
 #include "core/session/draws_in_use.h"
 #include "core/session/recompute.h"
 
@@ -35,10 +35,10 @@ Session::Session(const CommonOptions& options, std::ostream& err, const EnvLooku
     }
     workspace_->setInitialDateOrder(dateOrder_);
 
-    const auto seed = options.seed ? *options.seed
-                                   : static_cast<unsigned>(std::chrono::steady_clock::now()
-                                                               .time_since_epoch()
-                                                               .count());
+    const auto seed =
+        options.seed
+            ? *options.seed
+            : static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
     random_.seed(seed);
 }
 
@@ -73,7 +73,9 @@ LotteryDefinition Session::readLottery(const std::string& stem) {
     return openLottery(scratch, stem, Draws::Skip).lottery();
 }
 
-Workspace& Session::openLottery(Draws draws) { return openLottery(*workspace_, lotteryStem(), draws); }
+Workspace& Session::openLottery(Draws draws) {
+    return openLottery(*workspace_, lotteryStem(), draws);
+}
 
 Workspace& Session::openLottery(Workspace& ws, const std::string& stem, Draws draws) {
     checkLotteryExists(stem);
@@ -89,8 +91,9 @@ Workspace& Session::openLottery(Workspace& ws, const std::string& stem, Draws dr
         case ReadLotteryResult::CannotOpen:
             throw UserError(pathOf(name) + ": cannot be read");
         case ReadLotteryResult::Invalid:
-            throw UserError(pathOf(name) + (shorter ? ": not a lottery file (shorter than a lottery record)"
-                                                    : ": the lottery record is corrupt or not supported"));
+            throw UserError(pathOf(name) +
+                            (shorter ? ": not a lottery file (shorter than a lottery record)"
+                                     : ": the lottery record is corrupt or not supported"));
     }
     // The remarks of the history load (a corrupt record) are shown now.
     const std::vector<std::string> remarks(prompt_.texts().begin() + static_cast<long>(mark),
@@ -114,8 +117,9 @@ std::string Session::readFile(const std::string& path) {
     std::string bytes;
     FileError error;
     if (!readWholeFile(*fs_, path, bytes, &error))
-        throw UserError(path + ": " + (error.errorText.empty() ? std::string("cannot be read")
-                                                              : error.errorText));
+        throw UserError(
+            path + ": " +
+            (error.errorText.empty() ? std::string("cannot be read") : error.errorText));
     return bytes;
 }
 
@@ -127,7 +131,8 @@ void Session::readLineSet(const std::string& path, const std::string& title, Lin
         readLineSetSection(lines, utf8ToLatin1(title), workspace_->lottery(), prompt_, out);
     prompt_.setQuiet(false);
     if (!read.found) throw UserError(path + ": no line set titled \"" + title + "\"");
-    if (read.corrupt) throw UserError(path + ": " + prompt_.lastLineSince(mark, "corrupt line set"));
+    if (read.corrupt)
+        throw UserError(path + ": " + prompt_.lastLineSince(mark, "corrupt line set"));
     if (read.outOfMemory) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
     // The remarks of a good read (lines ignored) are shown now.
     const std::vector<std::string> remarks(prompt_.texts().begin() + static_cast<long>(mark),

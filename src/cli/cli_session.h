@@ -11,9 +11,9 @@
 #include "cli/command_registry.h"
 #include "core/base/desktop_settings.h"
 #include "core/base/file_system.h"
-#include "core/session/workspace.h"
 #include "core/lines/line_list.h"
 #include "core/lottery/lottery_definition.h"
+#include "core/session/workspace.h"
 
 namespace sorvanta::cli {
 

@@ -44,11 +44,13 @@ CatalogueSource catalogueFor(const CommonOptions& options, const Shape& shape,
                              Session::Draws draws = Session::Draws::Skip) {
     CatalogueSource source;
     if (shape.given()) {
-        if (!options.lottery.empty()) throw UserError("give either -l STEM or --highest and --balls");
+        if (!options.lottery.empty())
+            throw UserError("give either -l STEM or --highest and --balls");
         if (!isAllowedHighestNumber(shape.highest))
-            throw UserError(strprintf("--highest %d: not an allowed highest number (25, 26, 28, "
-                                      "30 to 56, 59, 60)",
-                                      shape.highest));
+            throw UserError(
+                strprintf("--highest %d: not an allowed highest number (25, 26, 28, "
+                          "30 to 56, 59, 60)",
+                          shape.highest));
         if (shape.balls != 5 && shape.balls != 6) throw UserError("--balls must be 5 or 6");
         LotteryDefinition record{};
         record.highestNumber = shape.highest;
@@ -60,8 +62,7 @@ CatalogueSource catalogueFor(const CommonOptions& options, const Shape& shape,
     Workspace& ws = session.openLottery(draws);
     source.stem = session.lotteryStem();
     source.catalogue = session.buildCatalogue();
-    if (!ws.drawList().empty())
-        source.lastDraw = lastDrawMarks(ws.drawList().front());
+    if (!ws.drawList().empty()) source.lastDraw = lastDrawMarks(ws.drawList().front());
     return source;
 }
 
@@ -86,14 +87,18 @@ void runCatalogue(const CommonOptions& options, const Shape& shape) {
         doc["total"] = c.totalLines();
         doc["categories"] = nlohmann::json::array();
         for (int i : listedCategories(c)) {
-            nlohmann::json cat{{"index", i}, {"name", utf8(c.categoryName(i))},
+            nlohmann::json cat{{"index", i},
+                               {"name", utf8(c.categoryName(i))},
                                {"groups", nlohmann::json::array()}};
             for (int g = 0; g < kMaxGroups && isGroupCategory(i); ++g) {
                 if (!c.hasLabel(i, g)) continue;
                 const std::int64_t size = c.groupSize(i, g);
-                nlohmann::json group{{"index", g}, {"label", utf8(c.groupLabel(i, g))}, {"size", size},
+                nlohmann::json group{{"index", g},
+                                     {"label", utf8(c.groupLabel(i, g))},
+                                     {"size", size},
                                      {"percent", static_cast<double>(size) * 100.0 / total}};
-                group["every"] = size > 0 ? nlohmann::json(total / static_cast<double>(size)) : nlohmann::json();
+                group["every"] =
+                    size > 0 ? nlohmann::json(total / static_cast<double>(size)) : nlohmann::json();
                 cat["groups"].push_back(group);
             }
             doc["categories"].push_back(cat);
@@ -114,7 +119,8 @@ void runCatalogue(const CommonOptions& options, const Shape& shape) {
     }
 }
 
-void runClassify(const CommonOptions& options, const std::vector<int>& numbers, const Shape& shape) {
+void runClassify(const CommonOptions& options, const std::vector<int>& numbers,
+                 const Shape& shape) {
     const CatalogueSource source = catalogueFor(options, shape, Session::Draws::Load);
     const Catalogue& c = source.catalogue;
     std::vector<int> sorted = numbers;
@@ -131,7 +137,8 @@ void runClassify(const CommonOptions& options, const std::vector<int>& numbers, 
     // With Last Draw: the numbers shared with the newest draw, as a build counts
     // them; no group without a draw.
     if (source.lastDraw)
-        groups[cat::kWithLastDraw] = c.classifier().groupOf(cat::kWithLastDraw, line, source.lastDraw->data());
+        groups[cat::kWithLastDraw] =
+            c.classifier().groupOf(cat::kWithLastDraw, line, source.lastDraw->data());
     if (options.json) {
         printJson(std::cout, {{"groups", groups}});
         return;
@@ -139,8 +146,8 @@ void runClassify(const CommonOptions& options, const std::vector<int>& numbers, 
     for (int i : listedCategories(c)) {
         if (!isGroupCategory(i)) continue;
         const int g = groups[static_cast<size_t>(i)];
-        std::cout << std::setw(2) << i << "  " << std::left << std::setw(16) << utf8(c.categoryName(i))
-                  << std::right << std::setw(3) << g << "  "
+        std::cout << std::setw(2) << i << "  " << std::left << std::setw(16)
+                  << utf8(c.categoryName(i)) << std::right << std::setw(3) << g << "  "
                   << (g >= 0 ? utf8(c.groupLabel(i, g)) : std::string("-")) << "\n";
     }
 }
@@ -157,11 +164,13 @@ void setup(CLI::App& app, CommonOptions& options) {
                         "Highest number of a lottery shape (instead of a lottery)");
         cmd->add_option("--balls", args->shape.balls, "Balls drawn of that shape, 5 or 6");
     };
-    CLI::App* catalogue = app.add_subcommand("catalogue", "Every category and group of the lottery");
+    CLI::App* catalogue =
+        app.add_subcommand("catalogue", "Every category and group of the lottery");
     addShape(catalogue);
     catalogue->callback([&options, args] { runCatalogue(options, args->shape); });
 
-    CLI::App* classify = app.add_subcommand("classify", "The group of a line in every group category");
+    CLI::App* classify =
+        app.add_subcommand("classify", "The group of a line in every group category");
     addShape(classify);
     classify->add_option("numbers", args->numbers, "The numbers of the line")->required();
     classify->callback([&options, args] { runClassify(options, args->numbers, args->shape); });

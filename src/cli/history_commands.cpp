@@ -58,8 +58,8 @@ void runImport(const CommonOptions& options, const ImportOptions& o) {
                   {{"imported", r.imported}, {"replaced", r.replaced}, {"skipped", r.skipped}});
     } else {
         std::cout << "imported " << r.imported << " draws (" << r.replaced << " replaced, "
-                  << r.skipped << " skipped) into " << session.pathOf(fieldText(ws.lottery().historyFile))
-                  << "\n";
+                  << r.skipped << " skipped) into "
+                  << session.pathOf(fieldText(ws.lottery().historyFile)) << "\n";
     }
 }
 

@@ -131,9 +131,10 @@ struct NewLotteryOptions {
 
 void runNew(const CommonOptions& options, const NewLotteryOptions& o) {
     if (!isAllowedHighestNumber(o.highest))
-        throw UserError(strprintf("--highest %d: not an allowed highest number (25, 26, 28, "
-                                  "30 to 56, 59, 60)",
-                                  o.highest));
+        throw UserError(
+            strprintf("--highest %d: not an allowed highest number (25, 26, 28, "
+                      "30 to 56, 59, 60)",
+                      o.highest));
     if (o.bonusSet != 0 && o.bonus == 0)
         throw UserError("--bonus-set needs bonus balls (--bonus 1 or 2)");
     LotterySettingsForm form = openLotterySettings(LotteryDefinition{}, true);
@@ -181,7 +182,8 @@ void setupLotteryCommands(CLI::App& app, CommonOptions& options) {
 
     auto* lottery = app.add_subcommand("lottery", "Show or create a lottery");
     lottery->require_subcommand(1);
-    auto* show = lottery->add_subcommand("show", "Show the lottery record (-l STEM or the current)");
+    auto* show =
+        lottery->add_subcommand("show", "Show the lottery record (-l STEM or the current)");
     show->callback([&options] {
         Session session(options);
         printLottery(session, session.readLottery(session.lotteryStem()));

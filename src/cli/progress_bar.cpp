@@ -14,9 +14,13 @@ ProgressBar::ProgressBar(std::string label)
 ProgressBar::ProgressBar(std::string label, bool enabled, std::FILE* out)
     : label_(std::move(label)), enabled_(enabled), out_(out) {}
 
-ProgressBar::~ProgressBar() { finish(); }
+ProgressBar::~ProgressBar() {
+    finish();
+}
 
-bool ProgressBar::stderrIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
+bool ProgressBar::stderrIsTerminal() {
+    return ::isatty(STDERR_FILENO) == 1;
+}
 
 std::string ProgressBar::render(const std::string& label, int percent, std::int64_t count,
                                 int barWidth) {

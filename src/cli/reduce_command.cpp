@@ -106,10 +106,10 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
     request.numbersCorrect = o.correct;
     request.passes = o.passes;
     if (!isValidRequest(request, lottery.ballsDrawn))
-        throw UserError(strprintf(
-            "--correct must be 2..%d, --entries one of 1, 2, 3, 5, 10 and --passes at "
-            "least 1",
-            lottery.ballsDrawn == 6 ? 5 : 4));
+        throw UserError(
+            strprintf("--correct must be 2..%d, --entries one of 1, 2, 3, 5, 10 and --passes at "
+                      "least 1",
+                      lottery.ballsDrawn == 6 ? 5 : 4));
     if (o.outTitle.empty() || o.outTitle.size() > kMaxLineSetTitle)
         throw UserError("--out-title must be 1 to 50 characters");
 
@@ -143,7 +143,8 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
     });
     prompt.setQuiet(false);
     if (!saved)
-        throw UserError(outPath + ": " + prompt.lastLineSince(mark, "the reduced set was not saved"));
+        throw UserError(outPath + ": " +
+                        prompt.lastLineSince(mark, "the reduced set was not saved"));
 
     if (session.json()) {
         nlohmann::json levels = nlohmann::json::array();

@@ -20,7 +20,9 @@
 namespace sorvanta::cli {
 namespace {
 
-nlohmann::json recentJson(const RecentDraws& r) { return nlohmann::json(r); }
+nlohmann::json recentJson(const RecentDraws& r) {
+    return nlohmann::json(r);
+}
 
 struct StatsOptions {
     std::optional<int> range;
@@ -55,9 +57,8 @@ void runStats(const CommonOptions& options, const StatsOptions& o) {
             throw UserError(session.prompt().lastLineSince(mark, path + ": cannot be written"));
     }
     if (session.json()) {
-        nlohmann::json doc = {{"range", ws.statsRange()},
-                              {"draws", ws.drawCount()},
-                              {"title", utf8(report.title)}};
+        nlohmann::json doc = {
+            {"range", ws.statsRange()}, {"draws", ws.drawCount()}, {"title", utf8(report.title)}};
         nlohmann::json header = nlohmann::json::array(), lines = nlohmann::json::array();
         for (const std::string& h : report.headerLines) header.push_back(utf8(h));
         for (const std::string& l : report.lines) lines.push_back(utf8(l));
@@ -112,7 +113,8 @@ void runCheck(const CommonOptions& options, const CheckOptions& o) {
 
     LineCheck check(ws.lottery(), ws.drawList(), ws.statsRange(), lines);
     check.run();
-    if (check.outOfMemory()) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
+    if (check.outOfMemory())
+        throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
     const CheckResults& r = check.results();
     const auto rows = expectedTable(ws.lottery(), lines.count(), r.drawsChecked, r);
     const double perLine = expectedWinnersPerLine(rows, lines.count());
@@ -121,9 +123,10 @@ void runCheck(const CommonOptions& options, const CheckOptions& o) {
         nlohmann::json categories = nlohmann::json::array();
         for (int c = 0; c < kCheckCategoryCount; ++c) {
             if (!categoryPays(ws.lottery().prizeFlags, c)) continue;
-            categories.push_back({{"label", trimmed(checkCategories()[static_cast<size_t>(c)].label)},
-                                  {"count", r.categoryCount[static_cast<size_t>(c)]},
-                                  {"value", r.categoryValue[static_cast<size_t>(c)]}});
+            categories.push_back(
+                {{"label", trimmed(checkCategories()[static_cast<size_t>(c)].label)},
+                 {"count", r.categoryCount[static_cast<size_t>(c)]},
+                 {"value", r.categoryValue[static_cast<size_t>(c)]}});
         }
         nlohmann::json expected = nlohmann::json::array();
         for (const ExpectedRow& row : rows)
@@ -143,23 +146,25 @@ void runCheck(const CommonOptions& options, const CheckOptions& o) {
                               {"entries", entries}});
         return;
     }
-    std::cout << "Checked " << lines.count() << " lines against " << r.drawsChecked << " draws.\n\n";
+    std::cout << "Checked " << lines.count() << " lines against " << r.drawsChecked
+              << " draws.\n\n";
     std::vector<std::vector<std::string>> table = {{"CATEGORY", "WINS", "VALUE"}};
     for (int c = 0; c < kCheckCategoryCount; ++c) {
         if (!categoryPays(ws.lottery().prizeFlags, c)) continue;
-        table.push_back({trimmed(checkCategories()[static_cast<size_t>(c)].label),
-                         std::to_string(r.categoryCount[static_cast<size_t>(c)]),
-                         utf8(moneyText(ws.lottery(),
-                                        static_cast<long long>(r.categoryValue[static_cast<size_t>(c)]),
-                                        true))});
+        table.push_back(
+            {trimmed(checkCategories()[static_cast<size_t>(c)].label),
+             std::to_string(r.categoryCount[static_cast<size_t>(c)]),
+             utf8(moneyText(ws.lottery(),
+                            static_cast<long long>(r.categoryValue[static_cast<size_t>(c)]),
+                            true))});
     }
     printTable(std::cout, table);
     std::cout << "\n";
     std::vector<std::vector<std::string>> expectedRows = {
         {"CORRECT", "EXPECTED", "ACTUAL", "WINNING DRAWS"}};
     for (const ExpectedRow& row : rows)
-        expectedRows.push_back({row.label, strprintf("%.2f", row.expected), std::to_string(row.actual),
-                                std::to_string(row.winningDraws)});
+        expectedRows.push_back({row.label, strprintf("%.2f", row.expected),
+                                std::to_string(row.actual), std::to_string(row.winningDraws)});
     printTable(std::cout, expectedRows);
     std::cout << strprintf("\nExpected winners per line: %.4f\n", perLine);
     const DisplaySelection all = selectDisplay(ws.lottery(), r, displayItems(ws.lottery()).front());
@@ -175,24 +180,28 @@ void runCheck(const CommonOptions& options, const CheckOptions& o) {
 void setupStatsCommands(CLI::App& app, CommonOptions& options) {
     auto so = std::make_shared<StatsOptions>();
     auto* stats = app.add_subcommand("stats", "A statistics report of the draws in use");
-    stats->add_option("--range", so->range,
-                      "Number of newest draws in use (default: the lottery's; 0 = all)")
+    stats
+        ->add_option("--range", so->range,
+                     "Number of newest draws in use (default: the lottery's; 0 = all)")
         ->check(CLI::NonNegativeNumber);
     stats->add_option("--report", so->report, "The report")
         ->required()
         ->check(CLI::IsMember({"group", "numbers", "draws", "pairs", "triads"}));
-    stats->add_option("--sort", so->sort,
-                      "Order of the number, pair and triad reports (default: times)")
+    stats
+        ->add_option("--sort", so->sort,
+                     "Order of the number, pair and triad reports (default: times)")
         ->check(CLI::IsMember({"times", "intervals"}));
-    stats->add_option("--out", so->out, "Also write the report's text file (CR LF, code page 1252)");
+    stats->add_option("--out", so->out,
+                      "Also write the report's text file (CR LF, code page 1252)");
     stats->callback([&options, so] { runStats(options, *so); });
 
     auto co = std::make_shared<CheckOptions>();
     auto* check = app.add_subcommand("check", "Check a line set against the newest draws");
     check->add_option("--lines", co->lines, "Line set file")->required();
     check->add_option("--title", co->title, "Title of the line set")->required();
-    check->add_option("--range", co->range,
-                      "Number of newest draws to check (default: the lottery's; 0 = all)")
+    check
+        ->add_option("--range", co->range,
+                     "Number of newest draws to check (default: the lottery's; 0 = all)")
         ->check(CLI::NonNegativeNumber);
     check->callback([&options, co] { runCheck(options, *co); });
 }

@@ -1,5 +1,4 @@
 #include <QApplication>
-
 #include <clocale>
 
 #include "gui/app/vandor_app.h"

@@ -5,8 +5,8 @@
 
 #include "core/engine/build_options.h"
 #include "core/filters/catalogue.h"
-#include "core/session/filter_editing.h"
 #include "core/filters/filter_messages.h"
+#include "core/session/filter_editing.h"
 #include "gui/filters/build_dialogs.h"
 #include "gui/filters/filter_set_dialogs.h"
 #include "gui/filters/filters_window.h"
@@ -25,8 +25,9 @@ void selectFrequentGroups(const Workspace& ws, FilterChoice& choice, int c, doub
     std::vector<int> groups;
     for (int g = 0; g < kMaxGroups; ++g)
         if (ws.catalogue().hasLabel(c, g)) groups.push_back(g);
-    std::stable_sort(groups.begin(), groups.end(),
-                     [&](int a, int b) { return ws.statistics().group(c, a).times > ws.statistics().group(c, b).times; });
+    std::stable_sort(groups.begin(), groups.end(), [&](int a, int b) {
+        return ws.statistics().group(c, a).times > ws.statistics().group(c, b).times;
+    });
     int covered = 0;
     for (int g : groups) {
         if (covered >= share * ws.statsRange()) break;
@@ -91,8 +92,8 @@ void shootFilterDialogs(CMainFrame& frame, Shooter& shoot) {
     }
     {
         BuildOptions o = buildOptionsOf(ws.filterSet());
-        CKelBuildOpt d(o, static_cast<int>(ws.filterSet().numberSets.size()), ws.filterSet().activeCategoryCount() > 0,
-                       w->advancedBuildEnabled(), &frame);
+        CKelBuildOpt d(o, static_cast<int>(ws.filterSet().numberSets.size()),
+                       ws.filterSet().activeCategoryCount() > 0, w->advancedBuildEnabled(), &frame);
         d.show();
         shoot.save(&d, QStringLiteral("build-options"));
         d.hide();
@@ -100,8 +101,9 @@ void shootFilterDialogs(CMainFrame& frame, Shooter& shoot) {
     {
         Choice c;
         c.id = kAdvancedBuildChoice;
-        c.options = {"&Normal Build", "&List Lines which Fail Filters", "&Apply Filters to Current List Only",
-                     "Add &Previous Lines to Built List", "&Exclude Common Lines from Build"};
+        c.options = {"&Normal Build", "&List Lines which Fail Filters",
+                     "&Apply Filters to Current List Only", "Add &Previous Lines to Built List",
+                     "&Exclude Common Lines from Build"};
         if (ws.filterSet().lines.empty()) c.options.resize(2);
         CKelAdvBuild d(c, &frame, [] {});  // with its "Help", as the program shows it
         d.show();
@@ -113,7 +115,8 @@ void shootFilterDialogs(CMainFrame& frame, Shooter& shoot) {
     shoot.commandDialog(frame, cmd::kSaveCurrentFilters, QStringLiteral("save-filter-set"));
     {
         CKelSelFilt d(QString::fromLatin1(filtermsg::kSelectFilterSet),
-                      {"Balanced odd and even", "Frequent groups", "Low sums", "Wide lines"}, QString(), &frame);
+                      {"Balanced odd and even", "Frequent groups", "Low sums", "Wide lines"},
+                      QString(), &frame);
         shoot.dialog(d, QStringLiteral("select-filter-set"));
     }
     {

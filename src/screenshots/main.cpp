@@ -25,14 +25,18 @@ namespace {
 // The settings of a picture run, kept in memory only.
 class PictureSettings : public SettingsStore {
 public:
-    std::optional<std::string> readText(std::string_view section, std::string_view key) const override {
+    std::optional<std::string> readText(std::string_view section,
+                                        std::string_view key) const override {
         const auto it = values_.find(keyOf(section, key));
         return it == values_.end() ? std::nullopt : std::optional<std::string>(it->second);
     }
-    void writeText(std::string_view section, std::string_view key, std::string_view value) override {
+    void writeText(std::string_view section, std::string_view key,
+                   std::string_view value) override {
         values_[keyOf(section, key)] = std::string(value);
     }
-    void remove(std::string_view section, std::string_view key) override { values_.erase(keyOf(section, key)); }
+    void remove(std::string_view section, std::string_view key) override {
+        values_.erase(keyOf(section, key));
+    }
 
 private:
     static std::string keyOf(std::string_view section, std::string_view key) {

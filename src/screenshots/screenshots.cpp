@@ -6,8 +6,8 @@
 #include <QMenuBar>
 
 #include "core/history/draw_date.h"
-#include "core/session/history_edit.h"
 #include "core/lottery/lottery_file.h"
+#include "core/session/history_edit.h"
 #include "gui/history/duplicate_date_dialog.h"
 #include "gui/history/line_entry_dialog.h"
 #include "gui/history/winning_draw_view.h"
@@ -33,7 +33,8 @@ void fillExampleDraw(CKelWinline& editor, const Workspace& ws) {
         if (QLineEdit* e = editor.field({kind, index}); e && e->isEnabled())
             e->setText(QString::fromLatin1(text));
     };
-    editor.field({Kind::Date, 0})->setText(QString::fromStdString(formatDate(today(), ws.dateOrder())));
+    editor.field({Kind::Date, 0})
+        ->setText(QString::fromStdString(formatDate(today(), ws.dateOrder())));
     const char* numbers[] = {"04", "11", "19", "27", "36", "42"};
     for (int i = 0; i < 6; ++i) set(Kind::Number, i, numbers[i]);
     set(Kind::Bonus, 0, "08");
@@ -42,10 +43,11 @@ void fillExampleDraw(CKelWinline& editor, const Workspace& ws) {
         int correct, bonus;
         const char *winners, *winnings;
     };
-    const Prize prizes[] = {{5, 1, "7", "54,300"}, {5, 0, "112", "1,450"}, {4, 1, "218", "140"},
-                            {4, 0, "9,874", "140"}, {3, 1, "13,550", "30"}, {3, 0, "187,442", "30"},
-                            {2, 1, "96,210", "10"}, {2, 0, "1,210,455", "2"}, {5, 2, "3", "320,000"},
-                            {4, 2, "46", "2,100"}, {3, 2, "980", "95"}, {2, 2, "14,502", "18"}};
+    const Prize prizes[] = {
+        {5, 1, "7", "54,300"},  {5, 0, "112", "1,450"},   {4, 1, "218", "140"},
+        {4, 0, "9,874", "140"}, {3, 1, "13,550", "30"},   {3, 0, "187,442", "30"},
+        {2, 1, "96,210", "10"}, {2, 0, "1,210,455", "2"}, {5, 2, "3", "320,000"},
+        {4, 2, "46", "2,100"},  {3, 2, "980", "95"},      {2, 2, "14,502", "18"}};
     for (const Prize& p : prizes) {
         set(Kind::Winners, prizeSlot(p.correct, p.bonus), p.winners);
         set(Kind::Winnings, prizeSlot(p.correct, p.bonus), p.winnings);
@@ -54,9 +56,10 @@ void fillExampleDraw(CKelWinline& editor, const Workspace& ws) {
     set(Kind::Winnings, kJackpotSlot, "4,870,112");
     for (int slot = 0; slot < kPrizeSlotCount; ++slot)
         for (Kind kind : {Kind::Winners, Kind::Winnings})
-            if (QLineEdit* e = editor.field({kind, slot}); e && e->isEnabled() && !e->text().isEmpty())
-                e->setText(fromCore(reformatMoneyText(toCore(e->text()), ws.lottery(),
-                                                      kind == Kind::Winnings)));
+            if (QLineEdit* e = editor.field({kind, slot});
+                e && e->isEnabled() && !e->text().isEmpty())
+                e->setText(fromCore(
+                    reformatMoneyText(toCore(e->text()), ws.lottery(), kind == Kind::Winnings)));
 }
 
 void shootHistoryDialogs(CMainFrame& frame, Shooter& shoot) {
@@ -73,13 +76,13 @@ void shootHistoryDialogs(CMainFrame& frame, Shooter& shoot) {
         shoot.dialog(d, QStringLiteral("winning-draw"));
     }
     {
-        CKelEntry d(ws.lottery(), ws.prompt(), {4, 11, 19, 27, 36, ws.lottery().ballsDrawn == 6 ? 42 : 0, 3, 8},
-                    &frame);
+        CKelEntry d(ws.lottery(), ws.prompt(),
+                    {4, 11, 19, 27, 36, ws.lottery().ballsDrawn == 6 ? 42 : 0, 3, 8}, &frame);
         shoot.dialog(d, QStringLiteral("lottery-entry"));
     }
     {
-        const std::string date =
-            ws.drawCount() > 0 ? fieldText(ws.drawList().front().date) : formatDate(today(), ws.dateOrder());
+        const std::string date = ws.drawCount() > 0 ? fieldText(ws.drawList().front().date)
+                                                    : formatDate(today(), ws.dateOrder());
         CKelDupdate d(fromCore(date), &frame);
         shoot.dialog(d, QStringLiteral("duplicate-date"));
     }
@@ -99,12 +102,10 @@ int takeScreenshots(CMainFrame& frame, const QString& folder) {
     const struct {
         int command;
         const char* name;
-    } kChildren[] = {{cmd::kFiltersWindow, "filters"},
-                     {cmd::kGroupStats, "group-statistics"},
-                     {cmd::kDrawsStats, "draws-statistics"},
-                     {cmd::kNumberStats, "number-statistics"},
-                     {cmd::kNumberPairs, "pair-statistics"},
-                     {cmd::kNumberTriads, "triad-statistics"}};
+    } kChildren[] = {
+        {cmd::kFiltersWindow, "filters"},       {cmd::kGroupStats, "group-statistics"},
+        {cmd::kDrawsStats, "draws-statistics"}, {cmd::kNumberStats, "number-statistics"},
+        {cmd::kNumberPairs, "pair-statistics"}, {cmd::kNumberTriads, "triad-statistics"}};
     ChildWindows& children = frame.children();
     for (const auto& child : kChildren) {
         QMdiSubWindow* w = children.window(childOfCommand(child.command));
@@ -123,7 +124,8 @@ int takeScreenshots(CMainFrame& frame, const QString& folder) {
         if (!menu) continue;
         frame.updateCommands();
         menu->popup(frame.mapToGlobal(frame.menuBar()->actionGeometry(top).bottomLeft()));
-        shoot.save(menu, QStringLiteral("menu-") + menu->title().remove(QLatin1Char('&')).toLower());
+        shoot.save(menu,
+                   QStringLiteral("menu-") + menu->title().remove(QLatin1Char('&')).toLower());
         menu->hide();
     }
 

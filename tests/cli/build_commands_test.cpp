@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cli_runner.h"
@@ -128,7 +128,8 @@ TEST_F(BuildCommands, ModesCombineWithThePreviousLines) {
     ASSERT_EQ(build({"--set", "Bankers", "--out", "prev.649", "--title", "P"}), bankers);
     const std::vector<std::string> previous = {"--previous", "prev.649", "--previous-title", "P"};
     auto combined = [&](const std::string& mode, const std::string& title) {
-        std::vector<std::string> args = {"--set", "Odd3", "--mode", mode, "--out", "out.649", "--title", title};
+        std::vector<std::string> args = {"--set", "Odd3",    "--mode",  mode,
+                                         "--out", "out.649", "--title", title};
         args.insert(args.end(), previous.begin(), previous.end());
         return build(args);
     };
@@ -154,7 +155,8 @@ TEST_F(BuildCommands, RefusalsChangeNothing) {
          "no filter set"},
         {{"build", "--filters", "t.f49", "--set", "Nothing", "--out", "lines.649", "--title", "C"},
          "selects no filters"},
-        {{"build", "--filters", "t.f49", "--set", "Odd3", "--mode", "and", "--out", "lines.649", "--title", "C"},
+        {{"build", "--filters", "t.f49", "--set", "Odd3", "--mode", "and", "--out", "lines.649",
+          "--title", "C"},
          "--previous"},
         {{"build", "--filters", "t.f49", "--set", "Odd3", "--mode", "or", "--previous", "lines.649",
           "--previous-title", "Nope", "--out", "lines.649", "--title", "C"},

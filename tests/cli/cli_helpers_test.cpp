@@ -54,7 +54,8 @@ TEST(CliPrompt, MessagesOnOneLineAndAnswersFromTheCommand) {
     EXPECT_EQ(prompt.askYesNoCancel("Sure?"), Answer::Cancel);
     EXPECT_EQ(prompt.askYesNo("Sure?"), Answer::No);
 
-    Choice c{"duplicate-date", "An entry for 01/01/2020 already exists.", {"&Accept", "&Reject"}, 0};
+    Choice c{
+        "duplicate-date", "An entry for 01/01/2020 already exists.", {"&Accept", "&Reject"}, 0};
     EXPECT_EQ(prompt.choose(c), 0);
     prompt.setChoice("duplicate-date", 1);
     EXPECT_EQ(prompt.choose(c), 1);

@@ -43,9 +43,9 @@ std::int64_t labelledSum(const nlohmann::json& category) {
 // (N, k, category) whose lines are not all in labelled groups (those lines fail
 // whenever the category is active).
 const std::set<std::tuple<int, int, int>> kUnlabelled = {
-    {26, 6, 11}, {26, 6, 12}, {28, 5, 7}, {28, 6, 7}, {31, 6, 11}, {31, 6, 12}, {33, 5, 4},
-    {33, 5, 11}, {33, 5, 12}, {33, 6, 4}, {33, 6, 5}, {33, 6, 11}, {33, 6, 12}, {35, 5, 5},
-    {36, 6, 5},  {40, 6, 5},  {41, 6, 5}, {41, 6, 11}, {41, 6, 12}, {43, 5, 5}, {46, 6, 11},
+    {26, 6, 11}, {26, 6, 12}, {28, 5, 7}, {28, 6, 7},  {31, 6, 11}, {31, 6, 12}, {33, 5, 4},
+    {33, 5, 11}, {33, 5, 12}, {33, 6, 4}, {33, 6, 5},  {33, 6, 11}, {33, 6, 12}, {35, 5, 5},
+    {36, 6, 5},  {40, 6, 5},  {41, 6, 5}, {41, 6, 11}, {41, 6, 12}, {43, 5, 5},  {46, 6, 11},
     {46, 6, 12}, {47, 5, 5},  {53, 6, 5}, {60, 6, 14},
 };
 
@@ -53,7 +53,8 @@ TEST_F(CliCatalogue, EveryShapeSharesOutItsLines) {
     for (const auto& record : catalogueRecords()) {
         for (int k : {5, 6}) {
             const int n = record.highest;
-            const auto doc = catalogueJson("--highest " + std::to_string(n) + " --balls " + std::to_string(k));
+            const auto doc =
+                catalogueJson("--highest " + std::to_string(n) + " --balls " + std::to_string(k));
             ASSERT_FALSE(doc.is_discarded());
             const std::int64_t total = binomial(n, k);
             EXPECT_EQ(doc["total"].get<std::int64_t>(), total);
@@ -95,8 +96,8 @@ TEST_F(CliCatalogue, FiguresAndLabels) {
     std::vector<int> indexes;
     for (const auto& c : doc["categories"]) indexes.push_back(c["index"]);
     // One grid slot, no "5th to 6th", no Outer - Inner data, no separate bonus set.
-    EXPECT_EQ(indexes, (std::vector<int>{0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17, 18, 19, 20, 22, 23,
-                                         24, 25, 26, 27, 28}));
+    EXPECT_EQ(indexes, (std::vector<int>{0,  1,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                         17, 18, 19, 20, 22, 23, 24, 25, 26, 27, 28}));
     EXPECT_EQ(doc["categories"][10]["name"], "Decades");
     EXPECT_EQ(doc["categories"][0]["groups"][0]["label"], "0 - 5");
     EXPECT_EQ(cliLine("catalogue --highest 27 --balls 6").status, 1);
@@ -135,8 +136,8 @@ TEST_F(CliCatalogue, LotteryFileWithOuterDataAndUserRanges) {
     ASSERT_EQ(r.status, 0);
     const auto groups = nlohmann::json::parse(r.out)["groups"];
     EXPECT_EQ(groups[cat::kOuterInner], 5);
-    EXPECT_EQ(groups[cat::kUserWidth], -1);  // width 29
-    EXPECT_EQ(groups[cat::kUserSum], 1);     // sum 65
+    EXPECT_EQ(groups[cat::kUserWidth], -1);     // width 29
+    EXPECT_EQ(groups[cat::kUserSum], 1);        // sum 65
     EXPECT_EQ(groups[cat::kWithLastDraw], -1);  // no draws, no last draw
 
     // With draws, With Last Draw counts the numbers shared with the newest one.
@@ -173,7 +174,8 @@ TEST_F(CliClassify, GroupsOfALine) {
     groups = nlohmann::json::parse(r.out)["groups"].get<std::vector<int>>();
     EXPECT_EQ(groups[cat::kConsecutive], 9);
     EXPECT_EQ(groups[cat::kLastSpacing], -1);
-    for (const char* bad : {"1 2 3 4 5", "1 1 2 3 4 5", "0 1 2 3 4 5", "1 2 3 4 5 50", "1 2 3 4 5 x"})
+    for (const char* bad :
+         {"1 2 3 4 5", "1 1 2 3 4 5", "0 1 2 3 4 5", "1 2 3 4 5 50", "1 2 3 4 5 x"})
         EXPECT_EQ(cliLine(std::string("classify --highest 49 --balls 6 ") + bad).status, 1) << bad;
     r = cliLine("classify 1 2 3 4 5 6 --highest 49 --balls 6");
     EXPECT_NE(r.out.find("Consecutive"), std::string::npos);

@@ -42,13 +42,13 @@ TEST_F(HistoryCommands, DuplicatesAcceptedOrRejected) {
     std::string text = fileBytes(tmp.path() / "demo.txt");
     text.replace(11, 2, "01");
     writeFile(tmp.path() / "changed.txt", text);
-    const CliRun rej = cli({"-l", "demo649", "history", "import", "changed.txt", "--duplicates",
-                            "reject", "--json"});
+    const CliRun rej = cli(
+        {"-l", "demo649", "history", "import", "changed.txt", "--duplicates", "reject", "--json"});
     ASSERT_EQ(rej.status, 0) << rej.err;
     EXPECT_EQ(nlohmann::json::parse(rej.out)["skipped"], 313);
     EXPECT_TRUE(sameBytes(fileBytes(data() / "demo649.hst"), before));
-    const CliRun acc = cli({"-l", "demo649", "history", "import", "changed.txt", "--duplicates",
-                            "accept", "--json"});
+    const CliRun acc = cli(
+        {"-l", "demo649", "history", "import", "changed.txt", "--duplicates", "accept", "--json"});
     ASSERT_EQ(acc.status, 0) << acc.err;
     EXPECT_EQ(nlohmann::json::parse(acc.out)["replaced"], 313);
     const std::string after = fileBytes(data() / "demo649.hst");

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "cli_runner.h"
-#include "core/session/bundled_lotteries.h"
 #include "core/lottery/lottery_file.h"
+#include "core/session/bundled_lotteries.h"
 #include "support/bytes.h"
 #include "support/test_paths.h"
 
@@ -87,10 +87,10 @@ TEST_F(LotteryCommands, NoLotteryChosenIsAUserError) {
 }
 
 TEST_F(LotteryCommands, NewCreatesARecordWithTheDialogRules) {
-    const CliRun run = cli({"lottery", "new", "--stem", "Big Draw-6.49!", "--name", "Big Draw",
-                            "--balls", "6", "--highest", "49", "--bonus", "1", "--prizes",
-                            "3,4,5,5+1,6+1", "--currency", "\xE2\x82\xAC", "--currency-after",
-                            "--json"});
+    const CliRun run =
+        cli({"lottery", "new", "--stem", "Big Draw-6.49!", "--name", "Big Draw", "--balls", "6",
+             "--highest", "49", "--bonus", "1", "--prizes", "3,4,5,5+1,6+1", "--currency",
+             "\xE2\x82\xAC", "--currency-after", "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto r = nlohmann::json::parse(run.out);
     EXPECT_EQ(r["stem"], "bigdraw6");

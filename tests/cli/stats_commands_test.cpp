@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
@@ -75,7 +75,8 @@ TEST_F(StatsCommands, NumberReportMatchesADirectCountOfRealHistories) {
                 for (int pos = 1; pos <= total; ++pos) {
                     const DrawRecord& d = l->draws[static_cast<size_t>(pos - 1)];
                     bool has = false;
-                    for (int i = 0; i < l->lottery.bonusBallsDrawn; ++i) has = has || d.bonus[i] == n;
+                    for (int i = 0; i < l->lottery.bonusBallsDrawn; ++i)
+                        has = has || d.bonus[i] == n;
                     if (has && pos <= inUse) ++bonusTimes;
                     if (has && bonusRecent.size() < 5) bonusRecent.push_back(pos);
                 }
@@ -106,12 +107,13 @@ TEST_F(StatsCommands, ReportFileAndTextOutput) {
         const CliRun run = cli({"-l", "demo649", "stats", "--report", report, "--range", "40",
                                 "--out", std::string(report) + ".txt"});
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_TRUE(isReportFileOf(fileBytes(tmp.path() / (std::string(report) + ".txt")), run.out));
+        EXPECT_TRUE(
+            isReportFileOf(fileBytes(tmp.path() / (std::string(report) + ".txt")), run.out));
         EXPECT_EQ(run.out.substr(0, 8), "\nVandor ");
         EXPECT_NE(run.out.find("[Last 40 from 313 draws]"), std::string::npos);
     }
-    const CliRun sorted = cli({"-l", "demo649", "--json", "stats", "--report", "pairs", "--sort",
-                               "intervals"});
+    const CliRun sorted =
+        cli({"-l", "demo649", "--json", "stats", "--report", "pairs", "--sort", "intervals"});
     ASSERT_EQ(sorted.status, 0);
     const auto doc = nlohmann::json::parse(sorted.out);
     EXPECT_EQ(doc["header"][1], " Number Pairs     Drawn         Draw History (all draws)");
@@ -120,7 +122,8 @@ TEST_F(StatsCommands, ReportFileAndTextOutput) {
 
     // A file that cannot be written is a user error naming it; nothing is left behind.
     const std::string missing = (tmp.path() / "no-such-folder" / "grpstats.txt").string();
-    const CliRun unwritable = cli({"-l", "demo649", "stats", "--report", "group", "--out", missing});
+    const CliRun unwritable =
+        cli({"-l", "demo649", "stats", "--report", "group", "--out", missing});
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_NE(unwritable.err.find(missing), std::string::npos) << unwritable.err;
     EXPECT_EQ(std::count(unwritable.err.begin(), unwritable.err.end(), '\n'), 1) << unwritable.err;
@@ -142,14 +145,17 @@ TEST_F(StatsCommands, RealReportFilesAreTheShownText) {
             ASSERT_EQ(text.status, 0) << text.err;
             const std::string file = fileBytes(tmp.path() / out);
             EXPECT_TRUE(isReportFileOf(file, text.out));
-            const CliRun json = cli({"-l", stem, "--json", "stats", "--report", report, "--range", "100"});
+            const CliRun json =
+                cli({"-l", stem, "--json", "stats", "--report", report, "--range", "100"});
             ASSERT_EQ(json.status, 0) << json.err;
             const auto doc = nlohmann::json::parse(json.out);
             EXPECT_EQ(doc["range"], 100);
             std::string lines;
-            for (const auto& line : doc["lines"]) lines += utf8ToLatin1(line.get<std::string>()) + "\r\n";
-            EXPECT_NE(file.find("\r\n\r\n" + lines + "\r\n" + std::string(kReportClosingLine) + "\r\n"),
-                      std::string::npos);
+            for (const auto& line : doc["lines"])
+                lines += utf8ToLatin1(line.get<std::string>()) + "\r\n";
+            EXPECT_NE(
+                file.find("\r\n\r\n" + lines + "\r\n" + std::string(kReportClosingLine) + "\r\n"),
+                std::string::npos);
         }
     }
 }
@@ -221,10 +227,11 @@ TEST_F(StatsCommands, GroupReportAgreesWithTheCatalogueAndClassify) {
         const CliRun catalogueRun = cli({"-l", stem, "--json", "catalogue"});
         ASSERT_EQ(catalogueRun.status, 0) << catalogueRun.err;
         const auto catalogue = nlohmann::json::parse(catalogueRun.out);
-        const CliRun reportRun =
-            cli({"-l", stem, "--json", "stats", "--report", "group", "--range", std::to_string(range)});
+        const CliRun reportRun = cli(
+            {"-l", stem, "--json", "stats", "--report", "group", "--range", std::to_string(range)});
         ASSERT_EQ(reportRun.status, 0) << reportRun.err;
-        const auto lines = nlohmann::json::parse(reportRun.out)["lines"].get<std::vector<std::string>>();
+        const auto lines =
+            nlohmann::json::parse(reportRun.out)["lines"].get<std::vector<std::string>>();
 
         // The report's categories are the catalogue's group categories with groups,
         // in order, each with its labelled groups.
@@ -248,7 +255,8 @@ TEST_F(StatsCommands, GroupReportAgreesWithTheCatalogueAndClassify) {
                 EXPECT_EQ(line.lines, group["size"].get<std::int64_t>());
                 EXPECT_NEAR(line.percent, group["percent"].get<double>(), 0.05 + 1e-9);
                 if (line.every == kEveryNotShown) {
-                    EXPECT_TRUE(group["every"].is_null() || group["every"].get<double>() >= kEveryNotShown);
+                    EXPECT_TRUE(group["every"].is_null() ||
+                                group["every"].get<double>() >= kEveryNotShown);
                 } else {
                     EXPECT_NEAR(line.every, group["every"].get<double>(), 0.05 + 1e-9);
                 }
@@ -298,7 +306,8 @@ TEST_F(StatsCommands, CheckFindsPastDrawsAsJackpots) {
             const DrawRecord& d = l->draws[static_cast<size_t>(i)];
             LineValues v{};
             for (int j = 0; j < lot.ballsDrawn; ++j) v[static_cast<size_t>(j)] = d.numbers[j];
-            if (lot.separateBonusSet) v[6] = d.bonus[0], v[7] = lot.bonusBallsDrawn == 2 ? d.bonus[1] : 0;
+            if (lot.separateBonusSet)
+                v[6] = d.bonus[0], v[7] = lot.bonusBallsDrawn == 2 ? d.bonus[1] : 0;
             const Line line = toLine(v);
             lines.push_back(line);
             const std::int32_t amount = d.prizes[19].winnings;
@@ -307,18 +316,18 @@ TEST_F(StatsCommands, CheckFindsPastDrawsAsJackpots) {
             std::string date = fieldText(d.date);
             if (lot.multipleDailyDraws) date += strprintf("-%d", d.drawOfDay);
             const int jackpot = checkCategoryIndex(lot.ballsDrawn, jackpotBonus(lot.prizeFlags));
-            expectedEntries.insert(latin1ToUtf8(
-                date + "\t" + formatLine(line, lot) + "\t" +
-                checkCategories()[static_cast<size_t>(jackpot)].label + "\t" +
-                (amount ? moneyText(lot, amount, true) : std::string("Jackpot"))));
+            expectedEntries.insert(
+                latin1ToUtf8(date + "\t" + formatLine(line, lot) + "\t" +
+                             checkCategories()[static_cast<size_t>(jackpot)].label + "\t" +
+                             (amount ? moneyText(lot, amount, true) : std::string("Jackpot"))));
         }
         std::sort(lines.begin(), lines.end());
         std::vector<std::string> texts;
         for (const Line& line : lines) texts.push_back(formatLine(line, lot));
         writeFile(tmp.path() / "Kellines.test", lineSetFile("Past draws", texts));
 
-        const CliRun run = cli({"-l", stem, "--json", "check", "--lines", "Kellines.test", "--title",
-                                "Past draws", "--range", std::to_string(count)});
+        const CliRun run = cli({"-l", stem, "--json", "check", "--lines", "Kellines.test",
+                                "--title", "Past draws", "--range", std::to_string(count)});
         ASSERT_EQ(run.status, 0) << run.err;
         const auto doc = nlohmann::json::parse(run.out);
         EXPECT_EQ(doc["lines"], count);
@@ -356,10 +365,12 @@ TEST_F(StatsCommands, CheckFindsPastDrawsAsJackpots) {
 TEST_F(StatsCommands, CheckErrors) {
     std::filesystem::create_directories(data());
     writeFile(tmp.path() / "Kellines.649", lineSetFile("Set", {" 1\t 2\t 3\t 4\t 5\t 6"}));
-    const CliRun noTitle = cli({"-l", "demo649", "check", "--lines", "Kellines.649", "--title", "Other"});
+    const CliRun noTitle =
+        cli({"-l", "demo649", "check", "--lines", "Kellines.649", "--title", "Other"});
     EXPECT_EQ(noTitle.status, 1);
     EXPECT_NE(noTitle.err.find("no line set titled \"Other\""), std::string::npos);
-    EXPECT_EQ(cli({"-l", "demo649", "check", "--lines", "missing.649", "--title", "Set"}).status, 1);
+    EXPECT_EQ(cli({"-l", "demo649", "check", "--lines", "missing.649", "--title", "Set"}).status,
+              1);
     writeFile(tmp.path() / "Kellines.bad", lineSetFile("Set", {" 1\t 2\t 3\t 4\t 5\t99"}));
     const CliRun bad = cli({"-l", "demo649", "check", "--lines", "Kellines.bad", "--title", "Set"});
     EXPECT_EQ(bad.status, 1);
@@ -375,10 +386,12 @@ TEST_F(StatsCommands, CheckErrors) {
     // Lines out of sequence are skipped and said so, once.
     writeFile(tmp.path() / "Kellines.dup",
               lineSetFile("Set", {" 1\t 2\t 3\t 4\t 5\t 7", " 1\t 2\t 3\t 4\t 5\t 6"}));
-    const CliRun skipped = cli({"-l", "demo649", "--json", "check", "--lines", "Kellines.dup", "--title", "Set"});
+    const CliRun skipped =
+        cli({"-l", "demo649", "--json", "check", "--lines", "Kellines.dup", "--title", "Set"});
     ASSERT_EQ(skipped.status, 0) << skipped.err;
     EXPECT_EQ(nlohmann::json::parse(skipped.out)["lines"], 1);
-    EXPECT_NE(skipped.err.find("1 duplicate or out of sequence lines were ignored."), std::string::npos)
+    EXPECT_NE(skipped.err.find("1 duplicate or out of sequence lines were ignored."),
+              std::string::npos)
         << skipped.err;
     EXPECT_EQ(std::count(skipped.err.begin(), skipped.err.end(), '\n'), 1) << skipped.err;
 }

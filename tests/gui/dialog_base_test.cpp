@@ -77,7 +77,9 @@ private slots:
             QPoint at;
         } cases[] = {
             {1, {r.left() + (r.width() - 200) / 2, r.top() + (r.height() - 100) / 2}},
-            {2, {r.left() + r.width() - 200, r.top() + r.height() - main.statusBar()->height() - 100 - 4}},
+            {2,
+             {r.left() + r.width() - 200,
+              r.top() + r.height() - main.statusBar()->height() - 100 - 4}},
             {3, {r.left() + (r.width() - 200) / 2, r.top() + (r.height() - 100) / 3}},
             {4, {r.left() + (r.width() - 200) / 2, r.top()}},
             {5, {r.left() + (r.width() - 200) / 3, r.top() + (r.height() - 100) / 3}},
@@ -102,8 +104,8 @@ private slots:
             QPainter p(&image);
             drawFrame3d(p, QRect(5, 5, 6, 6), false);  // raised
         }
-        QCOMPARE(image.pixelColor(4, 8), QColor(Qt::white));   // left, outside the rectangle
-        QCOMPARE(image.pixelColor(8, 4), QColor(Qt::white));   // top
+        QCOMPARE(image.pixelColor(4, 8), QColor(Qt::white));          // left, outside the rectangle
+        QCOMPARE(image.pixelColor(8, 4), QColor(Qt::white));          // top
         QCOMPARE(image.pixelColor(11, 8), QColor(0x80, 0x80, 0x80));  // right
         QCOMPARE(image.pixelColor(8, 11), QColor(0x80, 0x80, 0x80));  // bottom
         image.fill(Qt::black);
@@ -147,9 +149,12 @@ private slots:
 
     void theAboutBoxClosesWithOk() {
         AboutBox box(QStringLiteral("/data"));
-        QTimer::singleShot(0, &box, [&box] { box.findChild<QPushButton*>(QStringLiteral("okButton"))->click(); });
+        QTimer::singleShot(
+            0, &box, [&box] { box.findChild<QPushButton*>(QStringLiteral("okButton"))->click(); });
         QCOMPARE(box.exec(), int(QDialog::Accepted));
-        QVERIFY(box.findChild<QLabel*>(QStringLiteral("aboutText"))->text().contains(QStringLiteral("/data")));
+        QVERIFY(box.findChild<QLabel*>(QStringLiteral("aboutText"))
+                    ->text()
+                    .contains(QStringLiteral("/data")));
     }
 };
 

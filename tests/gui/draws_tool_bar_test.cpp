@@ -1,9 +1,10 @@
 // The draws tool bar: the "Use:" list, Selected Draws mode and its date lists.
+#include "gui/history/draws_tool_bar.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
-#include "gui/history/draws_tool_bar.h"
 #include "gui/stats/stat_window.h"
 #include "gui/ui/command_table.h"
 #include "gui_test_support.h"
@@ -48,7 +49,8 @@ private slots:
         p.frame().updateCommands();
         for (int id : {cmd::kGroupStats, cmd::kNumberStats, cmd::kDrawsStats, cmd::kNumberPairs,
                        cmd::kNumberTriads, cmd::kExportHistory, cmd::kNumberStatsToFile})
-            QVERIFY2(!p.frame().commands().action(id)->isEnabled(), qPrintable(QString::number(id)));
+            QVERIFY2(!p.frame().commands().action(id)->isEnabled(),
+                     qPrintable(QString::number(id)));
         QVERIFY(p.ws().statsReports()[StatsView::NumberStats].lines.empty());
     }
 

@@ -1,6 +1,8 @@
 // The Filters window: composing a filter set by groups, the live line count,
 // saving and loading filter sets and line sets, builds that stop and finish,
 // the build option dialogs, the group and user range dialogs.
+#include "gui/filters/filters_window.h"
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -15,11 +17,10 @@
 #include "core/base/binomial.h"
 #include "core/engine/build_options.h"
 #include "core/engine/line_counter.h"
-#include "core/session/filter_editing.h"
 #include "core/filters/filter_list.h"
 #include "core/lottery/lottery_file.h"
+#include "core/session/filter_editing.h"
 #include "gui/filters/build_dialogs.h"
-#include "gui/filters/filters_window.h"
 #include "gui/filters/filters_window_parts.h"
 #include "gui/filters/group_dialog.h"
 #include "gui/filters/history_filter_dialog.h"
@@ -39,7 +40,9 @@ namespace {
 
 constexpr int kLong = 60000;
 
-CKelFilt* window(Program& p) { return p.frame().filtersWindow(); }
+CKelFilt* window(Program& p) {
+    return p.frame().filtersWindow();
+}
 
 // Selects the category row named `name` (expanding its heading first) and presses "&Add".
 void add(CKelFilt* w, int heading, const QString& name) {
@@ -125,7 +128,8 @@ private slots:
         // A second category by double-click: the count narrows while the user goes on.
         w->expandHeading(kSpacingHeadingItem);
         QListWidget* cats = w->categoryList();
-        QListWidgetItem* second = cats->findItems(QStringLiteral("2nd to 3rd"), Qt::MatchExactly).value(0);
+        QListWidgetItem* second =
+            cats->findItems(QStringLiteral("2nd to 3rd"), Qt::MatchExactly).value(0);
         QVERIFY(second);
         emit cats->itemActivated(second);
         QCOMPARE(w->groupDialog()->windowTitle(), QStringLiteral("Space filter - 2nd to 3rd"));
@@ -151,7 +155,9 @@ private slots:
         add(w, kGroupHeadingItem, QStringLiteral("Prime Numbers"));
         p.prompt.queue(Answer::Yes);
         chooseGroups(w, {0, 1, 2, 3, 4, 5, 6});
-        QVERIFY(p.prompt.saw("All the filters have been selected in\ncategory \"Prime Numbers\".\n\nRemove these filters?"));
+        QVERIFY(
+            p.prompt.saw("All the filters have been selected in\ncategory \"Prime "
+                         "Numbers\".\n\nRemove these filters?"));
         QVERIFY(!p.ws().filterSet().categoryActive(cat::kPrime));
         QCOMPARE(entryTexts(w).size(), 3);
 
@@ -194,7 +200,8 @@ private slots:
             QVERIFY2(w->button(CKelFilt::AddButton)->isEnabled() == enabled, qPrintable(name));
         }
         w->setNumberFilterEditor([](int, int) {});
-        w->categoryList()->setCurrentItem(w->categoryList()->findItems(QStringLiteral("Bankers"), Qt::MatchExactly).front());
+        w->categoryList()->setCurrentItem(
+            w->categoryList()->findItems(QStringLiteral("Bankers"), Qt::MatchExactly).front());
         QVERIFY(w->button(CKelFilt::AddButton)->isEnabled());
     }
 
@@ -227,8 +234,9 @@ private slots:
         QVERIFY(w->summary()->content().filters.contains(QStringLiteral("Balanced")));
         QFile file(data.path() + QStringLiteral("/vandor.f49"));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("\r\n[Balanced]6.1\r\nCategory 0, group 3\r\nCategory 1, group 2\r\n"
-                                            "Category 1, group 3\r\n\r\n"));
+        QCOMPARE(file.readAll(),
+                 QByteArray("\r\n[Balanced]6.1\r\nCategory 0, group 3\r\nCategory 1, group 2\r\n"
+                            "Category 1, group 3\r\n\r\n"));
 
         // Build, then save the lines.
         QVERIFY(w->buildLines());
@@ -240,7 +248,8 @@ private slots:
         QVERIFY(c.action(cmd::kSaveCurrentLines)->isEnabled());
         onNextModal([](QWidget* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Save Line Set"));
-            QVERIFY(child<QLineEdit>(d, "titleEdit")->text().isEmpty());  // "Untitled" is offered empty
+            QVERIFY(
+                child<QLineEdit>(d, "titleEdit")->text().isEmpty());  // "Untitled" is offered empty
             QVERIFY(!child<QRadioButton>(d, "updateSetButton")->isEnabled());
             child<QLineEdit>(d, "titleEdit")->setText(QStringLiteral("Odd three"));
             child<QPushButton>(d, "okButton")->click();
@@ -271,18 +280,22 @@ private slots:
         p.frame().runCommand(cmd::kLoadLineSet);
         QCOMPARE(p.ws().lineCount(), built);
         QCOMPARE(p.ws().currentLineSetTitle(), std::string("Odd three"));
-        QVERIFY(w->summary()->content().lines.startsWith(fromCore(groupThousands(built)) + QStringLiteral(" Lines: Odd three")));
+        QVERIFY(w->summary()->content().lines.startsWith(fromCore(groupThousands(built)) +
+                                                         QStringLiteral(" Lines: Odd three")));
 
         // Paste onto the loaded set: Replace or Add; Add keeps the groups once.
         QGuiApplication::clipboard()->setText(copied);
         p.prompt.queueChoice(1);
         p.frame().runCommand(cmd::kPasteFilterSet);
-        QCOMPARE(p.prompt.log.back().text, std::string("You already have some filters loaded. Do you want\nto replace these filters or add to them?"));
+        QCOMPARE(p.prompt.log.back().text,
+                 std::string("You already have some filters loaded. Do you want\nto replace these "
+                             "filters or add to them?"));
         QCOMPARE(entryTexts(w).size(), 3);
         QGuiApplication::clipboard()->setText(QStringLiteral("not a filter set"));
         p.frame().runCommand(cmd::kPasteFilterSet);
-        QCOMPARE(p.prompt.log.back().text,
-                 std::string("The clip board does not contain a valid filter set for this lottery."));
+        QCOMPARE(
+            p.prompt.log.back().text,
+            std::string("The clip board does not contain a valid filter set for this lottery."));
 
         // A new run of the program loads both back from the files.
         p.frame().close();
@@ -320,8 +333,10 @@ private slots:
         p.prompt.log.clear();
         p.prompt.queue(Answer::No);
         p.frame().close();
-        QCOMPARE(p.prompt.texts(), (std::vector<std::string>{"Save changes to filter set\n'Untitled' ?"}));
-        QCOMPARE(p.prompt.log.front().kind, std::string("yesno"));  // no Cancel at the end of the run
+        QCOMPARE(p.prompt.texts(),
+                 (std::vector<std::string>{"Save changes to filter set\n'Untitled' ?"}));
+        QCOMPARE(p.prompt.log.front().kind,
+                 std::string("yesno"));  // no Cancel at the end of the run
 
         // Without a deletion the end of the run asks nothing.
         Program again;
@@ -355,7 +370,8 @@ private slots:
         CKelBuild* progress = w->progressDialog();
         QVERIFY(progress);
         QCOMPARE(progress->windowTitle(), QStringLiteral("Building Lines..."));
-        QCOMPARE(child<QLabel>(progress, "checkingLabel")->text(), QStringLiteral("Checking 45,057,474 lottery lines...."));
+        QCOMPARE(child<QLabel>(progress, "checkingLabel")->text(),
+                 QStringLiteral("Checking 45,057,474 lottery lines...."));
         QCOMPARE(progress->stopButton()->text(), QStringLiteral("&Stop Build"));
         progress->stopButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(!w->busy(), kLong);
@@ -377,7 +393,8 @@ private slots:
         QCOMPARE(p.ws().lineCount(), w->counterCount());
         QCOMPARE(s.lines.count(), w->counterCount());
         QCOMPARE(p.ws().currentLineSetTitle(), std::string("Untitled"));
-        QVERIFY(w->summary()->content().lines.startsWith(fromCore(groupThousands(w->counterCount()))));
+        QVERIFY(
+            w->summary()->content().lines.startsWith(fromCore(groupThousands(w->counterCount()))));
     }
 
     void bonusNumbersAreAssignedAfterABuild() {
@@ -423,7 +440,8 @@ private slots:
             QVERIFY(child<QRadioButton>(d, "passAllButton")->isChecked());
             QVERIFY(!child<QSpinBox>(d, "failMaxSpin")->isEnabled());
             QVERIFY(!child<QPushButton>(d, "passFiltersButton")->isEnabled());
-            QCOMPARE(child<QLabel>(d, "passFiltersText")->text(), QStringLiteral("No pass filters currently selected"));
+            QCOMPARE(child<QLabel>(d, "passFiltersText")->text(),
+                     QStringLiteral("No pass filters currently selected"));
             child<QCheckBox>(d, "advancedCheck")->setChecked(true);
             child<QPushButton>(d, "okButton")->click();
         });
@@ -546,7 +564,8 @@ private slots:
         // Ranges in use cannot be edited.
         add(w, kUserHeadingItem, QStringLiteral("Sum of Line"));
         child<QPushButton>(w->groupDialog(), "editFiltersButton")->click();
-        QVERIFY(p.prompt.log.back().text.starts_with("One or more \"Sum of Line\" user filters are currently in use."));
+        QVERIFY(p.prompt.log.back().text.starts_with(
+            "One or more \"Sum of Line\" user filters are currently in use."));
         w->groupDialog()->close();
     }
 
@@ -579,7 +598,8 @@ private slots:
         QVERIFY(d.acceptMatching());
         QVERIFY(!d.countBox(4)->isChecked());
         QVERIFY(d.countBox(6)->isHidden());
-        QCOMPARE(child<QLabel>(&d, "drawsLabel")->text(), QStringLiteral("numbers in the 37 currently selected draws."));
+        QCOMPARE(child<QLabel>(&d, "drawsLabel")->text(),
+                 QStringLiteral("numbers in the 37 currently selected draws."));
         d.countBox(3)->setChecked(true);
         d.countBox(6)->setChecked(true);
         child<QRadioButton>(&d, "rejectButton")->setChecked(true);
@@ -607,8 +627,10 @@ private slots:
         const std::int64_t counted = w->counterCount();
         QCOMPARE(counted, countWithEngine(p.ws()));
         std::array<int, 5> positions{};
-        const int matches = countMatchingDraws(p.ws().filterSet(), p.ws().catalogue(), p.ws().drawList(), 100, positions);
-        QVERIFY(w->summary()->content().draws.startsWith(QStringLiteral("- %1 jackpots (%2").arg(matches).arg(positions[0])));
+        const int matches = countMatchingDraws(p.ws().filterSet(), p.ws().catalogue(),
+                                               p.ws().drawList(), 100, positions);
+        QVERIFY(w->summary()->content().draws.startsWith(
+            QStringLiteral("- %1 jackpots (%2").arg(matches).arg(positions[0])));
         QVERIFY(w->buildLines());
         QTRY_VERIFY_WITH_TIMEOUT(!w->busy(), kLong);
         QCOMPARE(p.ws().lineCount(), counted);

@@ -9,9 +9,9 @@
 
 #include "core/base/numbered_strings.h"
 #include "core/history/draw_date.h"
-#include "core/session/history_edit.h"
 #include "core/lottery/lottery_file.h"
 #include "core/lottery/prize_categories.h"
+#include "core/session/history_edit.h"
 #include "gui/history/duplicate_date_dialog.h"
 #include "gui/history/history_dialog.h"
 #include "gui/history/line_entry_dialog.h"
@@ -66,7 +66,8 @@ struct Bench {
 
     explicit Bench(int balls = 6, int bonus = 1, int draws = 6) {
         testing::state(ws).lottery = data.add("uk649", "UK Lotto", 49, balls, bonus, draws);
-        loadHistory(data.fs(), prompt, testing::state(ws).lottery, testing::state(ws).dateOrder, {}, testing::state(ws).drawList);
+        loadHistory(data.fs(), prompt, testing::state(ws).lottery, testing::state(ws).dateOrder, {},
+                    testing::state(ws).drawList);
         testing::state(ws).statsRange = ws.drawCount();
     }
     std::string lastMessage() const { return prompt.log.empty() ? "" : prompt.log.back().text; }
@@ -126,10 +127,13 @@ private slots:
                 QTest::keyClicks(edit(e, QStringLiteral("bonus1")), QStringLiteral("02"));
                 edit(e, QStringLiteral("winners19"))->setText(QStringLiteral("1"));
                 edit(e, QStringLiteral("winnings19"))->setText(QStringLiteral("1.234.567"));
-                edit(e, QStringLiteral("winners%1").arg(prizeSlot(3, 0)))->setText(QStringLiteral("98,765"));
-                edit(e, QStringLiteral("winnings%1").arg(prizeSlot(3, 0)))->setText(QStringLiteral("30"));
+                edit(e, QStringLiteral("winners%1").arg(prizeSlot(3, 0)))
+                    ->setText(QStringLiteral("98,765"));
+                edit(e, QStringLiteral("winnings%1").arg(prizeSlot(3, 0)))
+                    ->setText(QStringLiteral("30"));
                 child<QPushButton>(e, "saveButton")->click();
-                QVERIFY2(p.prompt.log.empty(), p.prompt.log.empty() ? "" : p.prompt.log.back().text.c_str());
+                QVERIFY2(p.prompt.log.empty(),
+                         p.prompt.log.empty() ? "" : p.prompt.log.back().text.c_str());
                 QVERIFY(e->isVisible());
                 QCOMPARE(date->text(), QString());
                 QCOMPARE(p.ws().drawCount(), 6);
@@ -145,14 +149,16 @@ private slots:
             child<QPushButton>(h, "addLineButton")->click();
             QCOMPARE(list->count(), 7);
             QCOMPARE(list->currentRow(), 1);  // the last draw saved
-            QCOMPARE(list->item(0)->text(), dateText(tonight, order).leftJustified(12) +
-                                                QStringLiteral("\t07\t13\t22\t29\t38\t44\t02\t$1,234,567"));
+            QCOMPARE(list->item(0)->text(),
+                     dateText(tonight, order).leftJustified(12) +
+                         QStringLiteral("\t07\t13\t22\t29\t38\t44\t02\t$1,234,567"));
 
             // Correct tonight's jackpot; the edited line takes its new text.
             list->setCurrentRow(0);
             onModal<CKelWinline>([&](CKelWinline* e) {
                 editSeen = true;
-                QCOMPARE(edit(e, QStringLiteral("winnings19"))->text(), QStringLiteral("$1,234,567"));
+                QCOMPARE(edit(e, QStringLiteral("winnings19"))->text(),
+                         QStringLiteral("$1,234,567"));
                 QCOMPARE(edit(e, QStringLiteral("winners%1").arg(prizeSlot(3, 0)))->text(),
                          QStringLiteral("98,765"));
                 edit(e, QStringLiteral("winnings19"))->setText(QStringLiteral("2,500,000"));
@@ -199,15 +205,24 @@ private slots:
         QTest::addColumn<QString>("focus");
         const CalendarDate tomorrow = dateOfDayNumber(dayNumber(today()) + 1);
         QTest::newRow("tomorrow") << "dateEdit" << dateText(tomorrow) << 269 << "dateEdit";
-        QTest::newRow("year 05") << "dateEdit" << "01/03/05" << 186 << "dateEdit";
-        QTest::newRow("year 1959") << "dateEdit" << "01/03/1959" << 57 << "dateEdit";
-        QTest::newRow("31 April") << "dateEdit" << "31/04/2024" << 36 << "dateEdit";
-        QTest::newRow("existing date") << "dateEdit" << "24/02/2024" << 37 << "dateEdit";
-        QTest::newRow("number 50") << "number3" << "50" << 272 << "number3";
-        QTest::newRow("same number") << "number5" << "17" << 35 << "number5";
-        QTest::newRow("bonus is a number") << "bonus1" << "48" << 35 << "bonus1";
-        QTest::newRow("over the limit") << "winnings19" << "2,000,000,001" << 34 << "winnings19";
-        QTest::newRow("the limit") << "winnings19" << "2,000,000,000" << 0 << "dateEdit";
+        QTest::newRow("year 05") << "dateEdit"
+                                 << "01/03/05" << 186 << "dateEdit";
+        QTest::newRow("year 1959") << "dateEdit"
+                                   << "01/03/1959" << 57 << "dateEdit";
+        QTest::newRow("31 April") << "dateEdit"
+                                  << "31/04/2024" << 36 << "dateEdit";
+        QTest::newRow("existing date") << "dateEdit"
+                                       << "24/02/2024" << 37 << "dateEdit";
+        QTest::newRow("number 50") << "number3"
+                                   << "50" << 272 << "number3";
+        QTest::newRow("same number") << "number5"
+                                     << "17" << 35 << "number5";
+        QTest::newRow("bonus is a number") << "bonus1"
+                                           << "48" << 35 << "bonus1";
+        QTest::newRow("over the limit") << "winnings19"
+                                        << "2,000,000,001" << 34 << "winnings19";
+        QTest::newRow("the limit") << "winnings19"
+                                   << "2,000,000,000" << 0 << "dateEdit";
     }
 
     void editorChecks() {
@@ -228,8 +243,9 @@ private slots:
             QCOMPARE(saved.count(), 1);
             QCOMPARE(b.ws.drawList()[0].prizes[kJackpotSlot].winnings, 2000000000);
         } else {
-            QCOMPARE(b.lastMessage(), message == 37 ? std::string("An entry for 24/02/2024 already exists.")
-                                                    : std::string(numberedString(message)));
+            QCOMPARE(b.lastMessage(), message == 37
+                                          ? std::string("An entry for 24/02/2024 already exists.")
+                                          : std::string(numberedString(message)));
             QCOMPARE(saved.count(), 0);
             QCOMPARE(b.ws.drawCount(), 6);
             QVERIFY(e.isVisible());  // the editor keeps its contents
@@ -300,13 +316,16 @@ private slots:
                 QCOMPARE(edit(&e, QStringLiteral("winnings%1").arg(slot))->isEnabled(), paid);
             }
         }
-        QCOMPARE(e.findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^winnings\\d+$"))).size(), 20);
+        QCOMPARE(
+            e.findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^winnings\\d+$"))).size(),
+            20);
 
         Bench none(6, 0, 2);
         HistoryEditSession s2(none.ws);
         CKelHist h(s2, nullptr);
         QCOMPARE(h.property("dialogId").toInt(), 278);
-        QCOMPARE(h.list()->item(0)->text(), QStringLiteral("02/03/2024  \t01\t07\t12\t23\t34\t45\t"));
+        QCOMPARE(h.list()->item(0)->text(),
+                 QStringLiteral("02/03/2024  \t01\t07\t12\t23\t34\t45\t"));
     }
 
     void deletingAndSelectedDrawsMode() {

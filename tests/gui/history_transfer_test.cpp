@@ -11,8 +11,8 @@
 #include "core/lottery/prize_categories.h"
 #include "gui/ui/command_table.h"
 #include "gui_test_support.h"
-#include "support/workspace_state.h"
 #include "support/real_data.h"
+#include "support/workspace_state.h"
 
 using namespace sorvanta;
 using namespace sorvanta::gui;
@@ -103,8 +103,9 @@ private slots:
         t.p.frame().runCommand(cmd::kImportHistory);
         QCOMPARE(t.p.prompt.log.front().kind, std::string("okcancel"));
         QCOMPARE(t.p.prompt.log.front().text,
-                 formatNumbered(242, t.p.ws().dateOrder() == kMonthFirst ? "MM/DD/YYYY" : "DD/MM/YYYY", "",
-                                t.p.ws().dateOrder() == kMonthFirst ? "MM/DD/YYYY" : "DD/MM/YYYY", ""));
+                 formatNumbered(
+                     242, t.p.ws().dateOrder() == kMonthFirst ? "MM/DD/YYYY" : "DD/MM/YYYY", "",
+                     t.p.ws().dateOrder() == kMonthFirst ? "MM/DD/YYYY" : "DD/MM/YYYY", ""));
         QCOMPARE(t.importTitle, QStringLiteral("Import From Text File"));
         QCOMPARE(t.importFilter, QStringLiteral("Text files (*.txt)"));
         QCOMPARE(t.count("choose:duplicate-date"), 5);
@@ -144,13 +145,14 @@ private slots:
         observer.onResume = [&] { counter.push_back(100 + t.p.ws().statsRange()); };
         t.p.frame().runCommand(cmd::kImportHistory);  // unscripted answers: OK
         QCOMPARE(counter, (std::vector<int>{1, 107}));
-        QCOMPARE(t.count("okcancel"), 3);             // explanation, 264, 276
+        QCOMPARE(t.count("okcancel"), 3);  // explanation, 264, 276
         QCOMPARE(t.p.prompt.log.back().text, std::string("Imported data  for 2 lottery draws."));
         QCOMPARE(t.p.ws().drawCount(), 7);
         QCOMPARE(t.p.ws().statsRange(), 7);
         QCOMPARE(t.p.ws().statistics().statsRange, 7);
         QCOMPARE(child<QLabel>(&t.p.frame(), "totalDraws")->text(), QStringLiteral("7"));
-        QCOMPARE(std::string(t.p.ws().drawList()[0].date), formatDate({30, 3, 2024}, t.p.ws().dateOrder()));
+        QCOMPARE(std::string(t.p.ws().drawList()[0].date),
+                 formatDate({30, 3, 2024}, t.p.ws().dateOrder()));
     }
 
     void duplicatesRejectedOrCancelled() {
@@ -176,7 +178,8 @@ private slots:
         QCOMPARE(t.count("choose:duplicate-date"), 1);
         QCOMPARE(t.p.prompt.log.back().text, std::string("Imported data  for 1 lottery draws."));
         QCOMPARE(t.p.ws().drawCount(), 6);
-        QVERIFY(std::memcmp(&t.p.ws().drawList()[1], &kept, sizeof kept) == 0);  // the old draw stayed
+        QVERIFY(std::memcmp(&t.p.ws().drawList()[1], &kept, sizeof kept) ==
+                0);  // the old draw stayed
     }
 
     // Real histories with their prize figures (the full record form of
@@ -192,8 +195,11 @@ private slots:
             QVERIFY(p.startOn(data, stem));
             const QString path = data.path() + QStringLiteral("/round-trip.txt");
             p.frame().services().chooseSaveFile = [&](const QString&) { return path; };
-            p.frame().services().chooseOpenFile = [&](const QString&, const QString&) { return path; };
-            QFile history(data.path() + QStringLiteral("/") + QString::fromLatin1(stem) + QStringLiteral(".hst"));
+            p.frame().services().chooseOpenFile = [&](const QString&, const QString&) {
+                return path;
+            };
+            QFile history(data.path() + QStringLiteral("/") + QString::fromLatin1(stem) +
+                          QStringLiteral(".hst"));
             QVERIFY(history.open(QIODevice::ReadOnly));
             const QByteArray before = history.readAll();
             history.close();

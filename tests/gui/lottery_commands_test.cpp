@@ -60,7 +60,8 @@ private slots:
         QCOMPARE(p.ws().drawCount(), 7);
         QCOMPARE(p.ws().lottery().openCount(), 1);
         QCOMPARE(readRecord(data, "uk659.kel").statsRange, 5);
-        QCOMPARE(p.settings.readText("Settings", "CurrentLottery"), std::optional<std::string>("ca649.kel"));
+        QCOMPARE(p.settings.readText("Settings", "CurrentLottery"),
+                 std::optional<std::string>("ca649.kel"));
 
         p.frame().shutdown();
         QCOMPARE(readRecord(data, "ca649.kel").openCount(), 1);
@@ -152,7 +153,8 @@ private slots:
         QCOMPARE(lot.bonusBallsDrawn, 1);
         QCOMPARE(lot.prizeFlags, 0x20u | 0x40u | kJackpot5);
         QCOMPARE(fieldText(lot.filterFile), std::string("vandor.f25"));
-        QCOMPARE(p.settings.readText("Settings", "CurrentLottery"), std::optional<std::string>("big.kel"));
+        QCOMPARE(p.settings.readText("Settings", "CurrentLottery"),
+                 std::optional<std::string>("big.kel"));
         QVERIFY(p.ws().structureChanged());
     }
 

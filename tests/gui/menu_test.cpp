@@ -67,31 +67,29 @@ private slots:
                                       QStringLiteral("&Analysis"), QStringLiteral("&Window"),
                                       QStringLiteral("&Help")}));
         QCOMPARE(entries(topMenu(f, QStringLiteral("&File"))),
-                 texts({"Open Lotter&y", "&Edit Lottery", "Ne&w Lottery", "-",
-                              "&Open Filter File", "&New Filter File", "-", "&File Transfers >",
-                              "-", "Print &Lines >", "Print &Group Statistics >",
-                              "Print Draws &Statistics >", "Print N&umber Statistics >",
-                              "Print Number P&air Statistics >", "Print Number &Triad Statistics >",
-                              "-", "E&xit"}));
+                 texts({"Open Lotter&y", "&Edit Lottery", "Ne&w Lottery", "-", "&Open Filter File",
+                        "&New Filter File", "-", "&File Transfers >", "-", "Print &Lines >",
+                        "Print &Group Statistics >", "Print Draws &Statistics >",
+                        "Print N&umber Statistics >", "Print Number P&air Statistics >",
+                        "Print Number &Triad Statistics >", "-", "E&xit"}));
         QCOMPARE(entries(topMenu(f, QStringLiteral("&Zorvex"))),
                  texts({"&Quick Start Wizard", "&Hot and Cold Filters", "Hot Num&ber Sets",
-                              "&Remove Current Filters", "-", "&Copy filter set",
-                              "&Paste filter set", "Load &Filter Set", "Load &Line Set", "-",
-                              "&Save Current Filters", "S&ave Current Lines", "-",
-                              "&Delete Filter Set", "D&elete Line Set", "L&ine Editor", "-",
-                              "Da&te Format... >"}));
+                        "&Remove Current Filters", "-", "&Copy filter set", "&Paste filter set",
+                        "Load &Filter Set", "Load &Line Set", "-", "&Save Current Filters",
+                        "S&ave Current Lines", "-", "&Delete Filter Set", "D&elete Line Set",
+                        "L&ine Editor", "-", "Da&te Format... >"}));
         QCOMPARE(entries(topMenu(f, QStringLiteral("&Analysis"))),
-                 texts({"&Line Analyser", "-", "&History", "&Winning Numbers",
-                              "Winning &Filters", "-", "F&ilters Window", "-", "&Group Statistics",
-                              "&Draws Statistics", "&Number Statistics", "Number &Pairs",
-                              "Number &Triads", "-", "&Import History Data",
-                              "&Export History Data"}));
+                 texts({"&Line Analyser", "-", "&History", "&Winning Numbers", "Winning &Filters",
+                        "-", "F&ilters Window", "-", "&Group Statistics", "&Draws Statistics",
+                        "&Number Statistics", "Number &Pairs", "Number &Triads", "-",
+                        "&Import History Data", "&Export History Data"}));
         // Without xdg-email in this environment the support mail is not offered.
         const QStringList help = entries(topMenu(f, QStringLiteral("&Help")));
         QCOMPARE(help.first(), QStringLiteral("&Contents"));
         QCOMPARE(help.last(), QStringLiteral("&About Vandor..."));
         QVERIFY(help.contains(QStringLiteral("&Vandor on the Web >")));
-        QVERIFY(!entries(topMenu(f, QStringLiteral("&Analysis"))).contains(QStringLiteral("One Click Prediction")));
+        QVERIFY(!entries(topMenu(f, QStringLiteral("&Analysis")))
+                     .contains(QStringLiteral("One Click Prediction")));
     }
 
     void theStandardToolBarHasItsTwentyTwoEntries() {
@@ -142,7 +140,8 @@ private slots:
         f.runCommand(cmd::kHelpContents);
         QCOMPARE(f.helpWindow()->currentPage(), QStringLiteral("index.html"));
         for (int context : {7, 8, 9, 10, 11, 12, 13, 15, 16, 17})
-            QVERIFY2(!HelpWindow::pageOfContext(context).isEmpty(), qPrintable(QString::number(context)));
+            QVERIFY2(!HelpWindow::pageOfContext(context).isEmpty(),
+                     qPrintable(QString::number(context)));
         f.helpWindow()->close();
     }
 
@@ -151,18 +150,30 @@ private slots:
         const CommandTable& c = f.commands();
         const struct {
             int id, context;
-        } cases[] = {{cmd::kOpenLottery, 7},         {cmd::kNewLottery, 7},
-                     {cmd::kEditLottery, 7},         {cmd::kFiltersWindow, 8},
-                     {cmd::kGroupStats, 9},          {cmd::kNumberTriads, 9},
-                     {cmd::kGroupStatsToFile, 10},   {cmd::kTriadStatsToFile, 10},
-                     {cmd::kHistory, 11},            {cmd::kLoadFilterSet, 16},
-                     {cmd::kSaveCurrentFilters, 16}, {cmd::kDeleteFilterSet, 16},
-                     {cmd::kOpenFilterFile, 16},     {cmd::kNewFilterFile, 16},
-                     {cmd::kHelpDataFiles, 16},      {cmd::kHelpFilterCategories, 17},
-                     {cmd::kHelpFiltersWindow, 8},   {cmd::kHelpLineAnalyser, 13},
-                     {cmd::kHelpLineEditor, 12},     {cmd::kHelpStatistics, 9},
-                     {cmd::kLoadLineSet, 0},         {cmd::kImportHistory, 0},
-                     {cmd::kTile, 0},                {cmd::kHelpOnTopic, 0}};
+        } cases[] = {{cmd::kOpenLottery, 7},
+                     {cmd::kNewLottery, 7},
+                     {cmd::kEditLottery, 7},
+                     {cmd::kFiltersWindow, 8},
+                     {cmd::kGroupStats, 9},
+                     {cmd::kNumberTriads, 9},
+                     {cmd::kGroupStatsToFile, 10},
+                     {cmd::kTriadStatsToFile, 10},
+                     {cmd::kHistory, 11},
+                     {cmd::kLoadFilterSet, 16},
+                     {cmd::kSaveCurrentFilters, 16},
+                     {cmd::kDeleteFilterSet, 16},
+                     {cmd::kOpenFilterFile, 16},
+                     {cmd::kNewFilterFile, 16},
+                     {cmd::kHelpDataFiles, 16},
+                     {cmd::kHelpFilterCategories, 17},
+                     {cmd::kHelpFiltersWindow, 8},
+                     {cmd::kHelpLineAnalyser, 13},
+                     {cmd::kHelpLineEditor, 12},
+                     {cmd::kHelpStatistics, 9},
+                     {cmd::kLoadLineSet, 0},
+                     {cmd::kImportHistory, 0},
+                     {cmd::kTile, 0},
+                     {cmd::kHelpOnTopic, 0}};
         for (const auto& k : cases)
             QVERIFY2(c.helpContext(k.id) == k.context, qPrintable(QString::number(k.id)));
         for (auto it = c.actions().begin(); it != c.actions().end(); ++it)

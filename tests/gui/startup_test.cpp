@@ -46,12 +46,14 @@ private slots:
         data.add("aaa", "Alpha Lotto", 45, 6, 0, 4);
         data.add("bbb", "Beta Lotto", 49, 6, 0, 2, 3);
         Program p;
-        p.settings.controlIniPath = (data.path() + QStringLiteral("/../ctl-startup.ini")).toStdString();
+        p.settings.controlIniPath =
+            (data.path() + QStringLiteral("/../ctl-startup.ini")).toStdString();
         QStringList shown;
         onNextModal([&](QWidget* w) {
             auto* dialog = qobject_cast<CKelOpenLottery*>(w);
             QVERIFY(dialog);
-            for (int i = 0; i < dialog->list()->count(); ++i) shown << dialog->list()->item(i)->text();
+            for (int i = 0; i < dialog->list()->count(); ++i)
+                shown << dialog->list()->item(i)->text();
             QCOMPARE(dialog->list()->currentRow(), 0);
             QTest::keyClick(dialog->list(), Qt::Key_Down);  // over the separator
             QCOMPARE(dialog->list()->currentRow(), 2);
@@ -63,9 +65,11 @@ private slots:
         QVERIFY(shown[1].startsWith(QStringLiteral("---")));
         QCOMPARE(shown[2], QStringLiteral("Alpha Lotto"));
         QCOMPARE(p.frame().windowTitle(), QStringLiteral("Sorvanta - Alpha Lotto"));
-        QCOMPARE(p.settings.readText("Settings", "CurrentLottery"), std::optional<std::string>("aaa.kel"));
+        QCOMPARE(p.settings.readText("Settings", "CurrentLottery"),
+                 std::optional<std::string>("aaa.kel"));
         DiskFileSystem root("/");
-        QCOMPARE(readProfileValue(root, p.settings.controlIniPath, "Screen Saver.Pelarind", "LotterySize"),
+        QCOMPARE(readProfileValue(root, p.settings.controlIniPath, "Screen Saver.Pelarind",
+                                  "LotterySize"),
                  std::optional<std::string>("45"));
         QFile::remove(QString::fromStdString(p.settings.controlIniPath));
     }
@@ -102,7 +106,8 @@ private slots:
         onNextModal([&](QWidget* w) {
             auto* dialog = qobject_cast<CKelOpenLottery*>(w);
             QVERIFY(dialog);
-            for (int i = 0; i < dialog->list()->count(); ++i) shown << dialog->list()->item(i)->text();
+            for (int i = 0; i < dialog->list()->count(); ++i)
+                shown << dialog->list()->item(i)->text();
             dialog->reject();
         });
         QVERIFY(!p.start(data.path()));

@@ -1,10 +1,11 @@
 // The statistics windows: header, scrolling, the sort button and Send to File.
+#include "gui/stats/stat_window.h"
+
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 
 #include "core/base/numbered_strings.h"
-#include "gui/stats/stat_window.h"
 #include "gui/ui/child_windows.h"
 #include "gui/ui/command_table.h"
 #include "gui_test_support.h"
@@ -69,8 +70,8 @@ private slots:
         QTest::keyClick(w, Qt::Key_Right);  // Left and Right do not scroll
         QCOMPARE(w->horizontalOffset(), 0);
 
-        QWheelEvent wheel(QPointF(50, 150), w->mapToGlobal(QPointF(50, 150)), QPoint(), QPoint(0, -240),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(50, 150), w->mapToGlobal(QPointF(50, 150)), QPoint(),
+                          QPoint(0, -240), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(w, &wheel);
         QCOMPARE(w->verticalOffset(), page + 2 * line);
 
@@ -119,7 +120,8 @@ private slots:
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        QVERIFY(bytes.startsWith("\r\nVandor - Winning Number Statistics [Last 12 from 12 draws]\r\n"));
+        QVERIFY(
+            bytes.startsWith("\r\nVandor - Winning Number Statistics [Last 12 from 12 draws]\r\n"));
         QVERIFY(bytes.contains(QByteArray(83, '_')));
 
         // A path that cannot be written is reported and nothing is opened.

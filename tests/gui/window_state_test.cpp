@@ -1,15 +1,16 @@
 // Window state between runs: the settings file, placements, window order, bar
 // state and date order.
+#include "core/session/window_state.h"
+
 #include <QListWidget>
 #include <QMdiArea>
-#include <QTest>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTest>
 #include <QToolBar>
 
-#include "core/session/window_state.h"
 #include "gui/ui/child_windows.h"
 #include "gui/ui/command_table.h"
 #include "gui/ui/qt_settings_store.h"
@@ -41,7 +42,8 @@ private slots:
             onNextModal([](QWidget* w) {
                 auto* list = w->findChild<QListWidget*>(QStringLiteral("lotteryList"));
                 for (int i = 0; i < list->count(); ++i)
-                    if (list->item(i)->text() == QStringLiteral("Canada Lotto")) list->setCurrentRow(i);
+                    if (list->item(i)->text() == QStringLiteral("Canada Lotto"))
+                        list->setCurrentRow(i);
                 w->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
             });
             QVERIFY(p.start(data.path(), QString(), true));
@@ -62,8 +64,12 @@ private slots:
         QCOMPARE(ini.value(QStringLiteral("Settings/CurrentLottery")).toString(),
                  QStringLiteral("ca649.kel"));
         QCOMPARE(ini.value(QStringLiteral("Settings/DateFormat")).toString(), QStringLiteral("2"));
-        QVERIFY(ini.value(QStringLiteral("Display/WindowOrder")).toString().startsWith(QStringLiteral("1,3")));
-        QVERIFY(ini.value(QStringLiteral("Display/Main")).toString().endsWith(QStringLiteral(",40,30,1140,790")));
+        QVERIFY(ini.value(QStringLiteral("Display/WindowOrder"))
+                    .toString()
+                    .startsWith(QStringLiteral("1,3")));
+        QVERIFY(ini.value(QStringLiteral("Display/Main"))
+                    .toString()
+                    .endsWith(QStringLiteral(",40,30,1140,790")));
         QVERIFY(ini.contains(QStringLiteral("BarState")));  // the [General] section
 
         Program q;
@@ -85,8 +91,9 @@ private slots:
         MemorySettingsStore settings;
         settings.writeText("Settings", "CurrentLottery", "uk659.kel");
         for (int i = 0; i < kChildCount; ++i)
-            savePlacement(settings, kChildPlacementNames[static_cast<size_t>(i)],
-                          WindowPlacement{0, 1, -1, -1, -1, -1, 10 * i, 10 * i, 10 * i + 300, 10 * i + 200});
+            savePlacement(
+                settings, kChildPlacementNames[static_cast<size_t>(i)],
+                WindowPlacement{0, 1, -1, -1, -1, -1, 10 * i, 10 * i, 10 * i + 300, 10 * i + 200});
         settings.writeText("Display", "WindowOrder", "3,0");
         {
             Program p;
@@ -120,11 +127,14 @@ private slots:
         QTest::addColumn<int>("length");
         QTest::addColumn<std::vector<int>>("minimums");
         QTest::addColumn<std::vector<int>>("parts");
-        QTest::newRow("equal, remainder to the first") << 10 << std::vector<int>{0, 0, 0} << std::vector<int>{4, 3, 3};
-        QTest::newRow("one wide part") << 1280 << std::vector<int>{568, 100, 100} << std::vector<int>{568, 356, 356};
+        QTest::newRow("equal, remainder to the first")
+            << 10 << std::vector<int>{0, 0, 0} << std::vector<int>{4, 3, 3};
+        QTest::newRow("one wide part")
+            << 1280 << std::vector<int>{568, 100, 100} << std::vector<int>{568, 356, 356};
         QTest::newRow("a minimum met only after another is fixed")
             << 900 << std::vector<int>{500, 250, 0} << std::vector<int>{500, 250, 150};
-        QTest::newRow("minimums beyond the length") << 500 << std::vector<int>{300, 300} << std::vector<int>{300, 300};
+        QTest::newRow("minimums beyond the length")
+            << 500 << std::vector<int>{300, 300} << std::vector<int>{300, 300};
     }
     void shareLengthGivesMinimumsFirst() {
         QFETCH(int, length);
@@ -178,5 +188,5 @@ private slots:
 };
 
 QTEST_MAIN(WindowStateTest)
-#include "window_state_test.moc"
 #include "support/memory_settings_store.h"
+#include "window_state_test.moc"

@@ -14,7 +14,8 @@ inline ::testing::AssertionResult sameBytes(const std::string& actual,
     size_t i = 0;
     while (i < actual.size() && i < expected.size() && actual[i] == expected[i]) ++i;
     auto byteAt = [](const std::string& s, size_t at) {
-        return at < s.size() ? std::to_string(static_cast<unsigned char>(s[at])) : std::string("end");
+        return at < s.size() ? std::to_string(static_cast<unsigned char>(s[at]))
+                             : std::string("end");
     };
     return ::testing::AssertionFailure()
            << "sizes " << actual.size() << " and " << expected.size() << ", first difference at "

@@ -42,7 +42,8 @@ DrawList makeDraws(const LotteryDefinition& lot, int count) {
             if (std::find(numbers.begin(), numbers.end(), n) == numbers.end()) numbers.push_back(n);
         }
         std::sort(numbers.begin(), numbers.end());
-        for (size_t j = 0; j < numbers.size(); ++j) r.numbers[j] = static_cast<std::int16_t>(numbers[j]);
+        for (size_t j = 0; j < numbers.size(); ++j)
+            r.numbers[j] = static_cast<std::int16_t>(numbers[j]);
         const int bonusTop = lot.bonusSetSize > 0 ? lot.bonusSetSize : lot.highestNumber;
         for (int b = 0; b < lot.bonusBallsDrawn; ++b)
             r.bonus[b] = static_cast<std::int16_t>((i * 3 + b * 5) % bonusTop + 1);
@@ -56,7 +57,8 @@ void writeLotteryFiles(FileSystem& fs, const LotteryDefinition& lot, const DrawL
     std::memset(&block, 0, sizeof block);
     writeWholeFile(fs, lotteryFileName(lot),
                    serializeLotteryRecord(lot) + serializeUserFilterBlock(block));
-    if (draws) writeWholeFile(fs, fieldText(lot.historyFile), serializeHistory(lot, kDayFirst, *draws));
+    if (draws)
+        writeWholeFile(fs, fieldText(lot.historyFile), serializeHistory(lot, kDayFirst, *draws));
 }
 
 }  // namespace sorvanta::testing

@@ -11,10 +11,10 @@
 #include "core/base/numbered_strings.h"
 #include "core/history/draw_date.h"
 #include "core/history/history_file.h"
-#include "core/session/bundled_lotteries.h"
 #include "core/lottery/lottery_file.h"
-#include "core/lottery/prize_list.h"
 #include "core/lottery/prize_categories.h"
+#include "core/lottery/prize_list.h"
+#include "core/session/bundled_lotteries.h"
 #include "support/test_paths.h"
 
 namespace sorvanta::testing {
@@ -94,8 +94,7 @@ int compareDates(const CalendarDate& a, const CalendarDate& b) {
 
 class Builder {
 public:
-    Builder(std::string stem, std::string sources, LotteryDefinition lottery)
-        : result_{} {
+    Builder(std::string stem, std::string sources, LotteryDefinition lottery) : result_{} {
         result_.stem = std::move(stem);
         result_.sources = std::move(sources);
         result_.lottery = lottery;
@@ -121,7 +120,8 @@ public:
         std::vector<int> sorted = row.numbers;
         std::sort(sorted.begin(), sorted.end());
         bool distinct = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
-        for (size_t i = 0; i < sorted.size(); ++i) r.numbers[i] = static_cast<std::int16_t>(sorted[i]);
+        for (size_t i = 0; i < sorted.size(); ++i)
+            r.numbers[i] = static_cast<std::int16_t>(sorted[i]);
         for (size_t i = 0; i < row.bonus.size(); ++i) {
             r.bonus[i] = static_cast<std::int16_t>(row.bonus[i]);
             // Bonus balls from the main drum are never one of the drawn numbers.
@@ -152,7 +152,8 @@ public:
 
     RealLottery finish() {
         // byKey_ is ordered oldest first: the newest-first list is its reverse.
-        for (auto it = byKey_.rbegin(); it != byKey_.rend(); ++it) result_.draws.push_back(it->second);
+        for (auto it = byKey_.rbegin(); it != byKey_.rend(); ++it)
+            result_.draws.push_back(it->second);
         return std::move(result_);
     }
 
@@ -190,12 +191,15 @@ LotteryDefinition made(const char* stem, const char* name, int balls, int highes
 
 // ---- One reader per source -------------------------------------------------
 
-fs::path dataFile(const char* relative) { return realDataDir() / relative; }
+fs::path dataFile(const char* relative) {
+    return realDataDir() / relative;
+}
 
 // uk-lotto: "2678,Sat,21,Aug,2021,17,18,27,28,35,57,(51),4061448,0,Arthur,5"
 std::vector<RealLottery> readUk() {
-    Builder uk49("uk649", "uk-lotto/rawdata.csv",
-                 made("uk649", "UK Lotto 6/49 (to 2015)", 6, 49, 1, 0, false, "3,4,5,5+1,6", "\xA3"));
+    Builder uk49(
+        "uk649", "uk-lotto/rawdata.csv",
+        made("uk649", "UK Lotto 6/49 (to 2015)", 6, 49, 1, 0, false, "3,4,5,5+1,6", "\xA3"));
     Builder uk59("uk659", "uk-lotto/rawdata.csv", bundled("uk659"));
     const CalendarDate change{10, 10, 2015};
     const auto lines = readLines(dataFile("uk-lotto/rawdata.csv"));
@@ -206,8 +210,9 @@ std::vector<RealLottery> readUk() {
             row.date = {number(f[2]), monthOfName(f[3]), number(f[4])};
             for (int c = 5; c <= 10; ++c) row.numbers.push_back(number(f[static_cast<size_t>(c)]));
             std::string b = f[11];
-            b.erase(std::remove_if(b.begin(), b.end(), [](char ch) { return ch == '(' || ch == ')'; }),
-                    b.end());
+            b.erase(
+                std::remove_if(b.begin(), b.end(), [](char ch) { return ch == '(' || ch == ')'; }),
+                b.end());
             row.bonus.push_back(number(b));
             row.jackpotAmount = std::max(0, number(f[12]));
             row.jackpotWinners = std::max(0, number(f[13]));
@@ -308,7 +313,8 @@ RealLottery readAustralia() {
               "australia-saturday-lotto/winning_numbers.csv + supplementary_numbers.csv",
               bundled("ausat645"));
     std::map<std::string, std::vector<int>> supps;
-    for (const auto& line : readLines(dataFile("australia-saturday-lotto/supplementary_numbers.csv"))) {
+    for (const auto& line :
+         readLines(dataFile("australia-saturday-lotto/supplementary_numbers.csv"))) {
         const auto f = split(line, ',');
         if (f.size() == 3) supps[f[0]] = {number(f[1]), number(f[2])};
     }
@@ -316,7 +322,8 @@ RealLottery readAustralia() {
         const auto f = split(line, ',');
         Row row;
         if (f.size() == 7 && f[0].size() == 10) {
-            row.date = {number(f[0].substr(8, 2)), number(f[0].substr(5, 2)), number(f[0].substr(0, 4))};
+            row.date = {number(f[0].substr(8, 2)), number(f[0].substr(5, 2)),
+                        number(f[0].substr(0, 4))};
             for (int c = 1; c <= 6; ++c) row.numbers.push_back(number(f[static_cast<size_t>(c)]));
             auto s = supps.find(f[0]);
             if (s != supps.end()) row.bonus = s->second;
@@ -337,7 +344,8 @@ RealLottery readDotted(const char* stem, const char* file, int balls, int bonus)
         const auto d = split(f.empty() ? std::string() : f[0], '.');
         if (d.size() == 3 && static_cast<int>(f.size()) >= 1 + balls + bonus) {
             row.date = {number(d[0]), number(d[1]), number(d[2])};
-            for (int c = 1; c <= balls; ++c) row.numbers.push_back(number(f[static_cast<size_t>(c)]));
+            for (int c = 1; c <= balls; ++c)
+                row.numbers.push_back(number(f[static_cast<size_t>(c)]));
             for (int c = 0; c < bonus; ++c)
                 row.bonus.push_back(number(f[static_cast<size_t>(1 + balls + c)]));
         }
@@ -350,7 +358,8 @@ RealLottery readDotted(const char* stem, const char* file, int balls, int bonus)
 // from file to file. Dates YYYYMMDD, DD/MM/YYYY or DD/MM/YY.
 CalendarDate fdjDate(const std::string& text) {
     const std::string t = trim(text);
-    if (t.size() == 8 && number(t) >= 0) return {number(t.substr(6, 2)), number(t.substr(4, 2)), number(t.substr(0, 4))};
+    if (t.size() == 8 && number(t) >= 0)
+        return {number(t.substr(6, 2)), number(t.substr(4, 2)), number(t.substr(0, 4))};
     const auto d = split(t, '/');
     if (d.size() != 3) return {};
     int y = number(d[2]);
@@ -372,7 +381,10 @@ void readFdj(Builder& b, const char* file, const std::vector<std::string>& mainC
     const int drawCol = drawColumn ? column(drawColumn) : -1;
     for (size_t i = 1; i < lines.size(); ++i) {
         const auto f = split(lines[i], ';');
-        auto field = [&](int c) { return c >= 0 && c < static_cast<int>(f.size()) ? f[static_cast<size_t>(c)] : std::string(); };
+        auto field = [&](int c) {
+            return c >= 0 && c < static_cast<int>(f.size()) ? f[static_cast<size_t>(c)]
+                                                            : std::string();
+        };
         Row row;
         row.date = fdjDate(field(dateCol));
         for (const auto& name : mainColumns) row.numbers.push_back(number(field(column(name))));
@@ -385,9 +397,10 @@ void readFdj(Builder& b, const char* file, const std::vector<std::string>& mainC
 const std::vector<std::string> kFiveBalls = {"boule_1", "boule_2", "boule_3", "boule_4", "boule_5"};
 
 RealLottery readEuroMillions() {
-    const char* files[] = {"euromillions/euromillions_2004.csv", "euromillions/euromillions_2011.csv",
-                           "euromillions/euromillions_2014.csv", "euromillions/euromillions_2016_2.csv",
-                           "euromillions/euromillions_201902.csv", "euromillions/euromillions_202002.csv"};
+    const char* files[] = {
+        "euromillions/euromillions_2004.csv",   "euromillions/euromillions_2011.csv",
+        "euromillions/euromillions_2014.csv",   "euromillions/euromillions_2016_2.csv",
+        "euromillions/euromillions_201902.csv", "euromillions/euromillions_202002.csv"};
     Builder b("euromill", "euromillions/euromillions_*.csv", bundled("euromill"));
     for (const char* file : files) readFdj(b, file, kFiveBalls, {"etoile_1", "etoile_2"});
     return b.finish();
@@ -478,7 +491,9 @@ const std::vector<Source>& sources() {
 
 }  // namespace
 
-bool realDataAvailable() { return fs::exists(realDataDir() / "SOURCES.md"); }
+bool realDataAvailable() {
+    return fs::exists(realDataDir() / "SOURCES.md");
+}
 
 std::vector<RealLottery> convertRealHistories() {
     std::vector<RealLottery> all;

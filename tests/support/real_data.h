@@ -21,16 +21,16 @@ namespace sorvanta::testing {
 // 6/50, 6/54 and 5/44 + 1/44 by date, ...). Rows that cannot be such a draw, and
 // repeated draws, are left out and counted.
 struct RealLottery {
-    std::string stem;      // file stem in the data folder
-    std::string sources;   // the source files, relative to realDataDir()
+    std::string stem;     // file stem in the data folder
+    std::string sources;  // the source files, relative to realDataDir()
     LotteryDefinition lottery;
-    DrawList draws;        // newest first, dates day first
-    int rows = 0;          // source rows read for this lottery
-    int malformed = 0;     // rows that are no valid draw of the lottery (left out)
-    int duplicates = 0;    // rows repeating a draw already read, number for number
-    int conflicts = 0;     // rows with a date (and draw of day) already read, other numbers
-    int beforeSixty = 0;   // rows dated before 1960, which have no date in this system
-    int strayBonus = 0;    // rows carrying a bonus number the game does not have (dropped)
+    DrawList draws;       // newest first, dates day first
+    int rows = 0;         // source rows read for this lottery
+    int malformed = 0;    // rows that are no valid draw of the lottery (left out)
+    int duplicates = 0;   // rows repeating a draw already read, number for number
+    int conflicts = 0;    // rows with a date (and draw of day) already read, other numbers
+    int beforeSixty = 0;  // rows dated before 1960, which have no date in this system
+    int strayBonus = 0;   // rows carrying a bonus number the game does not have (dropped)
 };
 
 // True when the real histories are there (tests skip otherwise).

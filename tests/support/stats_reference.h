@@ -37,7 +37,8 @@ std::vector<PairStat> tupleStats(const DrawList& draws, int highest, int balls, 
         });
     };
     for (int i = 0; i < range && i < static_cast<int>(draws.size()); ++i)
-        forEach(draws[static_cast<size_t>(i)], [&](std::int64_t t) { ++counts[static_cast<size_t>(t)]; });
+        forEach(draws[static_cast<size_t>(i)],
+                [&](std::int64_t t) { ++counts[static_cast<size_t>(t)]; });
 
     // Numbers of every index (from 1), in colex order: by the highest number, then
     // the next highest.
@@ -83,7 +84,8 @@ std::vector<PairStat> tupleStats(const DrawList& draws, int highest, int balls, 
             bool all = true;
             for (int j = 0; j < T; ++j) {
                 bool found = false;
-                for (int m = 0; m < k; ++m) found = found || draws[d].numbers[m] == nums[static_cast<size_t>(j)];
+                for (int m = 0; m < k; ++m)
+                    found = found || draws[d].numbers[m] == nums[static_cast<size_t>(j)];
                 all = all && found;
             }
             if (all) rec.recentDraws[static_cast<size_t>(hits++)] = static_cast<int>(d) + 1;

@@ -10,7 +10,9 @@ inline std::filesystem::path realDataDir() {
     if (const char* env = std::getenv("SORVANTA_REAL_DATA_DIR")) return env;
     return SORVANTA_REAL_DATA_DIR;
 }
-inline std::filesystem::path sourceDir() { return SORVANTA_SOURCE_DIR; }
+inline std::filesystem::path sourceDir() {
+    return SORVANTA_SOURCE_DIR;
+}
 
 // A fresh empty folder under the system's temporary folder, removed on destruction.
 class TempDir {

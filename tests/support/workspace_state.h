@@ -9,7 +9,9 @@ namespace sorvanta::testing {
 
 // Fixtures set up a workspace's state directly, the way the session's
 // operations do; the code under test then reads or changes it.
-inline WorkspaceState& state(Workspace& ws) { return WorkspaceAccess::state(ws); }
+inline WorkspaceState& state(Workspace& ws) {
+    return WorkspaceAccess::state(ws);
+}
 
 // An observer whose answers the test gives; it adds itself to the workspace
 // and removes itself when it goes.

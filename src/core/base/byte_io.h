@@ -9,12 +9,13 @@ namespace sorvanta {
 
 // Little-endian field access on byte buffers, for the binary records.
 inline std::int32_t getI32(const unsigned char* p) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) |
-                                     (static_cast<std::uint32_t>(p[1]) << 8) |
-                                     (static_cast<std::uint32_t>(p[2]) << 16) |
-                                     (static_cast<std::uint32_t>(p[3]) << 24));
+    return static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+        (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
 }
-inline std::uint32_t getU32(const unsigned char* p) { return static_cast<std::uint32_t>(getI32(p)); }
+inline std::uint32_t getU32(const unsigned char* p) {
+    return static_cast<std::uint32_t>(getI32(p));
+}
 inline std::int16_t getI16(const unsigned char* p) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | (p[1] << 8)));
 }
@@ -25,7 +26,9 @@ inline void putI32(unsigned char* p, std::int32_t v) {
     p[2] = static_cast<unsigned char>(u >> 16);
     p[3] = static_cast<unsigned char>(u >> 24);
 }
-inline void putU32(unsigned char* p, std::uint32_t v) { putI32(p, static_cast<std::int32_t>(v)); }
+inline void putU32(unsigned char* p, std::uint32_t v) {
+    putI32(p, static_cast<std::int32_t>(v));
+}
 inline void putI16(unsigned char* p, std::int16_t v) {
     auto u = static_cast<std::uint16_t>(v);
     p[0] = static_cast<unsigned char>(u);

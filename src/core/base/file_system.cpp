@@ -171,7 +171,9 @@ std::string DiskFileSystem::resolve(const std::string& name) const {
     return (fs::path(root_) / p).string();
 }
 
-std::string DiskFileSystem::displayPath(const std::string& name) const { return resolve(name); }
+std::string DiskFileSystem::displayPath(const std::string& name) const {
+    return resolve(name);
+}
 
 std::unique_ptr<ReadableFile> DiskFileSystem::openRead(const std::string& name, FileError* error) {
     std::string path = resolve(name);
@@ -189,8 +191,7 @@ std::unique_ptr<ReadableFile> DiskFileSystem::openRead(const std::string& name, 
     return std::make_unique<DiskReadableFile>(f, name);
 }
 
-std::unique_ptr<WritableFile> DiskFileSystem::openWrite(const std::string& name,
-                                                        FileError* error) {
+std::unique_ptr<WritableFile> DiskFileSystem::openWrite(const std::string& name, FileError* error) {
     std::string target = resolve(name);
     fs::path dir = fs::path(target).parent_path();
     static thread_local std::mt19937 rng{std::random_device{}()};

@@ -67,14 +67,30 @@ std::string unescapeIniValue(std::string_view raw) {
         if (c == '\\' && i + 1 < s.size()) {
             const char e = s[++i];
             switch (e) {
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
-                case 'a': out += '\a'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'v': out += '\v'; break;
-                case '0': out += '\0'; break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'a':
+                    out += '\a';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'v':
+                    out += '\v';
+                    break;
+                case '0':
+                    out += '\0';
+                    break;
                 case 'x': {
                     unsigned cp = 0;
                     size_t j = i + 1;
@@ -84,7 +100,9 @@ std::string unescapeIniValue(std::string_view raw) {
                     i = j - 1;
                     break;
                 }
-                default: out += e; break;  // \\ \" \' \?
+                default:
+                    out += e;
+                    break;  // \\ \" \' \?
             }
             continue;
         }

@@ -36,8 +36,7 @@ public:
     // Returns Yes, No or Cancel.
     virtual Answer askYesNoCancel(std::string_view text) = 0;
     // Returns Ok or Cancel.
-    virtual Answer askOkCancel(std::string_view text,
-                               MessageIcon icon = MessageIcon::Question) = 0;
+    virtual Answer askOkCancel(std::string_view text, MessageIcon icon = MessageIcon::Question) = 0;
     // Returns the index of the chosen option, or -1 for Cancel.
     virtual int choose(const Choice& choice) = 0;
     // The warning beep that precedes some messages.

@@ -11,9 +11,9 @@ std::optional<BuildMode> chooseAdvancedBuildMode(UserPrompt& prompt, bool curren
     c.text = "Advanced Build Options";
     c.options = {"&Normal Build", "&List Lines which Fail Filters"};
     if (currentListHasLines)
-        c.options.insert(c.options.end(), {"&Apply Filters to Current List Only",
-                                           "Add &Previous Lines to Built List",
-                                           "&Exclude Common Lines from Build"});
+        c.options.insert(c.options.end(),
+                         {"&Apply Filters to Current List Only",
+                          "Add &Previous Lines to Built List", "&Exclude Common Lines from Build"});
     const int pick = prompt.choose(c);
     if (pick < 0 || pick >= static_cast<int>(c.options.size())) return std::nullopt;
     return kModes[pick];

@@ -2,17 +2,21 @@
 
 #include <bit>
 
-#include "core/filters/line_classifier.h"
 #include "core/engine/line_tests.h"
 #include "core/engine/test_order.h"
+#include "core/filters/line_classifier.h"
 
 namespace sorvanta {
 
 namespace {
 
-constexpr std::uint64_t bit(int n) { return std::uint64_t{1} << n; }
+constexpr std::uint64_t bit(int n) {
+    return std::uint64_t{1} << n;
+}
 // A number of a pair or triad; one no line can hold (0, or beyond any lottery) is bit 0.
-constexpr std::uint64_t numberBit(int n) { return n > 0 && n < 64 ? bit(n) : 1; }
+constexpr std::uint64_t numberBit(int n) {
+    return n > 0 && n < 64 ? bit(n) : 1;
+}
 
 // Bit g set for every selected group g of category c.
 std::uint64_t selectedGroups(const FilterChoice& s, int c) {
@@ -22,14 +26,16 @@ std::uint64_t selectedGroups(const FilterChoice& s, int c) {
     return m;
 }
 
-bool groupPasses(std::uint64_t selected, int g) { return g >= 0 && g < 64 && ((selected >> g) & 1); }
+bool groupPasses(std::uint64_t selected, int g) {
+    return g >= 0 && g < 64 && ((selected >> g) & 1);
+}
 
 WalkRule groupRule(const FilterSet& s, int c, int n, int k) {
     const LineClassifier& t = *s.classifier;
     const std::uint64_t sel = selectedGroups(s, c);
     WalkRule r;
     r.role = s.failTolerance > 0 && !s.mustPass[static_cast<size_t>(c)] ? RuleRole::GroupCounted
-                                                                       : RuleRole::Strict;
+                                                                        : RuleRole::Strict;
     switch (c) {
         case cat::kOddEven:
         case cat::kLowHigh:
@@ -52,15 +58,16 @@ WalkRule groupRule(const FilterSet& s, int c, int n, int k) {
         case cat::kConsecutive:
             r.kind = RuleKind::Consecutive;
             for (unsigned p = 0; p < 32; ++p)
-                if (groupPasses(sel, LineClassifier::kConsecutiveGroups[p])) r.pass |= bit(static_cast<int>(p));
+                if (groupPasses(sel, LineClassifier::kConsecutiveGroups[p]))
+                    r.pass |= bit(static_cast<int>(p));
             break;
         case cat::kWidth:
         case cat::kUserWidth:
             r.kind = RuleKind::Width;
             r.passValue.assign(static_cast<size_t>(n), false);
             for (int w = 0; w < n; ++w)
-                r.passValue[static_cast<size_t>(w)] =
-                    groupPasses(sel, c == cat::kWidth ? t.widthGroupOfValue(w) : t.userWidthGroupOfValue(w));
+                r.passValue[static_cast<size_t>(w)] = groupPasses(
+                    sel, c == cat::kWidth ? t.widthGroupOfValue(w) : t.userWidthGroupOfValue(w));
             break;
         case cat::kSum:
         case cat::kUserSum: {
@@ -68,8 +75,8 @@ WalkRule groupRule(const FilterSet& s, int c, int n, int k) {
             const int maxSum = k * n;
             r.passValue.assign(static_cast<size_t>(maxSum) + 1, false);
             for (int v = 0; v <= maxSum; ++v)
-                r.passValue[static_cast<size_t>(v)] =
-                    groupPasses(sel, c == cat::kSum ? t.sumGroupOfValue(v) : t.userSumGroupOfValue(v));
+                r.passValue[static_cast<size_t>(v)] = groupPasses(
+                    sel, c == cat::kSum ? t.sumGroupOfValue(v) : t.userSumGroupOfValue(v));
             break;
         }
         default:
@@ -162,7 +169,8 @@ WalkPlan makeWalkPlan(const FilterSet& s, const Catalogue& catalogue) {
                     if (!s.triadFilterInUse(f)) continue;
                     const TriadFilter& tr = s.triadFilters[static_cast<size_t>(f)];
                     TupleCountTest::Filter tf{{}, tr.min, tr.max};
-                    for (int i = 0; i < kMaxTriads && tr.numbers[0][static_cast<size_t>(i)] != 0; ++i)
+                    for (int i = 0; i < kMaxTriads && tr.numbers[0][static_cast<size_t>(i)] != 0;
+                         ++i)
                         tf.tuples.push_back(numberBit(tr.numbers[0][static_cast<size_t>(i)]) |
                                             numberBit(tr.numbers[1][static_cast<size_t>(i)]) |
                                             numberBit(tr.numbers[2][static_cast<size_t>(i)]));
@@ -173,7 +181,8 @@ WalkPlan makeWalkPlan(const FilterSet& s, const Catalogue& catalogue) {
                 const bool tolerant = s.setFailMax > 0;
                 std::vector<int> order = s.numberSetOrder;
                 if (order.empty())
-                    for (size_t i = 0; i < s.numberSets.size(); ++i) order.push_back(static_cast<int>(i));
+                    for (size_t i = 0; i < s.numberSets.size(); ++i)
+                        order.push_back(static_cast<int>(i));
                 for (int i : order) {
                     const NumberSet& ns = s.numberSets[static_cast<size_t>(i)];
                     WalkRule r;
@@ -185,7 +194,8 @@ WalkPlan makeWalkPlan(const FilterSet& s, const Catalogue& catalogue) {
                         r.index = ns.position;
                     } else {
                         r.kind = RuleKind::Count;
-                        for (int m = std::max(ns.min, 0); m <= ns.max && m <= 6; ++m) r.pass |= bit(m);
+                        for (int m = std::max(ns.min, 0); m <= ns.max && m <= 6; ++m)
+                            r.pass |= bit(m);
                     }
                     plan.rules.push_back(r);
                 }
@@ -195,22 +205,25 @@ WalkPlan makeWalkPlan(const FilterSet& s, const Catalogue& catalogue) {
                     const int sets = static_cast<int>(order.size());
                     plan.allowedSetFailures = 0;
                     for (int f = 0; f <= s.setFailMax && f < 64; ++f)
-                        if (s.setPassBudget < 0 || sets - f <= s.setPassBudget) plan.allowedSetFailures |= bit(f);
+                        if (s.setPassBudget < 0 || sets - f <= s.setPassBudget)
+                            plan.allowedSetFailures |= bit(f);
                 }
                 break;
             }
             case cat::kHistory: {
                 std::array<bool, 7> match{};
-                for (int j = 2; j <= 6; ++j) match[static_cast<size_t>(j)] = s.historyMatch[static_cast<size_t>(j)] != 0;
+                for (int j = 2; j <= 6; ++j)
+                    match[static_cast<size_t>(j)] = s.historyMatch[static_cast<size_t>(j)] != 0;
                 static const DrawList kNoDraws;
-                plan.lineTests.push_back(std::make_shared<HistoryTest>(s.draws ? *s.draws : kNoDraws, s.statsRange,
-                                                                       k, match, s.historyAccept == 1));
+                plan.lineTests.push_back(std::make_shared<HistoryTest>(
+                    s.draws ? *s.draws : kNoDraws, s.statsRange, k, match, s.historyAccept == 1));
                 break;
             }
         }
     }
     if (!tuples.empty())
-        plan.lineTests.insert(plan.lineTests.begin(), std::make_shared<TupleCountTest>(std::move(tuples)));
+        plan.lineTests.insert(plan.lineTests.begin(),
+                              std::make_shared<TupleCountTest>(std::move(tuples)));
     return plan;
 }
 

@@ -10,20 +10,32 @@ template <int C>
 inline int groupFor(const FilterSet& s) {
     const LineClassifier& k = *s.classifier;
     const std::uint8_t* x = s.currentLine.data();
-    if constexpr (C == cat::kOddEven) return k.oddCount(x);
-    else if constexpr (C == cat::kLowHigh) return k.lowCount(x);
-    else if constexpr (C == cat::kOuterInner) return k.outerGroup(x);
-    else if constexpr (C == cat::kConsecutive) return k.consecutiveGroup(x);
-    else if constexpr (C == cat::kWidth) return k.widthGroup(x);
-    else if constexpr (C == cat::kSum) return k.sumGroup(x);
+    if constexpr (C == cat::kOddEven)
+        return k.oddCount(x);
+    else if constexpr (C == cat::kLowHigh)
+        return k.lowCount(x);
+    else if constexpr (C == cat::kOuterInner)
+        return k.outerGroup(x);
+    else if constexpr (C == cat::kConsecutive)
+        return k.consecutiveGroup(x);
+    else if constexpr (C == cat::kWidth)
+        return k.widthGroup(x);
+    else if constexpr (C == cat::kSum)
+        return k.sumGroup(x);
     else if constexpr (C == cat::kLastDigit || C == cat::kSumOfDigits || isGridCategory(C))
         return k.partition(C).group(x);
-    else if constexpr (C == cat::kWithLastDraw) return k.lastDrawCount(x, s.lastDrawMarks.data());
-    else if constexpr (C == cat::kPrime) return k.primeCount(x);
-    else if constexpr (C == cat::kLucky) return k.luckyCount(x);
-    else if constexpr (isSpacingCategory(C)) return k.spacingGroup(C - cat::kFirstSpacing, x);
-    else if constexpr (C == cat::kUserWidth) return k.userWidthGroup(x);
-    else return k.userSumGroup(x);
+    else if constexpr (C == cat::kWithLastDraw)
+        return k.lastDrawCount(x, s.lastDrawMarks.data());
+    else if constexpr (C == cat::kPrime)
+        return k.primeCount(x);
+    else if constexpr (C == cat::kLucky)
+        return k.luckyCount(x);
+    else if constexpr (isSpacingCategory(C))
+        return k.spacingGroup(C - cat::kFirstSpacing, x);
+    else if constexpr (C == cat::kUserWidth)
+        return k.userWidthGroup(x);
+    else
+        return k.userSumGroup(x);
 }
 
 template <int C>
@@ -60,18 +72,23 @@ constexpr auto kCounting = countingTable(std::make_index_sequence<kGroupCategory
 
 FilterTest groupCategoryTest(int category, bool counting) {
     if (!isGroupCategory(category)) return nullptr;
-    return counting ? kCounting[static_cast<size_t>(category)] : kStrict[static_cast<size_t>(category)];
+    return counting ? kCounting[static_cast<size_t>(category)]
+                    : kStrict[static_cast<size_t>(category)];
 }
 
 bool linePassesCategory(const FilterSet& set, int category) {
     if (!isGroupCategory(category)) return false;
-    const int g = category == cat::kWithLastDraw
-                      ? set.classifier->lastDrawCount(set.currentLine.data(), set.lastDrawMarks.data())
-                      : set.classifier->groupOf(category, set.currentLine.data());
-    return g >= 0 && g < kMaxGroups && set.groupSelected[static_cast<size_t>(category)][static_cast<size_t>(g)] != 0;
+    const int g =
+        category == cat::kWithLastDraw
+            ? set.classifier->lastDrawCount(set.currentLine.data(), set.lastDrawMarks.data())
+            : set.classifier->groupOf(category, set.currentLine.data());
+    return g >= 0 && g < kMaxGroups &&
+           set.groupSelected[static_cast<size_t>(category)][static_cast<size_t>(g)] != 0;
 }
 
-LineGroups classifyLine(const FilterSet& set) { return set.classifier->classify(set.currentLine.data()); }
+LineGroups classifyLine(const FilterSet& set) {
+    return set.classifier->classify(set.currentLine.data());
+}
 
 LineGroups classifyLine(const LineClassifier& classifier, const std::uint8_t* line) {
     return classifier.classify(line);

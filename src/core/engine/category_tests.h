@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "core/filters/filter_set.h"
 #include "core/filters/line_classifier.h"
 #include "core/filters/line_groups.h"
-#include "core/filters/filter_set.h"
 
 namespace sorvanta {
 

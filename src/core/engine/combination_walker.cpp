@@ -2,8 +2,8 @@
 
 #include <map>
 #include <mutex>
-#include <unordered_map>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "core/base/binomial.h"
 
@@ -11,20 +11,26 @@ namespace sorvanta {
 
 namespace {
 
-constexpr std::uint64_t bit(int n) { return std::uint64_t{1} << n; }
+constexpr std::uint64_t bit(int n) {
+    return std::uint64_t{1} << n;
+}
 // Bits lo..hi (empty when hi < lo); lo, hi within 0..63.
 constexpr std::uint64_t bitRange(int lo, int hi) {
     if (hi < lo) return 0;
     const std::uint64_t upper = hi >= 63 ? ~std::uint64_t{0} : (bit(hi + 1) - 1);
     return upper & ~(bit(lo) - 1);
 }
-int highestBit(std::uint64_t m) { return m ? 63 - std::countl_zero(m) : -1; }
-int lowestBit(std::uint64_t m) { return m ? std::countr_zero(m) : 64; }
+int highestBit(std::uint64_t m) {
+    return m ? 63 - std::countl_zero(m) : -1;
+}
+int lowestBit(std::uint64_t m) {
+    return m ? std::countr_zero(m) : 64;
+}
 
 }  // namespace
 
-std::shared_ptr<const CombinationWalker::PartitionStates> CombinationWalker::partitionStates(int classes,
-                                                                                           int balls) {
+std::shared_ptr<const CombinationWalker::PartitionStates> CombinationWalker::partitionStates(
+    int classes, int balls) {
     static std::mutex mutex;
     static std::map<std::pair<int, int>, std::shared_ptr<const PartitionStates>> cache;
     std::lock_guard lock(mutex);
@@ -70,7 +76,8 @@ std::shared_ptr<const CombinationWalker::PartitionStates> CombinationWalker::par
             if (balls == 5) full[c] = 1;
             auto key = full;
             std::sort(key.begin(), key.end());
-            auto [it, added] = multisetIds.emplace(key, static_cast<std::uint16_t>(ps->multisets.size()));
+            auto [it, added] =
+                multisetIds.emplace(key, static_cast<std::uint16_t>(ps->multisets.size()));
             if (added) ps->multisets.push_back(full);
             ps->multisetAfter[st * c + cl] = it->second;
         }
@@ -142,7 +149,8 @@ void CombinationWalker::compileRule(const WalkRule& in, Rule& r) {
             r.minPass = lowestBit(r.pass);
             for (int x = 0; x <= n; ++x) {
                 const std::uint64_t above = all_ & ~(bit(x + 1) - 1);
-                r.above[static_cast<size_t>(x)] = static_cast<std::uint8_t>(std::popcount(r.members & above));
+                r.above[static_cast<size_t>(x)] =
+                    static_cast<std::uint8_t>(std::popcount(r.members & above));
                 r.nonAbove[static_cast<size_t>(x)] =
                     static_cast<std::uint8_t>(std::popcount(above & ~r.members));
             }
@@ -212,7 +220,8 @@ void CombinationWalker::compileRule(const WalkRule& in, Rule& r) {
             for (size_t st = 0; st < ps.totals.size(); ++st) {
                 if (ps.totals[st] != k_ - 1) continue;
                 for (int cl = 0; cl < c; ++cl)
-                    if (passes[ps.multisetAfter[st * static_cast<size_t>(c) + static_cast<size_t>(cl)]])
+                    if (passes[ps.multisetAfter[st * static_cast<size_t>(c) +
+                                                static_cast<size_t>(cl)]])
                         r.leaf[st] |= classMask[static_cast<size_t>(cl)];
             }
             break;
@@ -240,7 +249,8 @@ int CombinationWalker::step(const Node& p, Node& c, int d, int x) const {
         bool fromHere = false;
         switch (rule.kind) {
             case RuleKind::Count: {
-                const int cnt = p.count[static_cast<size_t>(rule.slot)] + int((rule.members >> x) & 1);
+                const int cnt =
+                    p.count[static_cast<size_t>(rule.slot)] + int((rule.members >> x) & 1);
                 c.count[static_cast<size_t>(rule.slot)] = static_cast<std::uint8_t>(cnt);
                 const int lo = cnt + std::max(0, r - rule.nonAbove[static_cast<size_t>(x)]);
                 const int hi = cnt + std::min(r, int(rule.above[static_cast<size_t>(x)]));
@@ -280,12 +290,14 @@ int CombinationWalker::step(const Node& p, Node& c, int d, int x) const {
             case RuleKind::Partition:
                 c.part[static_cast<size_t>(rule.slot)] =
                     rule.states->trans[static_cast<size_t>(p.part[static_cast<size_t>(rule.slot)]) *
-                                   static_cast<size_t>(rule.classes) +
-                               rule.classOf[static_cast<size_t>(x)]];
+                                           static_cast<size_t>(rule.classes) +
+                                       rule.classOf[static_cast<size_t>(x)]];
                 continue;
             case RuleKind::Position:
-                if (rule.index - 1 == d) ok = (rule.members >> x) & 1;
-                else if (rule.members == 0) ok = false;
+                if (rule.index - 1 == d)
+                    ok = (rule.members >> x) & 1;
+                else if (rule.members == 0)
+                    ok = false;
                 break;
         }
         if (ok) continue;

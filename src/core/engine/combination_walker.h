@@ -55,8 +55,8 @@ private:
     // The states of a partition rule with C classes for k numbers, shared by every
     // rule and walker with the same C and k.
     struct PartitionStates {
-        std::vector<int> totals;             // numbers counted in each state
-        std::vector<std::uint16_t> trans;    // state * C + class -> next state
+        std::vector<int> totals;           // numbers counted in each state
+        std::vector<std::uint16_t> trans;  // state * C + class -> next state
         // For a state of k-1 numbers and the class of the last number: the index
         // of the line's multiset of counts, and one counts vector of each.
         std::vector<std::uint16_t> multisetAfter;
@@ -77,7 +77,7 @@ private:
         std::array<std::uint8_t, 64> above{}, nonAbove{};  // Count: members above x, others above x
         std::vector<int> passBelow;                        // Sum, Width: passing values < v
         std::vector<std::uint64_t> leaf;                   // masks of the last number by state
-        std::shared_ptr<const PartitionStates> states;  // Partition
+        std::shared_ptr<const PartitionStates> states;     // Partition
     };
     struct Node {
         std::array<std::uint8_t, 6> x{};
@@ -99,10 +99,12 @@ private:
     bool anyPass(const Rule& r, int lo, int hi) const {
         lo = std::max(lo, 0);
         hi = std::min(hi, static_cast<int>(r.passBelow.size()) - 2);
-        return lo <= hi && r.passBelow[static_cast<size_t>(hi) + 1] > r.passBelow[static_cast<size_t>(lo)];
+        return lo <= hi &&
+               r.passBelow[static_cast<size_t>(hi) + 1] > r.passBelow[static_cast<size_t>(lo)];
     }
     template <bool Complement, class Sink>
-    bool descend(int d, std::array<Node, 6>& st, Sink& sink, const std::atomic<bool>* running) const;
+    bool descend(int d, std::array<Node, 6>& st, Sink& sink,
+                 const std::atomic<bool>* running) const;
     // Hands over every line whose number d is `from` or more (with Complement: all fail).
     template <class Sink>
     void emitAll(int d, int from, std::array<Node, 6>& st, Sink& sink) const;

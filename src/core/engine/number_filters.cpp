@@ -40,7 +40,9 @@ int testBankers(FilterSet& set) {
 int testNumberSets(FilterSet& set) {
     const int k = set.currentLine[5] == 0 ? 5 : 6;
     bool ok = true;
-    forEachSet(set, [&](const NumberSet& ns) { return ok = numberSetPasses(ns, set.currentLine.data(), k); });
+    forEachSet(set, [&](const NumberSet& ns) {
+        return ok = numberSetPasses(ns, set.currentLine.data(), k);
+    });
     return ok;
 }
 
@@ -69,7 +71,8 @@ int testPairs(FilterSet& set) {
         const PairFilter& pf = set.pairFilters[static_cast<size_t>(f)];
         int count = 0;
         for (int i = 0; i < kMaxPairs && pf.first[static_cast<size_t>(i)] != 0; ++i)
-            count += holds(x, pf.first[static_cast<size_t>(i)]) && holds(x, pf.second[static_cast<size_t>(i)]);
+            count += holds(x, pf.first[static_cast<size_t>(i)]) &&
+                     holds(x, pf.second[static_cast<size_t>(i)]);
         if (count < pf.min || count > pf.max) return 0;
     }
     return 1;
@@ -92,13 +95,15 @@ int testTriads(FilterSet& set) {
 
 int testHistory(FilterSet& set) {
     if (set.draws) {
-        const size_t range = std::min(set.draws->size(), static_cast<size_t>(std::max(set.statsRange, 0)));
+        const size_t range =
+            std::min(set.draws->size(), static_cast<size_t>(std::max(set.statsRange, 0)));
         for (size_t d = 0; d < range; ++d) {
             const DrawRecord& draw = (*set.draws)[d];
             int j = 0;
             for (std::int16_t n : draw.numbers)
                 if (n > 0 && n < 256) j += holds(set.currentLine.data(), n);
-            if (j >= 2 && j <= 6 && set.historyMatch[static_cast<size_t>(j)]) return set.historyAccept == 1;
+            if (j >= 2 && j <= 6 && set.historyMatch[static_cast<size_t>(j)])
+                return set.historyAccept == 1;
         }
     }
     return set.historyAccept != 1;
@@ -127,9 +132,12 @@ void prepareNumberSets(FilterSet& set, int highest, int balls) {
     set.numberSetOrder = std::move(order);
 }
 
-void restoreNumberSets(FilterSet& set) { set.numberSetOrder.clear(); }
+void restoreNumberSets(FilterSet& set) {
+    set.numberSetOrder.clear();
+}
 
-BonusAssignment assignBonusNumbers(LineList& lines, const FilterChoice& choice, int bonusBallsDrawn) {
+BonusAssignment assignBonusNumbers(LineList& lines, const FilterChoice& choice,
+                                   int bonusBallsDrawn) {
     const int c = choice.bonusCount();
     const auto& b = choice.bonusCombos;
     if (c == 0 || (bonusBallsDrawn == 2 && c < 2)) return BonusAssignment::NeedChoice;

@@ -108,7 +108,8 @@ bool runInOrder(size_t count, int threads, const std::function<bool(size_t, Walk
             std::unique_ptr<WalkPiece> piece;
             {
                 std::unique_lock lock(mutex);
-                changed.wait(lock, [&] { return abandon || next >= count || next < joined + window; });
+                changed.wait(lock,
+                             [&] { return abandon || next >= count || next < joined + window; });
                 if (abandon || next >= count) return;
                 i = next++;
             }

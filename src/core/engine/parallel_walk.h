@@ -28,9 +28,9 @@ struct ParallelWalkOptions {
 // The results of one piece of work of runInOrder. Pieces are reused, so their
 // buffers keep their capacity from one piece to the next.
 struct WalkPiece {
-    std::vector<Line> lines;            // what the piece found, in order
-    std::vector<size_t> ends;           // per finished task: the end of its lines
-    std::vector<std::int64_t> counts;   // per finished task: its count
+    std::vector<Line> lines;           // what the piece found, in order
+    std::vector<size_t> ends;          // per finished task: the end of its lines
+    std::vector<std::int64_t> counts;  // per finished task: its count
     void clear() {
         lines.clear();
         ends.clear();

@@ -13,7 +13,8 @@ std::vector<int> groupTestOrder(const FilterChoice& s, const Catalogue& catalogu
         if (!s.categoryActive(c)) continue;
         std::int64_t w = 0;
         for (int g = 0; g < kMaxGroups; ++g)
-            if (s.groupSelected[static_cast<size_t>(c)][static_cast<size_t>(g)]) w += catalogue.groupSize(c, g);
+            if (s.groupSelected[static_cast<size_t>(c)][static_cast<size_t>(g)])
+                w += catalogue.groupSize(c, g);
         weighted.emplace_back(w, c);
     }
     if (s.failTolerance > 0) {
@@ -49,16 +50,25 @@ std::vector<int> numberTestOrder(const FilterChoice& s) {
 void buildTestOrder(FilterSet& set, const Catalogue& catalogue) {
     size_t n = 0;
     const bool counting = set.failTolerance > 0;
-    for (int c : groupTestOrder(set, catalogue)) set.testOrder[n++] = groupCategoryTest(c, counting);
+    for (int c : groupTestOrder(set, catalogue))
+        set.testOrder[n++] = groupCategoryTest(c, counting);
     for (int c : numberTestOrder(set)) {
         switch (c) {
-            case cat::kBankers: set.testOrder[n++] = &testBankers; break;
-            case cat::kNumberPairs: set.testOrder[n++] = &testPairs; break;
-            case cat::kNumberTriads: set.testOrder[n++] = &testTriads; break;
+            case cat::kBankers:
+                set.testOrder[n++] = &testBankers;
+                break;
+            case cat::kNumberPairs:
+                set.testOrder[n++] = &testPairs;
+                break;
+            case cat::kNumberTriads:
+                set.testOrder[n++] = &testTriads;
+                break;
             case cat::kNumberSets:
                 set.testOrder[n++] = set.setFailMax > 0 ? &testNumberSetsTolerant : &testNumberSets;
                 break;
-            case cat::kHistory: set.testOrder[n++] = &testHistory; break;
+            case cat::kHistory:
+                set.testOrder[n++] = &testHistory;
+                break;
         }
     }
     std::fill(set.testOrder.begin() + static_cast<long>(n), set.testOrder.end(), nullptr);
@@ -76,7 +86,8 @@ bool lineAccepted(FilterSet& set, int activeCount) {
            set.passCountAllowed[static_cast<size_t>(passed)] != 0;
 }
 
-void prepareTests(FilterSet& set, const Catalogue& catalogue, const DrawList& draws, int statsRange) {
+void prepareTests(FilterSet& set, const Catalogue& catalogue, const DrawList& draws,
+                  int statsRange) {
     set.classifier = &catalogue.classifier();
     set.lastDrawMarks = draws.empty() ? LastDrawMarks{} : lastDrawMarks(draws.front());
     set.draws = &draws;

@@ -31,7 +31,8 @@ bool lineAccepted(FilterSet& set, int activeCount);
 // the classifier of the catalogue, With Last Draw marks from the newest draw, the
 // number sets prepared (prepareNumberSets) with setPassBudget = number of sets -
 // setFailMin, the draws and statsRange for the History Filter, and the test order.
-void prepareTests(FilterSet& set, const Catalogue& catalogue, const DrawList& draws, int statsRange);
+void prepareTests(FilterSet& set, const Catalogue& catalogue, const DrawList& draws,
+                  int statsRange);
 
 // True when some cell of groupSelected (categories 0..29) is set: a build has
 // something to test.

@@ -60,9 +60,14 @@ bool planAcceptsLine(const WalkPlan& plan, const std::uint8_t* x) {
     for (const WalkRule& r : plan.rules) {
         if (ruleAccepts(r, x, k, mask)) continue;
         switch (r.role) {
-            case RuleRole::Strict: return false;
-            case RuleRole::GroupCounted: ++groupFailures; break;
-            case RuleRole::SetCounted: ++setFailures; break;
+            case RuleRole::Strict:
+                return false;
+            case RuleRole::GroupCounted:
+                ++groupFailures;
+                break;
+            case RuleRole::SetCounted:
+                ++setFailures;
+                break;
         }
     }
     if (!allowed(plan.allowedGroupFailures, groupFailures)) return false;

@@ -2,20 +2,23 @@
 
 #include "core/base/binomial.h"
 #include "core/base/numbered_strings.h"
-#include "core/lottery/lottery_file.h"
 #include "core/filters/user_ranges.h"
+#include "core/lottery/lottery_file.h"
 
 namespace sorvanta {
 namespace {
 
 const std::string kEmpty;
 
-bool inGroupRange(int c, int g) { return isGroupCategory(c) && g >= 0 && g < kMaxGroups; }
+bool inGroupRange(int c, int g) {
+    return isGroupCategory(c) && g >= 0 && g < kMaxGroups;
+}
 
 }  // namespace
 
 std::string groupPercentText(std::int64_t size, std::int64_t total) {
-    const double share = total > 0 ? static_cast<double>(size) * 100.0 / static_cast<double>(total) : 0.0;
+    const double share =
+        total > 0 ? static_cast<double>(size) * 100.0 / static_cast<double>(total) : 0.0;
     return strprintf("%5.1f%%", share);
 }
 
@@ -51,12 +54,18 @@ int Catalogue::labelSetOf(int c) const {
         case cat::kLowHigh:
         case cat::kOuterInner:
         case cat::kPrime:
-        case cat::kLucky: return kCountLabels;
-        case cat::kWithLastDraw: return kLastDrawLabels;
-        case cat::kConsecutive: return record_->consecutiveSet;
-        case cat::kLastDigit: return record_->lastDigitSet;
-        case cat::kSumOfDigits: return record_->sumOfDigitsSet;
-        default: break;
+        case cat::kLucky:
+            return kCountLabels;
+        case cat::kWithLastDraw:
+            return kLastDrawLabels;
+        case cat::kConsecutive:
+            return record_->consecutiveSet;
+        case cat::kLastDigit:
+            return record_->lastDigitSet;
+        case cat::kSumOfDigits:
+            return record_->sumOfDigitsSet;
+        default:
+            break;
     }
     if (isGridCategory(c)) return record_->gridSets[static_cast<size_t>(c - cat::kFirstGrid)];
     return -1;
@@ -76,7 +85,8 @@ const std::string& Catalogue::groupPercentText(int c, int g) const {
                               : kEmpty;
 }
 const std::string& Catalogue::groupEveryText(int c, int g) const {
-    return inGroupRange(c, g) ? everyTexts_[static_cast<size_t>(c)][static_cast<size_t>(g)] : kEmpty;
+    return inGroupRange(c, g) ? everyTexts_[static_cast<size_t>(c)][static_cast<size_t>(g)]
+                              : kEmpty;
 }
 
 int Catalogue::labelledGroupCount(int c) const {
@@ -111,8 +121,8 @@ void Catalogue::applyUserRanges(const UserFilterBlock& block) {
     }
     setSizes(cat::kUserWidth, countUserGroupSizes(widths.data(), widths.size(),
                                                   widthDistribution(highest_, balls_)));
-    setSizes(cat::kUserSum, countUserGroupSizes(sums.data(), sums.size(),
-                                                sumDistribution(highest_, balls_)));
+    setSizes(cat::kUserSum,
+             countUserGroupSizes(sums.data(), sums.size(), sumDistribution(highest_, balls_)));
 }
 
 Catalogue buildCatalogue(const LotteryDefinition& lottery, const UserFilterBlock& userFilters) {
@@ -152,7 +162,8 @@ Catalogue buildCatalogue(const LotteryDefinition& lottery, const UserFilterBlock
     const GroupSizeTable sizes = computeStaticGroupSizes(*record, balls);
     for (int c = 0; c < kGroupCategoryCount; ++c) cat.setSizes(c, sizes[static_cast<size_t>(c)]);
     std::array<std::int64_t, kMaxGroups> outer{};
-    for (size_t g = 0; g < kMaxGroups; ++g) outer[g] = cat.outerInner_ ? lottery.coupon.outerCounts[g] : 0;
+    for (size_t g = 0; g < kMaxGroups; ++g)
+        outer[g] = cat.outerInner_ ? lottery.coupon.outerCounts[g] : 0;
     cat.setSizes(cat::kOuterInner, outer);
 
     cat.classifier_ = LineClassifier(*record, balls, lottery.coupon.outerMarks, cat.outerInner_);

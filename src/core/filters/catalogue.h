@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/filters/line_classifier.h"
 #include "core/filters/catalogue_data.h"
 #include "core/filters/category.h"
 #include "core/filters/group_sizes.h"
+#include "core/filters/line_classifier.h"
 #include "core/lottery/lottery_definition.h"
 
 namespace sorvanta {

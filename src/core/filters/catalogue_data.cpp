@@ -7,7 +7,9 @@
 namespace sorvanta {
 namespace {
 
-constexpr GridSlot H(std::string_view name, int classes) { return {name, classes}; }
+constexpr GridSlot H(std::string_view name, int classes) {
+    return {name, classes};
+}
 constexpr int X = -1;  // slot not in use
 
 struct RecordRow {
@@ -18,25 +20,32 @@ struct RecordRow {
 
 // Grid slots and label sets of every supported N.
 const RecordRow kRows[] = {
-    {25, {H("5 Horizontal", 5), H("5 Vertical", 5), H("5 Diagonal A", 5), H("5 Diagonal B", 5)},
+    {25,
+     {H("5 Horizontal", 5), H("5 Vertical", 5), H("5 Diagonal A", 5), H("5 Diagonal B", 5)},
      {8, 5, 5, 4, 4, 4, 4, X, X}},
     {26, {H("5 Horizontal", 5), H("5 Vertical", 5)}, {8, 5, 5, 4, 4, X, X, X, X}},
-    {28, {H("4 Horizontal", 7), H("4 Vertical", 7), H("7 Horizontal", 4), H("7 Vertical", 4)},
+    {28,
+     {H("4 Horizontal", 7), H("4 Vertical", 7), H("7 Horizontal", 4), H("7 Vertical", 4)},
      {8, 5, 5, 6, 6, 2, 2, X, X}},
     {30,
      {H("5 Horizontal", 6), H("5 Vertical", 6), H("6 Horizontal", 5), H("6 Vertical", 5),
       H("10 Horizontal", 3), H("10 Vertical", 3)},
      {8, 5, 6, 7, 7, 3, 3, 1, 1}},
-    {31, {H("5 Horizontal", 6), H("5 Vertical", 6), H("6 Horizontal", 5), H("6 Vertical", 5)},
+    {31,
+     {H("5 Horizontal", 6), H("5 Vertical", 6), H("6 Horizontal", 5), H("6 Vertical", 5)},
      {8, 6, 6, 7, 7, 3, 3, X, X}},
-    {32, {H("4 Horizontal", 8), H("4 Vertical", 8), H("8 Horizontal", 4), H("8 Vertical", 4)},
+    {32,
+     {H("4 Horizontal", 8), H("4 Vertical", 8), H("8 Horizontal", 4), H("8 Vertical", 4)},
      {8, 6, 6, 6, 6, 2, 2, X, X}},
-    {33, {H("4 Horizontal", 8), H("4 Vertical", 8), H("8 Horizontal", 4), H("8 Vertical", 4)},
+    {33,
+     {H("4 Horizontal", 8), H("4 Vertical", 8), H("8 Horizontal", 4), H("8 Vertical", 4)},
      {8, 6, 6, 6, 6, 2, 2, X, X}},
     {34, {H("5 Horizontal", 7), H("5 Vertical", 7)}, {8, 6, 6, 7, 7, X, X, X, X}},
-    {35, {H("5 Horizontal", 7), H("5 Vertical", 7), H("7 Horizontal", 5), H("7 Vertical", 5)},
+    {35,
+     {H("5 Horizontal", 7), H("5 Vertical", 7), H("7 Horizontal", 5), H("7 Vertical", 5)},
      {8, 6, 6, 7, 7, 3, 3, X, X}},
-    {36, {H("6 Horizontal", 6), H("6 Vertical", 6), H("9 Horizontal", 4), H("9 Vertical", 4)},
+    {36,
+     {H("6 Horizontal", 6), H("6 Vertical", 6), H("9 Horizontal", 4), H("9 Vertical", 4)},
      {8, 6, 6, 8, 8, 2, 2, X, X}},
     {37, {H("6 Horizontal", 6), H("6 Vertical", 6)}, {8, 6, 7, 8, 8, X, X, X, X}},
     {38, {H("13 Horizontal", 3), H("13 Vertical", 3)}, {8, 6, 7, 1, 1, X, X, X, X}},
@@ -49,16 +58,21 @@ const RecordRow kRows[] = {
      {H("5 Horizontal", 8), H("5 Vertical", 8), H("8 Horizontal", 5), H("8 Vertical", 5),
       H("10 Vertical", 4)},
      {8, 7, 7, 7, 7, 3, 3, 2, X}},
-    {42, {H("6 Horizontal", 7), H("6 Vertical", 7), H("7 Horizontal", 6), H("7 Vertical", 6)},
+    {42,
+     {H("6 Horizontal", 7), H("6 Vertical", 7), H("7 Horizontal", 6), H("7 Vertical", 6)},
      {8, 7, 7, 8, 8, 8, 8, X, X}},
-    {43, {H("6 Horizontal", 7), H("6 Vertical", 7), H("7 Horizontal", 6), H("7 Vertical", 6)},
+    {43,
+     {H("6 Horizontal", 7), H("6 Vertical", 7), H("7 Horizontal", 6), H("7 Vertical", 6)},
      {8, 7, 7, 8, 8, 8, 8, X, X}},
     {44, {H("11 Horizontal", 4), H("11 Vertical", 4)}, {8, 7, 7, 2, 2, X, X, X, X}},
-    {45, {H("5 Horizontal", 9), H("5 Vertical", 9), H("9 Horizontal", 5), H("9 Vertical", 5)},
+    {45,
+     {H("5 Horizontal", 9), H("5 Vertical", 9), H("9 Horizontal", 5), H("9 Vertical", 5)},
      {8, 7, 7, 7, 7, 3, 3, X, X}},
-    {46, {H("5 Horizontal", 9), H("5 Vertical", 9), H("9 Horizontal", 5), H("9 Vertical", 5)},
+    {46,
+     {H("5 Horizontal", 9), H("5 Vertical", 9), H("9 Horizontal", 5), H("9 Vertical", 5)},
      {8, 7, 8, 7, 7, 3, 3, X, X}},
-    {47, {H("6 Horizontal", 8), H("6 Vertical", 8), H("8 Horizontal", 6), H("8 Vertical", 6)},
+    {47,
+     {H("6 Horizontal", 8), H("6 Vertical", 8), H("8 Horizontal", 6), H("8 Vertical", 6)},
      {8, 7, 8, 8, 8, 8, 8, X, X}},
     {48,
      {H("6 Horizontal", 8), H("6 Vertical", 8), H("8 Horizontal", 6), H("8 Vertical", 6),
@@ -68,7 +82,8 @@ const RecordRow kRows[] = {
      {H("7 Horizontal", 7), H("7 Vertical", 7), H("7 Diagonal A", 7), H("7 Diagonal B", 7),
       H("Decades", 5), H("Dozens", 4)},
      {8, 7, 8, 8, 8, 8, 8, 3, 2}},
-    {50, {H("5 Horizontal", 10), H("10 Horizontal", 5), H("10 Vertical", 5)},
+    {50,
+     {H("5 Horizontal", 10), H("10 Horizontal", 5), H("10 Vertical", 5)},
      {8, 7, 8, 7, 3, 3, X, X, X}},
     {51, {H("17 Horizontal", 3), H("17 Vertical", 3)}, {8, 8, 8, 1, 1, X, X, X, X}},
     {52, {H("13 Horizontal", 4), H("13 Vertical", 4)}, {8, 8, 8, 2, 2, X, X, X, X}},
@@ -76,14 +91,18 @@ const RecordRow kRows[] = {
      {H("6 Horizontal", 9), H("6 Vertical", 9), H("9 Horizontal", 6), H("9 Vertical", 6),
       H("13 Horizontal", 4), H("13 Vertical", 4)},
      {8, 8, 8, 8, 8, 8, 8, 2, 2}},
-    {54, {H("6 Horizontal", 9), H("6 Vertical", 9), H("9 Horizontal", 6), H("9 Vertical", 6)},
+    {54,
+     {H("6 Horizontal", 9), H("6 Vertical", 9), H("9 Horizontal", 6), H("9 Vertical", 6)},
      {8, 8, 8, 8, 8, 8, 8, X, X}},
-    {55, {H("7 Horizontal", 8), H("7 Vertical", 8), H("14 Horizontal", 4), H("14 Vertical", 4)},
+    {55,
+     {H("7 Horizontal", 8), H("7 Vertical", 8), H("14 Horizontal", 4), H("14 Vertical", 4)},
      {8, 8, 8, 8, 8, 2, 2, X, X}},
-    {56, {H("7 Horizontal", 8), H("7 Vertical", 8), H("14 Horizontal", 4), H("14 Vertical", 4)},
+    {56,
+     {H("7 Horizontal", 8), H("7 Vertical", 8), H("14 Horizontal", 4), H("14 Vertical", 4)},
      {8, 8, 8, 8, 8, 2, 2, X, X}},
     {59, {H("Decades", 6), H("Dozens", 5)}, {8, 8, 8, 8, 3, X, X, X, X}},
-    {60, {H("6 Horizontal", 10), H("6 Vertical", 10), H("10 Horizontal", 6), H("Dozens", 5)},
+    {60,
+     {H("6 Horizontal", 10), H("6 Vertical", 10), H("10 Horizontal", 6), H("Dozens", 5)},
      {8, 8, 8, 8, 8, 8, 7, X, X}},
 };
 
@@ -107,12 +126,12 @@ constexpr std::array<int, 25> kDiagonal25A = {0, 1, 2, 2, 1, 3, 0, 1, 2, 2, 4, 3
                                               1, 2, 4, 4, 3, 0, 1, 3, 4, 4, 3, 0};
 constexpr std::array<int, 25> kDiagonal25B = {1, 2, 2, 1, 0, 2, 2, 1, 0, 3, 2, 1, 0,
                                               3, 4, 1, 0, 3, 4, 4, 0, 3, 4, 4, 3};
-constexpr std::array<int, 49> kDiagonal49A = {
-    0, 1, 2, 3, 3, 2, 1, 4, 0, 1, 2, 3, 3, 2, 5, 4, 0, 1, 2, 3, 3, 6, 5, 4, 0,
-    1, 2, 3, 6, 6, 5, 4, 0, 1, 2, 5, 6, 6, 5, 4, 0, 1, 4, 5, 6, 6, 5, 4, 0};
-constexpr std::array<int, 49> kDiagonal49B = {
-    4, 5, 6, 6, 5, 4, 0, 5, 6, 6, 5, 4, 0, 1, 6, 6, 5, 4, 0, 1, 2, 6, 5, 4, 0,
-    1, 2, 3, 5, 4, 0, 1, 2, 3, 3, 4, 0, 1, 2, 3, 3, 2, 0, 1, 2, 3, 3, 2, 1};
+constexpr std::array<int, 49> kDiagonal49A = {0, 1, 2, 3, 3, 2, 1, 4, 0, 1, 2, 3, 3, 2, 5, 4, 0,
+                                              1, 2, 3, 3, 6, 5, 4, 0, 1, 2, 3, 6, 6, 5, 4, 0, 1,
+                                              2, 5, 6, 6, 5, 4, 0, 1, 4, 5, 6, 6, 5, 4, 0};
+constexpr std::array<int, 49> kDiagonal49B = {4, 5, 6, 6, 5, 4, 0, 5, 6, 6, 5, 4, 0, 1, 6, 6, 5,
+                                              4, 0, 1, 2, 6, 5, 4, 0, 1, 2, 3, 5, 4, 0, 1, 2, 3,
+                                              3, 4, 0, 1, 2, 3, 3, 2, 0, 1, 2, 3, 3, 2, 1};
 
 using Labels = std::array<std::string_view, kMaxGroups>;
 
@@ -127,25 +146,22 @@ const Labels kFour6 = {"",        "2-2-1-1", "2-2-2-0", "3-1-1-1", "3-2-1-0",
                        "3-3-0-0", "4-1-1-0", "4-2-0-0", "5-1-0-0", "6-0-0-0"};
 const Labels kFive5 = {"1-1-1-1-1", "2-1-1-1-0", "2-2-1-0-0", "", "3-1-1-0-0",
                        "3-2-0-0-0", "",          "4-1-0-0-0", "", "5-0-0-0-0"};
-const Labels kFive6 = {"",          "2-1-1-1-1", "2-2-1-1-0", "2-2-2-0-0",
-                       "3-1-1-1-0", "3-2-1-0-0", "3-3-0-0-0", "4-1-1-0-0",
-                       "4-2-0-0-0", "5-1-0-0-0", "6-0-0-0-0"};
+const Labels kFive6 = {"",          "2-1-1-1-1", "2-2-1-1-0", "2-2-2-0-0", "3-1-1-1-0", "3-2-1-0-0",
+                       "3-3-0-0-0", "4-1-1-0-0", "4-2-0-0-0", "5-1-0-0-0", "6-0-0-0-0"};
 const Labels kFiveNoSix6 = {"",          "2-1-1-1-1", "2-2-1-1-0", "2-2-2-0-0",
                             "3-1-1-1-0", "3-2-1-0-0", "3-3-0-0-0", "4-1-1-0-0",
                             "4-2-0-0-0", "5-1-0-0-0", ""};
 const Labels kMany5 = {"1-1-1-1-1", "2-1-1-1-0", "2-2-1-0-0", "", "3-1-1-0-0", "3-2-0-0-0"};
 const Labels kMany6 = {"1-1-1-1-1-1", "2-1-1-1-1-0", "2-2-1-1-0-0", "2-2-2-0-0-0",
                        "3-1-1-1-0-0", "3-2-1-0-0-0", "3-3-0-0-0-0"};
-const Labels kUpTo4_5 = {"1-1-1-1-1", "2-1-1-1-0", "2-2-1-0-0", "",         "3-1-1-0-0",
-                         "3-2-0-0-0", "",          "4-1-0-0-0"};
-const Labels kUpTo4_6 = {"1-1-1-1-1-1", "2-1-1-1-1-0", "2-2-1-1-0-0", "2-2-2-0-0-0",
-                         "3-1-1-1-0-0", "3-2-1-0-0-0", "3-3-0-0-0-0", "4-1-1-0-0-0",
-                         "4-2-0-0-0-0"};
+const Labels kUpTo4_5 = {"1-1-1-1-1", "2-1-1-1-0", "2-2-1-0-0", "",
+                         "3-1-1-0-0", "3-2-0-0-0", "",          "4-1-0-0-0"};
+const Labels kUpTo4_6 = {"1-1-1-1-1-1", "2-1-1-1-1-0", "2-2-1-1-0-0", "2-2-2-0-0-0", "3-1-1-1-0-0",
+                         "3-2-1-0-0-0", "3-3-0-0-0-0", "4-1-1-0-0-0", "4-2-0-0-0-0"};
 const Labels kUpTo5_5 = {"1-1-1-1-1", "2-1-1-1-0", "2-2-1-0-0", "", "3-1-1-0-0",
                          "3-2-0-0-0", "",          "4-1-0-0-0", "", "5-0-0-0-0"};
-const Labels kUpTo5_6 = {"1-1-1-1-1-1", "2-1-1-1-1-0", "2-2-1-1-0-0", "2-2-2-0-0-0",
-                         "3-1-1-1-0-0", "3-2-1-0-0-0", "3-3-0-0-0-0", "4-1-1-0-0-0",
-                         "4-2-0-0-0-0", "5-1-0-0-0-0"};
+const Labels kUpTo5_6 = {"1-1-1-1-1-1", "2-1-1-1-1-0", "2-2-1-1-0-0", "2-2-2-0-0-0", "3-1-1-1-0-0",
+                         "3-2-1-0-0-0", "3-3-0-0-0-0", "4-1-1-0-0-0", "4-2-0-0-0-0", "5-1-0-0-0-0"};
 const Labels kAll6 = {"1-1-1-1-1-1", "2-1-1-1-1-0", "2-2-1-1-0-0", "2-2-2-0-0-0",
                       "3-1-1-1-0-0", "3-2-1-0-0-0", "3-3-0-0-0-0", "4-1-1-0-0-0",
                       "4-2-0-0-0-0", "5-1-0-0-0-0", "6-0-0-0-0-0"};
@@ -153,8 +169,8 @@ const Labels kLastDraw5 = {"None", "One", "Two", "Three", "Four"};
 const Labels kLastDraw6 = {"None", "One", "Two", "Three", "Four", "Five"};
 const Labels kNoLabels = {};
 
-const std::array<std::string_view, 7> kSpacingLabels = {"0",     "1",     "2",  "3 - 4",
-                                                         "5 - 6", "7 - 8", "9+"};
+const std::array<std::string_view, 7> kSpacingLabels = {"0",     "1",     "2", "3 - 4",
+                                                        "5 - 6", "7 - 8", "9+"};
 
 const std::array<std::array<int, 6>, 11> kPartitionOrder = {{
     {1, 1, 1, 1, 1, 1},
@@ -221,10 +237,14 @@ int gridClassOf(int highest, const GridSlot& slot, int n) {
     int k = 0;
     const int last = slot.classes - 1;
     switch (gridRuleOf(slot.name, &k)) {
-        case GridRule::Horizontal: return std::min((n - 1) / k, last);
-        case GridRule::Vertical: return (n - 1) % slot.classes;
-        case GridRule::Decades: return std::min(n / 10, last);
-        case GridRule::Dozens: return std::min((n - 1) / 12, last);
+        case GridRule::Horizontal:
+            return std::min((n - 1) / k, last);
+        case GridRule::Vertical:
+            return (n - 1) % slot.classes;
+        case GridRule::Decades:
+            return std::min(n / 10, last);
+        case GridRule::Dozens:
+            return std::min((n - 1) / 12, last);
         case GridRule::DiagonalA:
             return highest == 25 ? kDiagonal25A[static_cast<size_t>(n - 1)]
                                  : kDiagonal49A[static_cast<size_t>(n - 1)];
@@ -238,23 +258,38 @@ int gridClassOf(int highest, const GridSlot& slot, int n) {
 const std::array<std::string_view, kMaxGroups>& labelSetTexts(int id, int balls) {
     const bool five = balls == 5;
     switch (id) {
-        case 0: return five ? kCount5 : kCount6;
-        case 1: return five ? kThree5 : kThree6;
-        case 2: return five ? kFour5 : kFour6;
-        case 3: return five ? kFive5 : kFive6;
-        case 4: return five ? kFive5 : kFiveNoSix6;
-        case 5: return five ? kMany5 : kMany6;
-        case 6: return five ? kUpTo4_5 : kUpTo4_6;
-        case 7: return five ? kUpTo5_5 : kUpTo5_6;
-        case 8: return five ? kUpTo5_5 : kAll6;
-        case kLastDrawLabels: return five ? kLastDraw5 : kLastDraw6;
-        default: return kNoLabels;
+        case 0:
+            return five ? kCount5 : kCount6;
+        case 1:
+            return five ? kThree5 : kThree6;
+        case 2:
+            return five ? kFour5 : kFour6;
+        case 3:
+            return five ? kFive5 : kFive6;
+        case 4:
+            return five ? kFive5 : kFiveNoSix6;
+        case 5:
+            return five ? kMany5 : kMany6;
+        case 6:
+            return five ? kUpTo4_5 : kUpTo4_6;
+        case 7:
+            return five ? kUpTo5_5 : kUpTo5_6;
+        case 8:
+            return five ? kUpTo5_5 : kAll6;
+        case kLastDrawLabels:
+            return five ? kLastDraw5 : kLastDraw6;
+        default:
+            return kNoLabels;
     }
 }
 
-int partitionOffsetForClasses(int classes) { return classes >= 5 ? 0 : classes == 4 ? 1 : 2; }
+int partitionOffsetForClasses(int classes) {
+    return classes >= 5 ? 0 : classes == 4 ? 1 : 2;
+}
 
-const std::array<std::array<int, 6>, 11>& partitionOrder() { return kPartitionOrder; }
+const std::array<std::array<int, 6>, 11>& partitionOrder() {
+    return kPartitionOrder;
+}
 
 int partitionIndex(const std::array<int, 6>& parts) {
     for (int i = 0; i < 11; ++i)
@@ -269,8 +304,23 @@ bool isLowNumber(int highest, int n) {
 
 bool isPrimeNumber(int n) {
     switch (n) {
-        case 2: case 3: case 5: case 7: case 11: case 13: case 17: case 19: case 23:
-        case 29: case 31: case 37: case 41: case 43: case 47: case 53: case 59:
+        case 2:
+        case 3:
+        case 5:
+        case 7:
+        case 11:
+        case 13:
+        case 17:
+        case 19:
+        case 23:
+        case 29:
+        case 31:
+        case 37:
+        case 41:
+        case 43:
+        case 47:
+        case 53:
+        case 59:
             return true;
         default:
             return false;
@@ -279,8 +329,20 @@ bool isPrimeNumber(int n) {
 
 bool isLuckyNumber(int n) {
     switch (n) {
-        case 1: case 3: case 7: case 9: case 13: case 15: case 21: case 25: case 31:
-        case 33: case 37: case 43: case 49: case 51:
+        case 1:
+        case 3:
+        case 7:
+        case 9:
+        case 13:
+        case 15:
+        case 21:
+        case 25:
+        case 31:
+        case 33:
+        case 37:
+        case 43:
+        case 49:
+        case 51:
             return true;
         default:
             return false;
@@ -293,10 +355,17 @@ std::vector<int> widthBounds(int n) {
     if (n == 26) return {10, 15, 20, 25};
     if (n == 28) return {10, 15, 20, 25, 27};
     if (n == 33) return {10, 15, 20, 25, 30, 32};
-    if (n <= 45) b = {10, 15, 20, 25};
-    else b = {15, 20, 25};
-    const int last = n <= 32 ? 25 : n <= 37 ? 30 : n <= 47 ? 35 : n <= 50 ? 40 : n <= 52 ? 45
-                   : n <= 56 ? 50 : 55;
+    if (n <= 45)
+        b = {10, 15, 20, 25};
+    else
+        b = {15, 20, 25};
+    const int last = n <= 32   ? 25
+                     : n <= 37 ? 30
+                     : n <= 47 ? 35
+                     : n <= 50 ? 40
+                     : n <= 52 ? 45
+                     : n <= 56 ? 50
+                               : 55;
     for (int v = b.back() + 5; v <= last; v += 5) b.push_back(v);
     b.push_back(n - 1);
     return b;
@@ -317,9 +386,13 @@ std::vector<std::string> widthLabels(int n) {
     return labels;
 }
 
-const std::array<int, 10>& sumBounds() { return kSumBounds; }
+const std::array<int, 10>& sumBounds() {
+    return kSumBounds;
+}
 
-int minimumSum(int balls) { return balls * (balls + 1) / 2; }
+int minimumSum(int balls) {
+    return balls * (balls + 1) / 2;
+}
 
 int maximumSum(int highest, int balls) {
     int m = 0;
@@ -350,6 +423,8 @@ std::vector<std::string> sumLabels(int highest, int balls) {
     return labels;
 }
 
-const std::array<std::string_view, 7>& spacingLabels() { return kSpacingLabels; }
+const std::array<std::string_view, 7>& spacingLabels() {
+    return kSpacingLabels;
+}
 
 }  // namespace sorvanta

@@ -4,12 +4,36 @@ namespace sorvanta {
 namespace {
 
 constexpr std::array<std::string_view, kCategoryCount> kNames = {
-    "Odd - Even",     "Low - High",     "Outer - Inner", "Consecutive",  "Width of Line",
-    "Sum of Line",    "Last Digit",     "Sum of Digits", "With Last Draw", "Prime Numbers",
-    "Lucky Numbers",  "",               "",              "",             "",
-    "",               "",               "1st to 2nd",    "2nd to 3rd",   "3rd to 4th",
-    "4th to 5th",     "5th to 6th",     "Width of Line", "Sum of Line",  "Bankers",
-    "Number Sets",    "Number Pairs",   "Number Triads", "History Filter", "Bonus Balls",
+    "Odd - Even",
+    "Low - High",
+    "Outer - Inner",
+    "Consecutive",
+    "Width of Line",
+    "Sum of Line",
+    "Last Digit",
+    "Sum of Digits",
+    "With Last Draw",
+    "Prime Numbers",
+    "Lucky Numbers",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "1st to 2nd",
+    "2nd to 3rd",
+    "3rd to 4th",
+    "4th to 5th",
+    "5th to 6th",
+    "Width of Line",
+    "Sum of Line",
+    "Bankers",
+    "Number Sets",
+    "Number Pairs",
+    "Number Triads",
+    "History Filter",
+    "Bonus Balls",
 };
 
 constexpr std::array<int, kCategoryCount> kFileNumbers = {
@@ -29,10 +53,14 @@ CategoryHeading headingOf(int category) {
 
 std::string_view headingText(CategoryHeading heading) {
     switch (heading) {
-        case CategoryHeading::Group: return "Group filters";
-        case CategoryHeading::Number: return "Number filters";
-        case CategoryHeading::Spacing: return "Spacing filters";
-        case CategoryHeading::User: return "User filters";
+        case CategoryHeading::Group:
+            return "Group filters";
+        case CategoryHeading::Number:
+            return "Number filters";
+        case CategoryHeading::Spacing:
+            return "Spacing filters";
+        case CategoryHeading::User:
+            return "User filters";
     }
     return {};
 }
@@ -56,13 +84,19 @@ int indexOfFileNumber(int fileNumber) {
 int indexOfLegacyFileNumber(int fileNumber) {
     if (fileNumber >= 0 && fileNumber <= 14) return indexOfFileNumber(fileNumber);
     switch (fileNumber) {
-        case 15: return cat::kBankers;
-        case 16: return cat::kNumberSets;
-        case 17: return cat::kNumberPairs;
-        case 18: return cat::kNumberTriads;
+        case 15:
+            return cat::kBankers;
+        case 16:
+            return cat::kNumberSets;
+        case 17:
+            return cat::kNumberPairs;
+        case 18:
+            return cat::kNumberTriads;
         case 19:
-        case 20: return cat::kBonusBalls;
-        default: return -1;
+        case 20:
+            return cat::kBonusBalls;
+        default:
+            return -1;
     }
 }
 

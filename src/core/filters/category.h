@@ -40,13 +40,21 @@ inline constexpr int kGroupCategoryCount = 24;
 inline constexpr int kMaxGroups = 11;
 inline constexpr int kGridSlotCount = 6;
 
-constexpr bool isGroupCategory(int c) { return c >= 0 && c < kGroupCategoryCount; }
-constexpr bool isGridCategory(int c) { return c >= cat::kFirstGrid && c <= cat::kLastGrid; }
+constexpr bool isGroupCategory(int c) {
+    return c >= 0 && c < kGroupCategoryCount;
+}
+constexpr bool isGridCategory(int c) {
+    return c >= cat::kFirstGrid && c <= cat::kLastGrid;
+}
 constexpr bool isSpacingCategory(int c) {
     return c >= cat::kFirstSpacing && c <= cat::kLastSpacing;
 }
-constexpr bool isUserCategory(int c) { return c == cat::kUserWidth || c == cat::kUserSum; }
-constexpr bool isNumberFilter(int c) { return c >= cat::kBankers && c < kCategoryCount; }
+constexpr bool isUserCategory(int c) {
+    return c == cat::kUserWidth || c == cat::kUserSum;
+}
+constexpr bool isNumberFilter(int c) {
+    return c >= cat::kBankers && c < kCategoryCount;
+}
 
 // The headings the Filters window lists categories under.
 enum class CategoryHeading { Group, Number, Spacing, User };

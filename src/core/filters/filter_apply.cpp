@@ -10,7 +10,9 @@
 namespace sorvanta {
 namespace {
 
-std::uint8_t byte(int v) { return static_cast<std::uint8_t>(v); }
+std::uint8_t byte(int v) {
+    return static_cast<std::uint8_t>(v);
+}
 
 void addGroup(FilterChoice& set, const CategoryLine& line, const Catalogue& catalogue,
               AddReport& report, UserPrompt& prompt) {
@@ -21,7 +23,8 @@ void addGroup(FilterChoice& set, const CategoryLine& line, const Catalogue& cata
     }
     if (!catalogue.hasLabel(c, line.group)) {
         const std::string name(catalogue.categoryName(c));
-        prompt.inform(strprintf(filtermsg::kUserFilterMissing, name.c_str()), MessageIcon::Information);
+        prompt.inform(strprintf(filtermsg::kUserFilterMissing, name.c_str()),
+                      MessageIcon::Information);
         return;
     }
     set.groupSelected[static_cast<size_t>(c)][static_cast<size_t>(line.group)] = 1;
@@ -127,12 +130,14 @@ void applyLoadedLines(FilterChoice& set, const FilterSection& section, const Cat
         set.passCountAllowed = o.passCountAllowed;
     }
     AddReport report;
-    for (const CategoryLine& line : section.lines) addCategoryLine(set, line, catalogue, report, prompt);
+    for (const CategoryLine& line : section.lines)
+        addCategoryLine(set, line, catalogue, report, prompt);
 
     if (report.outerInnerSkipped > 0)
         prompt.inform(strprintf(filtermsg::kOuterInnerSkipped, report.outerInnerSkipped),
                       MessageIcon::Information);
-    if (report.pairsNotAdded > 0) prompt.inform(strprintf(filtermsg::kTooManyPairs, report.pairsNotAdded));
+    if (report.pairsNotAdded > 0)
+        prompt.inform(strprintf(filtermsg::kTooManyPairs, report.pairsNotAdded));
     if (report.triadsNotAdded > 0)
         prompt.inform(strprintf(filtermsg::kTooManyTriads, report.triadsNotAdded));
     if (report.bankersExisted) prompt.inform(filtermsg::kBankersExist);

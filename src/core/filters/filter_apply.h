@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/filters/line_groups.h"
 #include "core/filters/filter_set.h"
 #include "core/filters/filter_text.h"
+#include "core/filters/line_groups.h"
 
 namespace sorvanta {
 

@@ -6,7 +6,9 @@
 
 namespace sorvanta {
 
-std::string filterFileExtension(int highest) { return strprintf(".f%02d", highest); }
+std::string filterFileExtension(int highest) {
+    return strprintf(".f%02d", highest);
+}
 
 bool readFilterFile(FileSystem& fs, const std::string& name, std::vector<std::string>& lines,
                     FileError* error) {
@@ -69,11 +71,13 @@ std::optional<size_t> findSection(const std::vector<std::string>& lines, const s
 
 std::vector<std::string> sectionBody(const std::vector<std::string>& lines, size_t headerIndex) {
     std::vector<std::string> body;
-    for (size_t i = headerIndex + 1; i < lines.size() && !lines[i].empty(); ++i) body.push_back(lines[i]);
+    for (size_t i = headerIndex + 1; i < lines.size() && !lines[i].empty(); ++i)
+        body.push_back(lines[i]);
     return body;
 }
 
-std::vector<std::string> withoutSection(const std::vector<std::string>& lines, const std::string& title) {
+std::vector<std::string> withoutSection(const std::vector<std::string>& lines,
+                                        const std::string& title) {
     std::vector<std::string> kept;
     bool dropping = false;
     for (const std::string& l : lines) {
@@ -101,7 +105,8 @@ bool readFilterSection(const std::vector<std::string>& lines, const std::string&
     const auto at = findSection(lines, title);
     if (!at) return false;
     const auto header = parseSectionHeader(lines[*at]);
-    const auto context = header ? contextForHeader(*header, catalogue, bonusSetSize, false) : std::nullopt;
+    const auto context =
+        header ? contextForHeader(*header, catalogue, bonusSetSize, false) : std::nullopt;
     if (context) section = parseSectionBody(*header, sectionBody(lines, *at), *context);
     return true;
 }

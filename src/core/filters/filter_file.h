@@ -43,7 +43,8 @@ bool readFilterSection(const std::vector<std::string>& lines, const std::string&
 std::vector<std::string> sectionBody(const std::vector<std::string>& lines, size_t headerIndex);
 // The lines without the sections titled `title`: every line from such a header
 // up to the next header is dropped.
-std::vector<std::string> withoutSection(const std::vector<std::string>& lines, const std::string& title);
+std::vector<std::string> withoutSection(const std::vector<std::string>& lines,
+                                        const std::string& title);
 // The lines of a new section appended to `lines`: one empty line first when
 // `lines` is empty, then the section text and an empty line.
 void appendSection(std::vector<std::string>& lines, const std::string& sectionText);

@@ -5,8 +5,8 @@
 
 #include "core/base/binomial.h"
 #include "core/base/numbered_strings.h"
-#include "core/filters/number_set_counts.h"
 #include "core/filters/catalogue.h"
+#include "core/filters/number_set_counts.h"
 #include "core/stats/draw_statistics.h"
 #include "core/stats/group_status.h"
 #include "core/stats/recent_draws.h"
@@ -21,7 +21,8 @@ RecentDraws newestMatchingDraws(const DrawList* draws, int limit, Match matches)
     RecentDraws r{};
     if (!draws) return r;
     int found = 0;
-    const size_t end = limit < 0 ? draws->size() : std::min(draws->size(), static_cast<size_t>(limit));
+    const size_t end =
+        limit < 0 ? draws->size() : std::min(draws->size(), static_cast<size_t>(limit));
     for (size_t i = 0; i < end && found < kRecentSlots; ++i)
         if (matches((*draws)[i])) r[static_cast<size_t>(found++)] = static_cast<int>(i) + 1;
     return r;
@@ -51,7 +52,8 @@ std::string joinNumbers(const std::vector<int>& numbers, const char* separator) 
 std::string groupEntry(int c, int g, const FilterEntryContext& ctx) {
     const Catalogue& cat = *ctx.catalogue;
     RecentDraws recent{};
-    if (ctx.statistics && ctx.statistics->hasGroups) recent = ctx.statistics->group(c, g).recentDraws;
+    if (ctx.statistics && ctx.statistics->hasGroups)
+        recent = ctx.statistics->group(c, g).recentDraws;
     return strprintf("%s%s\t%s\t%s\t%s", c <= cat::kLastGrid ? " " : "+",
                      std::string(cat.categoryName(c)).c_str(), cat.groupLabel(c, g).c_str(),
                      cat.groupEveryText(c, g).c_str(), drawHistoryText(recent).c_str());
@@ -64,7 +66,8 @@ std::string bankersEntry(const FilterChoice& s, const FilterEntryContext& ctx) {
     const int n = ctx.catalogue->highest(), k = ctx.catalogue->balls();
     const RecentDraws recent = newestMatchingDraws(ctx.draws, -1, [&](const DrawRecord& d) {
         const auto in = drawMembers(d);
-        return std::all_of(bankers.begin(), bankers.end(), [&](int b) { return in[static_cast<size_t>(b)]; });
+        return std::all_of(bankers.begin(), bankers.end(),
+                           [&](int b) { return in[static_cast<size_t>(b)]; });
     });
     return strprintf(" %s\t%s\t%6.1f\t%s", std::string(fixedCategoryName(cat::kBankers)).c_str(),
                      joinNumbers(bankers, ",").c_str(),
@@ -76,18 +79,20 @@ std::string numberSetEntry(int index, const FilterChoice& s, const FilterEntryCo
     const NumberSet& ns = s.numberSets[static_cast<size_t>(index - 1)];
     const int n = ctx.catalogue->highest(), k = ctx.catalogue->balls();
     const std::int64_t passing = ns.passingLines > 0 ? ns.passingLines : setLineCount(ns, n, k);
-    const RecentDraws recent = newestMatchingDraws(ctx.draws, ctx.statsRange, [&](const DrawRecord& d) {
-        std::uint8_t line[6]{};
-        for (int j = 0; j < 6; ++j) line[j] = static_cast<std::uint8_t>(std::clamp<int>(d.numbers[j], 0, 100));
-        return numberSetPasses(ns, line, k);
-    });
+    const RecentDraws recent =
+        newestMatchingDraws(ctx.draws, ctx.statsRange, [&](const DrawRecord& d) {
+            std::uint8_t line[6]{};
+            for (int j = 0; j < 6; ++j)
+                line[j] = static_cast<std::uint8_t>(std::clamp<int>(d.numbers[j], 0, 100));
+            return numberSetPasses(ns, line, k);
+        });
     const std::string name(fixedCategoryName(cat::kNumberSets));
     const double every = ratio(binomial(n, k), passing);
     if (ns.position > 0)
-        return strprintf(" %s\t%03d %2d (%s %d)\t%6.1f\t%s", name.c_str(), index, ns.memberCount(), "Ball",
-                         ns.position, every, drawHistoryText(recent).c_str());
-    return strprintf(" %s\t%03d %2d (%d-%d)\t%6.1f\t%s", name.c_str(), index, ns.memberCount(), ns.min, ns.max,
-                     every, drawHistoryText(recent).c_str());
+        return strprintf(" %s\t%03d %2d (%s %d)\t%6.1f\t%s", name.c_str(), index, ns.memberCount(),
+                         "Ball", ns.position, every, drawHistoryText(recent).c_str());
+    return strprintf(" %s\t%03d %2d (%d-%d)\t%6.1f\t%s", name.c_str(), index, ns.memberCount(),
+                     ns.min, ns.max, every, drawHistoryText(recent).c_str());
 }
 
 std::string pairEntry(int f, const FilterChoice& s, const FilterEntryContext& ctx) {
@@ -100,8 +105,9 @@ std::string pairEntry(int f, const FilterChoice& s, const FilterEntryContext& ct
             held += in[p.first[static_cast<size_t>(i)]] && in[p.second[static_cast<size_t>(i)]];
         return held >= p.min && held <= p.max;
     });
-    return strprintf(" %s\t%02d  %2d (%d-%d)\t\t%s", std::string(fixedCategoryName(cat::kNumberPairs)).c_str(),
-                     f, count, p.min, p.max, drawHistoryText(recent).c_str());
+    return strprintf(" %s\t%02d  %2d (%d-%d)\t\t%s",
+                     std::string(fixedCategoryName(cat::kNumberPairs)).c_str(), f, count, p.min,
+                     p.max, drawHistoryText(recent).c_str());
 }
 
 std::string triadEntry(int f, const FilterChoice& s, const FilterEntryContext& ctx) {
@@ -114,8 +120,9 @@ std::string triadEntry(int f, const FilterChoice& s, const FilterEntryContext& c
             held += in[t.numbers[0][i]] && in[t.numbers[1][i]] && in[t.numbers[2][i]];
         return held >= t.min && held <= t.max;
     });
-    return strprintf(" %s\t%02d  %2d (%d-%d)\t\t%s", std::string(fixedCategoryName(cat::kNumberTriads)).c_str(),
-                     f, count, t.min, t.max, drawHistoryText(recent).c_str());
+    return strprintf(" %s\t%02d  %2d (%d-%d)\t\t%s",
+                     std::string(fixedCategoryName(cat::kNumberTriads)).c_str(), f, count, t.min,
+                     t.max, drawHistoryText(recent).c_str());
 }
 
 std::string historyEntry(const FilterChoice& s) {
@@ -130,7 +137,9 @@ std::string historyEntry(const FilterChoice& s) {
 std::string bonusEntry(const FilterChoice& s, const FilterEntryContext& ctx) {
     const int count = s.bonusCount();
     std::array<bool, 101> chosen{};
-    for (int i = 0; i < count; ++i) chosen[static_cast<size_t>(std::clamp(s.bonusCombos[static_cast<size_t>(i)], 0, 100))] = true;
+    for (int i = 0; i < count; ++i)
+        chosen[static_cast<size_t>(std::clamp(s.bonusCombos[static_cast<size_t>(i)], 0, 100))] =
+            true;
     const RecentDraws recent = newestMatchingDraws(ctx.draws, -1, [&](const DrawRecord& d) {
         const int balls = std::clamp(ctx.bonusBallsDrawn, 1, 2);
         for (int b = 0; b < balls; ++b) {
@@ -139,7 +148,8 @@ std::string bonusEntry(const FilterChoice& s, const FilterEntryContext& ctx) {
         }
         return true;
     });
-    return strprintf(" %s\t%02d\t%6.1f\t%s", std::string(fixedCategoryName(cat::kBonusBalls)).c_str(), count,
+    return strprintf(" %s\t%02d\t%6.1f\t%s",
+                     std::string(fixedCategoryName(cat::kBonusBalls)).c_str(), count,
                      count > 0 ? static_cast<double>(ctx.bonusSetSize) / count : 0.0,
                      drawHistoryText(recent).c_str());
 }
@@ -160,16 +170,19 @@ std::vector<CategoryListItem> categoryListItems(const Catalogue& catalogue, int 
         CategoryHeading heading;
         std::vector<int> categories;
     };
-    std::vector<Heading> headings = {{kUserHeadingItem, CategoryHeading::User, {cat::kUserWidth, cat::kUserSum}},
-                                     {kNumberHeadingItem, CategoryHeading::Number, {}},
-                                     {kSpacingHeadingItem, CategoryHeading::Spacing, {}},
-                                     {kGroupHeadingItem, CategoryHeading::Group, {}}};
+    std::vector<Heading> headings = {
+        {kUserHeadingItem, CategoryHeading::User, {cat::kUserWidth, cat::kUserSum}},
+        {kNumberHeadingItem, CategoryHeading::Number, {}},
+        {kSpacingHeadingItem, CategoryHeading::Spacing, {}},
+        {kGroupHeadingItem, CategoryHeading::Group, {}}};
     for (int c = cat::kBankers; c <= cat::kBonusBalls; ++c)
-        if (c != cat::kBonusBalls || catalogue.separateBonusSet()) headings[1].categories.push_back(c);
+        if (c != cat::kBonusBalls || catalogue.separateBonusSet())
+            headings[1].categories.push_back(c);
     for (int c = cat::kFirstSpacing; c <= cat::kLastSpacing; ++c)
         if (catalogue.categoryAvailable(c)) headings[2].categories.push_back(c);
     for (int c = 0; c <= cat::kLastGrid; ++c)
-        if (c < cat::kFirstGrid || catalogue.categoryAvailable(c)) headings[3].categories.push_back(c);
+        if (c < cat::kFirstGrid || catalogue.categoryAvailable(c))
+            headings[3].categories.push_back(c);
 
     std::vector<CategoryListItem> out;
     for (const Heading& h : headings) {
@@ -204,7 +217,8 @@ std::string filterEntryText(int itemData, const FilterChoice& s, const FilterEnt
     return (mustPassEntry(itemData, s) ? "*" : " ") + text;
 }
 
-std::vector<std::string> filterEntryTexts(const FilterChoice& choice, const FilterEntryContext& context) {
+std::vector<std::string> filterEntryTexts(const FilterChoice& choice,
+                                          const FilterEntryContext& context) {
     std::vector<std::string> out;
     for (int e : filterEntries(choice)) out.push_back(filterEntryText(e, choice, context));
     return out;
@@ -214,7 +228,8 @@ EntryShade entryShade(std::string_view text, int overduePercent, int drawCount) 
     std::vector<std::string_view> fields;
     for (size_t start = 0;;) {
         const size_t tab = text.find('\t', start);
-        fields.push_back(text.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        fields.push_back(text.substr(
+            start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
         if (tab == std::string_view::npos) break;
         start = tab + 1;
     }

@@ -56,10 +56,12 @@ struct FilterEntryContext {
 // "*" for a must-pass entry, else a space; then the entry's own text with its
 // fields separated by tabs (name, description, expected interval, draw
 // positions). REQUIRES: the entry exists in `choice` (see filterEntries).
-std::string filterEntryText(int itemData, const FilterChoice& choice, const FilterEntryContext& context);
+std::string filterEntryText(int itemData, const FilterChoice& choice,
+                            const FilterEntryContext& context);
 
 // The texts of every entry of `choice`, in list order (without the header).
-std::vector<std::string> filterEntryTexts(const FilterChoice& choice, const FilterEntryContext& context);
+std::vector<std::string> filterEntryTexts(const FilterChoice& choice,
+                                          const FilterEntryContext& context);
 
 // The background of an entry, read back from its text: the expected interval E
 // (third field) and the current interval n (first number of the fourth field; 0

@@ -42,7 +42,8 @@ inline constexpr const char* kClipboardNotValid =
     "The clip board does not contain a valid filter set for this lottery.";
 inline constexpr const char* kNewFileCaption = "New Filter File";
 inline constexpr const char* kEnterNewFileName = "Enter new file name:";
-inline constexpr const char* kFileNameInUse = "This file name is already in use.\nPlease choose a new name.";
+inline constexpr const char* kFileNameInUse =
+    "This file name is already in use.\nPlease choose a new name.";
 inline constexpr const char* kInvalidFileName = "Invalid file name.\nPlease enter a new name.";
 inline constexpr const char* kSaveFilterSetCaption = "Save Filter Set";
 inline constexpr const char* kNewFilterSet = "&New filter set";

@@ -41,7 +41,8 @@ int FilterChoice::bankerCount() const {
 
 int FilterChoice::bonusCount() const {
     int n = 0;
-    while (n < static_cast<int>(bonusCombos.size()) && bonusCombos[static_cast<size_t>(n)] != 0) ++n;
+    while (n < static_cast<int>(bonusCombos.size()) && bonusCombos[static_cast<size_t>(n)] != 0)
+        ++n;
     return n;
 }
 
@@ -54,7 +55,8 @@ std::vector<int> filterEntries(const FilterChoice& s) {
     std::vector<int> out;
     for (int c = 0; c < kGroupCategoryCount; ++c)
         for (int g = 0; g < kMaxGroups; ++g)
-            if (s.groupSelected[static_cast<size_t>(c)][static_cast<size_t>(g)]) out.push_back(c * 65536 + g);
+            if (s.groupSelected[static_cast<size_t>(c)][static_cast<size_t>(g)])
+                out.push_back(c * 65536 + g);
     if (s.bankerCount() > 0) out.push_back(cat::kBankers * 65536);
     for (size_t i = 0; i < s.numberSets.size(); ++i)
         out.push_back(cat::kNumberSets * 65536 + static_cast<int>(i) + 1);
@@ -67,7 +69,9 @@ std::vector<int> filterEntries(const FilterChoice& s) {
     return out;
 }
 
-bool hasFilters(const FilterChoice& s) { return !filterEntries(s).empty(); }
+bool hasFilters(const FilterChoice& s) {
+    return !filterEntries(s).empty();
+}
 
 bool hasBuildFilters(const FilterChoice& s) {
     for (int e : filterEntries(s))

@@ -21,7 +21,7 @@ struct NumberSet {
     int mustPass = 0;
     int max = 0;
     int min = 0;
-    int position = 0;  // 0 = count test; p >= 1 = the p-th smallest number ("Ball p")
+    int position = 0;               // 0 = count test; p >= 1 = the p-th smallest number ("Ball p")
     std::int64_t passingLines = 0;  // derived: lines of the lottery passing this set alone
 
     int memberCount() const;
@@ -73,18 +73,22 @@ struct FilterChoice {
     std::vector<NumberSet> numberSets;
     std::array<PairFilter, kPairFilterCount> pairFilters{};
     std::array<TriadFilter, kPairFilterCount> triadFilters{};
-    int historyAccept = 0;              // 1 = only accept matching lines, 0 = reject them
-    std::array<int, 7> historyMatch{};  // index 2..6: that many shared numbers is a match
-    std::array<int, 101> bankers{};     // by number; nonzero = banker
-    std::array<int, 100> bonusCombos{}; // chosen bonus numbers, ending at the first 0
+    int historyAccept = 0;               // 1 = only accept matching lines, 0 = reject them
+    std::array<int, 7> historyMatch{};   // index 2..6: that many shared numbers is a match
+    std::array<int, 101> bankers{};      // by number; nonzero = banker
+    std::array<int, 100> bonusCombos{};  // chosen bonus numbers, ending at the first 0
 
     // A category 0..23 with at least one selected group.
     bool categoryActive(int category) const;
     int activeCategoryCount() const;
     int bankerCount() const;
     int bonusCount() const;
-    bool pairFilterInUse(int f) const { return groupSelected[cat::kNumberPairs][static_cast<size_t>(f)] != 0; }
-    bool triadFilterInUse(int f) const { return groupSelected[cat::kNumberTriads][static_cast<size_t>(f)] != 0; }
+    bool pairFilterInUse(int f) const {
+        return groupSelected[cat::kNumberPairs][static_cast<size_t>(f)] != 0;
+    }
+    bool triadFilterInUse(int f) const {
+        return groupSelected[cat::kNumberTriads][static_cast<size_t>(f)] != 0;
+    }
     bool historyInUse() const { return groupSelected[cat::kHistory][0] != 0; }
     // Rows 24 and 25 of groupSelected from the bankers and the number sets.
     void syncNumberFilterSwitches();
@@ -97,8 +101,12 @@ struct FilterChoice {
 // Bankers (0), number sets (1, 2, ...), pair and triad filters (1..3), the
 // History Filter (0) and Bonus Balls (0).
 std::vector<int> filterEntries(const FilterChoice& choice);
-inline constexpr int entryCategory(int itemData) { return itemData / 65536; }
-inline constexpr int entrySub(int itemData) { return itemData % 65536; }
+inline constexpr int entryCategory(int itemData) {
+    return itemData / 65536;
+}
+inline constexpr int entrySub(int itemData) {
+    return itemData % 65536;
+}
 // True when the filter list holds at least one filter.
 bool hasFilters(const FilterChoice& choice);
 // True when it holds a filter other than Bonus Balls (a build can start).
@@ -125,9 +133,9 @@ struct FilterSet : FilterChoice {
     // Build state.
     std::array<FilterTest, kCategoryCount + 1> testOrder{};  // ends at the first null entry
     int failCount = 0;
-    std::array<std::uint8_t, 6> currentLine{};   // k numbers ascending, 0 in the sixth for k = 5
+    std::array<std::uint8_t, 6> currentLine{};  // k numbers ascending, 0 in the sixth for k = 5
     LastDrawMarks lastDrawMarks{};
-    const LineClassifier* classifier = nullptr;   // tables of the current lottery
+    const LineClassifier* classifier = nullptr;  // tables of the current lottery
     int setPassBudget = 0;
     // The draw history (newest first) and the number of newest draws in use, for
     // the History Filter; set by the build before the test order is run.

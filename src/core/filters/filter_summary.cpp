@@ -9,7 +9,8 @@ std::string filterCountText(int entries, std::string_view title) {
     return groupThousands(entries) + " Filters: " + std::string(title);
 }
 
-std::string matchingDrawsText(int matches, const std::array<int, 5>& positions, bool separateBonusSet) {
+std::string matchingDrawsText(int matches, const std::array<int, 5>& positions,
+                              bool separateBonusSet) {
     const char* one = separateBonusSet ? "draw" : "jackpot";
     const char* many = separateBonusSet ? "draws" : "jackpots";
     std::string text = matches == 1 ? strprintf("- 1 %s", one)
@@ -31,7 +32,8 @@ std::string shareText(std::int64_t part, std::int64_t total) {
     return strprintf("%.3f%%", share);
 }
 
-std::string shortenAtWords(const std::string& text, const std::function<bool(const std::string&)>& fits) {
+std::string shortenAtWords(const std::string& text,
+                           const std::function<bool(const std::string&)>& fits) {
     if (fits(text)) return text;
     std::string head = text;
     for (;;) {
@@ -50,7 +52,9 @@ std::string lineCountText(std::int64_t lineCount, std::string_view lineSetTitle)
     return text;
 }
 
-std::string counterRunningText(std::int64_t countSoFar) { return "(" + groupThousands(countSoFar); }
+std::string counterRunningText(std::int64_t countSoFar) {
+    return "(" + groupThousands(countSoFar);
+}
 
 std::string counterDoneText(std::int64_t count, std::int64_t total) {
     std::string text = "(" + groupThousands(count) + ")";

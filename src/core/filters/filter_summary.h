@@ -20,14 +20,16 @@ std::string filterCountText(int entries, std::string_view title);
 // The matching draws (countMatchingDraws): "- 1 jackpot" / "- %s jackpots"
 // ("draw"/"draws" in a lottery with a separate bonus set), followed by the
 // positions that were noted in parentheses, "%s (%s)", joined by ", ".
-std::string matchingDrawsText(int matches, const std::array<int, 5>& positions, bool separateBonusSet);
+std::string matchingDrawsText(int matches, const std::array<int, 5>& positions,
+                              bool separateBonusSet);
 
 // A share as "%.3f%%", or "< 0.001%" below 0.001; empty when `total` is 0.
 std::string shareText(std::int64_t part, std::int64_t total);
 
 // `text` cut at a word boundary and ended with " ..." until `fits` accepts it;
 // the whole text when it fits.
-std::string shortenAtWords(const std::string& text, const std::function<bool(const std::string&)>& fits);
+std::string shortenAtWords(const std::string& text,
+                           const std::function<bool(const std::string&)>& fits);
 
 // "%s Lines:" with the line count in thousands groups, then the line-set title.
 std::string lineCountText(std::int64_t lineCount, std::string_view lineSetTitle);

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kMaxTitleLength = 50;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A cursor over one line of text.
 class Cursor {
@@ -73,7 +75,8 @@ bool readLegacyF(Cursor& c, int n, FilterOptions& out) {
         values.push_back(*v);
     }
     if (!c.onlySpacesLeft()) return false;
-    const bool allFlags = std::all_of(values.begin(), values.end(), [](int v) { return v == 0 || v == 1; });
+    const bool allFlags =
+        std::all_of(values.begin(), values.end(), [](int v) { return v == 0 || v == 1; });
     if (values.size() == static_cast<size_t>(kGroupCategoryCount) && allFlags) {
         for (size_t i = 0; i < values.size(); ++i) out.mustPass[i] = values[i];
         return true;
@@ -119,13 +122,14 @@ std::string formatOptionLine(const FilterChoice& s) {
     std::string out;
     if (s.failTolerance == 0 && s.setFailMax == 0) return out;
     const bool g = s.failTolerance > 0;
-    if (s.setFailMax >= 1) out += strprintf("N,%d,%d%s", s.setFailMax, s.setFailMin, g ? "," : "\n");
+    if (s.setFailMax >= 1)
+        out += strprintf("N,%d,%d%s", s.setFailMax, s.setFailMin, g ? "," : "\n");
     if (g) {
         out += "G";
         // The entry for a line passing all 24 categories is written only when set,
         // so files stay as they always were.
-        const size_t counts = s.passCountAllowed[kGroupCategoryCount] ? kGroupCategoryCount + 1
-                                                                      : kGroupCategoryCount;
+        const size_t counts =
+            s.passCountAllowed[kGroupCategoryCount] ? kGroupCategoryCount + 1 : kGroupCategoryCount;
         for (size_t i = 0; i < counts; ++i) out += strprintf(",%d", s.passCountAllowed[i]);
         out += ",L";
         for (int v : s.mustPass) out += strprintf(",%d", v != 0 ? 1 : 0);
@@ -153,15 +157,18 @@ std::string formatCategoryLines(const FilterChoice& s) {
     for (int f = 0; f < kPairFilterCount; ++f) {
         if (!s.pairFilterInUse(f)) continue;
         const PairFilter& p = s.pairFilters[static_cast<size_t>(f)];
-        out += strprintf("Category %d, group %d,%d,%d", fileNumberOf(cat::kNumberPairs), f + 1, p.max, p.min);
+        out += strprintf("Category %d, group %d,%d,%d", fileNumberOf(cat::kNumberPairs), f + 1,
+                         p.max, p.min);
         for (int i = 0; i < p.pairCount(); ++i)
-            out += strprintf(",%d,%d", p.first[static_cast<size_t>(i)], p.second[static_cast<size_t>(i)]);
+            out += strprintf(",%d,%d", p.first[static_cast<size_t>(i)],
+                             p.second[static_cast<size_t>(i)]);
         out += "\n";
     }
     for (int f = 0; f < kPairFilterCount; ++f) {
         if (!s.triadFilterInUse(f)) continue;
         const TriadFilter& t = s.triadFilters[static_cast<size_t>(f)];
-        out += strprintf("Category %d, group %d,%d,%d", fileNumberOf(cat::kNumberTriads), f + 1, t.max, t.min);
+        out += strprintf("Category %d, group %d,%d,%d", fileNumberOf(cat::kNumberTriads), f + 1,
+                         t.max, t.min);
         for (size_t i = 0; i < static_cast<size_t>(t.triadCount()); ++i)
             out += strprintf(",%d,%d,%d", t.numbers[0][i], t.numbers[1][i], t.numbers[2][i]);
         out += "\n";
@@ -222,7 +229,8 @@ bool isOptionLine(std::string_view line) {
     return !line.empty() && (line[0] == 'F' || line[0] == 'G' || line[0] == 'N');
 }
 
-std::optional<FilterOptions> parseOptionLine(std::string_view line, const FilterTextContext& context) {
+std::optional<FilterOptions> parseOptionLine(std::string_view line,
+                                             const FilterTextContext& context) {
     Cursor c(line);
     FilterOptions out;
     if (c.take('N')) {
@@ -246,8 +254,9 @@ std::optional<FilterOptions> parseOptionLine(std::string_view line, const Filter
             if (!v || !c.take(',')) return std::nullopt;
             counts.push_back(*v);
         }
-        if (counts.size() < static_cast<size_t>(kGroupCategoryCount) || !c.take(',') || !readFlags(c, flags) ||
-            flags.size() < static_cast<size_t>(kGroupCategoryCount) || !c.onlySpacesLeft())
+        if (counts.size() < static_cast<size_t>(kGroupCategoryCount) || !c.take(',') ||
+            !readFlags(c, flags) || flags.size() < static_cast<size_t>(kGroupCategoryCount) ||
+            !c.onlySpacesLeft())
             return std::nullopt;
         for (size_t i = 0; i < out.passCountAllowed.size() && i < counts.size(); ++i)
             out.passCountAllowed[i] = counts[i];
@@ -270,7 +279,8 @@ std::optional<FilterOptions> parseOptionLine(std::string_view line, const Filter
     return out;
 }
 
-std::optional<CategoryLine> parseCategoryLine(std::string_view line, const FilterTextContext& context) {
+std::optional<CategoryLine> parseCategoryLine(std::string_view line,
+                                              const FilterTextContext& context) {
     const Catalogue& catalogue = *context.catalogue;
     const int highest = catalogue.highest();
     const int balls = catalogue.balls();
@@ -279,7 +289,8 @@ std::optional<CategoryLine> parseCategoryLine(std::string_view line, const Filte
     const auto fileNumber = c.number();
     if (!fileNumber) return std::nullopt;
     CategoryLine out;
-    out.category = context.legacyNumbers ? indexOfLegacyFileNumber(*fileNumber) : indexOfFileNumber(*fileNumber);
+    out.category = context.legacyNumbers ? indexOfLegacyFileNumber(*fileNumber)
+                                         : indexOfFileNumber(*fileNumber);
     if (out.category < 0) return std::nullopt;
 
     if (out.category == cat::kBonusBalls) {
@@ -342,7 +353,8 @@ std::optional<CategoryLine> parseCategoryLine(std::string_view line, const Filte
             case cat::kNumberTriads:
                 if (out.numbers.size() < 2) return std::nullopt;
                 break;
-            default: break;
+            default:
+                break;
         }
         return out;
     }
@@ -359,8 +371,9 @@ std::optional<CategoryLine> parseCategoryLine(std::string_view line, const Filte
     return out;
 }
 
-std::optional<FilterTextContext> contextForHeader(const SectionHeader& header, const Catalogue& catalogue,
-                                                  int bonusSetSize, bool zeroIsLegacy) {
+std::optional<FilterTextContext> contextForHeader(const SectionHeader& header,
+                                                  const Catalogue& catalogue, int bonusSetSize,
+                                                  bool zeroIsLegacy) {
     FilterTextContext ctx;
     ctx.catalogue = &catalogue;
     ctx.bonusSetSize = bonusSetSize;
@@ -371,7 +384,8 @@ std::optional<FilterTextContext> contextForHeader(const SectionHeader& header, c
     return ctx;
 }
 
-std::optional<FilterSection> parseSectionBody(const SectionHeader& header, const std::vector<std::string>& body,
+std::optional<FilterSection> parseSectionBody(const SectionHeader& header,
+                                              const std::vector<std::string>& body,
                                               const FilterTextContext& context) {
     FilterSection section;
     section.header = header;

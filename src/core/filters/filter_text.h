@@ -67,7 +67,8 @@ struct FilterOptions {
     bool locksReset = false;
 };
 // Nullopt when the line is not valid (then the whole section is refused).
-std::optional<FilterOptions> parseOptionLine(std::string_view line, const FilterTextContext& context);
+std::optional<FilterOptions> parseOptionLine(std::string_view line,
+                                             const FilterTextContext& context);
 
 // A validated category line. For group categories `group` is the group index
 // (-1 when a legacy ordinal names no labelled group); for number filters it is
@@ -81,7 +82,8 @@ struct CategoryLine {
     int position = 0;   // ",B%d"
 };
 // Nullopt when the line may not be loaded (the whole section is refused).
-std::optional<CategoryLine> parseCategoryLine(std::string_view line, const FilterTextContext& context);
+std::optional<CategoryLine> parseCategoryLine(std::string_view line,
+                                              const FilterTextContext& context);
 inline bool validateCategoryLine(std::string_view line, const FilterTextContext& context) {
     return parseCategoryLine(line, context).has_value();
 }

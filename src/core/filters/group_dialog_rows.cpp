@@ -30,7 +30,8 @@ std::vector<GroupDialogRow> groupDialogRows(const Catalogue& catalogue, const Dr
         r.expectedPercent = catalogue.groupPercentText(c, g);
         const GroupStat gs = stats.hasGroups ? stats.group(c, g) : GroupStat{};
         r.times = strprintf("%d", gs.times);
-        r.actualEvery = gs.times > 0 ? strprintf("%.1f", static_cast<double>(statsRange) / gs.times) : "-  ";
+        r.actualEvery =
+            gs.times > 0 ? strprintf("%.1f", static_cast<double>(statsRange) / gs.times) : "-  ";
         r.actualPercent = strprintf("%.1f%%", static_cast<double>(gs.actualPercent));
 
         const double every = everyFromText(r.expectedEvery);
@@ -45,7 +46,8 @@ std::vector<GroupDialogRow> groupDialogRows(const Catalogue& catalogue, const Dr
 
         for (int i = 0; i < kRecentSlots && gs.recentDraws[static_cast<size_t>(i)] > 0; ++i) {
             const int v = i == 0 ? gs.recentDraws[0]
-                                 : gs.recentDraws[static_cast<size_t>(i)] - gs.recentDraws[static_cast<size_t>(i - 1)];
+                                 : gs.recentDraws[static_cast<size_t>(i)] -
+                                       gs.recentDraws[static_cast<size_t>(i - 1)];
             IntervalShade shade = IntervalShade::Green;
             if (every == 0)
                 shade = IntervalShade::White;
@@ -62,14 +64,16 @@ std::vector<GroupDialogRow> groupDialogRows(const Catalogue& catalogue, const Dr
     return rows;
 }
 
-std::string actualColumnHead(int statsRange) { return strprintf("Actual (%d draws)", statsRange); }
+std::string actualColumnHead(int statsRange) {
+    return strprintf("Actual (%d draws)", statsRange);
+}
 
 std::string lastDrawNumbersText(const DrawRecord& d, int balls) {
     if (balls == 5)
-        return strprintf("%02hd %02hd %02hd %02hd %02hd", d.numbers[0], d.numbers[1], d.numbers[2], d.numbers[3],
-                         d.numbers[4]);
-    return strprintf("%02hd %02hd %02hd %02hd %02hd %02hd", d.numbers[0], d.numbers[1], d.numbers[2], d.numbers[3],
-                     d.numbers[4], d.numbers[5]);
+        return strprintf("%02hd %02hd %02hd %02hd %02hd", d.numbers[0], d.numbers[1], d.numbers[2],
+                         d.numbers[3], d.numbers[4]);
+    return strprintf("%02hd %02hd %02hd %02hd %02hd %02hd", d.numbers[0], d.numbers[1],
+                     d.numbers[2], d.numbers[3], d.numbers[4], d.numbers[5]);
 }
 
 std::string lastDrawDateText(const DrawRecord& d, bool multipleDailyDraws) {

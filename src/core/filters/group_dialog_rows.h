@@ -48,9 +48,10 @@ struct GroupDialogRow {
 std::string groupDialogCaption(const Catalogue& catalogue, int category);
 
 // One row per group of `category` that has a label, in group order.
-std::vector<GroupDialogRow> groupDialogRows(const Catalogue& catalogue, const DrawStatistics& statistics,
-                                            const FilterChoice& choice, int category, int statsRange,
-                                            int overduePercent);
+std::vector<GroupDialogRow> groupDialogRows(const Catalogue& catalogue,
+                                            const DrawStatistics& statistics,
+                                            const FilterChoice& choice, int category,
+                                            int statsRange, int overduePercent);
 
 // "Actual (%d draws)" with statsRange.
 std::string actualColumnHead(int statsRange);

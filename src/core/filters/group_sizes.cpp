@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "core/base/binomial.h"
-#include "core/filters/line_classifier.h"
 #include "core/filters/catalogue_data.h"
+#include "core/filters/line_classifier.h"
 
 namespace sorvanta {
 namespace {
@@ -29,7 +29,8 @@ struct PartialPartitions {
         for (size_t i = 0; i < parts.size(); ++i) {
             std::array<int, 7> row;
             row.fill(-1);
-            for (int j = 1; j + sum[i] <= 6; ++j) row[static_cast<size_t>(j)] = indexOf(with(parts[i], j));
+            for (int j = 1; j + sum[i] <= 6; ++j)
+                row[static_cast<size_t>(j)] = indexOf(with(parts[i], j));
             add.push_back(row);
         }
     }
@@ -76,7 +77,8 @@ void partitionCategory(std::array<std::int64_t, kMaxGroups>& row, const std::vec
             if (ways[p] == 0) continue;
             next[p] += ways[p];
             for (int j = 1; j <= size && pp.sum[p] + j <= balls; ++j)
-                next[static_cast<size_t>(pp.add[p][static_cast<size_t>(j)])] += ways[p] * binomial(size, j);
+                next[static_cast<size_t>(pp.add[p][static_cast<size_t>(j)])] +=
+                    ways[p] * binomial(size, j);
         }
         ways.swap(next);
     }
@@ -128,7 +130,8 @@ std::vector<std::int64_t> sumDistribution(int highest, int balls) {
     const int greatest = maximumSum(highest, balls);
     // ways[j][s]: j-subsets of the numbers seen so far with sum s.
     std::vector<std::vector<std::int64_t>> ways(
-        static_cast<size_t>(balls + 1), std::vector<std::int64_t>(static_cast<size_t>(greatest + 1)));
+        static_cast<size_t>(balls + 1),
+        std::vector<std::int64_t>(static_cast<size_t>(greatest + 1)));
     ways[0][0] = 1;
     for (int n = 1; n <= highest; ++n)
         for (int j = std::min(n, balls); j >= 1; --j)

@@ -47,8 +47,9 @@ PartitionShape makeShape(int classes) {
             for (int k = 0; k < b; ++k) {
                 std::array<int, 3> m = {i, j, k};
                 std::sort(m.begin(), m.end());
-                t.tripleIndex[static_cast<size_t>((i << 8) | (j << 4) | k)] = static_cast<std::uint16_t>(
-                    indexOfSorted[static_cast<size_t>((m[0] << 8) | (m[1] << 4) | m[2])]);
+                t.tripleIndex[static_cast<size_t>((i << 8) | (j << 4) | k)] =
+                    static_cast<std::uint16_t>(
+                        indexOfSorted[static_cast<size_t>((m[0] << 8) | (m[1] << 4) | m[2])]);
             }
     const size_t count = multisets.size();
     t.pairGroup.assign(count * count, -1);
@@ -103,13 +104,15 @@ LineClassifier::LineClassifier(const LotteryCatalogueRecord& record, int balls,
     const std::vector<int> wb = widthBounds(n);
     for (int w = 0, g = 0; w < n && g < static_cast<int>(wb.size()); ++w) {
         while (g < static_cast<int>(wb.size()) && w > wb[static_cast<size_t>(g)]) ++g;
-        if (g < static_cast<int>(wb.size())) widthGroup_[static_cast<size_t>(w)] = static_cast<std::int8_t>(g);
+        if (g < static_cast<int>(wb.size()))
+            widthGroup_[static_cast<size_t>(w)] = static_cast<std::int8_t>(g);
     }
     sumGroup_.fill(-1);
     const auto& sb = sumBounds();
     for (int s = 0, g = 0; s < static_cast<int>(sumGroup_.size()); ++s) {
         while (g < static_cast<int>(sb.size()) && s > sb[static_cast<size_t>(g)]) ++g;
-        if (g < static_cast<int>(sb.size())) sumGroup_[static_cast<size_t>(s)] = static_cast<std::int8_t>(g);
+        if (g < static_cast<int>(sb.size()))
+            sumGroup_[static_cast<size_t>(s)] = static_cast<std::int8_t>(g);
     }
 
     std::vector<int> digit(static_cast<size_t>(n + 1)), root(static_cast<size_t>(n + 1));
@@ -161,20 +164,33 @@ LineGroups LineClassifier::classify(const std::uint8_t* x) const {
 
 int LineClassifier::groupOf(int c, const std::uint8_t* x, const std::uint8_t* marks) const {
     switch (c) {
-        case cat::kOddEven: return oddCount(x);
-        case cat::kLowHigh: return lowCount(x);
-        case cat::kOuterInner: return outerGroup(x);
-        case cat::kConsecutive: return consecutiveGroup(x);
-        case cat::kWidth: return widthGroup(x);
-        case cat::kSum: return sumGroup(x);
+        case cat::kOddEven:
+            return oddCount(x);
+        case cat::kLowHigh:
+            return lowCount(x);
+        case cat::kOuterInner:
+            return outerGroup(x);
+        case cat::kConsecutive:
+            return consecutiveGroup(x);
+        case cat::kWidth:
+            return widthGroup(x);
+        case cat::kSum:
+            return sumGroup(x);
         case cat::kLastDigit:
-        case cat::kSumOfDigits: return partition(c).group(x);
-        case cat::kWithLastDraw: return marks ? lastDrawCount(x, marks) : -1;
-        case cat::kPrime: return primeCount(x);
-        case cat::kLucky: return luckyCount(x);
-        case cat::kUserWidth: return userWidthGroup(x);
-        case cat::kUserSum: return userSumGroup(x);
-        default: break;
+        case cat::kSumOfDigits:
+            return partition(c).group(x);
+        case cat::kWithLastDraw:
+            return marks ? lastDrawCount(x, marks) : -1;
+        case cat::kPrime:
+            return primeCount(x);
+        case cat::kLucky:
+            return luckyCount(x);
+        case cat::kUserWidth:
+            return userWidthGroup(x);
+        case cat::kUserSum:
+            return userSumGroup(x);
+        default:
+            break;
     }
     if (isGridCategory(c)) return partition(c).inUse() ? partition(c).group(x) : -1;
     if (isSpacingCategory(c)) return spacingGroup(c - cat::kFirstSpacing, x);

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/filters/line_groups.h"
 #include "core/filters/category.h"
+#include "core/filters/line_groups.h"
 
 namespace sorvanta {
 
@@ -29,7 +29,7 @@ const PartitionShape& partitionShape(int classes);
 // slots) as flat tables: the class of each number, and the group of a line
 // from the classes of positions 1-3 and 4-6.
 struct PartitionTable {
-    int classes = 0;  // C, without the extra class of the 0
+    int classes = 0;                         // C, without the extra class of the 0
     std::array<std::uint8_t, 64> classOf{};  // by number 0..63 (0 and unused: class C)
     const PartitionShape* shape = nullptr;
 
@@ -40,7 +40,8 @@ struct PartitionTable {
     }
     // The group of the six bytes x (ascending numbers; x[5] = 0 for k = 5).
     int group(const std::uint8_t* x) const {
-        return shape->pairGroup[static_cast<size_t>(tripleOf(x) * shape->multisets + tripleOf(x + 3))];
+        return shape
+            ->pairGroup[static_cast<size_t>(tripleOf(x) * shape->multisets + tripleOf(x + 3))];
     }
 };
 
@@ -60,8 +61,11 @@ constexpr std::array<std::int8_t, 64> makeSpacingGroups() {
     std::array<std::int8_t, 64> t{};
     for (int d = 1; d < 64; ++d) {
         const int s = d - 1;
-        t[static_cast<size_t>(d)] =
-            static_cast<std::int8_t>(s <= 2 ? s : s <= 4 ? 3 : s <= 6 ? 4 : s <= 8 ? 5 : 6);
+        t[static_cast<size_t>(d)] = static_cast<std::int8_t>(s <= 2   ? s
+                                                             : s <= 4 ? 3
+                                                             : s <= 6 ? 4
+                                                             : s <= 8 ? 5
+                                                                      : 6);
     }
     return t;
 }
@@ -111,9 +115,10 @@ public:
     int luckyCount(const std::uint8_t* x) const { return count(lucky_, x); }
     int outerGroup(const std::uint8_t* x) const { return hasOuter_ ? count(outer_, x) : -1; }
     int consecutiveGroup(const std::uint8_t* x) const {
-        const unsigned bits = (unsigned(x[0] + 1 == x[1]) << 4) | (unsigned(x[1] + 1 == x[2]) << 3) |
-                              (unsigned(x[2] + 1 == x[3]) << 2) | (unsigned(x[3] + 1 == x[4]) << 1) |
-                              unsigned(x[4] + 1 == x[5]);
+        const unsigned bits = (unsigned(x[0] + 1 == x[1]) << 4) |
+                              (unsigned(x[1] + 1 == x[2]) << 3) |
+                              (unsigned(x[2] + 1 == x[3]) << 2) |
+                              (unsigned(x[3] + 1 == x[4]) << 1) | unsigned(x[4] + 1 == x[5]);
         return kConsecutiveGroups[bits];
     }
     int sumOf(const std::uint8_t* x) const { return x[0] + x[1] + x[2] + x[3] + x[4] + x[5]; }
@@ -149,16 +154,24 @@ public:
         if (n < 0 || n >= 64) return false;
         const auto u = static_cast<size_t>(n);
         switch (category) {
-            case cat::kOddEven: return odd_[u] != 0;
-            case cat::kLowHigh: return low_[u] != 0;
-            case cat::kOuterInner: return hasOuter_ && outer_[u] != 0;
-            case cat::kPrime: return prime_[u] != 0;
-            case cat::kLucky: return lucky_[u] != 0;
-            default: return false;
+            case cat::kOddEven:
+                return odd_[u] != 0;
+            case cat::kLowHigh:
+                return low_[u] != 0;
+            case cat::kOuterInner:
+                return hasOuter_ && outer_[u] != 0;
+            case cat::kPrime:
+                return prime_[u] != 0;
+            case cat::kLucky:
+                return lucky_[u] != 0;
+            default:
+                return false;
         }
     }
     int sumGroupOfValue(int sum) const {
-        return sum >= 0 && sum < static_cast<int>(sumGroup_.size()) ? sumGroup_[static_cast<size_t>(sum)] : -1;
+        return sum >= 0 && sum < static_cast<int>(sumGroup_.size())
+                   ? sumGroup_[static_cast<size_t>(sum)]
+                   : -1;
     }
     int widthGroupOfValue(int width) const {
         return width >= 0 && width < static_cast<int>(widthGroup_.size())
@@ -166,8 +179,9 @@ public:
                    : -1;
     }
     int userSumGroupOfValue(int sum) const {
-        return sum >= 0 && sum < static_cast<int>(userSum_.size()) ? int(userSum_[static_cast<size_t>(sum)]) - 1
-                                                                   : -1;
+        return sum >= 0 && sum < static_cast<int>(userSum_.size())
+                   ? int(userSum_[static_cast<size_t>(sum)]) - 1
+                   : -1;
     }
     int userWidthGroupOfValue(int width) const {
         return width >= 0 && width < static_cast<int>(userWidth_.size())
@@ -176,7 +190,8 @@ public:
     }
     // Spacing group of two neighbours `difference` apart (difference >= 1).
     static int spacingGroupOfDifference(int difference) {
-        return difference >= 1 && difference < 64 ? kSpacingGroups[static_cast<size_t>(difference)] : -1;
+        return difference >= 1 && difference < 64 ? kSpacingGroups[static_cast<size_t>(difference)]
+                                                  : -1;
     }
 
     // The 32-entry run table of Consecutive, by the five adjacency bits.

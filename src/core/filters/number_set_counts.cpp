@@ -8,7 +8,8 @@ namespace sorvanta {
 
 bool numberSetPasses(const NumberSet& ns, const std::uint8_t* line, int balls) {
     auto member = [&](std::uint8_t n) { return n != 0 && n < ns.member.size() && ns.member[n]; };
-    if (ns.position >= 1) return ns.position <= 6 && ns.position <= balls && member(line[ns.position - 1]);
+    if (ns.position >= 1)
+        return ns.position <= 6 && ns.position <= balls && member(line[ns.position - 1]);
     int m = 0;
     for (int i = 0; i < 6; ++i) m += member(line[i]);
     return ns.min <= m && m <= ns.max;
@@ -20,7 +21,8 @@ std::int64_t setLineCount(const NumberSet& ns, int highest, int balls) {
         const int p = ns.position;
         std::int64_t total = 0;
         for (int i = 1; i <= n; ++i)
-            if (ns.member[static_cast<size_t>(i)]) total += binomial(i - 1, p - 1) * binomial(n - i, balls - p);
+            if (ns.member[static_cast<size_t>(i)])
+                total += binomial(i - 1, p - 1) * binomial(n - i, balls - p);
         return total;
     }
     int m = 0;

@@ -19,7 +19,8 @@ void UserRangeEditor::markUsed() {
     used_.assign(static_cast<size_t>(std::max(0, domain_.high - domain_.low + 1)), false);
     for (size_t i = 0; i < ranges_.size(); ++i) {
         if (static_cast<int>(i) == editSlot_) continue;
-        for (int v = std::max(ranges_[i].low, domain_.low); v <= std::min(ranges_[i].high, domain_.high); ++v)
+        for (int v = std::max(ranges_[i].low, domain_.low);
+             v <= std::min(ranges_[i].high, domain_.high); ++v)
             used_[static_cast<size_t>(v - domain_.low)] = true;
     }
 }

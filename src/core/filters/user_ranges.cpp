@@ -35,13 +35,14 @@ std::vector<std::string> rebuildUserLabels(const UserRange* ranges) {
     std::vector<std::string> labels;
     const int count = userRangeCount(ranges);
     labels.reserve(static_cast<size_t>(std::max(count, 0)));
-    for (int i = 0; i < count; ++i) labels.push_back(strprintf("%2d - %2d", ranges[i].low, ranges[i].high));
+    for (int i = 0; i < count; ++i)
+        labels.push_back(strprintf("%2d - %2d", ranges[i].low, ranges[i].high));
     return labels;
 }
 
-std::array<std::int64_t, kMaxGroups> countUserGroupSizes(const std::uint8_t* positions,
-                                                        size_t tableSize,
-                                                        const std::vector<std::int64_t>& distribution) {
+std::array<std::int64_t, kMaxGroups> countUserGroupSizes(
+    const std::uint8_t* positions, size_t tableSize,
+    const std::vector<std::int64_t>& distribution) {
     std::array<std::int64_t, kMaxGroups> sizes{};
     for (size_t v = 0; v < distribution.size() && v < tableSize; ++v) {
         const int p = positions[v];

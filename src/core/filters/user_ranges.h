@@ -62,8 +62,7 @@ std::vector<std::string> rebuildUserLabels(const UserRange* ranges);
 // The group sizes of a user category: how many of the lottery's lines have a
 // width (sum) in each range. `distribution[v]` is the number of lines with
 // value v; the result is the same as classifying every line.
-std::array<std::int64_t, kMaxGroups> countUserGroupSizes(const std::uint8_t* positions,
-                                                        size_t tableSize,
-                                                        const std::vector<std::int64_t>& distribution);
+std::array<std::int64_t, kMaxGroups> countUserGroupSizes(
+    const std::uint8_t* positions, size_t tableSize, const std::vector<std::int64_t>& distribution);
 
 }  // namespace sorvanta

@@ -22,7 +22,8 @@ public:
     std::uint32_t below(std::uint32_t n) {
         const std::uint32_t limit = 0xFFFFFFFFu - (0xFFFFFFFFu % n);
         std::uint32_t x;
-        do x = static_cast<std::uint32_t>(engine_()); while (x >= limit);
+        do x = static_cast<std::uint32_t>(engine_());
+        while (x >= limit);
         return x % n;
     }
     // (0, 1).
@@ -87,7 +88,8 @@ DrawList demoHistory(const LotteryDefinition& lot, std::uint32_t seed) {
             std::swap(pool[static_cast<size_t>(i)],
                       pool[static_cast<size_t>(i) + dice.below(static_cast<std::uint32_t>(n - i))]);
         std::sort(pool.begin(), pool.begin() + 6);
-        for (int i = 0; i < 6; ++i) r.numbers[i] = static_cast<std::int16_t>(pool[static_cast<size_t>(i)]);
+        for (int i = 0; i < 6; ++i)
+            r.numbers[i] = static_cast<std::int16_t>(pool[static_cast<size_t>(i)]);
         r.bonus[0] = static_cast<std::int16_t>(pool[6]);
 
         const long long tickets = 4000000 + dice.below(2000000);
@@ -96,7 +98,9 @@ DrawList demoHistory(const LotteryDefinition& lot, std::uint32_t seed) {
         const long long w5 = dice.count(static_cast<double>(tickets) * p5);
         const long long w5b = dice.count(static_cast<double>(tickets) * p5b);
         const long long w6 = dice.count(static_cast<double>(tickets) * p6);
-        auto share = [](long long money, long long winners) { return winners ? money / winners : 0; };
+        auto share = [](long long money, long long winners) {
+            return winners ? money / winners : 0;
+        };
         if (lot.prizeFlags & 0x20) setPair(r, prizeSlot(3, 0), w3, w3 ? 10 : 0);
         if (lot.prizeFlags & 0x80) setPair(r, prizeSlot(4, 0), w4, share(tickets * 6 / 100, w4));
         if (lot.prizeFlags & 0x200) setPair(r, prizeSlot(5, 0), w5, share(tickets * 3 / 100, w5));

@@ -7,8 +7,12 @@
 
 namespace sorvanta {
 namespace {
-bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-int daysInYear(int y) { return isLeap(y) ? 366 : 365; }
+bool isLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+int daysInYear(int y) {
+    return isLeap(y) ? 366 : 365;
+}
 }  // namespace
 
 int daysInMonth(int month, int year) {

@@ -88,8 +88,8 @@ bool validateDrawRecord(const DrawRecord& r, const LotteryDefinition& lot) {
     }
     // 4. No negative prize figures in the checked categories.
     static constexpr int kChecked[] = {prizeSlot(1, 1), prizeSlot(2, 1), prizeSlot(3, 0),
-                                   prizeSlot(3, 1), prizeSlot(4, 0), prizeSlot(4, 1),
-                                   prizeSlot(5, 0), prizeSlot(5, 1), kJackpotSlot};
+                                       prizeSlot(3, 1), prizeSlot(4, 0), prizeSlot(4, 1),
+                                       prizeSlot(5, 0), prizeSlot(5, 1), kJackpotSlot};
     for (int s : kChecked)
         if (r.prizes[s].winners < 0 || r.prizes[s].winnings < 0) return false;
     return true;

@@ -18,10 +18,10 @@ struct PrizePair {
 // `date` is "DD/MM/YYYY" in the file and in the current date order in memory.
 struct DrawRecord {
     char date[12];
-    std::int32_t drawOfDay;    // 1..9 with multiple daily draws, else 0
-    std::int16_t numbers[6];   // ascending; the sixth is 0 in 5-ball lotteries
-    std::int16_t bonus[2];     // drawing order; 0 where fewer bonus balls are drawn
-    PrizePair prizes[20];      // slot s at offset 32 + 8 s; see prizeSlot()
+    std::int32_t drawOfDay;   // 1..9 with multiple daily draws, else 0
+    std::int16_t numbers[6];  // ascending; the sixth is 0 in 5-ball lotteries
+    std::int16_t bonus[2];    // drawing order; 0 where fewer bonus balls are drawn
+    PrizePair prizes[20];     // slot s at offset 32 + 8 s; see prizeSlot()
 };
 static_assert(sizeof(DrawRecord) == 192);
 static_assert(offsetof(DrawRecord, drawOfDay) == 12);

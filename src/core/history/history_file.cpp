@@ -42,8 +42,8 @@ void toMemoryOrder(DrawRecord& r, int dateOrder) {
 }
 
 // Reads every record of the file in the lottery's form; stops at a short record.
-bool readRecords(FileSystem& fs, const LotteryDefinition& lottery,
-                 std::vector<DrawRecord>& out, bool* existed) {
+bool readRecords(FileSystem& fs, const LotteryDefinition& lottery, std::vector<DrawRecord>& out,
+                 bool* existed) {
     const std::string name = fieldText(lottery.historyFile);
     std::string bytes;
     *existed = fs.exists(name);

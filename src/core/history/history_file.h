@@ -22,15 +22,15 @@ struct SelectedRange {
 };
 
 struct LoadHistoryOptions {
-    bool ignorePlayDays = false;    // D: keep every weekday
-    bool reportCorruption = true;   // R: show string 188 at a corrupt record
+    bool ignorePlayDays = false;            // D: keep every weekday
+    bool reportCorruption = true;           // R: show string 188 at a corrupt record
     std::optional<SelectedRange> selected;  // S: only draws between two dates
-    bool createMissing = true;      // create a missing history file empty
+    bool createMissing = true;              // create a missing history file empty
 };
 
 struct LoadHistoryResult {
-    bool corrupt = false;      // reading stopped at a corrupt record
-    bool created = false;      // the file did not exist and was created empty
+    bool corrupt = false;  // reading stopped at a corrupt record
+    bool created = false;  // the file did not exist and was created empty
     bool outOfMemory = false;
     // Selected Draws mode: the dates offered by the "Draws from" and "to" lists
     // (in file order, newest first, as held in memory).

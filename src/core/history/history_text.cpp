@@ -37,7 +37,9 @@ void setValueAt(DrawRecord& r, int offset, std::int32_t v) {
 std::vector<std::string_view> splitWhite(std::string_view line) {
     std::vector<std::string_view> out;
     size_t i = 0;
-    auto white = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    auto white = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    };
     while (i < line.size()) {
         while (i < line.size() && white(line[i])) ++i;
         size_t start = i;
@@ -126,7 +128,8 @@ std::string historyTextLine(const DrawRecord& draw, const LotteryDefinition& lot
     std::string line = dateWithDraw(fieldText(draw.date), draw.drawOfDay, lot);
     line += ' ';
     for (int i = 0; i < lot.ballsDrawn && i < 6; ++i) line += strprintf("%02hd ", draw.numbers[i]);
-    for (int i = 0; i < lot.bonusBallsDrawn && i < 2; ++i) line += strprintf("%02hd ", draw.bonus[i]);
+    for (int i = 0; i < lot.bonusBallsDrawn && i < 2; ++i)
+        line += strprintf("%02hd ", draw.bonus[i]);
     bool first = true;
     for (int off : historyTextPrizeOffsets(lot)) {
         if (!first) line += ' ';
@@ -184,12 +187,20 @@ namespace {
 // `waiting_`, and the history changes only in the final merge.
 class HistoryImport {
 public:
-    HistoryImport(const HistoryImportTarget& target, const std::string& path, const CalendarDate& today,
-                  const std::string& fileLabel)
-        : fs_(target.fs), prompt_(target.prompt), lot_(target.lottery), dateOrder_(target.dateOrder),
-          draws_(target.draws), path_(path), today_(today), fileLabel_(fileLabel.empty() ? path : fileLabel),
-          wanted_(lot_.ballsDrawn + lot_.bonusBallsDrawn), valueCount_(historyTextPrizeOffsets(lot_).size()) {
-        for (const DrawRecord& d : draws_) existingKeys_.insert(dateKey(d.date, d.drawOfDay, dateOrder_));
+    HistoryImport(const HistoryImportTarget& target, const std::string& path,
+                  const CalendarDate& today, const std::string& fileLabel)
+        : fs_(target.fs),
+          prompt_(target.prompt),
+          lot_(target.lottery),
+          dateOrder_(target.dateOrder),
+          draws_(target.draws),
+          path_(path),
+          today_(today),
+          fileLabel_(fileLabel.empty() ? path : fileLabel),
+          wanted_(lot_.ballsDrawn + lot_.bonusBallsDrawn),
+          valueCount_(historyTextPrizeOffsets(lot_).size()) {
+        for (const DrawRecord& d : draws_)
+            existingKeys_.insert(dateKey(d.date, d.drawOfDay, dateOrder_));
     }
 
     HistoryImportResult run();
@@ -219,8 +230,8 @@ private:
     const std::string& path_;
     const CalendarDate& today_;
     const std::string fileLabel_;
-    const int wanted_;          // main and bonus numbers of a line
-    const size_t valueCount_;   // prize values of a line that has them
+    const int wanted_;         // main and bonus numbers of a line
+    const size_t valueCount_;  // prize values of a line that has them
 
     HistoryImportResult result_;
     int lineNo_ = 0;
@@ -279,8 +290,10 @@ HistoryImportResult HistoryImport::run() {
     return result_;
 }
 
-HistoryImport::Step HistoryImport::refuse(const std::string& line, int stringId, const char* reason) {
-    if (prompt_.askOkCancel(formatNumbered(stringId, line.c_str()), MessageIcon::Warning) == Answer::Cancel)
+HistoryImport::Step HistoryImport::refuse(const std::string& line, int stringId,
+                                          const char* reason) {
+    if (prompt_.askOkCancel(formatNumbered(stringId, line.c_str()), MessageIcon::Warning) ==
+        Answer::Cancel)
         return stop(reason);
     ++result_.skipped;
     return Step::Next;
@@ -321,7 +334,8 @@ HistoryImport::Step HistoryImport::readLine(const std::string& line) {
 
     // 6. The same draw twice in the file.
     if (waitingKeys_.count(key)) {
-        prompt_.inform(formatNumbered(199, fileLabel_.c_str(), shownDate.c_str()), MessageIcon::Warning);
+        prompt_.inform(formatNumbered(199, fileLabel_.c_str(), shownDate.c_str()),
+                       MessageIcon::Warning);
         return stop("two entries for " + shownDate);
     }
 
@@ -333,7 +347,8 @@ HistoryImport::Step HistoryImport::readLine(const std::string& line) {
     return Step::Next;
 }
 
-HistoryImport::Step HistoryImport::settleDuplicate(const std::string& shownDate, bool& replaces, bool& skip) {
+HistoryImport::Step HistoryImport::settleDuplicate(const std::string& shownDate, bool& replaces,
+                                                   bool& skip) {
     if (rejectAll_) {
         ++result_.skipped;
         skip = true;
@@ -341,7 +356,8 @@ HistoryImport::Step HistoryImport::settleDuplicate(const std::string& shownDate,
     }
     if (!acceptAll_) {
         const int choice = prompt_.choose(duplicateDateChoice(shownDate));
-        if (choice < 0 || choice == kDuplicateCancel) return stop("cancelled at the duplicate date " + shownDate);
+        if (choice < 0 || choice == kDuplicateCancel)
+            return stop("cancelled at the duplicate date " + shownDate);
         if (choice == kDuplicateRejectAll) {
             rejectAll_ = true;
             ++result_.skipped;
@@ -354,7 +370,8 @@ HistoryImport::Step HistoryImport::settleDuplicate(const std::string& shownDate,
     return Step::Next;
 }
 
-bool HistoryImport::readNumbers(const std::vector<std::string_view>& tokens, DrawRecord& draw) const {
+bool HistoryImport::readNumbers(const std::vector<std::string_view>& tokens,
+                                DrawRecord& draw) const {
     int read = 0;
     for (; read < wanted_ && static_cast<size_t>(read) + 1 < tokens.size(); ++read) {
         long v = 0;
@@ -371,7 +388,8 @@ bool HistoryImport::readNumbers(const std::vector<std::string_view>& tokens, Dra
     return true;
 }
 
-bool HistoryImport::readValues(const std::vector<std::string_view>& tokens, DrawRecord& draw) const {
+bool HistoryImport::readValues(const std::vector<std::string_view>& tokens,
+                               DrawRecord& draw) const {
     const size_t first = static_cast<size_t>(wanted_) + 1;
     if (tokens.size() <= first) return true;
     if (tokens.size() < first + valueCount_) return false;
@@ -393,9 +411,10 @@ bool HistoryImport::merge() {
     for (const DrawRecord& d : waiting_) insertDraw(merged, d, dateOrder_);
     if (!saveHistory(fs_, prompt_, lot_, dateOrder_, merged)) return false;
     if (lot_.playDays() != 0)
-        merged.erase(std::remove_if(merged.begin(), merged.end(),
-                                    [&](const DrawRecord& d) { return !isPlayDay(lot_, d, dateOrder_); }),
-                     merged.end());
+        merged.erase(
+            std::remove_if(merged.begin(), merged.end(),
+                           [&](const DrawRecord& d) { return !isPlayDay(lot_, d, dateOrder_); }),
+            merged.end());
     draws_ = std::move(merged);
     return true;
 }

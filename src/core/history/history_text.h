@@ -37,10 +37,10 @@ bool exportHistoryText(FileSystem& fs, UserPrompt& prompt, const std::string& pa
 std::string historyFormatExplanation(const LotteryDefinition& lottery, int dateOrder);
 
 // The choices of the Duplicate Date question ("duplicate-date"), in order.
-inline constexpr int kDuplicateAcceptThis = 0;   // "&Accept the new entry"
-inline constexpr int kDuplicateAcceptAll = 1;    // "Accept all &duplicate entries"
-inline constexpr int kDuplicateRejectAll = 2;    // "&Reject all duplicate entrties"
-inline constexpr int kDuplicateCancel = 3;       // "&Cancel history import"
+inline constexpr int kDuplicateAcceptThis = 0;  // "&Accept the new entry"
+inline constexpr int kDuplicateAcceptAll = 1;   // "Accept all &duplicate entries"
+inline constexpr int kDuplicateRejectAll = 2;   // "&Reject all duplicate entrties"
+inline constexpr int kDuplicateCancel = 3;      // "&Cancel history import"
 Choice duplicateDateChoice(const std::string& dateText);
 
 struct HistoryImportResult {
@@ -78,7 +78,6 @@ struct HistoryImportTarget {
     DrawList& draws;
 };
 HistoryImportResult importHistoryText(const HistoryImportTarget& target, const std::string& path,
-                                      const CalendarDate& today,
-                                      const std::string& fileLabel = {});
+                                      const CalendarDate& today, const std::string& fileLabel = {});
 
 }  // namespace sorvanta

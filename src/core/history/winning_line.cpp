@@ -37,7 +37,8 @@ WinningLineCheck fail(UserPrompt& prompt, std::string_view message, Kind kind, i
 // Sorts the first `count` values (a plain insertion sort: at most six).
 void sortAscending(std::array<int, 6>& values, int count) {
     for (int i = 1; i < count && i < 6; ++i)
-        for (int j = i; j > 0 && values[static_cast<size_t>(j - 1)] > values[static_cast<size_t>(j)]; --j)
+        for (int j = i;
+             j > 0 && values[static_cast<size_t>(j - 1)] > values[static_cast<size_t>(j)]; --j)
             std::swap(values[static_cast<size_t>(j - 1)], values[static_cast<size_t>(j)]);
 }
 
@@ -199,7 +200,8 @@ WinningLineCheck checkWinningLine(const WinningLineTexts& texts, const LotteryDe
     check.draw = edited ? *edited : emptyDrawRecord();
     for (int slot = 0; slot < kPrizeSlotCount; ++slot) {
         if (!layout.slotEnabled[static_cast<size_t>(slot)]) continue;
-        const long long winners = parseMoneyText(texts.winners[static_cast<size_t>(slot)]).value_or(0);
+        const long long winners =
+            parseMoneyText(texts.winners[static_cast<size_t>(slot)]).value_or(0);
         if (winners > kMaxMoneyValue)
             return fail(prompt, numberedString(kValuesTooLarge), Kind::Winners, slot);
         const long long winnings = storedAmount(
@@ -213,9 +215,11 @@ WinningLineCheck checkWinningLine(const WinningLineTexts& texts, const LotteryDe
     setFieldText(check.draw.date, dateText);
     check.draw.drawOfDay = drawOfDay;
     for (int i = 0; i < 6; ++i)
-        check.draw.numbers[i] = static_cast<std::int16_t>(i < layout.numberFields ? numbers[static_cast<size_t>(i)] : 0);
+        check.draw.numbers[i] = static_cast<std::int16_t>(
+            i < layout.numberFields ? numbers[static_cast<size_t>(i)] : 0);
     for (int i = 0; i < 2; ++i)
-        check.draw.bonus[i] = static_cast<std::int16_t>(i < layout.bonusFields ? bonus[static_cast<size_t>(i)] : 0);
+        check.draw.bonus[i] =
+            static_cast<std::int16_t>(i < layout.bonusFields ? bonus[static_cast<size_t>(i)] : 0);
     return check;
 }
 

@@ -22,7 +22,9 @@ struct CheckCategory {
 const std::array<CheckCategory, kCheckCategoryCount>& checkCategories();
 
 // The correct level of a category: (index + 1) / 3.
-constexpr int correctLevel(int index) { return (index + 1) / 3; }
+constexpr int correctLevel(int index) {
+    return (index + 1) / 3;
+}
 // The category of `correct` main and `bonus` bonus numbers; -1 for 0 + 0.
 constexpr int checkCategoryIndex(int correct, int bonus) {
     return correct == 0 ? (bonus == 0 ? -1 : bonus - 1) : 2 + (correct - 1) * 3 + bonus;

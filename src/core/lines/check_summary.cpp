@@ -29,8 +29,8 @@ std::vector<DisplayItem> displayItems(const LotteryDefinition& lottery) {
     const std::uint32_t flags = lottery.prizeFlags;
     std::vector<DisplayItem> items = {{"Show all", 0, true}};
     for (int k = 1; k <= 5; ++k) {
-        const bool pays = k == 5 ? (flags & (0x200u | 0x400u | 0x80000u)) != 0
-                                 : levelPays(flags, k, false);
+        const bool pays =
+            k == 5 ? (flags & (0x200u | 0x400u | 0x80000u)) != 0 : levelPays(flags, k, false);
         if (pays) items.push_back({strprintf("%d+ correct", k), k, true});
     }
     for (int k = 0; k <= 6; ++k)
@@ -78,8 +78,7 @@ std::vector<ExpectedRow> expectedTable(const LotteryDefinition& lottery, std::in
         const bool pays0 = categoryPays(flags, checkCategoryIndex(k, 0));
         const bool pays1 = bonus && categoryPays(flags, checkCategoryIndex(k, 1));
         const bool pays2 = bonus && categoryPays(flags, checkCategoryIndex(k, 2));
-        const double e =
-            ld * static_cast<double>(binomial(k5, k) * binomial(p - k5, k5 - k)) / all;
+        const double e = ld * static_cast<double>(binomial(k5, k) * binomial(p - k5, k5 - k)) / all;
         if (lottery.separateBonusSet) {
             const double n = lottery.bonusSetSize;
             if (pays2 && n > 1) r.r2 = 2 * e / (n * (n - 1));

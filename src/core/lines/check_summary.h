@@ -40,7 +40,7 @@ DisplaySelection selectDisplay(const LotteryDefinition& lottery, const CheckResu
 // One row of the table "Correct" / "Expected" / "Actual" / "Winning draws".
 struct ExpectedRow {
     int level = 0;
-    std::string label;   // "%d", "%d + %d with bonus" or "%d with bonus"
+    std::string label;              // "%d", "%d + %d with bonus" or "%d with bonus"
     double r0 = 0, r1 = 0, r2 = 0;  // expected wins without, with one and with two bonus numbers
     double expected = 0;            // r0 + r1 + r2
     int actual = 0;                 // wins of the level's categories

@@ -58,10 +58,13 @@ BonusMode bonusMode(const LotteryDefinition& lottery) {
 int bonusMatched(BonusMode mode, std::uint64_t lineMain, unsigned b0, unsigned b1,
                  std::uint64_t drawBonus) {
     switch (mode) {
-        case BonusMode::None: return 0;
-        case BonusMode::MainSet: return (lineMain & drawBonus) != 0 ? 1 : 0;
+        case BonusMode::None:
+            return 0;
+        case BonusMode::MainSet:
+            return (lineMain & drawBonus) != 0 ? 1 : 0;
         case BonusMode::Separate:
-            return static_cast<int>(((drawBonus >> (b0 & 63)) & 1) + ((drawBonus >> (b1 & 63)) & 1));
+            return static_cast<int>(((drawBonus >> (b0 & 63)) & 1) +
+                                    ((drawBonus >> (b1 & 63)) & 1));
     }
     return 0;
 }
@@ -78,8 +81,9 @@ std::uint16_t packBonus(const Line& l) {
 int checkCategoryOf(const LotteryDefinition& lottery, const Line& line, const DrawRecord& draw) {
     const std::uint64_t m = lineMask(line);
     const int n = std::popcount(m & drawMainMask(lottery, draw));
-    const int b = bonusMatched(bonusMode(lottery), m, line.bonus[0] < 64 ? line.bonus[0] : 0,
-                               line.bonus[1] < 64 ? line.bonus[1] : 0, drawBonusMask(lottery, draw));
+    const int b =
+        bonusMatched(bonusMode(lottery), m, line.bonus[0] < 64 ? line.bonus[0] : 0,
+                     line.bonus[1] < 64 ? line.bonus[1] : 0, drawBonusMask(lottery, draw));
     return winningCategory(lottery.prizeFlags, n, b);
 }
 
@@ -113,7 +117,8 @@ void recordWin(const LotteryDefinition& lottery, const Line& line, const DrawRec
     if (jackpot && value == 0) ++r.unvaluedJackpots;
     if (r.listed[c]) {
         bool higherWon = false;
-        for (size_t j = c + 1; j < kCheckCategoryCount; ++j) higherWon = higherWon || r.categoryCount[j] > 0;
+        for (size_t j = c + 1; j < kCheckCategoryCount; ++j)
+            higherWon = higherWon || r.categoryCount[j] > 0;
         if (r.categoryCount[c] > kMaxListedPerCategory && higherWon) {
             std::erase_if(r.entries, [&](const WinningEntry& e) { return e.category == category; });
             r.listed[c] = 0;
@@ -258,7 +263,8 @@ bool LineCheck::checkDraw() {
     key.mode = bonusMode(lottery_);
     for (int n = 0; n <= 6; ++n)
         for (int b = 0; b <= 2; ++b)
-            key.category[n][b] = static_cast<std::int8_t>(winningCategory(lottery_.prizeFlags, n, b));
+            key.category[n][b] =
+                static_cast<std::int8_t>(winningCategory(lottery_.prizeFlags, n, b));
 
     // Scan in contiguous parts, one per thread, each keeping its winners in order.
     const std::int64_t total = lines_.count();
@@ -310,7 +316,8 @@ bool LineCheck::checkDraw() {
     const auto first = lines_.begin();
     for (const auto& part : found)
         for (const Winner& w : part) {
-            recordWin(lottery_, first[static_cast<std::ptrdiff_t>(w.index)], draw, w.category, results_);
+            recordWin(lottery_, first[static_cast<std::ptrdiff_t>(w.index)], draw, w.category,
+                      results_);
             if (lineWins_) ++(*lineWins_)[static_cast<size_t>(w.index)].wins;
         }
     ++results_.drawsChecked;

@@ -149,7 +149,9 @@ bool LineList::assign(const std::vector<Line>& lines, UserPrompt* prompt) {
     return true;
 }
 
-void LineList::sort() { std::sort(begin(), end()); }
+void LineList::sort() {
+    std::sort(begin(), end());
+}
 
 bool LineList::takeIfFirst(const Line& line) {
     if (count_ == 0) return false;

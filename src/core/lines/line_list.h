@@ -78,17 +78,38 @@ public:
         }
         pointer operator->() const { return &**this; }
         reference operator[](difference_type n) const { return *(*this + n); }
-        Iter& operator++() { ++offset_; return *this; }
-        Iter operator++(int) { Iter t = *this; ++offset_; return t; }
-        Iter& operator--() { --offset_; return *this; }
-        Iter operator--(int) { Iter t = *this; --offset_; return t; }
-        Iter& operator+=(difference_type n) { offset_ += static_cast<std::size_t>(n); return *this; }
-        Iter& operator-=(difference_type n) { offset_ -= static_cast<std::size_t>(n); return *this; }
+        Iter& operator++() {
+            ++offset_;
+            return *this;
+        }
+        Iter operator++(int) {
+            Iter t = *this;
+            ++offset_;
+            return t;
+        }
+        Iter& operator--() {
+            --offset_;
+            return *this;
+        }
+        Iter operator--(int) {
+            Iter t = *this;
+            --offset_;
+            return t;
+        }
+        Iter& operator+=(difference_type n) {
+            offset_ += static_cast<std::size_t>(n);
+            return *this;
+        }
+        Iter& operator-=(difference_type n) {
+            offset_ -= static_cast<std::size_t>(n);
+            return *this;
+        }
         friend Iter operator+(Iter a, difference_type n) { return a += n; }
         friend Iter operator+(difference_type n, Iter a) { return a += n; }
         friend Iter operator-(Iter a, difference_type n) { return a -= n; }
         friend difference_type operator-(const Iter& a, const Iter& b) {
-            return static_cast<difference_type>(a.offset_) - static_cast<difference_type>(b.offset_);
+            return static_cast<difference_type>(a.offset_) -
+                   static_cast<difference_type>(b.offset_);
         }
         friend bool operator==(const Iter& a, const Iter& b) { return a.offset_ == b.offset_; }
         friend auto operator<=>(const Iter& a, const Iter& b) { return a.offset_ <=> b.offset_; }

@@ -18,8 +18,7 @@ constexpr const char* kIgnored = "(\x93%d duplicate or out of sequence lines wer
 constexpr const char* kConfirmDelete = "Delete line set:  \"%s\"?";
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
@@ -52,8 +51,7 @@ bool endsWithEmptyLine(std::string_view text) {
     return text.empty() || text.back() == '\n';
 }
 
-int choose(UserPrompt& prompt, const char* id, std::string text,
-           std::vector<std::string> options) {
+int choose(UserPrompt& prompt, const char* id, std::string text, std::vector<std::string> options) {
     Choice c;
     c.id = id;
     c.text = std::move(text);
@@ -168,7 +166,8 @@ LoadLineSetResult loadLineSet(LineSetContext& ctx, LineList& currentLines, LineL
     const std::string& title = titles[static_cast<size_t>(pick)];
 
     if (!currentLines.empty()) {
-        const int how = choose(ctx.prompt, kLoadLinesChoice, kLoadLinesQuestion, {"&Replace", "&Add"});
+        const int how =
+            choose(ctx.prompt, kLoadLinesChoice, kLoadLinesQuestion, {"&Replace", "&Add"});
         if (how < 0 || how > 1) return result;
         if (how == 0) {
             currentLines.clear();

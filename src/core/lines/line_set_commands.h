@@ -72,9 +72,9 @@ ReadLineSetResult readLineSetSection(const std::vector<std::string>& fileLines,
                                      UserPrompt& prompt, LineList& out);
 
 struct LoadLineSetResult {
-    bool loaded = false;     // a set was read (possibly only in part)
-    bool replaced = false;   // the user chose Replace: the lists were cleared and the
-                             // reduction state must be reset by the caller
+    bool loaded = false;         // a set was read (possibly only in part)
+    bool replaced = false;       // the user chose Replace: the lists were cleared and the
+                                 // reduction state must be reset by the caller
     std::int64_t lineCount = 0;  // count of currentLines afterwards
 };
 

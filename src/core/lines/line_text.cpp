@@ -52,8 +52,12 @@ LineValues parseLine(std::string_view text, const LotteryDefinition& lottery) {
 
 namespace {
 
-bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // atoi at `pos`: optional sign and digits; the value saturates instead of overflowing.
 long readInt(std::string_view s, size_t pos) {

@@ -6,7 +6,9 @@
 
 namespace sorvanta {
 
-std::int64_t LotteryDefinition::totalLines() const { return binomial(highestNumber, ballsDrawn); }
+std::int64_t LotteryDefinition::totalLines() const {
+    return binomial(highestNumber, ballsDrawn);
+}
 
 const std::array<int, 32>& allowedHighestNumbers() {
     static const std::array<int, 32> kValues = [] {
@@ -35,6 +37,8 @@ std::string historyStem(const LotteryDefinition& lottery) {
     return h;
 }
 
-std::string lotteryFileName(const LotteryDefinition& lottery) { return historyStem(lottery) + ".kel"; }
+std::string lotteryFileName(const LotteryDefinition& lottery) {
+    return historyStem(lottery) + ".kel";
+}
 
 }  // namespace sorvanta

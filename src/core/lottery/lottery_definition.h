@@ -148,6 +148,8 @@ std::string historyStem(const LotteryDefinition& lottery);
 std::string lotteryFileName(const LotteryDefinition& lottery);
 
 // Weekday mask rule: a mask of all seven days is stored as 0 (every day).
-constexpr std::int32_t normalisePlayDays(std::int32_t mask) { return (mask & 127) == 127 ? 0 : mask; }
+constexpr std::int32_t normalisePlayDays(std::int32_t mask) {
+    return (mask & 127) == 127 ? 0 : mask;
+}
 
 }  // namespace sorvanta

@@ -57,9 +57,8 @@ bool validateLotteryRecord(const LotteryDefinition& lot, std::string_view fileNa
     return true;
 }
 
-ReadLotteryResult readLotteryRecord(FileSystem& fs, UserPrompt& prompt,
-                                    const std::string& fileName, LotteryDefinition& out,
-                                    const ReadLotteryOptions& options) {
+ReadLotteryResult readLotteryRecord(FileSystem& fs, UserPrompt& prompt, const std::string& fileName,
+                                    LotteryDefinition& out, const ReadLotteryOptions& options) {
     auto f = fs.openRead(fileName);
     if (!f) return ReadLotteryResult::CannotOpen;
     std::string bytes(kLotteryRecordSize, '\0');
@@ -99,7 +98,8 @@ bool saveCurrentLottery(FileSystem& fs, UserPrompt& prompt, const LotteryDefinit
     FileError err;
     std::string bytes = serializeLotteryRecord(lottery) + serializeUserFilterBlock(userFilters);
     if (!writeWholeFile(fs, name, bytes, &err)) {
-        prompt.inform(formatNumbered(str::kCouldNotSaveLottery, name.c_str()), MessageIcon::Warning);
+        prompt.inform(formatNumbered(str::kCouldNotSaveLottery, name.c_str()),
+                      MessageIcon::Warning);
         return false;
     }
     return true;

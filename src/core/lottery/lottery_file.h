@@ -39,9 +39,8 @@ struct ReadLotteryOptions {
 // Reads and validates the record of lottery file `fileName`. An invalid record
 // shows string 273 with the file name and the file is deleted (unless the
 // options keep it); `out` is left unchanged unless the result is Ok.
-ReadLotteryResult readLotteryRecord(FileSystem& fs, UserPrompt& prompt,
-                                    const std::string& fileName, LotteryDefinition& out,
-                                    const ReadLotteryOptions& options = {});
+ReadLotteryResult readLotteryRecord(FileSystem& fs, UserPrompt& prompt, const std::string& fileName,
+                                    LotteryDefinition& out, const ReadLotteryOptions& options = {});
 
 // The user filter block stored after the record; all zero when short or missing.
 UserFilterBlock readUserFilterBlock(FileSystem& fs, const std::string& fileName);

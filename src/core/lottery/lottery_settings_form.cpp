@@ -5,7 +5,6 @@
 #include "core/base/numbered_strings.h"
 #include "core/base/text_codec.h"
 #include "core/lottery/lottery_file.h"
-#include "core/lottery/lottery_file.h"
 #include "core/lottery/prize_categories.h"
 
 namespace sorvanta {
@@ -43,7 +42,9 @@ bool hasCharacterOutsideCodePage(const std::string& utf8) {
 
 }  // namespace
 
-int numbersRowCategory(int row) { return row >= 1 && row <= 6 ? row - 1 : -1; }
+int numbersRowCategory(int row) {
+    return row >= 1 && row <= 6 ? row - 1 : -1;
+}
 
 LotterySettingsForm openLotterySettings(const LotteryDefinition& current, bool isNew) {
     LotterySettingsForm f;

@@ -21,8 +21,8 @@ struct LotterySettingsForm {
     std::string currencySign;   // code page 1252, at most 2 characters
     bool currencyBefore = true;
     int highestNumber = 25;
-    int ballsDrawn = 6;          // 5 or 6
-    int bonusBallsDrawn = 0;     // 0..2
+    int ballsDrawn = 6;       // 5 or 6
+    int bonusBallsDrawn = 0;  // 0..2
     bool separateBonusSet = false;
     std::optional<int> bonusSetSize;  // empty edit: nullopt
     bool multipleDailyDraws = false;
@@ -53,8 +53,12 @@ struct LotterySettingsEnabling {
 // The category index of a check box: Numbers row r (1..6) -> r - 1, "+ 1" row r
 // (0..6) -> 6 + r, "+ 2" row r (0..5) -> 13 + r; -1 for Numbers row 0.
 int numbersRowCategory(int row);
-inline int plusOneRowCategory(int row) { return 6 + row; }
-inline int plusTwoRowCategory(int row) { return 13 + row; }
+inline int plusOneRowCategory(int row) {
+    return 6 + row;
+}
+inline int plusTwoRowCategory(int row) {
+    return 13 + row;
+}
 
 // The form of a new lottery or of the current one.
 LotterySettingsForm openLotterySettings(const LotteryDefinition& current, bool isNew);
@@ -78,7 +82,14 @@ std::string currencyExample(const std::string& sign, bool before);
 bool confirmMultipleDailyDraws(UserPrompt& prompt);
 
 // The control that gets the focus after a failed check.
-enum class LotterySettingsField { None, BonusCategories, FileName, Name, CurrencySign, BonusSetSize };
+enum class LotterySettingsField {
+    None,
+    BonusCategories,
+    FileName,
+    Name,
+    CurrencySign,
+    BonusSetSize
+};
 
 // The checks of OK, in order; the first that fails shows its message and names
 // the control to focus. `stem` receives the cleaned file name.
@@ -97,9 +108,8 @@ void fillLotteryRecord(const LotterySettingsForm& form, LotteryDefinition& recor
 // or bonus set size changed, records the choice in the settings and Control.ini
 // and, for a new lottery, writes the record to the new lottery file (a failed
 // write stays silent: the next save writes it).
-void applyLotterySettings(const LotterySettingsForm& form, FileSystem& fs,
-                          SettingsStore& settings, LotteryDefinition& record,
-                          bool& structureChanged);
+void applyLotterySettings(const LotterySettingsForm& form, FileSystem& fs, SettingsStore& settings,
+                          LotteryDefinition& record, bool& structureChanged);
 
 // The "Set Draws to Play" result: 0 for "&Play all draws", else the ticked days'
 // bits (bit 0 Sunday .. bit 6 Saturday), all seven stored as 0.

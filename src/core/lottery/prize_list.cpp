@@ -56,7 +56,8 @@ PrizeList parsePrizeList(std::string_view list, int balls, int bonusBalls, bool 
     }
     Item top = items.front();
     for (const Item& it : items)
-        if (it.correct > top.correct || (it.correct == top.correct && it.bonus > top.bonus)) top = it;
+        if (it.correct > top.correct || (it.correct == top.correct && it.bonus > top.bonus))
+            top = it;
     if (top.correct != balls) {
         out.error = strprintf("the top prize category must be all %d numbers correct", balls);
         return out;

@@ -186,8 +186,12 @@ class MinimumListExecution {
 public:
     MinimumListExecution(MinimumListRun::State& st, const MinimumListCallbacks& callbacks,
                          const std::atomic<bool>& running)
-        : st_(st), callbacks_(callbacks), running_(running), k_(st.s.ballsDrawn),
-          m_(st.s.numbersCorrect), highest_(st.s.highestNumber),
+        : st_(st),
+          callbacks_(callbacks),
+          running_(running),
+          k_(st.s.ballsDrawn),
+          m_(st.s.numbersCorrect),
+          highest_(st.s.highestNumber),
           returns_(st.s.optimiseFor == OptimiseFor::MaximumReturns) {}
 
     MinimumListResult run();
@@ -395,7 +399,8 @@ MinimumListResult MinimumListExecution::run() {
     return finish(std::move(result), finished, recorded);
 }
 
-MinimumListResult MinimumListExecution::finish(MinimumListResult result, bool finished, int recorded) {
+MinimumListResult MinimumListExecution::finish(MinimumListResult result, bool finished,
+                                               int recorded) {
     result.stopped = !finished;
     result.levelIndex = finished ? recorded - 1 : -1;
     st_.remaining[0] = {};
@@ -409,8 +414,8 @@ MinimumListResult MinimumListExecution::finish(MinimumListResult result, bool fi
     result.minimumListCopy = minimumList_;
     result.reducedList.assign(minimumList_);
     if (!minimumList_.empty())
-        result.stats =
-            computeReductionStats(result.fullList, result.reducedList, k_, highest_, st_.runner.get());
+        result.stats = computeReductionStats(result.fullList, result.reducedList, k_, highest_,
+                                             st_.runner.get());
     return result;
 }
 

@@ -14,8 +14,8 @@ namespace sorvanta {
 // described here as a table and turned into byte-exact lottery and history
 // files when a data folder is used for the first time.
 struct BundledLottery {
-    const char* stem;       // file stem: the lottery file is stem + ".kel"
-    const char* name;       // code page 1252 text
+    const char* stem;  // file stem: the lottery file is stem + ".kel"
+    const char* name;  // code page 1252 text
     int highestNumber;
     int ballsDrawn;
     int bonusBallsDrawn;
@@ -24,8 +24,8 @@ struct BundledLottery {
     bool multipleDailyDraws;
     const char* currencySign;  // code page 1252 bytes ("\xA3" pound, "\x80" euro)
     bool currencyBefore;
-    const char* prizes;     // prize list, jackpot last ("3,4,5,5+1,6")
-    const char* rules;      // what the prize list follows, for the reader
+    const char* prizes;  // prize list, jackpot last ("3,4,5,5+1,6")
+    const char* rules;   // what the prize list follows, for the reader
 };
 
 // Every bundled lottery, in the order they are listed.

@@ -79,7 +79,7 @@ inline constexpr int kHelpOnTopic = 57670;
 
 // What the enabling rules and check marks of the commands look at.
 struct FrameFacts {
-    int lotteryFiles = 0;            // ".kel" files in the data folder
+    int lotteryFiles = 0;  // ".kel" files in the data folder
     int drawCount = 0;
     bool filterFilesOfShape = false;  // a "*.f%02d" file of the highest number exists
     bool filterFileHasData = false;   // the lottery's filterFile exists and is not empty

@@ -7,14 +7,14 @@
 #include "core/base/numbered_strings.h"
 #include "core/base/text_codec.h"
 #include "core/filters/catalogue.h"
-#include "core/session/filter_commands.h"
 #include "core/history/draw_date.h"
-#include "core/session/draws_in_use.h"
 #include "core/history/history_file.h"
-#include "core/session/lottery_chooser.h"
 #include "core/lottery/lottery_file.h"
 #include "core/lottery/lottery_settings_form.h"
+#include "core/session/draws_in_use.h"
+#include "core/session/filter_commands.h"
 #include "core/session/internal/workspace_access.h"
+#include "core/session/lottery_chooser.h"
 
 namespace sorvanta {
 namespace {
@@ -24,19 +24,21 @@ inline constexpr int kOnly = 74;
 
 bool endsWithNoCase(std::string_view text, std::string_view suffix) {
     if (text.size() < suffix.size()) return false;
-    return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<long>(suffix.size()),
-                      [](unsigned char a, unsigned char b) {
-                          return std::tolower(a) == std::tolower(b);
-                      });
+    return std::equal(
+        suffix.begin(), suffix.end(), text.end() - static_cast<long>(suffix.size()),
+        [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
 }
 
-void clearLottery(Workspace& ws) { std::memset(&st(ws).lottery, 0, sizeof st(ws).lottery); }
+void clearLottery(Workspace& ws) {
+    std::memset(&st(ws).lottery, 0, sizeof st(ws).lottery);
+}
 
 }  // namespace
 
 std::optional<std::string> lotteryFileFromArgument(std::string_view arg, FileSystem& fs) {
     if (arg.size() <= 5) return std::nullopt;
-    if (arg.size() >= 2 && arg.front() == '"' && arg.back() == '"') arg = arg.substr(1, arg.size() - 2);
+    if (arg.size() >= 2 && arg.front() == '"' && arg.back() == '"')
+        arg = arg.substr(1, arg.size() - 2);
     const size_t dot = arg.rfind('.');
     if (dot == std::string_view::npos || arg.size() - dot != 4) return std::nullopt;
     const std::string_view ext = arg.substr(dot);
@@ -73,7 +75,8 @@ ReadLotteryResult openLotteryForReading(Workspace& ws, const std::string& fileNa
     ReadLotteryOptions options;
     options.deleteInvalidFile = false;
     options.shorterThanRecord = shorterThanRecord;
-    const ReadLotteryResult result = readLotteryRecord(ws.fs(), ws.prompt(), fileName, record, options);
+    const ReadLotteryResult result =
+        readLotteryRecord(ws.fs(), ws.prompt(), fileName, record, options);
     if (result != ReadLotteryResult::Ok) return result;
     s.lottery = record;
     s.userFilters = readUserFilterBlock(ws.fs(), fileName);
@@ -105,8 +108,9 @@ bool makeLotteryCurrent(Workspace& ws, bool justChosen, const LotteryChooser& ch
 
     // A lottery of another shape cannot use the filters and lines of the old one,
     // nor one without outer/inner data an Outer - Inner filter.
-    if (justChosen && (st(ws).structureChanged ||
-                       (!hasInnerOuterData(lot) && st(ws).filterSet.categoryActive(cat::kOuterInner)))) {
+    if (justChosen &&
+        (st(ws).structureChanged ||
+         (!hasInnerOuterData(lot) && st(ws).filterSet.categoryActive(cat::kOuterInner)))) {
         st(ws).filterSet.clearChoice();
         st(ws).filterSet.lines.clear();
         st(ws).secondSet.lines.clear();
@@ -133,8 +137,8 @@ bool makeLotteryCurrent(Workspace& ws, bool justChosen, const LotteryChooser& ch
     if (st(ws).winningFilterDraws < 2 || st(ws).winningFilterDraws > draws)
         st(ws).winningFilterDraws = std::min(draws, 50);
     if (st(ws).winningFilterDraws > 300 &&
-        ws.prompt().askYesNo(formatNumbered(kWinningFilterDrawsQuestion, st(ws).winningFilterDraws)) ==
-            Answer::Yes)
+        ws.prompt().askYesNo(
+            formatNumbered(kWinningFilterDrawsQuestion, st(ws).winningFilterDraws)) == Answer::Yes)
         st(ws).winningFilterDraws = 50;
 
     // The catalogue (and with it the user filter groups), the default filter file
@@ -223,7 +227,8 @@ void reloadDrawsThroughDateLists(Workspace& ws) {
         chooseSelectedDates(ws, st(ws).drawDates.fromIndex, st(ws).drawDates.toIndex);
         return;
     }
-    loadHistory(ws.fs(), ws.prompt(), st(ws).lottery, st(ws).dateOrder, LoadHistoryOptions{}, st(ws).drawList);
+    loadHistory(ws.fs(), ws.prompt(), st(ws).lottery, st(ws).dateOrder, LoadHistoryOptions{},
+                st(ws).drawList);
     resetDateRange(ws);
     st(ws).statsRange = ws.drawCount();
     st(ws).lottery.statsRange = st(ws).statsRange;

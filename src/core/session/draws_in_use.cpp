@@ -1,11 +1,11 @@
 #include "core/session/draws_in_use.h"
 
 #include "core/base/numbered_strings.h"
-#include "core/session/workspace.h"
 #include "core/history/draw_date.h"
 #include "core/history/history_file.h"
-#include "core/session/recompute.h"
 #include "core/session/internal/workspace_access.h"
+#include "core/session/recompute.h"
+#include "core/session/workspace.h"
 
 namespace sorvanta {
 
@@ -31,8 +31,8 @@ int indexOfKey(const std::vector<int>& keys, int key) {
 void loadSelected(Workspace& ws, int fromKey, int toKey) {
     LoadHistoryOptions options;
     options.selected = SelectedRange{fromKey, toKey};
-    LoadHistoryResult r = loadHistory(ws.fs(), ws.prompt(), st(ws).lottery, st(ws).dateOrder, options,
-                                      st(ws).drawList);
+    LoadHistoryResult r = loadHistory(ws.fs(), ws.prompt(), st(ws).lottery, st(ws).dateOrder,
+                                      options, st(ws).drawList);
     DrawDateLists& lists = st(ws).drawDates;
     lists.fromDates = std::move(r.fromDates);
     lists.fromKeys = std::move(r.fromKeys);

@@ -5,13 +5,13 @@
 
 #include "core/base/file_error.h"
 #include "core/base/numbered_strings.h"
-#include "core/session/workspace.h"
 #include "core/engine/category_tests.h"
 #include "core/filters/filter_apply.h"
 #include "core/filters/filter_file.h"
 #include "core/filters/filter_messages.h"
 #include "core/filters/user_ranges.h"
 #include "core/session/internal/workspace_access.h"
+#include "core/session/workspace.h"
 
 namespace sorvanta {
 namespace {
@@ -21,8 +21,8 @@ constexpr size_t kMaxFileNameLength = 12;  // what a lottery record's filterFile
 
 bool endsWithNoCase(const std::string& s, const std::string& suffix) {
     if (s.size() < suffix.size()) return false;
-    return std::equal(suffix.begin(), suffix.end(), s.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-                      [](char a, char b) {
+    return std::equal(suffix.begin(), suffix.end(),
+                      s.end() - static_cast<std::ptrdiff_t>(suffix.size()), [](char a, char b) {
                           return std::tolower(static_cast<unsigned char>(a)) ==
                                  std::tolower(static_cast<unsigned char>(b));
                       });
@@ -31,7 +31,8 @@ bool endsWithNoCase(const std::string& s, const std::string& suffix) {
 bool validFileName(const std::string& name, const std::string& extension) {
     if (name.size() <= extension.size() || name.size() > kMaxFileNameLength) return false;
     for (unsigned char c : name)
-        if (c < 32 || std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
+        if (c < 32 ||
+            std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
             return false;
     return name[0] != '.' && name[0] != ' ';
 }
@@ -50,10 +51,13 @@ FilterSetCommands::FilterSetCommands(Workspace& ws, FilterDialogs dialogs, Filte
     : ws_(ws), dialogs_(std::move(dialogs)), hooks_(std::move(hooks)) {}
 
 std::string FilterSetCommands::currentTitle() const {
-    return st(ws_).filterSetTitle.empty() ? std::string(filtermsg::kUntitled) : st(ws_).filterSetTitle;
+    return st(ws_).filterSetTitle.empty() ? std::string(filtermsg::kUntitled)
+                                          : st(ws_).filterSetTitle;
 }
 
-std::string FilterSetCommands::filterFile() const { return fieldText(st(ws_).lottery.filterFile); }
+std::string FilterSetCommands::filterFile() const {
+    return fieldText(st(ws_).lottery.filterFile);
+}
 
 bool FilterSetCommands::readCurrentFile(std::vector<std::string>& lines) {
     FileError error;
@@ -66,7 +70,9 @@ void FilterSetCommands::changed() {
     if (hooks_.filterSetChanged) hooks_.filterSetChanged();
 }
 
-bool FilterSetCommands::filtersPresent() const { return hasFilters(st(ws_).filterSet); }
+bool FilterSetCommands::filtersPresent() const {
+    return hasFilters(st(ws_).filterSet);
+}
 
 bool FilterSetCommands::filterFileHasSets() const {
     const auto size = ws_.fs().size(filterFile());
@@ -135,7 +141,8 @@ bool FilterSetCommands::pasteFilterSet(const std::optional<std::string>& text) {
         ws_.prompt().inform(filtermsg::kClipboardNotValid, MessageIcon::Warning);
         return false;
     }
-    if (section->options && section->options->locksReset) ws_.prompt().inform(filtermsg::kLocksReset);
+    if (section->options && section->options->locksReset)
+        ws_.prompt().inform(filtermsg::kLocksReset);
     if (!replaceOrAdd()) return false;
     applySection(*section);
     st(ws_).filterSetNew = true;  // the pasted title need not name a section of the file
@@ -143,7 +150,8 @@ bool FilterSetCommands::pasteFilterSet(const std::optional<std::string>& text) {
 }
 
 std::optional<FilterSection> FilterSetCommands::readSection(const std::vector<std::string>& lines,
-                                                            const std::string& title, bool& notValid) {
+                                                            const std::string& title,
+                                                            bool& notValid) {
     notValid = false;
     std::optional<FilterSection> section;
     readFilterSection(lines, title, st(ws_).catalogue, st(ws_).lottery.bonusSetSize, section);
@@ -153,7 +161,8 @@ std::optional<FilterSection> FilterSetCommands::readSection(const std::vector<st
                             MessageIcon::Warning);
         return std::nullopt;
     }
-    if (section->options && section->options->locksReset) ws_.prompt().inform(filtermsg::kLocksReset);
+    if (section->options && section->options->locksReset)
+        ws_.prompt().inform(filtermsg::kLocksReset);
     return section;
 }
 
@@ -258,7 +267,8 @@ bool FilterSetCommands::deleteFilterSet() {
 }
 
 bool FilterSetCommands::openFilterFile() {
-    const std::vector<std::string> files = ws_.fs().list(filterFileExtension(st(ws_).lottery.highestNumber));
+    const std::vector<std::string> files =
+        ws_.fs().list(filterFileExtension(st(ws_).lottery.highestNumber));
     if (files.empty()) return false;
     Choice choice;
     choice.id = filtermsg::kSelectFile;
@@ -316,8 +326,10 @@ bool FilterSetCommands::applyGroupChoice(const LineGroups& groups) {
 }
 
 bool FilterSetCommands::selectGroupsOfLine(const Line& line) {
-    std::copy(std::begin(line.numbers), std::end(line.numbers), st(ws_).filterSet.currentLine.begin());
-    return applyGroupChoice(classifyLine(st(ws_).catalogue.classifier(), st(ws_).filterSet.currentLine.data()));
+    std::copy(std::begin(line.numbers), std::end(line.numbers),
+              st(ws_).filterSet.currentLine.begin());
+    return applyGroupChoice(
+        classifyLine(st(ws_).catalogue.classifier(), st(ws_).filterSet.currentLine.data()));
 }
 
 bool mayEditUserRanges(Workspace& ws, int category) {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "core/filters/line_groups.h"
 #include "core/filters/filter_text.h"
+#include "core/filters/line_groups.h"
 #include "core/lines/line.h"
 #include "core/lottery/lottery_definition.h"
 
@@ -16,10 +16,10 @@ class Workspace;
 
 // The "Save Filter Set" dialog: what it is shown and what it returns.
 struct SaveFilterSetRequest {
-    std::string title;       // proposed title (the current one, "Untitled" when none)
-    std::string fileName;    // the current filter file
-    bool updateEnabled = true;     // "&Update current set" (off for a new set)
-    bool updatePreselected = true; // else "&New filter set" is preselected
+    std::string title;              // proposed title (the current one, "Untitled" when none)
+    std::string fileName;           // the current filter file
+    bool updateEnabled = true;      // "&Update current set" (off for a new set)
+    bool updatePreselected = true;  // else "&New filter set" is preselected
 };
 struct SaveFilterSetAnswer {
     std::string title;  // as typed; "[" and "]" are removed and it is cut to 50
@@ -92,9 +92,9 @@ public:
     bool selectGroupsOfLine(const Line& line);
 
     // Command enabling.
-    bool filtersPresent() const;        // Remove, Copy, Save
-    bool filterFileHasSets() const;     // Load, Delete: the file exists and is not empty
-    bool filterFilesExist() const;      // Open: some "*.f%02d" file exists
+    bool filtersPresent() const;     // Remove, Copy, Save
+    bool filterFileHasSets() const;  // Load, Delete: the file exists and is not empty
+    bool filterFilesExist() const;   // Open: some "*.f%02d" file exists
 
 private:
     std::optional<FilterSection> readSection(const std::vector<std::string>& lines,

@@ -1,17 +1,21 @@
 #include "core/session/filter_editing.h"
 
 #include "core/base/numbered_strings.h"
-#include "core/session/workspace.h"
-#include "core/session/filter_commands.h"
 #include "core/filters/filter_messages.h"
+#include "core/session/filter_commands.h"
 #include "core/session/internal/workspace_access.h"
+#include "core/session/workspace.h"
 
 namespace sorvanta {
 namespace {
 
-auto& row(FilterChoice& s, int c) { return s.groupSelected[static_cast<size_t>(c)]; }
+auto& row(FilterChoice& s, int c) {
+    return s.groupSelected[static_cast<size_t>(c)];
+}
 
-void afterEdit(Workspace& ws) { st(ws).filterSetModified = hasFilters(st(ws).filterSet); }
+void afterEdit(Workspace& ws) {
+    st(ws).filterSetModified = hasFilters(st(ws).filterSet);
+}
 
 }  // namespace
 
@@ -31,7 +35,8 @@ CategoryEditor beginCategoryEdit(Workspace& ws, int c) {
     return CategoryEditor::NumberView;
 }
 
-bool applyGroupSelection(Workspace& ws, int c, const std::array<bool, kMaxGroups>& checked, bool lock) {
+bool applyGroupSelection(Workspace& ws, int c, const std::array<bool, kMaxGroups>& checked,
+                         bool lock) {
     if (!isGroupCategory(c)) return false;
     FilterSet& s = st(ws).filterSet;
     bool any = false;
@@ -60,10 +65,14 @@ bool offerFullCategoryRemoval(Workspace& ws) {
         if (!st(ws).catalogue.hasLabel(c, 0)) continue;
         bool all = true;
         for (int g = 0; g < kMaxGroups && all; ++g)
-            if (st(ws).catalogue.hasLabel(c, g) && !row(st(ws).filterSet, c)[static_cast<size_t>(g)]) all = false;
+            if (st(ws).catalogue.hasLabel(c, g) &&
+                !row(st(ws).filterSet, c)[static_cast<size_t>(g)])
+                all = false;
         if (!all) continue;
         const std::string name(st(ws).catalogue.categoryName(c));
-        if (ws.prompt().askYesNo(strprintf(filtertext::kAllGroupsChosen, name.c_str())) != Answer::Yes) continue;
+        if (ws.prompt().askYesNo(strprintf(filtertext::kAllGroupsChosen, name.c_str())) !=
+            Answer::Yes)
+            continue;
         row(st(ws).filterSet, c).fill(0);
         removed = true;
     }
@@ -124,8 +133,8 @@ bool applyHistoryFilter(Workspace& ws, bool accept, const std::array<bool, 7>& m
         }
     row(s, cat::kHistory).fill(0);
     row(s, cat::kHistory)[0] = inUse ? 1 : 0;
-    const bool changed =
-        wasInUse != inUse || (inUse && (wasAccept != s.historyAccept || wasMatch != s.historyMatch));
+    const bool changed = wasInUse != inUse ||
+                         (inUse && (wasAccept != s.historyAccept || wasMatch != s.historyMatch));
     if (changed) afterEdit(ws);
     return changed;
 }

@@ -44,7 +44,8 @@ CategoryEditor beginCategoryEdit(Workspace& ws, int c);
 // follows the filter list, every fully selected category is offered for
 // removal, the reduction state is reset and the second set's lines are freed.
 // Returns true when something changed.
-bool applyGroupSelection(Workspace& ws, int c, const std::array<bool, kMaxGroups>& checked, bool lock);
+bool applyGroupSelection(Workspace& ws, int c, const std::array<bool, kMaxGroups>& checked,
+                         bool lock);
 
 // Categories 0..23 whose group 0 has a label and all of whose labelled groups
 // are selected, each asked about ("All the filters have been selected in ...",

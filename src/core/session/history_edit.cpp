@@ -4,10 +4,10 @@
 
 #include "core/base/numbered_strings.h"
 #include "core/history/draw_date.h"
-#include "core/session/draws_in_use.h"
 #include "core/history/history_file.h"
 #include "core/lottery/lottery_file.h"
 #include "core/lottery/prize_categories.h"
+#include "core/session/draws_in_use.h"
 #include "core/session/internal/workspace_access.h"
 
 namespace sorvanta {
@@ -56,7 +56,9 @@ std::vector<int> historyListTabStops(const LotteryDefinition& lottery) {
 
 HistoryEditSession::HistoryEditSession(Workspace& ws) : ws_(ws), drawCountBefore_(ws.drawCount()) {}
 
-HistoryEditSession::~HistoryEditSession() { finish(); }
+HistoryEditSession::~HistoryEditSession() {
+    finish();
+}
 
 void HistoryEditSession::noteChange() {
     if (!changed_) counterStopped_ = WorkspaceAccess::pauseLineCounter(ws_, true);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/session/workspace.h"
 #include "core/history/draw_record.h"
+#include "core/session/workspace.h"
 
 namespace sorvanta {
 

@@ -15,7 +15,8 @@ HistoryImportResult importHistoryText(Workspace& ws, const std::string& path,
     HistoryImportResult result = importHistoryText(
         HistoryImportTarget{ws.fs(), ws.prompt(), s.lottery, s.dateOrder, s.drawList}, path, today,
         fileLabel);
-    if (result.outcome == HistoryImportResult::Outcome::Imported) afterHistoryChange(ws, drawCountBefore);
+    if (result.outcome == HistoryImportResult::Outcome::Imported)
+        afterHistoryChange(ws, drawCountBefore);
     return result;
 }
 

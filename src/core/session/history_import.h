@@ -12,7 +12,6 @@ namespace sorvanta {
 // after a successful import the draws in use and the analyses follow the new
 // history (afterHistoryChange).
 HistoryImportResult importHistoryText(Workspace& ws, const std::string& path,
-                                      const CalendarDate& today,
-                                      const std::string& fileLabel = {});
+                                      const CalendarDate& today, const std::string& fileLabel = {});
 
 }  // namespace sorvanta

@@ -7,7 +7,8 @@ namespace {
 
 LineSetContext lineSetContext(Workspace& ws) {
     WorkspaceState& s = st(ws);
-    return LineSetContext{ws.fs(), ws.prompt(), s.lottery, s.lineSetFileName, s.currentLineSetTitle};
+    return LineSetContext{ws.fs(), ws.prompt(), s.lottery, s.lineSetFileName,
+                          s.currentLineSetTitle};
 }
 
 }  // namespace

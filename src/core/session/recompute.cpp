@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/session/workspace.h"
 #include "core/filters/catalogue.h"
 #include "core/session/internal/workspace_access.h"
+#include "core/session/workspace.h"
 
 namespace sorvanta {
 
@@ -59,8 +59,8 @@ void recomputeStatistics(Workspace& ws) {
         in.classify = drawClassifier(st(ws).catalogue);
     }
     computeStatistics(st(ws).statistics, in, &ws.prompt());
-    buildAllReports(st(ws).statistics, st(ws).drawList, st(ws).lottery.multipleDailyDraws != 0, st(ws).statsReports,
-                    &ws.prompt());
+    buildAllReports(st(ws).statistics, st(ws).drawList, st(ws).lottery.multipleDailyDraws != 0,
+                    st(ws).statsReports, &ws.prompt());
     WorkspaceAccess::announceAnalysesChanged(ws);
 }
 

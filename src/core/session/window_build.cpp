@@ -1,11 +1,12 @@
 #include "core/session/window_build.h"
 
-#include "core/session/workspace.h"
 #include "core/session/internal/workspace_access.h"
+#include "core/session/workspace.h"
 
 namespace sorvanta {
 
-BuildStart startWindowBuild(Workspace& ws, BuildRun& run, BuildMode mode, BuildCallbacks callbacks, int threads) {
+BuildStart startWindowBuild(Workspace& ws, BuildRun& run, BuildMode mode, BuildCallbacks callbacks,
+                            int threads) {
     const int m = static_cast<int>(mode);
     const bool replacesList = m == 1 || m >= 4;
     BuildEnvironment env;

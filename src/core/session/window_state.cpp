@@ -9,8 +9,8 @@
 namespace sorvanta {
 
 std::string formatPlacement(const WindowPlacement& p) {
-    return strprintf("%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", p.flags, p.showState, p.minX, p.minY,
-                     p.maxX, p.maxY, p.left, p.top, p.right, p.bottom);
+    return strprintf("%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", p.flags, p.showState, p.minX, p.minY, p.maxX,
+                     p.maxY, p.left, p.top, p.right, p.bottom);
 }
 
 std::optional<WindowPlacement> parsePlacement(std::string_view text) {
@@ -106,8 +106,8 @@ FrameSize frameMinimumSize(int h, int v, int caption, int frame, int menu) {
     const int c = (3 * v) / 2;
     FrameSize size;
     size.width = 100 * h;
-    size.height = (2 * v + 15) + 7 * (v / 2) + 2 * v + caption + 2 * frame + 3 * (c / 2) +
-                  7 * c + 64 + 2 * menu + 2 * frame + 67;
+    size.height = (2 * v + 15) + 7 * (v / 2) + 2 * v + caption + 2 * frame + 3 * (c / 2) + 7 * c +
+                  64 + 2 * menu + 2 * frame + 67;
     return size;
 }
 

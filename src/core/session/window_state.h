@@ -13,8 +13,8 @@ namespace sorvanta {
 // A window's placement as saved in the section "Display": the fields of the
 // placement text "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d".
 struct WindowPlacement {
-    unsigned flags = 0;     // 2 when the window was maximised
-    unsigned showState = 1; // 1 normal, 2 minimised, 3 maximised
+    unsigned flags = 0;      // 2 when the window was maximised
+    unsigned showState = 1;  // 1 normal, 2 minimised, 3 maximised
     int minX = -1, minY = -1;
     int maxX = -1, maxY = -1;
     // The normal rectangle; right and bottom lie just outside it.
@@ -39,8 +39,14 @@ std::optional<WindowPlacement> parsePlacement(std::string_view text);
 inline constexpr int kChildCount = 6;
 inline constexpr std::array<std::string_view, kChildCount> kChildPlacementNames = {
     "Filters", "GroupStats", "DrawsStats", "NumberStats", "PairsStats", "TriadsStats"};
-enum ChildIndex { kFiltersChild = 0, kGroupStatsChild, kDrawsStatsChild, kNumberStatsChild,
-                  kPairsStatsChild, kTriadsStatsChild };
+enum ChildIndex {
+    kFiltersChild = 0,
+    kGroupStatsChild,
+    kDrawsStatsChild,
+    kNumberStatsChild,
+    kPairsStatsChild,
+    kTriadsStatsChild
+};
 
 inline constexpr std::string_view kDisplaySection = "Display";
 inline constexpr std::string_view kSettingsSection = "Settings";

@@ -104,7 +104,8 @@ void computeStatistics(DrawStatistics& s, const StatsInputs& in, UserPrompt* pro
         }
         for (int b = 0; b < in.bonusBallsDrawn && b < 2; ++b) {
             const int n = d.bonus[b];
-            if (n >= 1 && n <= bonusLimit) count(s.bonusNumbers[static_cast<size_t>(n)], pos, inRange);
+            if (n >= 1 && n <= bonusLimit)
+                count(s.bonusNumbers[static_cast<size_t>(n)], pos, inRange);
         }
         if (!s.hasGroups) continue;
         DrawGroups& g = s.drawGroups[static_cast<size_t>(pos - 1)];
@@ -122,8 +123,7 @@ void computeStatistics(DrawStatistics& s, const StatsInputs& in, UserPrompt* pro
         }
     }
     for (auto& row : s.groups)
-        for (GroupStat& gs : row)
-            gs.actualPercent = static_cast<float>(gs.times * 100.0 / range);
+        for (GroupStat& gs : row) gs.actualPercent = static_cast<float>(gs.times * 100.0 / range);
 
     if (!computePairStats(draws, in.highestNumber, in.ballsDrawn, range, s.pairs) && prompt)
         prompt->inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
@@ -143,11 +143,20 @@ void computeStatistics(DrawStatistics& s, const StatsInputs& in, UserPrompt* pro
         for (size_t c = 0; c < kStatsCategories; ++c) {
             const int g = s.drawGroups[i][c];
             if (g < 0 || g >= kStatsGroups) continue;
-            switch (pastDrawStatus(every[c][static_cast<size_t>(g)], back[i][c], in.overduePercent)) {
-                case GroupStatus::Cold: ++counts.cold; break;
-                case GroupStatus::Neutral: ++counts.neutral; break;
-                case GroupStatus::Overdue: ++counts.overdue; break;
-                case GroupStatus::LongOverdue: ++counts.longOverdue; break;
+            switch (
+                pastDrawStatus(every[c][static_cast<size_t>(g)], back[i][c], in.overduePercent)) {
+                case GroupStatus::Cold:
+                    ++counts.cold;
+                    break;
+                case GroupStatus::Neutral:
+                    ++counts.neutral;
+                    break;
+                case GroupStatus::Overdue:
+                    ++counts.overdue;
+                    break;
+                case GroupStatus::LongOverdue:
+                    ++counts.longOverdue;
+                    break;
             }
         }
     }

@@ -25,7 +25,7 @@ using DrawGroups = std::array<int, kStatsCategories>;
 
 // How often and how recently a number was drawn.
 struct NumberStat {
-    int timesDrawn = 0;        // draws of the range holding it
+    int timesDrawn = 0;         // draws of the range holding it
     RecentDraws recentDraws{};  // over the whole history
 };
 

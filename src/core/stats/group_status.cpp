@@ -14,7 +14,9 @@ double everyFromText(std::string_view everyText) {
 }
 
 namespace {
-double widened(double every, int overduePercent) { return every * (100 + overduePercent) / 100.0; }
+double widened(double every, int overduePercent) {
+    return every * (100 + overduePercent) / 100.0;
+}
 }  // namespace
 
 GroupStatus currentGroupStatus(double every, int drawsSince, int overduePercent) {

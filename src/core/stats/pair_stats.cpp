@@ -7,9 +7,13 @@
 
 namespace sorvanta {
 
-std::int64_t pairIndex(int a, int b) { return a + binomial(b - 1, 2); }
+std::int64_t pairIndex(int a, int b) {
+    return a + binomial(b - 1, 2);
+}
 
-std::int64_t triadIndex(int a, int b, int c) { return a + binomial(b - 1, 2) + binomial(c - 1, 3); }
+std::int64_t triadIndex(int a, int b, int c) {
+    return a + binomial(b - 1, 2) + binomial(c - 1, 3);
+}
 
 namespace {
 
@@ -80,7 +84,8 @@ bool computeTuples(const DrawList& draws, int highestNumber, int ballsDrawn, int
     const int total = static_cast<int>(draws.size());
     for (int pos = 1; pos <= total; ++pos) {
         int x[6];
-        const int n = drawNumbers(draws[static_cast<size_t>(pos - 1)], highestNumber, ballsDrawn, x);
+        const int n =
+            drawNumbers(draws[static_cast<size_t>(pos - 1)], highestNumber, ballsDrawn, x);
         const bool inRange = pos <= range;
         forEachTuple<T>(x, n, [&](std::int64_t index) {
             if (inRange) ++counts[static_cast<size_t>(index)];
@@ -89,7 +94,8 @@ bool computeTuples(const DrawList& draws, int highestNumber, int ballsDrawn, int
     }
     try {
         for (std::int64_t i = 1; i < size; ++i)
-            if (counts[static_cast<size_t>(i)] > 0) candidates.push_back(static_cast<std::int32_t>(i));
+            if (counts[static_cast<size_t>(i)] > 0)
+                candidates.push_back(static_cast<std::int32_t>(i));
     } catch (const std::bad_alloc&) {
         return false;
     }

@@ -13,10 +13,10 @@ namespace sorvanta {
 // where it last occurred in the whole history. Ten ints, the record form the
 // winning numbers chart keeps for its own lists too.
 struct PairStat {
-    std::int32_t numbers[3];   // ascending; the third has no meaning for a pair
-    RecentDraws recentDraws;   // positions of the five most recent draws holding all of them
-    std::int32_t times;        // draws of the range holding all of them
-    std::int32_t timesCopy;    // the same value (the record stores it twice)
+    std::int32_t numbers[3];  // ascending; the third has no meaning for a pair
+    RecentDraws recentDraws;  // positions of the five most recent draws holding all of them
+    std::int32_t times;       // draws of the range holding all of them
+    std::int32_t timesCopy;   // the same value (the record stores it twice)
 };
 static_assert(sizeof(PairStat) == 40);
 

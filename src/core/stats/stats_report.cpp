@@ -37,7 +37,9 @@ constexpr int kUserFirst = 22;
 
 }  // namespace
 
-const StatsViewInfo& statsViewInfo(StatsView view) { return kViews[static_cast<size_t>(view)]; }
+const StatsViewInfo& statsViewInfo(StatsView view) {
+    return kViews[static_cast<size_t>(view)];
+}
 
 std::vector<std::string> statsHeaderLines(StatsView view, bool withBonus) {
     switch (view) {
@@ -50,12 +52,17 @@ std::vector<std::string> statsHeaderLines(StatsView view, bool withBonus) {
                     "        Times                              Times",
                     " Number Drawn   Draw History (all draws)   Drawn  Draw History (all draws)"};
         case StatsView::DrawsStats:
-            return {"                                        Odd-   Low-   Line  Line                         Long",
-                    "  Date        Numbers                   Even   High   Sum   Width  Cold Neutral Overdue Overdue"};
+            return {
+                "                                        Odd-   Low-   Line  Line                  "
+                "       Long",
+                "  Date        Numbers                   Even   High   Sum   Width  Cold Neutral "
+                "Overdue Overdue"};
         case StatsView::PairsStats:
-            return {"                  Times", " Number Pairs     Drawn         Draw History (all draws)"};
+            return {"                  Times",
+                    " Number Pairs     Drawn         Draw History (all draws)"};
         case StatsView::TriadsStats:
-            return {"                  Times", " Number Triads    Drawn         Draw History (all draws)"};
+            return {"                  Times",
+                    " Number Triads    Drawn         Draw History (all draws)"};
     }
     return {};
 }
@@ -105,11 +112,10 @@ void buildGroupReport(const DrawStatistics& stats, StatsReport& report) {
                 first = false;
             }
             const GroupStat& s = stats.group(c, g);
-            report.lines.push_back(strprintf(" %-11s %10s %6s %7s %3d %5.1f%% %s", e.label.c_str(),
-                                             e.expectedLines.c_str(), e.expectedPercent.c_str(),
-                                             e.expectedEvery.c_str(), s.times,
-                                             static_cast<double>(s.actualPercent),
-                                             drawHistoryText(s.recentDraws).c_str()));
+            report.lines.push_back(strprintf(
+                " %-11s %10s %6s %7s %3d %5.1f%% %s", e.label.c_str(), e.expectedLines.c_str(),
+                e.expectedPercent.c_str(), e.expectedEvery.c_str(), s.times,
+                static_cast<double>(s.actualPercent), drawHistoryText(s.recentDraws).c_str()));
         }
     }
 }
@@ -122,8 +128,9 @@ void buildDrawsReport(const DrawStatistics& stats, const DrawList& draws, bool m
     for (size_t i = 0; i < shown; ++i) {
         const DrawRecord& d = draws[i];
         const std::string date(fieldText(d.date));
-        const std::string dateText = multipleDailyDraws ? strprintf("%s-%d", date.c_str(), d.drawOfDay)
-                                                        : strprintf("%s  ", date.c_str());
+        const std::string dateText = multipleDailyDraws
+                                         ? strprintf("%s-%d", date.c_str(), d.drawOfDay)
+                                         : strprintf("%s  ", date.c_str());
         std::string bonus = "       ";
         if (stats.bonusBallsDrawn == 1) bonus = strprintf("(%02d)   ", d.bonus[0]);
         if (stats.bonusBallsDrawn == 2) bonus = strprintf("(%02d,%02d)", d.bonus[0], d.bonus[1]);
@@ -139,16 +146,14 @@ void buildDrawsReport(const DrawStatistics& stats, const DrawList& draws, bool m
         const DrawStatusCounts& s = stats.drawStatus[i];
         if (k == 6) {
             report.lines.push_back(strprintf(
-                kDrawsFormat6,
-                dateText.c_str(), d.numbers[0], d.numbers[1], d.numbers[2], d.numbers[3],
-                d.numbers[4], d.numbers[5], bonus.c_str(), oddEven.c_str(), lowHigh.c_str(), sum,
-                width, s.cold, s.neutral, s.overdue, s.longOverdue));
+                kDrawsFormat6, dateText.c_str(), d.numbers[0], d.numbers[1], d.numbers[2],
+                d.numbers[3], d.numbers[4], d.numbers[5], bonus.c_str(), oddEven.c_str(),
+                lowHigh.c_str(), sum, width, s.cold, s.neutral, s.overdue, s.longOverdue));
         } else {
-            report.lines.push_back(strprintf(
-                kDrawsFormat5,
-                dateText.c_str(), d.numbers[0], d.numbers[1], d.numbers[2], d.numbers[3],
-                d.numbers[4], bonus.c_str(), oddEven.c_str(), lowHigh.c_str(), sum, width, s.cold,
-                s.neutral, s.overdue, s.longOverdue));
+            report.lines.push_back(strprintf(kDrawsFormat5, dateText.c_str(), d.numbers[0],
+                                             d.numbers[1], d.numbers[2], d.numbers[3], d.numbers[4],
+                                             bonus.c_str(), oddEven.c_str(), lowHigh.c_str(), sum,
+                                             width, s.cold, s.neutral, s.overdue, s.longOverdue));
         }
     }
 }
@@ -174,7 +179,8 @@ void buildNumberReport(const DrawStatistics& stats, bool sortByIntervals, StatsR
                                      drawHistoryText(s.recentDraws).c_str());
         if (stats.hasBonus()) {
             const NumberStat& b = stats.bonusNumbers[static_cast<size_t>(number)];
-            line += strprintf("     %3d   %s", b.timesDrawn, drawHistoryText(b.recentDraws).c_str());
+            line +=
+                strprintf("     %3d   %s", b.timesDrawn, drawHistoryText(b.recentDraws).c_str());
         }
         report.lines.push_back(std::move(line));
     }
@@ -182,8 +188,9 @@ void buildNumberReport(const DrawStatistics& stats, bool sortByIntervals, StatsR
 
 namespace {
 
-void buildTupleReport(const DrawStatistics& stats, StatsView view, const std::vector<PairStat>& list,
-                      bool sortByIntervals, StatsReport& report, UserPrompt* prompt) {
+void buildTupleReport(const DrawStatistics& stats, StatsView view,
+                      const std::vector<PairStat>& list, bool sortByIntervals, StatsReport& report,
+                      UserPrompt* prompt) {
     std::vector<PairStat> sorted;
     if (sortByIntervals) {
         try {
@@ -223,7 +230,8 @@ void buildTriadReport(const DrawStatistics& stats, bool sortByIntervals, StatsRe
 StatsReports::StatsReports() {
     for (int v = 0; v < kStatsViewCount; ++v) {
         reports[static_cast<size_t>(v)].view = static_cast<StatsView>(v);
-        reports[static_cast<size_t>(v)].headerLines = statsHeaderLines(static_cast<StatsView>(v), false);
+        reports[static_cast<size_t>(v)].headerLines =
+            statsHeaderLines(static_cast<StatsView>(v), false);
     }
 }
 

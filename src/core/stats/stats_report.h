@@ -35,14 +35,16 @@ std::vector<std::string> statsHeaderLines(StatsView view, bool withBonus);
 // One report: what its window shows, its file holds and its printout prints.
 struct StatsReport {
     StatsView view = StatsView::GroupStats;
-    std::string title;                     // the report title with range and draws
+    std::string title;  // the report title with range and draws
     std::vector<std::string> headerLines;
-    std::vector<std::string> lines;        // a line beginning "*" is a bold title
+    std::vector<std::string> lines;  // a line beginning "*" is a bold title
 };
 
 // The windows show at most this many lines of a report; files and printouts all.
 inline constexpr int kMaxShownReportLines = 1500;
-inline bool isBoldReportLine(std::string_view line) { return !line.empty() && line[0] == '*'; }
+inline bool isBoldReportLine(std::string_view line) {
+    return !line.empty() && line[0] == '*';
+}
 // The text drawn for a report line (a bold line without its "*").
 inline std::string_view shownReportText(std::string_view line) {
     return isBoldReportLine(line) ? line.substr(1) : line;

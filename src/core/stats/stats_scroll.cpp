@@ -28,8 +28,9 @@ void StatsScroll::layout(const StatsViewGeometry& g) {
     vShown_ = textAreaHeight() < textHeight;
     const int visible = textAreaHeight() / g_.lineHeight;
     vMax_ = vShown_ ? std::max(0, (g_.lineCount - visible + 6) * g_.lineHeight) : 0;
-    hMax_ = hShown_ ? std::max(0, g_.textWidth + (vShown_ ? g_.verticalBarWidth : 0) - g_.clientWidth)
-                    : 0;
+    hMax_ = hShown_
+                ? std::max(0, g_.textWidth + (vShown_ ? g_.verticalBarWidth : 0) - g_.clientWidth)
+                : 0;
     setVertical(vShown_ ? vOffset_ : 0);
     setHorizontal(hShown_ ? hOffset_ : 0);
 }
@@ -44,10 +45,16 @@ void StatsScroll::releaseVertical(int percent) {
     setVertical(percent * g_.lineCount / 100 * g_.lineHeight);
 }
 
-void StatsScroll::releaseHorizontal(int percent) { setHorizontal(percent * hMax_ / 100); }
+void StatsScroll::releaseHorizontal(int percent) {
+    setHorizontal(percent * hMax_ / 100);
+}
 
-void StatsScroll::setVertical(int offset) { vOffset_ = std::clamp(offset, 0, vMax_); }
+void StatsScroll::setVertical(int offset) {
+    vOffset_ = std::clamp(offset, 0, vMax_);
+}
 
-void StatsScroll::setHorizontal(int offset) { hOffset_ = std::clamp(offset, 0, hMax_); }
+void StatsScroll::setHorizontal(int offset) {
+    hOffset_ = std::clamp(offset, 0, hMax_);
+}
 
 }  // namespace sorvanta

@@ -6,12 +6,12 @@ namespace sorvanta {
 struct StatsViewGeometry {
     int clientWidth = 0;
     int clientHeight = 0;
-    int headerHeight = 0;     // the header band: two text lines (three for numbers with bonus)
-    int lineHeight = 1;       // one report line
-    int textWidth = 0;        // width of the header line that sets the text width
+    int headerHeight = 0;  // the header band: two text lines (three for numbers with bonus)
+    int lineHeight = 1;    // one report line
+    int textWidth = 0;     // width of the header line that sets the text width
     int verticalBarWidth = 0;
     int horizontalBarHeight = 0;
-    int lineCount = 0;        // report lines shown (at most kMaxShownReportLines)
+    int lineCount = 0;  // report lines shown (at most kMaxShownReportLines)
 };
 
 // Scrolling of a statistics window: which bars are shown, their maxima and the

@@ -5,8 +5,8 @@
 #include <QLocale>
 #include <QStandardPaths>
 
-#include "core/session/current_lottery.h"
 #include "core/base/numbered_strings.h"
+#include "core/session/current_lottery.h"
 #include "gui/app/data_folder_setup.h"
 #include "gui/filters/filter_set_dialogs.h"
 #include "gui/history/duplicate_date_dialog.h"
@@ -70,9 +70,10 @@ bool CVandorApp::prepareDataFolder() {
     dataFolder_ = options_.dataFolder.isEmpty() ? defaultDataFolderPath() : options_.dataFolder;
     dataFolder_ = QDir::cleanPath(QDir(dataFolder_).absolutePath());
     if (!setUpDataFolder(dataFolder_)) {
-        prompt_->inform(strprintf("%s <%d>", std::string(numberedString(kInitialisingError)).c_str(),
-                                  kDataFolderCode),
-                        MessageIcon::Error);
+        prompt_->inform(
+            strprintf("%s <%d>", std::string(numberedString(kInitialisingError)).c_str(),
+                      kDataFolderCode),
+            MessageIcon::Error);
         return false;
     }
     QDir::setCurrent(dataFolder_);

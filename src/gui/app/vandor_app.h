@@ -16,9 +16,9 @@ class QtPrompt;
 
 // How the program was started.
 struct StartOptions {
-    QString dataFolder;      // --data DIR; empty: the user's data folder
-    QString argument;        // a lottery or history file to open
-    bool splash = true;      // --no-splash or SORVANTA_NO_SPLASH=1 skip the splash
+    QString dataFolder;  // --data DIR; empty: the user's data folder
+    QString argument;    // a lottery or history file to open
+    bool splash = true;  // --no-splash or SORVANTA_NO_SPLASH=1 skip the splash
 };
 StartOptions parseStartOptions(const QStringList& arguments);
 

@@ -53,7 +53,8 @@ CKelBuild::CKelBuild(std::int64_t total, BuildMode mode, QWidget* parent) : CKel
         fromCore(std::string("Checking ") + groupThousands(total) + " lottery lines...."), this);
     checking->setObjectName(QStringLiteral("checkingLabel"));
     checking->setAlignment(Qt::AlignCenter);
-    foundText_ = stats ? QStringLiteral("Checking line:") : QStringLiteral("Matching lines found :");
+    foundText_ =
+        stats ? QStringLiteral("Checking line:") : QStringLiteral("Matching lines found :");
     found_ = new QLabel(this);
     found_->setObjectName(QStringLiteral("foundLabel"));
     found_->setAlignment(Qt::AlignCenter);
@@ -90,8 +91,9 @@ void CKelBuild::reject() {
 
 // --- Build Options -------------------------------------------------------------
 
-CKelBuildOpt::CKelBuildOpt(const BuildOptions& options, int numberSets, bool groupCategoryActive, bool advanced,
-                           QWidget* parent, std::function<bool(BuildOptions&)> passFilters)
+CKelBuildOpt::CKelBuildOpt(const BuildOptions& options, int numberSets, bool groupCategoryActive,
+                           bool advanced, QWidget* parent,
+                           std::function<bool(BuildOptions&)> passFilters)
     : CKelDlg(parent), options_(options), passFilters_(std::move(passFilters)) {
     setObjectName(QStringLiteral("buildOptionsDialog"));
     setWindowTitle(QStringLiteral("Build Options"));
@@ -101,7 +103,8 @@ CKelBuildOpt::CKelBuildOpt(const BuildOptions& options, int numberSets, bool gro
     advanced_->setChecked(advanced);
 
     auto* sets = new QGroupBox(QStringLiteral("Number sets"), this);
-    passAll_ = new QRadioButton(QStringLiteral("O&nly accept entries which pass all number sets"), sets);
+    passAll_ =
+        new QRadioButton(QStringLiteral("O&nly accept entries which pass all number sets"), sets);
     passAll_->setObjectName(QStringLiteral("passAllButton"));
     tolerate_ = new QRadioButton(QStringLiteral("Acce&pt entries which fail up to"), sets);
     tolerate_->setObjectName(QStringLiteral("tolerateButton"));
@@ -185,11 +188,14 @@ BuildOptions CKelBuildOpt::options() const {
     return o;
 }
 
-bool CKelBuildOpt::advancedBuildEnabled() const { return advanced_->isChecked(); }
+bool CKelBuildOpt::advancedBuildEnabled() const {
+    return advanced_->isChecked();
+}
 
 // --- Advanced Build Options ------------------------------------------------------
 
-CKelAdvBuild::CKelAdvBuild(const Choice& choice, QWidget* parent, std::function<void()> help) : CKelDlg(parent) {
+CKelAdvBuild::CKelAdvBuild(const Choice& choice, QWidget* parent, std::function<void()> help)
+    : CKelDlg(parent) {
     setObjectName(QStringLiteral("advancedBuildDialog"));
     setWindowTitle(QStringLiteral("Advanced Build Options"));
     struct Mode {
@@ -200,14 +206,16 @@ CKelAdvBuild::CKelAdvBuild(const Choice& choice, QWidget* parent, std::function<
     };
     static const Mode kModes[] = {
         {"&Normal Build", "normalBuildButton", "Execute a normal build.", ""},
-        {"&List Lines which Fail Filters", "failingLinesButton", "List all the lines which fail the current filters.",
-         "NOT"},
+        {"&List Lines which Fail Filters", "failingLinesButton",
+         "List all the lines which fail the current filters.", "NOT"},
         {"&Apply Filters to Current List Only", "applyToCurrentButton",
-         "Apply filters to the lines in the current list only,\nrather than all possible lines.", "List 1 AND List 2"},
+         "Apply filters to the lines in the current list only,\nrather than all possible lines.",
+         "List 1 AND List 2"},
         {"Add &Previous Lines to Built List", "addPreviousButton",
          "Execute a normal build and add the lines\nin the current list.", "List 1 OR List 2"},
         {"&Exclude Common Lines from Build", "excludeCommonButton",
-         "Add new list to previous list but exclude any\nlines common to both lists.", "List 1 XOR List 2"},
+         "Add new list to previous list but exclude any\nlines common to both lists.",
+         "List 1 XOR List 2"},
     };
     auto* layout = new QVBoxLayout(this);
     const int available = static_cast<int>(choice.options.size());
@@ -276,7 +284,9 @@ CKelAdvBuild::CKelAdvBuild(const Choice& choice, QWidget* parent, std::function<
 }
 
 QPushButton* CKelAdvBuild::modeButton(int index) const {
-    return index >= 0 && index < static_cast<int>(buttons_.size()) ? buttons_[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(buttons_.size())
+               ? buttons_[static_cast<size_t>(index)]
+               : nullptr;
 }
 
 int CKelAdvBuild::ask(const Choice& choice, QWidget* parent, std::function<void()> help) {

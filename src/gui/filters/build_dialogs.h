@@ -66,8 +66,9 @@ public:
     // `passFilters`, when given, is the pass-count dialog: it edits the options
     // for the active categories and returns false for Cancel. Without it the
     // "Set Pass Filters" button stays disabled.
-    CKelBuildOpt(const BuildOptions& options, int numberSets, bool groupCategoryActive, bool advanced,
-                 QWidget* parent = nullptr, std::function<bool(BuildOptions&)> passFilters = {});
+    CKelBuildOpt(const BuildOptions& options, int numberSets, bool groupCategoryActive,
+                 bool advanced, QWidget* parent = nullptr,
+                 std::function<bool(BuildOptions&)> passFilters = {});
 
     BuildOptions options() const;
     bool advancedBuildEnabled() const;
@@ -97,7 +98,8 @@ private:
 class CKelAdvBuild : public CKelDlg {
     Q_OBJECT
 public:
-    explicit CKelAdvBuild(const Choice& choice, QWidget* parent = nullptr, std::function<void()> help = {});
+    explicit CKelAdvBuild(const Choice& choice, QWidget* parent = nullptr,
+                          std::function<void()> help = {});
     // The index of the chosen option, -1 for "&Cancel".
     int chosen() const { return chosen_; }
     QPushButton* modeButton(int index) const;

@@ -24,10 +24,12 @@ namespace sorvanta::gui {
 CKelSaveFilt::CKelSaveFilt(const SaveFilterSetRequest& r, QWidget* parent) : CKelDlg(parent) {
     setObjectName(QStringLiteral("saveFilterSetDialog"));
     setWindowTitle(QString::fromLatin1(filtermsg::kSaveFilterSetCaption));
-    title_ = new QLineEdit(fromCore(r.title == filtermsg::kUntitled ? std::string() : r.title), this);
+    title_ =
+        new QLineEdit(fromCore(r.title == filtermsg::kUntitled ? std::string() : r.title), this);
     title_->setObjectName(QStringLiteral("titleEdit"));
     title_->setMaxLength(50);
-    title_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\\[\\]]*")), title_));
+    title_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\\[\\]]*")), title_));
     title_->setMinimumWidth(title_->fontMetrics().averageCharWidth() * 40);
     auto* file = new QLabel(QStringLiteral("Filter file:  %1").arg(fromCore(r.fileName)), this);
     file->setObjectName(QStringLiteral("fileLabel"));
@@ -57,7 +59,8 @@ SaveFilterSetAnswer CKelSaveFilt::answer() const {
     return SaveFilterSetAnswer{toCore(title_->text()), update_->isChecked()};
 }
 
-std::optional<SaveFilterSetAnswer> CKelSaveFilt::ask(const SaveFilterSetRequest& request, QWidget* parent) {
+std::optional<SaveFilterSetAnswer> CKelSaveFilt::ask(const SaveFilterSetRequest& request,
+                                                     QWidget* parent) {
     CKelSaveFilt dialog(request, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.answer();
@@ -65,8 +68,8 @@ std::optional<SaveFilterSetAnswer> CKelSaveFilt::ask(const SaveFilterSetRequest&
 
 // --- Lists ---------------------------------------------------------------------
 
-CKelSelFilt::CKelSelFilt(const QString& caption, const std::vector<std::string>& entries, const QString& okText,
-                         QWidget* parent)
+CKelSelFilt::CKelSelFilt(const QString& caption, const std::vector<std::string>& entries,
+                         const QString& okText, QWidget* parent)
     : CKelDlg(parent) {
     setObjectName(QStringLiteral("selectDialog"));
     setWindowTitle(caption);
@@ -74,7 +77,8 @@ CKelSelFilt::CKelSelFilt(const QString& caption, const std::vector<std::string>&
     list_->setObjectName(QStringLiteral("selectList"));
     for (const std::string& e : entries) list_->addItem(fromCore(e));
     if (list_->count() > 0) list_->setCurrentRow(0);
-    list_->setMinimumSize(list_->fontMetrics().averageCharWidth() * 40, list_->fontMetrics().height() * 12);
+    list_->setMinimumSize(list_->fontMetrics().averageCharWidth() * 40,
+                          list_->fontMetrics().height() * 12);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     auto* buttons = okCancelButtons(
@@ -86,27 +90,34 @@ CKelSelFilt::CKelSelFilt(const QString& caption, const std::vector<std::string>&
     layout->addWidget(buttons);
 }
 
-int CKelSelFilt::chosen() const { return list_->currentRow(); }
+int CKelSelFilt::chosen() const {
+    return list_->currentRow();
+}
 
 int CKelSelFilt::ask(const Choice& choice, QWidget* parent) {
     const bool deleting = choice.id.ends_with(":Delete");
-    const QString caption = choice.id.starts_with(filtermsg::kSelectFile) ? QString::fromLatin1(filtermsg::kSelectFile)
-                                                                         : QString::fromLatin1(filtermsg::kSelectFilterSet);
-    CKelSelFilt dialog(caption, choice.options, deleting ? QStringLiteral("Delete") : QString(), parent);
+    const QString caption = choice.id.starts_with(filtermsg::kSelectFile)
+                                ? QString::fromLatin1(filtermsg::kSelectFile)
+                                : QString::fromLatin1(filtermsg::kSelectFilterSet);
+    CKelSelFilt dialog(caption, choice.options, deleting ? QStringLiteral("Delete") : QString(),
+                       parent);
     return dialog.exec() == QDialog::Accepted ? dialog.chosen() : -1;
 }
 
 // --- Replace or add ------------------------------------------------------------
 
-CKelLoaded::CKelLoaded(const QString& caption, const QString& text, QWidget* parent) : CKelDlg(parent) {
+CKelLoaded::CKelLoaded(const QString& caption, const QString& text, QWidget* parent)
+    : CKelDlg(parent) {
     setObjectName(QStringLiteral("replaceOrAddDialog"));
     setWindowTitle(caption);
     auto* label = new QLabel(text, this);
     label->setObjectName(QStringLiteral("questionLabel"));
     auto* buttons = new QDialogButtonBox(this);
-    auto* replace = buttons->addButton(QString::fromLatin1(filtermsg::kReplace), QDialogButtonBox::AcceptRole);
+    auto* replace =
+        buttons->addButton(QString::fromLatin1(filtermsg::kReplace), QDialogButtonBox::AcceptRole);
     replace->setObjectName(QStringLiteral("replaceButton"));
-    auto* add = buttons->addButton(QString::fromLatin1(filtermsg::kAdd), QDialogButtonBox::AcceptRole);
+    auto* add =
+        buttons->addButton(QString::fromLatin1(filtermsg::kAdd), QDialogButtonBox::AcceptRole);
     add->setObjectName(QStringLiteral("addButton"));
     auto* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("cancelButton"));
@@ -159,13 +170,17 @@ void registerChoiceDialogs(QtPrompt& prompt, std::function<void()> help) {
     prompt.setChoiceDialog(select, &CKelSelFilt::ask);
     prompt.setChoiceDialog(select + QStringLiteral(":Delete"), &CKelSelFilt::ask);
     prompt.setChoiceDialog(QString::fromLatin1(filtermsg::kSelectFile), &CKelSelFilt::ask);
-    prompt.setChoiceDialog(QString::fromLatin1(filtermsg::kLoadedFiltersCaption), [](const Choice& c, QWidget* parent) {
-        return CKelLoaded::ask(QString::fromLatin1(filtermsg::kLoadedFiltersCaption), c, parent);
-    });
+    prompt.setChoiceDialog(QString::fromLatin1(filtermsg::kLoadedFiltersCaption),
+                           [](const Choice& c, QWidget* parent) {
+                               return CKelLoaded::ask(
+                                   QString::fromLatin1(filtermsg::kLoadedFiltersCaption), c,
+                                   parent);
+                           });
     prompt.setChoiceDialog(QString::fromLatin1(kSelectLineSetChoice), &CKelSelln::ask);
     prompt.setChoiceDialog(QString::fromLatin1(kLoadLinesChoice), &CKelNewLines::ask);
-    prompt.setChoiceDialog(QString::fromLatin1(kAdvancedBuildChoice),
-                           [help](const Choice& c, QWidget* parent) { return CKelAdvBuild::ask(c, parent, help); });
+    prompt.setChoiceDialog(
+        QString::fromLatin1(kAdvancedBuildChoice),
+        [help](const Choice& c, QWidget* parent) { return CKelAdvBuild::ask(c, parent, help); });
 }
 
 }  // namespace sorvanta::gui

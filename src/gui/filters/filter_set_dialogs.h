@@ -25,7 +25,8 @@ class CKelSaveFilt : public CKelDlg {
 public:
     CKelSaveFilt(const SaveFilterSetRequest& request, QWidget* parent = nullptr);
     SaveFilterSetAnswer answer() const;
-    static std::optional<SaveFilterSetAnswer> ask(const SaveFilterSetRequest& request, QWidget* parent);
+    static std::optional<SaveFilterSetAnswer> ask(const SaveFilterSetRequest& request,
+                                                  QWidget* parent);
 
 private:
     QLineEdit* title_;
@@ -38,8 +39,8 @@ private:
 class CKelSelFilt : public CKelDlg {
     Q_OBJECT
 public:
-    CKelSelFilt(const QString& caption, const std::vector<std::string>& entries, const QString& okText,
-                QWidget* parent = nullptr);
+    CKelSelFilt(const QString& caption, const std::vector<std::string>& entries,
+                const QString& okText, QWidget* parent = nullptr);
     int chosen() const;
     QListWidget* list() const { return list_; }
     static int ask(const Choice& choice, QWidget* parent);

@@ -7,13 +7,13 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "core/session/command_rules.h"
 #include "core/engine/build_options.h"
-#include "core/session/window_build.h"
-#include "core/session/filter_editing.h"
 #include "core/filters/filter_list.h"
 #include "core/filters/filter_summary.h"
+#include "core/session/command_rules.h"
+#include "core/session/filter_editing.h"
 #include "core/session/recompute.h"
+#include "core/session/window_build.h"
 #include "gui/filters/build_dialogs.h"
 #include "gui/filters/filter_set_dialogs.h"
 #include "gui/filters/filters_window_parts.h"
@@ -53,14 +53,17 @@ bool ownAction(int b) {
 
 }  // namespace
 
-CKelFilt::CKelFilt(Workspace& ws, QWidget* parent) : QWidget(parent), ws_(ws), expanded_(kGroupHeadingItem) {
+CKelFilt::CKelFilt(Workspace& ws, QWidget* parent)
+    : QWidget(parent), ws_(ws), expanded_(kGroupHeadingItem) {
     setObjectName(QStringLiteral("Filters"));
     setWindowTitle(QStringLiteral("Filters"));
     setWindowIcon(commandIcon(cmd::kFiltersWindow));
     setMinimumSize(560, 330);
 
     FilterDialogs dialogs;
-    dialogs.saveFilterSet = [this](const SaveFilterSetRequest& r) { return CKelSaveFilt::ask(r, this); };
+    dialogs.saveFilterSet = [this](const SaveFilterSetRequest& r) {
+        return CKelSaveFilt::ask(r, this);
+    };
     dialogs.newFilterFileName = [this]() { return CKelNewFile::ask(this); };
     FilterHooks hooks;
     hooks.stopLineCounter = [this] { stopLineCounter(); };
@@ -136,13 +139,18 @@ CKelFilt::~CKelFilt() {
     }
 }
 
-CKelGroups* CKelFilt::groupDialog() const { return groupDialog_; }
-CKelBuild* CKelFilt::progressDialog() const { return progress_; }
+CKelGroups* CKelFilt::groupDialog() const {
+    return groupDialog_;
+}
+CKelBuild* CKelFilt::progressDialog() const {
+    return progress_;
+}
 
 // --- Lists and summary -----------------------------------------------------
 
 void CKelFilt::buildCategoryList() {
-    const int current = categories_->currentItem() ? categories_->currentItem()->data(kCategoryRole).toInt() : -2;
+    const int current =
+        categories_->currentItem() ? categories_->currentItem()->data(kCategoryRole).toInt() : -2;
     categories_->clear();
     if (!ws_.catalogue().valid()) return;
     for (const CategoryListItem& i : categoryListItems(ws_.catalogue(), expanded_)) {
@@ -164,7 +172,8 @@ void CKelFilt::expandHeading(int itemData) {
     for (int i = 0; i < categories_->count(); ++i)
         if (categories_->item(i)->data(kItemDataRole).toInt() == itemData) {
             // The first category under the heading, ready for "&Add".
-            const int next = i + 1 < categories_->count() && categories_->item(i + 1)->data(kCategoryRole).toInt() >= 0
+            const int next = i + 1 < categories_->count() &&
+                                     categories_->item(i + 1)->data(kCategoryRole).toInt() >= 0
                                  ? i + 1
                                  : i;
             categories_->setCurrentRow(next);
@@ -191,8 +200,8 @@ void CKelFilt::rebuildFilterList(int selectData, int selectRow) {
         const std::string text = filterEntryText(e, ws_.filterSet(), ctx);
         auto* item = new QListWidgetItem(fromCore(text), filters_);
         item->setData(kItemDataRole, e);
-        item->setData(kShadeRole,
-                      static_cast<int>(entryShade(text, ws_.lottery().overduePercent(), ws_.drawCount())));
+        item->setData(kShadeRole, static_cast<int>(entryShade(text, ws_.lottery().overduePercent(),
+                                                              ws_.drawCount())));
     }
     int row = -1;
     for (int i = 1; i < filters_->count(); ++i)
@@ -206,14 +215,17 @@ void CKelFilt::refreshEntries() {
     updateSummary();
 }
 
-int CKelFilt::filterListLines() const { return filters_->count(); }
+int CKelFilt::filterListLines() const {
+    return filters_->count();
+}
 
 void CKelFilt::updateSummary() {
     SummaryBar::Content c;
     const int entries = static_cast<int>(filterEntries(ws_.filterSet()).size());
     c.filters = fromCore(filterCountText(entries, ws_.filterSetTitle()));
     if (ws_.catalogue().valid() && hasBuildFilters(ws_.filterSet())) {
-        c.draws = fromCore(matchingDrawsText(matchingDraws_, matchingPositions_, ws_.lottery().separateBonusSet != 0));
+        c.draws = fromCore(matchingDrawsText(matchingDraws_, matchingPositions_,
+                                             ws_.lottery().separateBonusSet != 0));
         c.drawShare = fromCore(shareText(matchingDraws_, ws_.statsRange()));
     }
     c.lines = fromCore(lineCountText(ws_.lineCount(), ws_.currentLineSetTitle()));
@@ -247,7 +259,8 @@ void CKelFilt::updateButtons() {
     on[RemoveButton] = entry >= 0 && entryCategory(entry) != cat::kBonusBalls;
     for (int b = 0; b < ButtonCount; ++b) {
         const bool available = ownAction(b) || actions_[static_cast<size_t>(b)] != nullptr;
-        buttons_[static_cast<size_t>(b)]->setEnabled(!busy_ && available && on[static_cast<size_t>(b)]);
+        buttons_[static_cast<size_t>(b)]->setEnabled(!busy_ && available &&
+                                                     on[static_cast<size_t>(b)]);
     }
     categories_->setEnabled(!busy_);
     filters_->setEnabled(!busy_);
@@ -271,8 +284,8 @@ void CKelFilt::refresh() {
 
 void CKelFilt::filterSetChanged() {
     if (ws_.catalogue().valid()) {
-        matchingDraws_ = countMatchingDraws(ws_.filterSet(), ws_.catalogue(), ws_.drawList(), ws_.statsRange(),
-                                            matchingPositions_);
+        matchingDraws_ = countMatchingDraws(ws_.filterSet(), ws_.catalogue(), ws_.drawList(),
+                                            ws_.statsRange(), matchingPositions_);
     } else {
         matchingDraws_ = 0;
         matchingPositions_.fill(0);
@@ -322,7 +335,8 @@ void CKelFilt::restartLineCounter() {
             },
             Qt::QueuedConnection);
     };
-    counter_.start(ws_.filterSet(), ws_.catalogue(), ws_.drawList(), ws_.statsRange(), std::move(cb));
+    counter_.start(ws_.filterSet(), ws_.catalogue(), ws_.drawList(), ws_.statsRange(),
+                   std::move(cb));
     updateSummary();
 }
 
@@ -340,7 +354,8 @@ void CKelFilt::addPressed() {
 }
 
 void CKelFilt::categoryCurrentChanged(QListWidgetItem* item) {
-    if (item && item->data(kCategoryRole).toInt() < 0 && item->data(kItemDataRole).toInt() != expanded_) {
+    if (item && item->data(kCategoryRole).toInt() < 0 &&
+        item->data(kItemDataRole).toInt() != expanded_) {
         const int heading = item->data(kItemDataRole).toInt();
         QTimer::singleShot(0, this, [this, heading] { expandHeading(heading); });
     }
@@ -369,12 +384,17 @@ void CKelFilt::chooseCategory(int c, int sub) {
     const CategoryEditor editor = beginCategoryEdit(ws_, c);
     updateSummary();
     switch (editor) {
-        case CategoryEditor::GroupDialog: openGroupDialog(c); break;
-        case CategoryEditor::HistoryDialog: openHistoryDialog(); break;
+        case CategoryEditor::GroupDialog:
+            openGroupDialog(c);
+            break;
+        case CategoryEditor::HistoryDialog:
+            openHistoryDialog();
+            break;
         case CategoryEditor::NumberView:
             if (numberEditor_) numberEditor_(c, sub);
             break;
-        case CategoryEditor::None: break;
+        case CategoryEditor::None:
+            break;
     }
 }
 
@@ -420,8 +440,8 @@ void CKelFilt::removePressed() {
     if (e < 0 || entryCategory(e) == cat::kBonusBalls) return;
     const int row = filters_->currentRow();
     const bool restart = removeFilterEntry(ws_, e);
-    matchingDraws_ = countMatchingDraws(ws_.filterSet(), ws_.catalogue(), ws_.drawList(), ws_.statsRange(),
-                                        matchingPositions_);
+    matchingDraws_ = countMatchingDraws(ws_.filterSet(), ws_.catalogue(), ws_.drawList(),
+                                        ws_.statsRange(), matchingPositions_);
     rebuildFilterList(-2, row);
     if (restart) restartLineCounter();
     updateSummary();
@@ -455,9 +475,13 @@ bool CKelFilt::buildLines() {
             Qt::QueuedConnection);
     };
     cb.finished = [this, generation] {
-        QMetaObject::invokeMethod(this, [this, generation] { buildFinished(generation); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, generation] { buildFinished(generation); }, Qt::QueuedConnection);
     };
-    cb.informationBeep = [] { QMetaObject::invokeMethod(qApp, [] { QApplication::beep(); }, Qt::QueuedConnection); };
+    cb.informationBeep = [] {
+        QMetaObject::invokeMethod(
+            qApp, [] { QApplication::beep(); }, Qt::QueuedConnection);
+    };
     if (startWindowBuild(ws_, build_, mode, std::move(cb)) != BuildStart::Started) {
         setBusy(false);
         return false;
@@ -488,13 +512,15 @@ void CKelFilt::buildFinished(quint64 generation) {
     setBusy(false);
     rebuildFilterList();  // sets without members are gone
     updateSummary();
-    if (result.bonus && *result.bonus == BonusAssignment::NeedChoice && bonusChoice_) bonusChoice_();
+    if (result.bonus && *result.bonus == BonusAssignment::NeedChoice && bonusChoice_)
+        bonusChoice_();
     emit stateChanged();
 }
 
 void CKelFilt::showBuildOptions() {
     if (busy_) return;
-    CKelBuildOpt dialog(buildOptionsOf(ws_.filterSet()), static_cast<int>(ws_.filterSet().numberSets.size()),
+    CKelBuildOpt dialog(buildOptionsOf(ws_.filterSet()),
+                        static_cast<int>(ws_.filterSet().numberSets.size()),
                         ws_.filterSet().activeCategoryCount() > 0, advancedBuild_, this);
     if (dialog.exec() != QDialog::Accepted) return;
     advancedBuild_ = dialog.advancedBuildEnabled();
@@ -522,8 +548,10 @@ void CKelFilt::layoutChildren() {
     summary_->setGeometry(0, 0, w, summaryH);
     const int top = summaryH + margin;
     const int buttonH = fm.height() + 14;
-    const int columnW = std::max(fm.horizontalAdvance(QStringLiteral("One Click Prediction")) + 24, 120);
-    const int categoryW = std::max(fm.horizontalAdvance(QStringLiteral("Spacing filters")) + 60, 150);
+    const int columnW =
+        std::max(fm.horizontalAdvance(QStringLiteral("One Click Prediction")) + 24, 120);
+    const int categoryW =
+        std::max(fm.horizontalAdvance(QStringLiteral("Spacing filters")) + 60, 150);
     const int bottom = h - margin;
 
     const int columnX = w - margin - columnW;
@@ -534,7 +562,8 @@ void CKelFilt::layoutChildren() {
         y += bh + gap;
     }
     const int ballSize = std::clamp(bottom - y, 0, std::min(columnW, 72));
-    ball_->setGeometry(columnX + (columnW - ballSize) / 2, std::max(y, bottom - ballSize), ballSize, ballSize);
+    ball_->setGeometry(columnX + (columnW - ballSize) / 2, std::max(y, bottom - ballSize), ballSize,
+                       ballSize);
     ball_->setVisible(ballSize >= 32);
 
     const int listBottom = bottom - buttonH - gap;

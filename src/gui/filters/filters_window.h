@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
-#include "core/session/workspace.h"
 #include "core/engine/build_run.h"
 #include "core/engine/line_counter.h"
 #include "core/session/filter_commands.h"
+#include "core/session/workspace.h"
 
 class QListWidget;
 class QListWidgetItem;
@@ -32,8 +32,17 @@ class CKelFilt : public QWidget, private WorkspaceObserver {
 public:
     // The buttons, in column order, then "&Add" and "R&emove".
     enum Button {
-        BuildButton, ViewButton, ReduceButton, RestoreButton, StatsButton, PrintButton, OptionsButton,
-        OneClickButton, AddButton, RemoveButton, ButtonCount
+        BuildButton,
+        ViewButton,
+        ReduceButton,
+        RestoreButton,
+        StatsButton,
+        PrintButton,
+        OptionsButton,
+        OneClickButton,
+        AddButton,
+        RemoveButton,
+        ButtonCount
     };
 
     explicit CKelFilt(Workspace& ws, QWidget* parent = nullptr);

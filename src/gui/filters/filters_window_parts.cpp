@@ -14,19 +14,26 @@ namespace {
 
 QColor shadeColour(int shade, const QPalette& palette) {
     switch (static_cast<EntryShade>(shade)) {
-        case EntryShade::Blue: return {224, 224, 255};
-        case EntryShade::Green: return {224, 255, 224};
-        case EntryShade::Pink: return {255, 224, 224};
-        case EntryShade::Red: return {255, 192, 192};
-        case EntryShade::Window: break;
+        case EntryShade::Blue:
+            return {224, 224, 255};
+        case EntryShade::Green:
+            return {224, 255, 224};
+        case EntryShade::Pink:
+            return {255, 224, 224};
+        case EntryShade::Red:
+            return {255, 192, 192};
+        case EntryShade::Window:
+            break;
     }
     return palette.base().color();
 }
 
 // The numbers of a field such as "   1    4   12", each right-aligned in a cell
 // four digits wide, so the columns line up in any font.
-void drawIntervals(QPainter& p, const QString& field, qreal x, const QRectF& row, const QFontMetricsF& fm) {
-    const qreal cell = fm.horizontalAdvance(QStringLiteral("0000")) + fm.horizontalAdvance(QLatin1Char(' '));
+void drawIntervals(QPainter& p, const QString& field, qreal x, const QRectF& row,
+                   const QFontMetricsF& fm) {
+    const qreal cell =
+        fm.horizontalAdvance(QStringLiteral("0000")) + fm.horizontalAdvance(QLatin1Char(' '));
     const auto parts = field.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString& n : parts) {
         const QRectF r(x, row.top(), cell - fm.horizontalAdvance(QLatin1Char(' ')), row.height());
@@ -39,7 +46,8 @@ void drawIntervals(QPainter& p, const QString& field, qreal x, const QRectF& row
 
 // --- Category list ---------------------------------------------------------
 
-void CategoryListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void CategoryListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
     p->save();
     const bool heading = index.data(kCategoryRole).toInt() < 0;
     const bool selected = option.state & QStyle::State_Selected;
@@ -70,25 +78,30 @@ void CategoryListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option
         tri.closeSubpath();
         p->setRenderHint(QPainter::Antialiasing);
         p->fillPath(tri, p->pen().color());
-        p->drawText(face.adjusted(int(12 + 3 * s), 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+        p->drawText(face.adjusted(int(12 + 3 * s), 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                    text);
         if (selected && option.state & QStyle::State_HasFocus) {
-            p->setPen(QPen(expanded ? QColor(Qt::white) : option.palette.text().color(), 1, Qt::DotLine));
+            p->setPen(
+                QPen(expanded ? QColor(Qt::white) : option.palette.text().color(), 1, Qt::DotLine));
             p->setBrush(Qt::NoBrush);
             p->drawRect(face.adjusted(3, 3, -4, -4));
         }
     } else {
         if (selected) p->fillRect(r, option.palette.highlight());
-        p->setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
+        p->setPen(selected ? option.palette.highlightedText().color()
+                           : option.palette.text().color());
         p->setFont(option.font);
         p->drawText(r.adjusted(22, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
     }
     p->restore();
 }
 
-QSize CategoryListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+QSize CategoryListDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const {
     const int h = option.fontMetrics.height();
     const bool heading = index.data(kCategoryRole).toInt() < 0;
-    return {option.fontMetrics.horizontalAdvance(index.data().toString()) + 30, heading ? h + 10 : h + 4};
+    return {option.fontMetrics.horizontalAdvance(index.data().toString()) + 30,
+            heading ? h + 10 : h + 4};
 }
 
 // --- Filter list -----------------------------------------------------------
@@ -97,7 +110,8 @@ qreal FilterListDelegate::averageCharWidth(const QFontMetricsF& fm) {
     return fm.horizontalAdvance(QStringLiteral("ABDEabce1234567890")) / 18.0;
 }
 
-void FilterListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void FilterListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
     p->save();
     const QRect r = option.rect;
     const bool header = index.data(kHeaderRole).toBool();
@@ -130,13 +144,14 @@ void FilterListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
         const qreal end = i < 3 ? left + stops[i + 1] - (header ? 0 : avg) : r.right() - 4;
         if (!header && i == 2) {
             // The expected interval, right-aligned in its column.
-            p->drawText(QRectF(x, row.top(), end - x, row.height()), Qt::AlignVCenter | Qt::AlignRight,
-                        fields[i].trimmed());
+            p->drawText(QRectF(x, row.top(), end - x, row.height()),
+                        Qt::AlignVCenter | Qt::AlignRight, fields[i].trimmed());
         } else if (!header && i == 3) {
             drawIntervals(*p, fields[i], x, row, fm);
         } else {
             const QString shown = fm.elidedText(fields[i], Qt::ElideRight, end - x);
-            p->drawText(QRectF(x, row.top(), end - x, row.height()), Qt::AlignVCenter | Qt::AlignLeft, shown);
+            p->drawText(QRectF(x, row.top(), end - x, row.height()),
+                        Qt::AlignVCenter | Qt::AlignLeft, shown);
         }
     }
     p->restore();
@@ -169,7 +184,8 @@ QString SummaryBar::firstLine(int width) const {
     const QFontMetrics fm(bold);
     QString text = content_.filters;
     if (!content_.draws.isEmpty()) text += QStringLiteral("  ") + content_.draws;
-    const int shareWidth = content_.drawShare.isEmpty() ? 0 : fm.horizontalAdvance(content_.drawShare) + 16;
+    const int shareWidth =
+        content_.drawShare.isEmpty() ? 0 : fm.horizontalAdvance(content_.drawShare) + 16;
     const int room = width - shareWidth;
     if (fm.horizontalAdvance(text) <= room) return text;
     // Shorten at word boundaries with " ...".
@@ -183,7 +199,9 @@ QString SummaryBar::firstLine(int width) const {
     }
 }
 
-QString SummaryBar::shownFirstLine() const { return firstLine(width() - 20); }
+QString SummaryBar::shownFirstLine() const {
+    return firstLine(width() - 20);
+}
 
 void SummaryBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -203,10 +221,12 @@ void SummaryBar::paintEvent(QPaintEvent*) {
     const int y1 = 5, y2 = 5 + lineH + 3;
     const QColor ink(0x1D, 0x2A, 0x44);
     p.setPen(ink);
-    p.drawText(QRect(x, y1, r.width() - 2 * x, lineH), Qt::AlignLeft | Qt::AlignVCenter, firstLine(r.width() - 2 * x));
+    p.drawText(QRect(x, y1, r.width() - 2 * x, lineH), Qt::AlignLeft | Qt::AlignVCenter,
+               firstLine(r.width() - 2 * x));
     if (!content_.drawShare.isEmpty()) {
         p.setPen(QColor(0x1E, 0x5E, 0xB8));
-        p.drawText(QRect(x, y1, r.width() - 2 * x, lineH), Qt::AlignRight | Qt::AlignVCenter, content_.drawShare);
+        p.drawText(QRect(x, y1, r.width() - 2 * x, lineH), Qt::AlignRight | Qt::AlignVCenter,
+                   content_.drawShare);
     }
 
     p.setPen(ink);
@@ -214,16 +234,19 @@ void SummaryBar::paintEvent(QPaintEvent*) {
     p.drawText(QRect(x, y2, r.width() - 2 * x, lineH), Qt::AlignLeft | Qt::AlignVCenter, lines);
     int cx = x + fm.horizontalAdvance(lines) + fm.horizontalAdvance(QStringLiteral("   "));
     p.setPen(QColor(0x1E, 0x5E, 0xB8));
-    p.drawText(QRect(cx, y2, r.width() - cx, lineH), Qt::AlignLeft | Qt::AlignVCenter, content_.counter);
+    p.drawText(QRect(cx, y2, r.width() - cx, lineH), Qt::AlignLeft | Qt::AlignVCenter,
+               content_.counter);
     if (content_.counting) {
         cx += fm.horizontalAdvance(content_.counter) + 6;
         const QRect bar(cx, y2 + lineH / 2 - 4, 60, 8);
         p.fillRect(bar, Qt::white);
-        p.fillRect(QRect(bar.left(), bar.top(), bar.width() * std::clamp(content_.counterPercent, 0, 100) / 100,
-                         bar.height()),
-                   QColor(0x2F, 0x6F, 0xD0));
+        p.fillRect(
+            QRect(bar.left(), bar.top(),
+                  bar.width() * std::clamp(content_.counterPercent, 0, 100) / 100, bar.height()),
+            QColor(0x2F, 0x6F, 0xD0));
         drawFrame3d(p, bar, true);
-        p.drawText(QRect(bar.right() + 4, y2, 20, lineH), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral(")"));
+        p.drawText(QRect(bar.right() + 4, y2, 20, lineH), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral(")"));
     }
 }
 
@@ -278,7 +301,8 @@ void SpinningBall::drawFrame(QPainter& p, const QRectF& rect, int frame, int fra
             p.save();
             p.translate(cx, c.y());
             p.scale(depth, 1.0);
-            p.drawText(QRectF(-radius, -radius, 2 * radius, 2 * radius), Qt::AlignCenter, QStringLiteral("7"));
+            p.drawText(QRectF(-radius, -radius, 2 * radius, 2 * radius), Qt::AlignCenter,
+                       QStringLiteral("7"));
             p.restore();
         }
     }

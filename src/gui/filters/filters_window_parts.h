@@ -9,11 +9,12 @@ namespace sorvanta::gui {
 // The painted pieces of the Filters window.
 
 // Item data roles of the two lists.
-inline constexpr int kItemDataRole = Qt::UserRole;       // heading 1000..1003 / entry data
-inline constexpr int kCategoryRole = Qt::UserRole + 1;   // category of a category row, -1 for a heading
-inline constexpr int kExpandedRole = Qt::UserRole + 2;   // true on the expanded heading
-inline constexpr int kShadeRole = Qt::UserRole + 3;      // EntryShade of a filter entry (int)
-inline constexpr int kHeaderRole = Qt::UserRole + 4;     // true on the filter list's header row
+inline constexpr int kItemDataRole = Qt::UserRole;  // heading 1000..1003 / entry data
+inline constexpr int kCategoryRole =
+    Qt::UserRole + 1;  // category of a category row, -1 for a heading
+inline constexpr int kExpandedRole = Qt::UserRole + 2;  // true on the expanded heading
+inline constexpr int kShadeRole = Qt::UserRole + 3;     // EntryShade of a filter entry (int)
+inline constexpr int kHeaderRole = Qt::UserRole + 4;    // true on the filter list's header row
 
 // The category list: headings drawn like buttons (the expanded one dark grey
 // with white text), categories as plain text, indented under their heading.
@@ -21,7 +22,8 @@ class CategoryListDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
@@ -32,7 +34,8 @@ class FilterListDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // The average character width the tab stops are measured in.
     static qreal averageCharWidth(const QFontMetricsF& fm);
@@ -45,11 +48,11 @@ public:
     explicit SummaryBar(QWidget* parent = nullptr);
 
     struct Content {
-        QString filters;       // "12 Filters: title"
-        QString draws;         // "- 3 jackpots (1, 4, 9)" or empty
-        QString drawShare;     // "0.123%" or empty
-        QString lines;         // "1,234 Lines: Untitled"
-        QString counter;       // "(45,000" while counting, "(1,234) 0.009%" when done
+        QString filters;    // "12 Filters: title"
+        QString draws;      // "- 3 jackpots (1, 4, 9)" or empty
+        QString drawShare;  // "0.123%" or empty
+        QString lines;      // "1,234 Lines: Untitled"
+        QString counter;    // "(45,000" while counting, "(1,234) 0.009%" when done
         bool counting = false;
         int counterPercent = 0;
     };

@@ -25,11 +25,16 @@ constexpr int kBandUnits = 58;
 
 QColor intervalColour(IntervalShade s) {
     switch (s) {
-        case IntervalShade::White: return Qt::white;
-        case IntervalShade::DarkRed: return {192, 64, 64};
-        case IntervalShade::Red: return {255, 32, 32};
-        case IntervalShade::Blue: return {0, 64, 255};
-        case IntervalShade::Green: return {0, 255, 64};
+        case IntervalShade::White:
+            return Qt::white;
+        case IntervalShade::DarkRed:
+            return {192, 64, 64};
+        case IntervalShade::Red:
+            return {255, 32, 32};
+        case IntervalShade::Blue:
+            return {0, 64, 255};
+        case IntervalShade::Green:
+            return {0, 255, 64};
     }
     return Qt::white;
 }
@@ -37,7 +42,9 @@ QColor intervalColour(IntervalShade s) {
 // The legend of the three marks, top left.
 class MarkLegend : public QWidget {
 public:
-    explicit MarkLegend(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("markLegend")); }
+    explicit MarkLegend(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("markLegend"));
+    }
     QSize sizeHint() const override {
         const QFontMetrics fm(font());
         return {fm.horizontalAdvance(QStringLiteral("Long overdue")) * 3 + 90, fm.height() + 8};
@@ -49,13 +56,15 @@ protected:
         const QFontMetrics fm(font());
         const int s = fm.height();
         int x = 0;
-        const std::pair<GroupMark, const char*> marks[] = {
-            {GroupMark::LongOverdue, "Long overdue"}, {GroupMark::Overdue, "Overdue"}, {GroupMark::LastDraw, "Last draw"}};
+        const std::pair<GroupMark, const char*> marks[] = {{GroupMark::LongOverdue, "Long overdue"},
+                                                           {GroupMark::Overdue, "Overdue"},
+                                                           {GroupMark::LastDraw, "Last draw"}};
         for (const auto& [mark, text] : marks) {
             p.drawPixmap(x, (height() - s) / 2, groupMarkPicture(mark, s));
             x += s + 4;
             p.setPen(palette().windowText().color());
-            p.drawText(QRect(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, QString::fromLatin1(text));
+            p.drawText(QRect(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft,
+                       QString::fromLatin1(text));
             x += fm.horizontalAdvance(QString::fromLatin1(text)) + 18;
         }
     }
@@ -105,7 +114,8 @@ QPixmap groupMarkPicture(GroupMark mark, int size) {
         tick.moveTo(r.left() + r.width() * 0.26, r.top() + r.height() * 0.52);
         tick.lineTo(r.left() + r.width() * 0.44, r.top() + r.height() * 0.70);
         tick.lineTo(r.left() + r.width() * 0.76, r.top() + r.height() * 0.32);
-        p.setPen(QPen(Qt::white, std::max(1.5, size / 7.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(
+            QPen(Qt::white, std::max(1.5, size / 7.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(tick);
     } else {
@@ -147,7 +157,8 @@ void GroupBand::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const qreal u = unit(font());
     const QFontMetricsF fm(font());
-    auto at = [&](int column, const QString& text, const QColor& colour, int line = 0, int lines = 1) {
+    auto at = [&](int column, const QString& text, const QColor& colour, int line = 0,
+                  int lines = 1) {
         p.setPen(colour);
         const qreal right = u * column;
         const qreal lh = height() / qreal(lines);
@@ -161,8 +172,10 @@ void GroupBand::paintEvent(QPaintEvent*) {
         const qreal lh = height() / 2.0;
         p.setPen(ink);
         p.drawText(QRectF(0, 0, u * 14, lh), Qt::AlignCenter, QStringLiteral("Expected"));
-        p.drawText(QRectF(u * 14, 0, u * 18.5, lh), Qt::AlignCenter, QStringLiteral("Actual (%1 draws)").arg(statsRange_));
-        p.drawText(QRectF(u * 32.5, 0, u * 25.5, lh), Qt::AlignCenter, QStringLiteral("Actual Intervals (all draws)"));
+        p.drawText(QRectF(u * 14, 0, u * 18.5, lh), Qt::AlignCenter,
+                   QStringLiteral("Actual (%1 draws)").arg(statsRange_));
+        p.drawText(QRectF(u * 32.5, 0, u * 25.5, lh), Qt::AlignCenter,
+                   QStringLiteral("Actual Intervals (all draws)"));
         QFont small = font();
         small.setPointSizeF(small.pointSizeF() * 0.9);
         p.setFont(small);
@@ -172,7 +185,8 @@ void GroupBand::paintEvent(QPaintEvent*) {
         at(25, QStringLiteral("Every"), ink, 1, 2);
         at(32, QStringLiteral("%"), ink, 1, 2);
         p.setPen(ink);
-        p.drawText(QRectF(u * 32.8, lh, u * 6, lh), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Current"));
+        p.drawText(QRectF(u * 32.8, lh, u * 6, lh), Qt::AlignVCenter | Qt::AlignLeft,
+                   QStringLiteral("Current"));
         p.drawText(QRectF(u * 39.2, lh, u * 19, lh), Qt::AlignVCenter | Qt::AlignLeft,
                    QStringLiteral("Draw History Intervals"));
         p.setPen(palette().mid().color());
@@ -192,7 +206,8 @@ void GroupBand::paintEvent(QPaintEvent*) {
     at(kColumns[3], fromCore(r.actualEvery), white);
     at(kColumns[4], fromCore(r.actualPercent), white);
     for (size_t i = 0; i < r.intervals.size() && i < 5; ++i)
-        at(kColumns[5 + i], fromCore(r.intervals[i].text).trimmed(), intervalColour(r.intervals[i].shade));
+        at(kColumns[5 + i], fromCore(r.intervals[i].text).trimmed(),
+           intervalColour(r.intervals[i].shade));
 }
 
 // --- Dialog ----------------------------------------------------------------------
@@ -219,9 +234,11 @@ CKelGroups::CKelGroups(Workspace& ws, int category, QWidget* parent)
     if (category == cat::kWithLastDraw && ws.drawCount() > 0) {
         const DrawRecord& newest = ws.drawList().front();
         auto* last = new QGridLayout;
-        auto* numbers = new QLabel(fromCore(lastDrawNumbersText(newest, ws.lottery().ballsDrawn)), this);
+        auto* numbers =
+            new QLabel(fromCore(lastDrawNumbersText(newest, ws.lottery().ballsDrawn)), this);
         numbers->setObjectName(QStringLiteral("lastDrawNumbers"));
-        auto* date = new QLabel(fromCore(lastDrawDateText(newest, ws.lottery().multipleDailyDraws != 0)), this);
+        auto* date = new QLabel(
+            fromCore(lastDrawDateText(newest, ws.lottery().multipleDailyDraws != 0)), this);
         date->setObjectName(QStringLiteral("lastDrawDate"));
         QFont bold = numbers->font();
         bold.setBold(true);
@@ -265,8 +282,8 @@ void CKelGroups::buildRows() {
     for (QWidget* w : rowWidgets_) delete w;
     rowWidgets_.clear();
     boxes_.fill(nullptr);
-    rows_ = groupDialogRows(ws_.catalogue(), ws_.statistics(), ws_.filterSet(), category_, ws_.statsRange(),
-                            ws_.lottery().overduePercent());
+    rows_ = groupDialogRows(ws_.catalogue(), ws_.statistics(), ws_.filterSet(), category_,
+                            ws_.statsRange(), ws_.lottery().overduePercent());
     auto* heads = new GroupBand(std::nullopt, ws_.statsRange(), this);
     grid_->addWidget(heads, 0, 1);
     rowWidgets_.push_back(heads);
@@ -275,7 +292,8 @@ void CKelGroups::buildRows() {
         auto* box = new QCheckBox(fromCore(r.label), this);
         box->setObjectName(QStringLiteral("group%1").arg(r.group));
         box->setChecked(r.selected);
-        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("6-0-0-0-0-0")) + 30);
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("6-0-0-0-0-0")) +
+                             30);
         auto* band = new GroupBand(r, ws_.statsRange(), this);
         band->setObjectName(QStringLiteral("band%1").arg(r.group));
         grid_->addWidget(box, line, 0);
@@ -291,11 +309,14 @@ void CKelGroups::buildRows() {
 std::array<bool, kMaxGroups> CKelGroups::checkedGroups() const {
     std::array<bool, kMaxGroups> out{};
     for (int g = 0; g < kMaxGroups; ++g)
-        out[static_cast<size_t>(g)] = boxes_[static_cast<size_t>(g)] && boxes_[static_cast<size_t>(g)]->isChecked();
+        out[static_cast<size_t>(g)] =
+            boxes_[static_cast<size_t>(g)] && boxes_[static_cast<size_t>(g)]->isChecked();
     return out;
 }
 
-bool CKelGroups::locked() const { return lock_->isChecked(); }
+bool CKelGroups::locked() const {
+    return lock_->isChecked();
+}
 
 QCheckBox* CKelGroups::groupBox(int group) const {
     return group >= 0 && group < kMaxGroups ? boxes_[static_cast<size_t>(group)] : nullptr;
@@ -305,8 +326,9 @@ void CKelGroups::editUserRanges() {
     ownModal_ = true;
     const auto done = qScopeGuard([this] { ownModal_ = false; });
     if (!mayEditUserRanges(ws_, category_)) return;
-    CKelUser dialog(ws_.userFilters(), category_, ws_.lottery().highestNumber, ws_.lottery().ballsDrawn,
-                    fromCore(std::string(ws_.catalogue().categoryName(category_))), ws_.prompt(), this);
+    CKelUser dialog(
+        ws_.userFilters(), category_, ws_.lottery().highestNumber, ws_.lottery().ballsDrawn,
+        fromCore(std::string(ws_.catalogue().categoryName(category_))), ws_.prompt(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     if (!storeUserRanges(ws_, category_, dialog.editor().stored())) return;
     emit userRangesChanged();

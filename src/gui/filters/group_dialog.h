@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/session/workspace.h"
 #include "core/filters/group_dialog_rows.h"
+#include "core/session/workspace.h"
 #include "gui/ui/kel_dlg.h"
 
 class QCheckBox;

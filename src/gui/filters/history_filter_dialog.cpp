@@ -41,7 +41,8 @@ CKelHistFilt::CKelHistFilt(const FilterChoice& choice, int balls, int statsRange
     layout->addLayout(mode);
     layout->addWidget(new QLabel(QStringLiteral("lines which match"), this));
     layout->addLayout(counts);
-    auto* draws = new QLabel(QStringLiteral("numbers in the %1 currently selected draws.").arg(statsRange), this);
+    auto* draws = new QLabel(
+        QStringLiteral("numbers in the %1 currently selected draws.").arg(statsRange), this);
     draws->setObjectName(QStringLiteral("drawsLabel"));
     layout->addWidget(draws);
     auto* buttons = okCancelButtons();
@@ -49,7 +50,9 @@ CKelHistFilt::CKelHistFilt(const FilterChoice& choice, int balls, int statsRange
     layout->addWidget(buttons);
 }
 
-bool CKelHistFilt::acceptMatching() const { return accept_->isChecked(); }
+bool CKelHistFilt::acceptMatching() const {
+    return accept_->isChecked();
+}
 
 std::array<bool, 7> CKelHistFilt::matches() const {
     std::array<bool, 7> out{};

@@ -24,8 +24,8 @@ QAbstractSpinBox::StepEnabled RangeSpin::stepEnabled() const {
     return isEnabled() ? (StepUpEnabled | StepDownEnabled) : StepNone;
 }
 
-CKelUser::CKelUser(const UserFilterBlock& block, int category, int highest, int balls, const QString& name,
-                   UserPrompt& prompt, QWidget* parent)
+CKelUser::CKelUser(const UserFilterBlock& block, int category, int highest, int balls,
+                   const QString& name, UserPrompt& prompt, QWidget* parent)
     : CKelDlg(parent), editor_(block, category, highest, balls), prompt_(prompt) {
     setObjectName(QStringLiteral("userRangesDialog"));
     setWindowTitle(QStringLiteral("User defined - %1").arg(name));
@@ -33,7 +33,8 @@ CKelUser::CKelUser(const UserFilterBlock& block, int category, int highest, int 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("rangeList"));
     list_->setMinimumHeight(list_->fontMetrics().height() * 11 + 8);
-    list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QStringLiteral("000 - 000")) + 60);
+    list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QStringLiteral("000 - 000")) +
+                           60);
     const UserDomain d = editor_.domain();
     auto makeSpin = [&](const char* object) {
         auto* s = new RangeSpin(this);
@@ -115,8 +116,7 @@ CKelUser::CKelUser(const UserFilterBlock& block, int category, int highest, int 
 void CKelUser::refresh() {
     const int row = list_->currentRow();
     const auto texts = editor_.listTexts();
-    if (list_->count() != static_cast<int>(texts.size()) ||
-        [&] {
+    if (list_->count() != static_cast<int>(texts.size()) || [&] {
             for (int i = 0; i < list_->count(); ++i)
                 if (list_->item(i)->text() != fromCore(texts[static_cast<size_t>(i)])) return true;
             return false;

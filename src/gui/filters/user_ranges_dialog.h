@@ -31,8 +31,8 @@ protected:
 class CKelUser : public CKelDlg {
     Q_OBJECT
 public:
-    CKelUser(const UserFilterBlock& block, int category, int highest, int balls, const QString& categoryName,
-             UserPrompt& prompt, QWidget* parent = nullptr);
+    CKelUser(const UserFilterBlock& block, int category, int highest, int balls,
+             const QString& categoryName, UserPrompt& prompt, QWidget* parent = nullptr);
 
     const UserRangeEditor& editor() const { return editor_; }
     RangeSpin* lowSpin() const { return low_; }

@@ -49,7 +49,8 @@ DrawsToolBar::DrawsToolBar(Workspace& ws, QWidget* parent)
     totalCaption_ = new QLabel(QStringLiteral("Total draws:"), bar);
     total_ = new QLabel(bar);
     total_->setObjectName(QStringLiteral("totalDraws"));
-    total_->setMinimumWidth(QFontMetrics(total_->font()).horizontalAdvance(QStringLiteral("000000")));
+    total_->setMinimumWidth(
+        QFontMetrics(total_->font()).horizontalAdvance(QStringLiteral("000000")));
 
     layout->addWidget(useLabel);
     layout->addWidget(use_);
@@ -95,8 +96,8 @@ void DrawsToolBar::refresh() {
         use_->setEnabled(ws_.drawCount() > 0);
     }
     const DrawDateLists& d = ws_.drawDates();
-    for (auto [combo, dates, index] : {std::tuple{from_, &d.fromDates, d.fromIndex},
-                                       std::tuple{to_, &d.toDates, d.toIndex}}) {
+    for (auto [combo, dates, index] :
+         {std::tuple{from_, &d.fromDates, d.fromIndex}, std::tuple{to_, &d.toDates, d.toIndex}}) {
         const QSignalBlocker block(combo);
         combo->clear();
         for (const std::string& date : *dates) combo->addItem(fromCore(date));
@@ -105,7 +106,8 @@ void DrawsToolBar::refresh() {
     select_->setText(fromUtf8(selectDatesCaption(ws_)));
     select_->setEnabled(ws_.hasLottery() && (ws_.drawCount() > 0 || ws_.selectedDrawMode()));
     const bool on = ws_.selectedDrawMode();
-    for (QWidget* w : std::initializer_list<QWidget*>{fromLabel_, from_, toLabel_, to_, totalCaption_, total_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{fromLabel_, from_, toLabel_, to_, totalCaption_, total_})
         w->setEnabled(on);
     total_->setText(QString::number(ws_.drawCount()));
 }

@@ -99,7 +99,9 @@ private:
 
 CKelHist::CKelHist(HistoryEditSession& session, std::function<void(const DrawRecord&)> analyse,
                    QWidget* parent)
-    : CKelDlg(parent, 1, true), session_(session), ws_(session.workspace()),
+    : CKelDlg(parent, 1, true),
+      session_(session),
+      ws_(session.workspace()),
       analyse_(std::move(analyse)) {
     setObjectName(QStringLiteral("historyDialog"));
     setWindowTitle(QStringLiteral("History - ") + fromCore(fieldText(ws_.lottery().name)));
@@ -210,8 +212,8 @@ void CKelHist::analyseLine() {
 
 void CKelHist::drawSaved(int index, int oldIndex) {
     if (oldIndex >= 0) delete list_->takeItem(oldIndex);
-    list_->insertItem(index,
-                      fromCore(historyLineText(ws_.drawList()[static_cast<size_t>(index)], ws_.lottery())));
+    list_->insertItem(index, fromCore(historyLineText(ws_.drawList()[static_cast<size_t>(index)],
+                                                      ws_.lottery())));
     list_->setCurrentRow(index);
     list_->scrollToItem(list_->item(index));
     updateButtons();

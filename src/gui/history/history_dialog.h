@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "core/session/workspace.h"
 #include "core/session/history_edit.h"
+#include "core/session/workspace.h"
 #include "gui/ui/kel_dlg.h"
 
 class QLabel;

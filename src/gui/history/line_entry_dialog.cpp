@@ -18,7 +18,8 @@ CKelEntry::CKelEntry(const LotteryDefinition& lottery, UserPrompt& prompt, const
     setObjectName(QStringLiteral("lineEntryDialog"));
     setWindowTitle(QStringLiteral("Lottery Entry"));
     const std::array<bool, 8> enabled = lineEntryFieldsEnabled(lottery);
-    auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), this);
+    auto* digits =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), this);
     for (size_t i = 0; i < 8; ++i) {
         auto* e = new QLineEdit(this);
         e->setObjectName(i < 6 ? QStringLiteral("number%1").arg(i + 1)
@@ -28,7 +29,8 @@ CKelEntry::CKelEntry(const LotteryDefinition& lottery, UserPrompt& prompt, const
         e->setAlignment(Qt::AlignCenter);
         e->setValidator(digits);
         e->setEnabled(enabled[i]);
-        if (enabled[i] && values[i] > 0) e->setText(QString::number(values[i]).rightJustified(2, QLatin1Char('0')));
+        if (enabled[i] && values[i] > 0)
+            e->setText(QString::number(values[i]).rightJustified(2, QLatin1Char('0')));
         connect(e, &QLineEdit::textEdited, this, [this](const QString& t) {
             if (t.size() < 2) return;
             focusNextChild();

@@ -20,18 +20,12 @@ struct Row {
     int slot;
 };
 const Row kRows[] = {
-    {"Jackpot", kJackpotSlot},
-    {"Five correct + bonus", prizeSlot(5, 1)},
-    {"Five correct", prizeSlot(5, 0)},
-    {"Four correct + bonus", prizeSlot(4, 1)},
-    {"Four correct", prizeSlot(4, 0)},
-    {"Three correct + bonus", prizeSlot(3, 1)},
-    {"Three correct", prizeSlot(3, 0)},
-    {"Two correct + bonus", prizeSlot(2, 1)},
-    {"Two correct", prizeSlot(2, 0)},
-    {"One correct + bonus", prizeSlot(1, 1)},
-    {"One correct", prizeSlot(1, 0)},
-    {"Bonus only", prizeSlot(0, 1)},
+    {"Jackpot", kJackpotSlot},          {"Five correct + bonus", prizeSlot(5, 1)},
+    {"Five correct", prizeSlot(5, 0)},  {"Four correct + bonus", prizeSlot(4, 1)},
+    {"Four correct", prizeSlot(4, 0)},  {"Three correct + bonus", prizeSlot(3, 1)},
+    {"Three correct", prizeSlot(3, 0)}, {"Two correct + bonus", prizeSlot(2, 1)},
+    {"Two correct", prizeSlot(2, 0)},   {"One correct + bonus", prizeSlot(1, 1)},
+    {"One correct", prizeSlot(1, 0)},   {"Bonus only", prizeSlot(0, 1)},
 };
 
 QLineEdit* readOnly(QWidget* parent, const QString& name, const QString& text, int width) {

@@ -16,7 +16,8 @@ namespace sorvanta::gui {
 class CKelWinDraw : public CKelDlg {
     Q_OBJECT
 public:
-    CKelWinDraw(const LotteryDefinition& lottery, const DrawRecord& draw, QWidget* parent = nullptr);
+    CKelWinDraw(const LotteryDefinition& lottery, const DrawRecord& draw,
+                QWidget* parent = nullptr);
 };
 
 }  // namespace sorvanta::gui

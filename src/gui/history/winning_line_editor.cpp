@@ -33,8 +33,11 @@ QString datePattern(int dateOrder) {
 }  // namespace
 
 CKelWinline::CKelWinline(HistoryEditSession& session, int editIndex, QWidget* parent)
-    : CKelDlg(parent, 1, true), session_(session), ws_(session.workspace()),
-      editIndex_(editIndex), layout_(winningLineLayout(session.workspace().lottery())) {
+    : CKelDlg(parent, 1, true),
+      session_(session),
+      ws_(session.workspace()),
+      editIndex_(editIndex),
+      layout_(winningLineLayout(session.workspace().lottery())) {
     setObjectName(QStringLiteral("winningLineEditor"));
     setWindowTitle(QStringLiteral("Winning Line Editor"));
     buildControls();
@@ -80,7 +83,8 @@ void CKelWinline::buildControls() {
 
 // The draw: date, draw of day, numbers and bonus numbers.
 QGroupBox* CKelWinline::buildDrawBox() {
-    const auto* twoDigits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), this);
+    const auto* twoDigits =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), this);
 
     auto* drawBox = new QGroupBox(QStringLiteral("Draw"), this);
     date_ = makeEdit(QStringLiteral("dateEdit"), 10, 110);
@@ -213,9 +217,10 @@ QHBoxLayout* CKelWinline::buildButtonRow(QPushButton*& save, QPushButton*& close
     close->setObjectName(QStringLiteral("closeButton"));
     close->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
-    auto* hint = new QLabel(editIndex_ >= 0 ? QString()
-                                            : QStringLiteral("Amounts may be typed with \".\" or \",\" groups."),
-                            this);
+    auto* hint = new QLabel(
+        editIndex_ >= 0 ? QString()
+                        : QStringLiteral("Amounts may be typed with \".\" or \",\" groups."),
+        this);
     hint->setFont(smallFont());
     hint->setEnabled(false);
     buttons->addWidget(hint);
@@ -246,13 +251,20 @@ void CKelWinline::connectFieldTyping() {
 QLineEdit* CKelWinline::field(const WinningLineField& f) const {
     const auto i = static_cast<size_t>(f.index);
     switch (f.kind) {
-        case Kind::Date: return date_;
-        case Kind::DrawOfDay: return drawOfDay_;
-        case Kind::Number: return i < numbers_.size() ? numbers_[i] : nullptr;
-        case Kind::Bonus: return i < bonus_.size() ? bonus_[i] : nullptr;
-        case Kind::Winners: return i < winners_.size() ? winners_[i] : nullptr;
-        case Kind::Winnings: return i < winnings_.size() ? winnings_[i] : nullptr;
-        case Kind::None: break;
+        case Kind::Date:
+            return date_;
+        case Kind::DrawOfDay:
+            return drawOfDay_;
+        case Kind::Number:
+            return i < numbers_.size() ? numbers_[i] : nullptr;
+        case Kind::Bonus:
+            return i < bonus_.size() ? bonus_[i] : nullptr;
+        case Kind::Winners:
+            return i < winners_.size() ? winners_[i] : nullptr;
+        case Kind::Winnings:
+            return i < winnings_.size() ? winnings_[i] : nullptr;
+        case Kind::None:
+            break;
     }
     return nullptr;
 }

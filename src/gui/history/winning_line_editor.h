@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/session/history_edit.h"
 #include "core/history/winning_line.h"
+#include "core/session/history_edit.h"
 #include "gui/ui/kel_dlg.h"
 
 class QLabel;

@@ -39,7 +39,9 @@ CKelSalin::CKelSalin(const SaveLineSetQuery& q, QWidget* parent) : CKelDlg(paren
     layout->addWidget(buttons);
 }
 
-SaveLineSetAnswer CKelSalin::answer() const { return {toCore(title_->text()), update_->isChecked()}; }
+SaveLineSetAnswer CKelSalin::answer() const {
+    return {toCore(title_->text()), update_->isChecked()};
+}
 
 std::optional<SaveLineSetAnswer> CKelSalin::ask(const SaveLineSetQuery& query, QWidget* parent) {
     CKelSalin dialog(query, parent);

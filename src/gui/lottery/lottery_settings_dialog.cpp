@@ -27,7 +27,9 @@ constexpr int kNoSetSize = 8;
 }  // namespace
 
 CKelSettings::CKelSettings(Workspace& ws, SettingsStore& settings, bool isNew, QWidget* parent)
-    : CKelDlg(parent, 1, true), ws_(ws), settings_(settings),
+    : CKelDlg(parent, 1, true),
+      ws_(ws),
+      settings_(settings),
       form_(openLotterySettings(ws.lottery(), isNew)) {
     setObjectName(QStringLiteral("lotterySettingsDialog"));
     setWindowTitle(QStringLiteral("Lottery Settings"));
@@ -165,8 +167,10 @@ QVBoxLayout* CKelSettings::buildPrizeColumn() {
     auto* prizeGrid = new QGridLayout(prizeBox);
     prizeGrid->setHorizontalSpacing(22);
     prizeGrid->addWidget(new QLabel(QStringLiteral("Numbers"), prizeBox), 0, 0);
-    prizeGrid->addWidget(new QLabel(QStringLiteral("+ 1 bonus ball"), prizeBox), 0, 1, Qt::AlignHCenter);
-    prizeGrid->addWidget(new QLabel(QStringLiteral("+ 2 bonus balls"), prizeBox), 0, 2, Qt::AlignHCenter);
+    prizeGrid->addWidget(new QLabel(QStringLiteral("+ 1 bonus ball"), prizeBox), 0, 1,
+                         Qt::AlignHCenter);
+    prizeGrid->addWidget(new QLabel(QStringLiteral("+ 2 bonus balls"), prizeBox), 0, 2,
+                         Qt::AlignHCenter);
     for (int row = 0; row <= 6; ++row) {
         auto* n = new QCheckBox(QString::number(row), prizeBox);
         n->setObjectName(QStringLiteral("prizeN%1").arg(row));
@@ -219,12 +223,16 @@ void CKelSettings::showForm() {
     multipleDaily_->setChecked(form_.multipleDailyDraws);
     currency_->setText(fromCore(form_.currencySign));
     before_->setChecked(form_.currencyBefore);
-    (form_.jackpotBonus == 2 ? jackpotPlus2_ : form_.jackpotBonus == 1 ? jackpotPlus1_ : jackpotAll_)
+    (form_.jackpotBonus == 2   ? jackpotPlus2_
+     : form_.jackpotBonus == 1 ? jackpotPlus1_
+                               : jackpotAll_)
         ->setChecked(true);
     for (int row = 0; row <= 6; ++row) {
         const int n = numbersRowCategory(row);
-        numbers_[static_cast<size_t>(row)]->setChecked(n >= 0 && form_.categories[static_cast<size_t>(n)]);
-        plusOne_[static_cast<size_t>(row)]->setChecked(form_.categories[static_cast<size_t>(plusOneRowCategory(row))]);
+        numbers_[static_cast<size_t>(row)]->setChecked(n >= 0 &&
+                                                       form_.categories[static_cast<size_t>(n)]);
+        plusOne_[static_cast<size_t>(row)]->setChecked(
+            form_.categories[static_cast<size_t>(plusOneRowCategory(row))]);
         if (row <= 5)
             plusTwo_[static_cast<size_t>(row)]->setChecked(
                 form_.categories[static_cast<size_t>(plusTwoRowCategory(row))]);
@@ -240,15 +248,19 @@ void CKelSettings::readShape() {
     form_.highestNumber = highest_->currentData().toInt();
     form_.bonusBallsDrawn = bonusBalls_->value();
     form_.separateBonusSet = separateSet_->isChecked();
-    form_.bonusSetSize = setSize_->value() == kNoSetSize ? std::nullopt : std::optional<int>(setSize_->value());
+    form_.bonusSetSize =
+        setSize_->value() == kNoSetSize ? std::nullopt : std::optional<int>(setSize_->value());
     form_.multipleDailyDraws = multipleDaily_->isChecked();
     form_.currencySign = toCore(currency_->text());
     form_.currencyBefore = before_->isChecked();
     form_.jackpotBonus = jackpotPlus2_->isChecked() ? 2 : jackpotPlus1_->isChecked() ? 1 : 0;
     for (int row = 0; row <= 6; ++row) {
         const int n = numbersRowCategory(row);
-        if (n >= 0) form_.categories[static_cast<size_t>(n)] = numbers_[static_cast<size_t>(row)]->isChecked();
-        form_.categories[static_cast<size_t>(plusOneRowCategory(row))] = plusOne_[static_cast<size_t>(row)]->isChecked();
+        if (n >= 0)
+            form_.categories[static_cast<size_t>(n)] =
+                numbers_[static_cast<size_t>(row)]->isChecked();
+        form_.categories[static_cast<size_t>(plusOneRowCategory(row))] =
+            plusOne_[static_cast<size_t>(row)]->isChecked();
         if (row <= 5)
             form_.categories[static_cast<size_t>(plusTwoRowCategory(row))] =
                 plusTwo_[static_cast<size_t>(row)]->isChecked();
@@ -294,12 +306,23 @@ void CKelSettings::chooseDays() {
 void CKelSettings::onOk() {
     readShape();
     switch (validateLotterySettings(form_, ws_.fs(), ws_.prompt())) {
-        case LotterySettingsField::None: break;
-        case LotterySettingsField::BonusCategories: plusOne_[0]->setFocus(); return;
-        case LotterySettingsField::FileName: fileName_->setFocus(); return;
-        case LotterySettingsField::Name: name_->setFocus(); return;
-        case LotterySettingsField::CurrencySign: currency_->setFocus(); return;
-        case LotterySettingsField::BonusSetSize: setSize_->setFocus(); return;
+        case LotterySettingsField::None:
+            break;
+        case LotterySettingsField::BonusCategories:
+            plusOne_[0]->setFocus();
+            return;
+        case LotterySettingsField::FileName:
+            fileName_->setFocus();
+            return;
+        case LotterySettingsField::Name:
+            name_->setFocus();
+            return;
+        case LotterySettingsField::CurrencySign:
+            currency_->setFocus();
+            return;
+        case LotterySettingsField::BonusSetSize:
+            setSize_->setFocus();
+            return;
     }
     {
         CKelWait wait(QStringLiteral("Please wait..."));

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "core/base/settings_store.h"
-#include "core/session/workspace.h"
 #include "core/lottery/lottery_settings_form.h"
+#include "core/session/workspace.h"
 #include "gui/ui/kel_dlg.h"
 
 class QCheckBox;

@@ -44,7 +44,8 @@ public:
         if (!(index.flags() & Qt::ItemIsSelectable)) {
             // The separator: a row of dashes across the list.
             p->setPen(opt.palette.placeholderText().color());
-            const int dash = std::max(1, QFontMetrics(opt.font).horizontalAdvance(QLatin1Char('-')));
+            const int dash =
+                std::max(1, QFontMetrics(opt.font).horizontalAdvance(QLatin1Char('-')));
             p->drawText(r, Qt::AlignVCenter | Qt::AlignLeft,
                         QString(r.width() / dash, QLatin1Char('-')));
         } else {
@@ -89,11 +90,21 @@ void ChooserList::keyPressEvent(QKeyEvent* event) {
     int step = 0;
     const int page = std::max(1, viewport()->height() / std::max(1, sizeHintForRow(0)) - 1);
     switch (event->key()) {
-        case Qt::Key_Up: step = -1; break;
-        case Qt::Key_Down: step = 1; break;
-        case Qt::Key_PageUp: step = -page; break;
-        case Qt::Key_PageDown: step = page; break;
-        default: QListWidget::keyPressEvent(event); return;
+        case Qt::Key_Up:
+            step = -1;
+            break;
+        case Qt::Key_Down:
+            step = 1;
+            break;
+        case Qt::Key_PageUp:
+            step = -page;
+            break;
+        case Qt::Key_PageDown:
+            step = page;
+            break;
+        default:
+            QListWidget::keyPressEvent(event);
+            return;
     }
     if (page == 1 && (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown))
         step *= 2;  // keep page steps apart from single steps
@@ -125,9 +136,9 @@ CKelOpenLottery::CKelOpenLottery(Workspace& ws, QWidget* parent)
     headerLayout->addWidget(lotteryLabel);
     headerLayout->addWidget(dateLabel, 1);
 
-    list_->setMinimumSize(tab + QFontMetrics(list_->font()).horizontalAdvance(
-                                    QStringLiteral("00/00/0000-0")) + 40,
-                          260);
+    list_->setMinimumSize(
+        tab + QFontMetrics(list_->font()).horizontalAdvance(QStringLiteral("00/00/0000-0")) + 40,
+        260);
     if (!entries_.empty()) list_->setCurrentRow(0);
     connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         if (item->flags() & Qt::ItemIsSelectable) acceptCurrent();

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/session/workspace.h"
 #include "core/session/lottery_chooser.h"
+#include "core/session/workspace.h"
 #include "gui/ui/kel_dlg.h"
 
 namespace sorvanta::gui {

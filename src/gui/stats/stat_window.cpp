@@ -52,9 +52,8 @@ CKelStat::CKelStat(Workspace& ws, StatsView view, QWidget* parent)
         const int lines = shownLines();
         setVerticalOffset(vBar_->sliderPosition() * lines / 100 * lineHeight_);
     });
-    connect(hBar_, &QScrollBar::sliderReleased, this, [this] {
-        setHorizontalOffset(hBar_->sliderPosition() * hMax_ / 100);
-    });
+    connect(hBar_, &QScrollBar::sliderReleased, this,
+            [this] { setHorizontalOffset(hBar_->sliderPosition() * hMax_ / 100); });
 
     if (info.hasSortButton) {
         sortButton_ = new QPushButton(this);
@@ -104,7 +103,8 @@ void CKelStat::reportChanged() {
     lineHeight_ = std::max(1, bm.height());
     // The widest header line: with bonus balls the last header line is the longest.
     int widest = 0;
-    for (const std::string& h : r.headerLines) widest = std::max(widest, bm.horizontalAdvance(fromCore(h)));
+    for (const std::string& h : r.headerLines)
+        widest = std::max(widest, bm.horizontalAdvance(fromCore(h)));
     textWidth_ = widest + 2 * kLeftMargin;
     if (sortButton_) {
         sortButton_->setText(fromUtf8(sortButtonCaption(ws_.statsReports().sortByIntervals)));
@@ -183,17 +183,26 @@ void CKelStat::setHorizontalOffset(int offset) {
 
 void CKelStat::onVerticalAction(int action) {
     switch (action) {
-        case QAbstractSlider::SliderSingleStepAdd: setVerticalOffset(vOffset_ + lineHeight_); break;
-        case QAbstractSlider::SliderSingleStepSub: setVerticalOffset(vOffset_ - lineHeight_); break;
+        case QAbstractSlider::SliderSingleStepAdd:
+            setVerticalOffset(vOffset_ + lineHeight_);
+            break;
+        case QAbstractSlider::SliderSingleStepSub:
+            setVerticalOffset(vOffset_ - lineHeight_);
+            break;
         case QAbstractSlider::SliderPageStepAdd:
             setVerticalOffset(vOffset_ + pageLines() * lineHeight_);
             break;
         case QAbstractSlider::SliderPageStepSub:
             setVerticalOffset(vOffset_ - pageLines() * lineHeight_);
             break;
-        case QAbstractSlider::SliderToMinimum: setVerticalOffset(0); break;
-        case QAbstractSlider::SliderToMaximum: setVerticalOffset(vMax_); break;
-        default: return;  // a drag takes effect when the box is released
+        case QAbstractSlider::SliderToMinimum:
+            setVerticalOffset(0);
+            break;
+        case QAbstractSlider::SliderToMaximum:
+            setVerticalOffset(vMax_);
+            break;
+        default:
+            return;  // a drag takes effect when the box is released
     }
     vBar_->setSliderPosition(vBar_->value());
 }
@@ -201,26 +210,51 @@ void CKelStat::onVerticalAction(int action) {
 void CKelStat::onHorizontalAction(int action) {
     const int troughStep = std::max(lineHeight_, width() - 10 * lineHeight_);
     switch (action) {
-        case QAbstractSlider::SliderSingleStepAdd: setHorizontalOffset(hOffset_ + lineHeight_); break;
-        case QAbstractSlider::SliderSingleStepSub: setHorizontalOffset(hOffset_ - lineHeight_); break;
-        case QAbstractSlider::SliderPageStepAdd: setHorizontalOffset(hOffset_ + troughStep); break;
-        case QAbstractSlider::SliderPageStepSub: setHorizontalOffset(hOffset_ - troughStep); break;
-        case QAbstractSlider::SliderToMinimum: setHorizontalOffset(0); break;
-        case QAbstractSlider::SliderToMaximum: setHorizontalOffset(hMax_); break;
-        default: return;
+        case QAbstractSlider::SliderSingleStepAdd:
+            setHorizontalOffset(hOffset_ + lineHeight_);
+            break;
+        case QAbstractSlider::SliderSingleStepSub:
+            setHorizontalOffset(hOffset_ - lineHeight_);
+            break;
+        case QAbstractSlider::SliderPageStepAdd:
+            setHorizontalOffset(hOffset_ + troughStep);
+            break;
+        case QAbstractSlider::SliderPageStepSub:
+            setHorizontalOffset(hOffset_ - troughStep);
+            break;
+        case QAbstractSlider::SliderToMinimum:
+            setHorizontalOffset(0);
+            break;
+        case QAbstractSlider::SliderToMaximum:
+            setHorizontalOffset(hMax_);
+            break;
+        default:
+            return;
     }
     hBar_->setSliderPosition(hBar_->value());
 }
 
-void CKelStat::resizeEvent(QResizeEvent*) { layoutBars(); }
+void CKelStat::resizeEvent(QResizeEvent*) {
+    layoutBars();
+}
 
 void CKelStat::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Up: setVerticalOffset(vOffset_ - lineHeight_); break;
-        case Qt::Key_Down: setVerticalOffset(vOffset_ + lineHeight_); break;
-        case Qt::Key_PageUp: setVerticalOffset(vOffset_ - pageLines() * lineHeight_); break;
-        case Qt::Key_PageDown: setVerticalOffset(vOffset_ + pageLines() * lineHeight_); break;
-        default: QWidget::keyPressEvent(event); return;
+        case Qt::Key_Up:
+            setVerticalOffset(vOffset_ - lineHeight_);
+            break;
+        case Qt::Key_Down:
+            setVerticalOffset(vOffset_ + lineHeight_);
+            break;
+        case Qt::Key_PageUp:
+            setVerticalOffset(vOffset_ - pageLines() * lineHeight_);
+            break;
+        case Qt::Key_PageDown:
+            setVerticalOffset(vOffset_ + pageLines() * lineHeight_);
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
     }
     event->accept();
 }
@@ -248,7 +282,8 @@ void CKelStat::paintEvent(QPaintEvent*) {
     p.save();
     p.setClipRect(QRect(0, 0, sortButton_ ? sortButton_->x() - 66 : width(), band));
     for (size_t i = 0; i < r.headerLines.size(); ++i)
-        p.drawText(kLeftMargin - hOffset_, headerTop + static_cast<int>(i) * lineHeight_ + bm.ascent(),
+        p.drawText(kLeftMargin - hOffset_,
+                   headerTop + static_cast<int>(i) * lineHeight_ + bm.ascent(),
                    fromCore(r.headerLines[i]));
     drawFrame3d(p,
                 QRect(kLeftMargin - 3 - hOffset_, headerTop - 1, textWidth_ - 2 * kLeftMargin + 6,

@@ -137,9 +137,11 @@ QPixmap splashPicture(const QString& version) {
         p.drawPath(ray);
     }
     const int numbers[] = {7, 19, 23, 34, 41, 48};
-    const QPointF centres[] = {{390, 88}, {462, 70}, {530, 102}, {416, 160}, {492, 170}, {455, 236}};
+    const QPointF centres[] = {{390, 88},  {462, 70},  {530, 102},
+                               {416, 160}, {492, 170}, {455, 236}};
     const qreal radii[] = {31, 28, 26, 33, 30, 27};
-    for (int i = 0; i < 6; ++i) drawBall(p, centres[i], radii[i], ballColour(numbers[i]), numbers[i]);
+    for (int i = 0; i < 6; ++i)
+        drawBall(p, centres[i], radii[i], ballColour(numbers[i]), numbers[i]);
 
     drawTitle(p, QRectF(34, 70, 300, 70), QStringLiteral("Sorvanta"), 50, QColor(0xFF, 0xD8, 0x3A));
     QFont f = p.font();
@@ -147,7 +149,8 @@ QPixmap splashPicture(const QString& version) {
     f.setBold(false);
     p.setFont(f);
     p.setPen(QColor(0xE6, 0xEE, 0xFF));
-    p.drawText(QRectF(38, 140, 290, 24), Qt::AlignLeft, QStringLiteral("Lottery analysis and line building"));
+    p.drawText(QRectF(38, 140, 290, 24), Qt::AlignLeft,
+               QStringLiteral("Lottery analysis and line building"));
     f.setPixelSize(13);
     p.setFont(f);
     p.setPen(QColor(0xB8, 0xCB, 0xF5));
@@ -231,7 +234,8 @@ void disk(QPainter& p, QRectF r) {
     p.setBrush(QColor(0xF4, 0xF4, 0xF4));
     p.drawRect(QRectF(r.left() + 3, r.top() + 0.5, r.width() - 6, r.height() * 0.42));
     p.setBrush(QColor(0xC8, 0xCF, 0xDA));
-    p.drawRect(QRectF(r.left() + 4, r.bottom() - r.height() * 0.36, r.width() - 8, r.height() * 0.36 - 0.5));
+    p.drawRect(QRectF(r.left() + 4, r.bottom() - r.height() * 0.36, r.width() - 8,
+                      r.height() * 0.36 - 0.5));
 }
 
 void bars(QPainter& p, QRectF r, const std::initializer_list<qreal>& heights) {
@@ -353,7 +357,8 @@ void drawCommandImage(QPainter& p, int id) {
             p.setPen(Qt::NoPen);
             for (int r = 0; r < 3; ++r)
                 for (int c = 0; c < 4; ++c) {
-                    p.setBrush(r == 1 && c == 2 ? QColor(0x2B, 0x7B, 0xE4) : QColor(0x9A, 0xA4, 0xB5));
+                    p.setBrush(r == 1 && c == 2 ? QColor(0x2B, 0x7B, 0xE4)
+                                                : QColor(0x9A, 0xA4, 0xB5));
                     p.drawRect(QRectF(4.5 + c * 4.2, 11.5 + r * 3.3, 2.8, 2.2));
                 }
             break;
@@ -386,7 +391,8 @@ void drawCommandImage(QPainter& p, int id) {
             page(p, QRectF(2.5, 2.5, 19, 19));
             for (int r = 0; r < 3; ++r)
                 for (int c = 0; c < 3; ++c)
-                    drawBall(p, QPointF(7 + c * 5, 7.5 + r * 5.5), 2.2, ballColour(1 + (r * 3 + c) * 7));
+                    drawBall(p, QPointF(7 + c * 5, 7.5 + r * 5.5), 2.2,
+                             ballColour(1 + (r * 3 + c) * 7));
             break;
         }
         case cmd::kNumberStats: {

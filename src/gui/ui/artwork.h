@@ -23,7 +23,9 @@ QIcon applicationIcon();
 // The picture at the foot of a decorated dialog's strip: 35 x 90 pixels.
 QPixmap dialogStripPicture();
 // The strip's colour.
-inline QColor dialogStripColour() { return QColor(0x00, 0x66, 0xFF); }
+inline QColor dialogStripColour() {
+    return QColor(0x00, 0x66, 0xFF);
+}
 
 // The splash picture and the About picture.
 QPixmap splashPicture(const QString& version);

@@ -56,13 +56,15 @@ int ChildWindows::indexOf(const QMdiSubWindow* window) const {
     return -1;
 }
 
-int ChildWindows::activeIndex() const { return indexOf(area_->activeSubWindow()); }
+int ChildWindows::activeIndex() const {
+    return indexOf(area_->activeSubWindow());
+}
 
 void ChildWindows::create(const std::array<QWidget*, kChildCount>& contents,
                           const SettingsStore& settings) {
     const auto placements = loadChildPlacements(settings);
-    creationOrder_ = placements ? loadWindowOrder(settings, kChildCount)
-                                : std::vector<int>{0, 1, 2, 3, 4, 5};
+    creationOrder_ =
+        placements ? loadWindowOrder(settings, kChildCount) : std::vector<int>{0, 1, 2, 3, 4, 5};
     for (int index : creationOrder_) {
         QWidget* content = contents[static_cast<size_t>(index)];
         auto* w = new QMdiSubWindow(area_);
@@ -75,8 +77,8 @@ void ChildWindows::create(const std::array<QWidget*, kChildCount>& contents,
         w->installEventFilter(this);
         // No close box: the children live as long as the frame.
         // Without the system menu hint the styles draw no close box.
-        const Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                      Qt::WindowMinMaxButtonsHint;
+        const Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint |
+                                      Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint;
         area_->addSubWindow(w, flags);
         w->setWindowFlags(flags);
         windows_[static_cast<size_t>(index)] = w;
@@ -106,15 +108,19 @@ void ChildWindows::arrangeDefault() {
     const int w = size.width() - left - 4 * kStep;
     const int h = size.height() - 4 * kStep;
     for (int i = 1; i < kChildCount; ++i)
-        windows_[static_cast<size_t>(i)]->setGeometry(left + (i - 1) * kStep, (i - 1) * kStep, w, h);
+        windows_[static_cast<size_t>(i)]->setGeometry(left + (i - 1) * kStep, (i - 1) * kStep, w,
+                                                      h);
 }
 
-void ChildWindows::cascade() { area_->cascadeSubWindows(); }
+void ChildWindows::cascade() {
+    area_->cascadeSubWindows();
+}
 
 void ChildWindows::tile() {
     std::vector<QMdiSubWindow*> list;
     for (QMdiSubWindow* w : area_->subWindowList(QMdiArea::ActivationHistoryOrder))
-        if (w->isVisible() && !w->isMinimized()) list.insert(list.begin(), w);  // the active one first
+        if (w->isVisible() && !w->isMinimized())
+            list.insert(list.begin(), w);  // the active one first
     if (list.empty()) return;
     for (QMdiSubWindow* w : list)
         if (w->isMaximized()) w->showNormal();
@@ -123,7 +129,9 @@ void ChildWindows::tile() {
     while (columns * columns < n) ++columns;
     const int rows = (n + columns - 1) / columns;
     const QSize area = area_->viewport()->size();
-    auto minimum = [](const QMdiSubWindow* w) { return w->minimumSizeHint().expandedTo(w->minimumSize()); };
+    auto minimum = [](const QMdiSubWindow* w) {
+        return w->minimumSizeHint().expandedTo(w->minimumSize());
+    };
 
     // Rows are filled left to right; a last row that is not full shares the width itself.
     std::vector<int> rowMin(static_cast<size_t>(rows), 0);
@@ -147,13 +155,15 @@ void ChildWindows::tile() {
         std::vector<int> rowWidths = widths;
         if (count < columns) {
             std::vector<int> mins;
-            for (int i = 0; i < count; ++i) mins.push_back(minimum(list[static_cast<size_t>(first + i)]).width());
+            for (int i = 0; i < count; ++i)
+                mins.push_back(minimum(list[static_cast<size_t>(first + i)]).width());
             rowWidths = shareLength(area.width(), mins);
         }
         int x = 0;
         for (int i = 0; i < count; ++i) {
             const int w = rowWidths[static_cast<size_t>(i)];
-            list[static_cast<size_t>(first + i)]->setGeometry(x, y, w, heights[static_cast<size_t>(r)]);
+            list[static_cast<size_t>(first + i)]->setGeometry(x, y, w,
+                                                              heights[static_cast<size_t>(r)]);
             x += w;
         }
         y += heights[static_cast<size_t>(r)];
@@ -216,7 +226,8 @@ WindowPlacement ChildWindows::placementOf(int index) const {
 
 void ChildWindows::savePlacements(SettingsStore& settings) const {
     for (int i = 0; i < kChildCount; ++i)
-        if (window(i)) savePlacement(settings, kChildPlacementNames[static_cast<size_t>(i)], placementOf(i));
+        if (window(i))
+            savePlacement(settings, kChildPlacementNames[static_cast<size_t>(i)], placementOf(i));
 }
 
 void ChildWindows::saveWindowOrder(SettingsStore& settings) const {

@@ -165,9 +165,9 @@ CommandTable::CommandTable(QObject* parent) : QObject(parent) {
         a->setData(c.id);
         a->setCheckable(isCheckable(c.id));
         const QIcon icon = commandIcon(c.id);
-        if (!icon.isNull() && std::find(standardToolBarEntries().begin(),
-                                        standardToolBarEntries().end(),
-                                        c.id) != standardToolBarEntries().end())
+        if (!icon.isNull() &&
+            std::find(standardToolBarEntries().begin(), standardToolBarEntries().end(), c.id) !=
+                standardToolBarEntries().end())
             a->setIcon(icon);
         a->setEnabled(false);
         a->setIconVisibleInMenu(false);
@@ -194,9 +194,10 @@ void CommandTable::buildMenus(QMenuBar* bar, QMenu** windowMenu) {
         if (e.id == kPopup) {
             QMenu* menu = stack.empty() ? bar->addMenu(QString::fromLatin1(e.title))
                                         : stack.back()->addMenu(QString::fromLatin1(e.title));
-            menu->setObjectName(QStringLiteral("menu") +
-                                QString::fromLatin1(e.title).remove(QLatin1Char('&')).remove(
-                                    QLatin1Char(' ')).remove(QLatin1Char('.')));
+            menu->setObjectName(QStringLiteral("menu") + QString::fromLatin1(e.title)
+                                                             .remove(QLatin1Char('&'))
+                                                             .remove(QLatin1Char(' '))
+                                                             .remove(QLatin1Char('.')));
             if (stack.empty()) {
                 connect(menu, &QMenu::aboutToShow, this, &CommandTable::aboutToShowMenu);
                 if (QString::fromLatin1(e.title) == QStringLiteral("&Window") && windowMenu)
@@ -215,15 +216,28 @@ void CommandTable::buildMenus(QMenuBar* bar, QMenu** windowMenu) {
 }
 
 const std::vector<int>& CommandTable::standardToolBarEntries() {
-    static const std::vector<int> kEntries = {
-        cmd::kLoadLineSet,     cmd::kRemoveCurrentFilters, cmd::kLoadFilterSet,
-        cmd::kSaveCurrentFilters, 0,                       cmd::kQuickStartWizard,
-        cmd::kHotAndColdFilters,  0,                       cmd::kLineAnalyser,
-        0,                        cmd::kHistory,           cmd::kWinningNumbers,
-        cmd::kWinningFilters,     0,                       cmd::kFiltersWindow,
-        0,                        cmd::kGroupStats,        cmd::kDrawsStats,
-        0,                        cmd::kNumberStats,       cmd::kNumberPairs,
-        cmd::kNumberTriads};
+    static const std::vector<int> kEntries = {cmd::kLoadLineSet,
+                                              cmd::kRemoveCurrentFilters,
+                                              cmd::kLoadFilterSet,
+                                              cmd::kSaveCurrentFilters,
+                                              0,
+                                              cmd::kQuickStartWizard,
+                                              cmd::kHotAndColdFilters,
+                                              0,
+                                              cmd::kLineAnalyser,
+                                              0,
+                                              cmd::kHistory,
+                                              cmd::kWinningNumbers,
+                                              cmd::kWinningFilters,
+                                              0,
+                                              cmd::kFiltersWindow,
+                                              0,
+                                              cmd::kGroupStats,
+                                              cmd::kDrawsStats,
+                                              0,
+                                              cmd::kNumberStats,
+                                              cmd::kNumberPairs,
+                                              cmd::kNumberTriads};
     return kEntries;
 }
 

@@ -14,7 +14,9 @@
 
 #include "gui/ui/artwork.h"
 
-static void initHelpResources() { Q_INIT_RESOURCE(help); }
+static void initHelpResources() {
+    Q_INIT_RESOURCE(help);
+}
 
 namespace sorvanta::gui {
 namespace {
@@ -30,7 +32,9 @@ QStringList resourceLines(const QString& path) {
     return lines;
 }
 
-QString pageUrl(const QString& page) { return QStringLiteral("qrc:/help/") + page; }
+QString pageUrl(const QString& page) {
+    return QStringLiteral("qrc:/help/") + page;
+}
 
 }  // namespace
 

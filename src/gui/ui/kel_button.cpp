@@ -16,7 +16,9 @@ CKelButton::CKelButton(int id, CKelButtonOwner* owner, QWidget* parent)
     });
 }
 
-bool CKelButton::pushed() const { return owner_->kelButtonFlag(id_); }
+bool CKelButton::pushed() const {
+    return owner_->kelButtonFlag(id_);
+}
 
 int CKelButton::imageIndexOf(int id) {
     static const int kImages[] = {0, 1, 3, 2, 4, 5};

@@ -2,10 +2,10 @@
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
-#include <QPushButton>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -20,7 +20,8 @@ QPointer<QMainWindow>& mainWindowRef() {
 }  // namespace
 
 CKelDlg::CKelDlg(QWidget* parent, int placement, bool decorated)
-    : QDialog(parent), placement_(placement < 1 || placement > 7 ? 1 : placement),
+    : QDialog(parent),
+      placement_(placement < 1 || placement > 7 ? 1 : placement),
       decorated_(decorated) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
@@ -29,7 +30,9 @@ CKelDlg::~CKelDlg() {
     if (QMainWindow* w = mainWindow()) w->update();
 }
 
-void CKelDlg::setMainWindow(QMainWindow* window) { mainWindowRef() = window; }
+void CKelDlg::setMainWindow(QMainWindow* window) {
+    mainWindowRef() = window;
+}
 
 QDialogButtonBox* CKelDlg::okCancelButtons(std::function<void()> onOk, const QString& okText) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -44,7 +47,9 @@ QDialogButtonBox* CKelDlg::okCancelButtons(std::function<void()> onOk, const QSt
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     return buttons;
 }
-QMainWindow* CKelDlg::mainWindow() { return mainWindowRef().data(); }
+QMainWindow* CKelDlg::mainWindow() {
+    return mainWindowRef().data();
+}
 
 void CKelDlg::placeDialog() {
     if (placed_) return;
@@ -88,8 +93,12 @@ void CKelDlg::placeDialog() {
             y = r.top() + r.height() - statusHeight - h - 4;
             break;
         }
-        case 3: y = r.top() + (r.height() - h) / 3; break;
-        case 4: y = r.top(); break;
+        case 3:
+            y = r.top() + (r.height() - h) / 3;
+            break;
+        case 4:
+            y = r.top();
+            break;
         case 5:
             x = r.left() + (r.width() - w) / 3;
             y = r.top() + (r.height() - h) / 3;
@@ -98,8 +107,11 @@ void CKelDlg::placeDialog() {
             x = r.left() + (r.width() - w) * 3 / 4;
             y = r.top() + (r.height() - h) * 7 / 8;
             break;
-        case 7: y = r.top() + r.height() - h; break;
-        default: break;
+        case 7:
+            y = r.top() + r.height() - h;
+            break;
+        default:
+            break;
     }
     if (decorated_) x -= 18;
     move(x, y);

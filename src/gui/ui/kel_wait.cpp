@@ -33,6 +33,8 @@ CKelWait::CKelWait(const QString& message, QWidget* parent)
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-CKelWait::~CKelWait() { QApplication::restoreOverrideCursor(); }
+CKelWait::~CKelWait() {
+    QApplication::restoreOverrideCursor();
+}
 
 }  // namespace sorvanta::gui

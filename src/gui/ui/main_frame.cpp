@@ -17,15 +17,15 @@
 #include <QToolBar>
 #include <QUrl>
 
-#include "core/session/current_lottery.h"
-#include "core/session/window_state.h"
-#include "core/session/draws_in_use.h"
 #include "core/history/history_file.h"
 #include "core/lottery/lottery_file.h"
+#include "core/session/current_lottery.h"
+#include "core/session/draws_in_use.h"
+#include "core/session/window_state.h"
 #include "gui/filters/filters_window.h"
 #include "gui/filters/group_dialog.h"
-#include "gui/lottery/open_lottery_dialog.h"
 #include "gui/history/draws_tool_bar.h"
+#include "gui/lottery/open_lottery_dialog.h"
 #include "gui/stats/stat_window.h"
 #include "gui/ui/artwork.h"
 #include "gui/ui/child_windows.h"
@@ -41,11 +41,16 @@ namespace {
 
 StatsView viewOfChild(int child) {
     switch (child) {
-        case kGroupStatsChild: return StatsView::GroupStats;
-        case kDrawsStatsChild: return StatsView::DrawsStats;
-        case kNumberStatsChild: return StatsView::NumberStats;
-        case kPairsStatsChild: return StatsView::PairsStats;
-        default: return StatsView::TriadsStats;
+        case kGroupStatsChild:
+            return StatsView::GroupStats;
+        case kDrawsStatsChild:
+            return StatsView::DrawsStats;
+        case kNumberStatsChild:
+            return StatsView::NumberStats;
+        case kPairsStatsChild:
+            return StatsView::PairsStats;
+        default:
+            return StatsView::TriadsStats;
     }
 }
 
@@ -131,8 +136,8 @@ CMainFrame::~CMainFrame() {
     // The base class hides and deletes the parts after this body has run; what
     // they signal meanwhile (bars hidden, the active child gone) must not reach
     // this frame any more.
-    for (QObject* part : std::initializer_list<QObject*>{commands_, windowMenu_, standardBar_, drawsBar_, children_,
-                                                          filters_})
+    for (QObject* part : std::initializer_list<QObject*>{commands_, windowMenu_, standardBar_,
+                                                         drawsBar_, children_, filters_})
         if (part) QObject::disconnect(part, nullptr, this, nullptr);
     if (CKelDlg::mainWindow() == this) CKelDlg::setMainWindow(nullptr);
     ws_.removeObserver(this);
@@ -195,7 +200,8 @@ bool CMainFrame::startFrame() {
     ws_.setInitialDateOrder(loadDateOrder(settings_, toUtf8(services_.shortDatePattern)));
     ws_.addObserver(this);
 
-    const bool ok = makeLotteryCurrent(ws_, false, [this](Workspace& ws) { return chooseLottery(ws); });
+    const bool ok =
+        makeLotteryCurrent(ws_, false, [this](Workspace& ws) { return chooseLottery(ws); });
     refreshAll();
     if (!ok) close();
     return ok;
@@ -252,7 +258,9 @@ FrameFacts CMainFrame::facts() {
     return f;
 }
 
-void CMainFrame::updateCommands() { commands_->update(facts()); }
+void CMainFrame::updateCommands() {
+    commands_->update(facts());
+}
 
 void CMainFrame::runCommand(int id) {
     updateCommands();
@@ -261,7 +269,8 @@ void CMainFrame::runCommand(int id) {
 
 void CMainFrame::buildWindowMenu() {
     for (QAction* a : windowMenu_->actions())
-        if (a->objectName().startsWith(QStringLiteral("windowChild")) || a->property("childList").toBool())
+        if (a->objectName().startsWith(QStringLiteral("windowChild")) ||
+            a->property("childList").toBool())
             windowMenu_->removeAction(a), a->deleteLater();
     QAction* sep = windowMenu_->addSeparator();
     sep->setProperty("childList", true);
@@ -293,7 +302,8 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 void CMainFrame::closeModelessOnModal(QWidget* modal) {
     if (!filters_) return;
     CKelGroups* groups = filters_->groupDialog();
-    if (!groups || !groups->isVisible() || modal == groups || groups->isAncestorOf(modal) || groups->inOwnModal())
+    if (!groups || !groups->isVisible() || modal == groups || groups->isAncestorOf(modal) ||
+        groups->inOwnModal())
         return;
     groups->close();
 }
@@ -307,7 +317,8 @@ void CMainFrame::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     // The saved section of the filters in the window was deleted: they may be saved again.
-    if (filters_ && filters_->filterCommands().currentSectionDeleted() && filters_->filterListLines() > 1)
+    if (filters_ && filters_->filterCommands().currentSectionDeleted() &&
+        filters_->filterListLines() > 1)
         filters_->filterCommands().confirmDiscard(false);
     shutdownWorkspace(ws_, settings_);
     settings_.writeText(kGeneralSection, "BarState", saveState().toBase64().toStdString());

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/session/command_rules.h"
 #include "core/base/settings_store.h"
+#include "core/session/command_rules.h"
 #include "core/session/workspace.h"
 
 class QLabel;

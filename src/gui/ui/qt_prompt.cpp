@@ -11,10 +11,14 @@ namespace {
 
 QMessageBox::Icon iconOf(MessageIcon icon) {
     switch (icon) {
-        case MessageIcon::Information: return QMessageBox::Information;
-        case MessageIcon::Warning: return QMessageBox::Warning;
-        case MessageIcon::Error: return QMessageBox::Critical;
-        case MessageIcon::Question: return QMessageBox::Question;
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::Error:
+            return QMessageBox::Critical;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
@@ -73,6 +77,8 @@ int QtPrompt::choose(const Choice& choice) {
     return -1;
 }
 
-void QtPrompt::beep() { QApplication::beep(); }
+void QtPrompt::beep() {
+    QApplication::beep();
+}
 
 }  // namespace sorvanta::gui

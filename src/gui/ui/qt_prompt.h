@@ -27,7 +27,9 @@ public:
     // the chosen option or -1. Other questions show a message box with a button
     // per option.
     using ChoiceDialog = std::function<int(const Choice&, QWidget* parent)>;
-    void setChoiceDialog(const QString& id, ChoiceDialog dialog) { dialogs_.insert(id, std::move(dialog)); }
+    void setChoiceDialog(const QString& id, ChoiceDialog dialog) {
+        dialogs_.insert(id, std::move(dialog));
+    }
 
 private:
     QPointer<QWidget> parent_;

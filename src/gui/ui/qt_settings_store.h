@@ -16,8 +16,7 @@ public:
 
     std::optional<std::string> readText(std::string_view section,
                                         std::string_view key) const override;
-    void writeText(std::string_view section, std::string_view key,
-                   std::string_view value) override;
+    void writeText(std::string_view section, std::string_view key, std::string_view value) override;
     void remove(std::string_view section, std::string_view key) override;
 
     QSettings& qsettings() { return *settings_; }

@@ -20,6 +20,8 @@ inline std::string toCore(const QString& text) {
 inline QString fromUtf8(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
-inline std::string toUtf8(const QString& text) { return text.toUtf8().toStdString(); }
+inline std::string toUtf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
 
 }  // namespace sorvanta::gui

@@ -40,6 +40,8 @@ void SplashWindow::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, picture_);
 }
 
-void SplashWindow::mousePressEvent(QMouseEvent*) { dismissed_ = true; }
+void SplashWindow::mousePressEvent(QMouseEvent*) {
+    dismissed_ = true;
+}
 
 }  // namespace sorvanta::gui

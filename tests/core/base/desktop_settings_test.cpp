@@ -6,9 +6,9 @@
 #include <fstream>
 #include <map>
 
-#include "core/session/data_folder.h"
 #include "core/base/file_system.h"
 #include "core/base/ini_file.h"
+#include "core/session/data_folder.h"
 #include "support/test_paths.h"
 
 namespace sorvanta {
@@ -64,7 +64,8 @@ TEST(DesktopSettings, DateOrderFromTheShortDatePattern) {
         {"%m/%d/%y", 2},   {"M/d/yy", 2},      {"yyyy-MM-dd", 2}, {"%Y-%m-%d", 2},
         {"", 2},           {"dd MMM yyyy", 2},
     };
-    for (const auto& [pattern, order] : cases) EXPECT_EQ(dateOrderFromPattern(pattern), order) << pattern;
+    for (const auto& [pattern, order] : cases)
+        EXPECT_EQ(dateOrderFromPattern(pattern), order) << pattern;
 }
 
 TEST(DataFolder, FirstUseCreatesTheFolderAndInstallsOnce) {

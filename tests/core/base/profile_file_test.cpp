@@ -9,8 +9,8 @@ namespace {
 
 TEST(ProfileFile, WritesIntoAMissingFileAndReadsBack) {
     MemoryFileSystem fs;
-    ASSERT_TRUE(writeProfileValue(fs, "/cfg/Control.ini", "Screen Saver.Pelarind", "LotterySize",
-                                  "49"));
+    ASSERT_TRUE(
+        writeProfileValue(fs, "/cfg/Control.ini", "Screen Saver.Pelarind", "LotterySize", "49"));
     EXPECT_EQ(fs.files["/cfg/Control.ini"], "[Screen Saver.Pelarind]\r\nLotterySize=49\r\n");
     EXPECT_EQ(readProfileValue(fs, "/cfg/Control.ini", "screen saver.pelarind", "lotterysize"),
               "49");

@@ -26,7 +26,8 @@ TEST(BuildPlan, WalkerAcceptsWhatTheTestOrderAccepts) {
     for (int round = 0; round < 80; ++round) {
         const Shape shape = shapes[round % 4];
         LotteryDefinition lottery = engineLottery(shape.highest, shape.balls);
-        for (int n = 1; n <= shape.highest; ++n) lottery.coupon.outerMarks[n] = (n % 7 == 0 || n < 4);
+        for (int n = 1; n <= shape.highest; ++n)
+            lottery.coupon.outerMarks[n] = (n % 7 == 0 || n < 4);
         lottery.coupon.outerCounts[1] = round % 2;  // outer/inner data in every other round
         UserFilterBlock user{};
         user.widthRanges[0] = {6, 12};

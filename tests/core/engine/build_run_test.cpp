@@ -1,5 +1,4 @@
 #include "core/engine/build_run.h"
-#include "core/engine/build_options.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +6,7 @@
 
 #include "core/base/binomial.h"
 #include "core/base/user_prompt.h"
+#include "core/engine/build_options.h"
 #include "core/engine/category_tests.h"
 #include "core/engine/test_order.h"
 #include "engine_fixtures.h"

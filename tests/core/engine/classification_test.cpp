@@ -59,7 +59,8 @@ void checkAgainstEnumeration(LotteryDefinition lottery, const UserFilterBlock& u
             } else if (single != group) {
                 ++mismatches;
             }
-            ++counts[static_cast<size_t>(category)][static_cast<size_t>(group < 0 ? kMaxGroups : group)];
+            ++counts[static_cast<size_t>(category)]
+                    [static_cast<size_t>(group < 0 ? kMaxGroups : group)];
         }
     });
     EXPECT_EQ(mismatches, 0);
@@ -69,7 +70,8 @@ void checkAgainstEnumeration(LotteryDefinition lottery, const UserFilterBlock& u
             (category == cat::kOuterInner && !c.outerInnerAvailable()))
             continue;
         for (int g = 0; g < kMaxGroups; ++g)
-            EXPECT_EQ(counts[static_cast<size_t>(category)][static_cast<size_t>(g)], c.groupSize(category, g))
+            EXPECT_EQ(counts[static_cast<size_t>(category)][static_cast<size_t>(g)],
+                      c.groupSize(category, g))
                 << "N=" << lottery.highestNumber << " k=" << lottery.ballsDrawn << " category "
                 << category << " group " << g;
     }
@@ -112,7 +114,8 @@ TEST(Classification, LinesOfThePart) {
     EXPECT_EQ(g[cat::kConsecutive], 10);
     EXPECT_EQ(g[cat::kLastSpacing], 0);
     g = classifyLine(c6.classifier(), line({1, 11, 21, 31, 41, 51}).data());
-    for (int c = cat::kFirstSpacing; c <= cat::kLastSpacing; ++c) EXPECT_EQ(g[static_cast<size_t>(c)], 6);
+    for (int c = cat::kFirstSpacing; c <= cat::kLastSpacing; ++c)
+        EXPECT_EQ(g[static_cast<size_t>(c)], 6);
     EXPECT_EQ(g[cat::kLastDigit], 10);  // all in class 1
     EXPECT_EQ(g[cat::kSum], 4);         // 156
 }
@@ -174,9 +177,9 @@ TEST(Classification, UserRanges) {
 TEST(Classification, PartitionRuleOnItsOwn) {
     EXPECT_EQ(partitionGroup({1, 1, 1, 1, 1, 1}, 10), 0);
     EXPECT_EQ(partitionGroup({6, 0, 0, 0, 0}, 5), 10);
-    EXPECT_EQ(partitionGroup({2, 2, 2, 0}, 4), 2);      // offset 1
-    EXPECT_EQ(partitionGroup({3, 2, 0, 1}, 3), 3);      // k = 5: 3-2-0 and the 0, offset 2
-    EXPECT_EQ(partitionGroup({3, 2, 0}, 3), -1);        // not six positions
+    EXPECT_EQ(partitionGroup({2, 2, 2, 0}, 4), 2);  // offset 1
+    EXPECT_EQ(partitionGroup({3, 2, 0, 1}, 3), 3);  // k = 5: 3-2-0 and the 0, offset 2
+    EXPECT_EQ(partitionGroup({3, 2, 0}, 3), -1);    // not six positions
     EXPECT_EQ(partitionGroup({1, 2, 0, 0, 2, 1}, 5), 2);
 }
 

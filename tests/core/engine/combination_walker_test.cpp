@@ -73,7 +73,8 @@ WalkPlan randomPlan(std::mt19937& rng, int n, int k) {
             case RuleKind::Partition: {
                 r.classes = pick(2, 6);
                 for (int x = 1; x <= n; ++x)
-                    r.classOf[static_cast<size_t>(x)] = static_cast<std::uint8_t>(pick(0, r.classes - 1));
+                    r.classOf[static_cast<size_t>(x)] =
+                        static_cast<std::uint8_t>(pick(0, r.classes - 1));
                 r.pass = randomMask(11, 60);
                 // Any function of the multiset of counts will do here.
                 r.groupOfCounts = [](const std::array<int, 12>& counts) {
@@ -94,7 +95,8 @@ WalkPlan randomPlan(std::mt19937& rng, int n, int k) {
     }
     plan.allowedGroupFailures = tolerant ? randomMask(6, 60) : 1;
     plan.allowedSetFailures = tolerant ? randomMask(6, 60) : 1;
-    if (pick(0, 3) == 0) plan.lineTests.push_back(std::make_shared<PairTest>(pick(1, n / 2), pick(n / 2 + 1, n)));
+    if (pick(0, 3) == 0)
+        plan.lineTests.push_back(std::make_shared<PairTest>(pick(1, n / 2), pick(n / 2 + 1, n)));
     return plan;
 }
 

@@ -29,7 +29,8 @@ inline DrawList randomDraws(std::mt19937& rng, int highest, int balls, int count
         for (int i = 0; i < highest; ++i) pool[static_cast<size_t>(i)] = i + 1;
         std::shuffle(pool.begin(), pool.end(), rng);
         std::sort(pool.begin(), pool.begin() + balls);
-        for (int i = 0; i < balls; ++i) r.numbers[i] = static_cast<std::int16_t>(pool[static_cast<size_t>(i)]);
+        for (int i = 0; i < balls; ++i)
+            r.numbers[i] = static_cast<std::int16_t>(pool[static_cast<size_t>(i)]);
         draws.push_back(r);
     }
     return draws;
@@ -48,7 +49,8 @@ inline FilterChoice randomChoice(std::mt19937& rng, const Catalogue& catalogue) 
             (category == cat::kOuterInner && !catalogue.outerInnerAvailable()))
             continue;
         for (int g = 0; g < kMaxGroups; ++g)
-            if (pick(0, 99) < 45) c.groupSelected[static_cast<size_t>(category)][static_cast<size_t>(g)] = 1;
+            if (pick(0, 99) < 45)
+                c.groupSelected[static_cast<size_t>(category)][static_cast<size_t>(g)] = 1;
         c.mustPass[static_cast<size_t>(category)] = pick(0, 2) == 0;
     }
     if (pick(0, 2) == 0) {
@@ -80,7 +82,8 @@ inline FilterChoice randomChoice(std::mt19937& rng, const Catalogue& catalogue) 
         const int pairs = pick(1, 10);
         for (int i = 0; i < pairs; ++i) {
             pf.first[static_cast<size_t>(i)] = static_cast<std::uint8_t>(pick(1, highest / 2));
-            pf.second[static_cast<size_t>(i)] = static_cast<std::uint8_t>(pick(highest / 2 + 1, highest));
+            pf.second[static_cast<size_t>(i)] =
+                static_cast<std::uint8_t>(pick(highest / 2 + 1, highest));
         }
         pf.min = pick(0, 1);
         pf.max = pick(pf.min, 2);

@@ -53,10 +53,12 @@ TEST(NumberFilters, CountAndPositionSets) {
 // setLineCount against counting every line of a small lottery.
 TEST(NumberFilters, SetLineCountMatchesEnumeration) {
     const NumberSet sets[] = {numberSet({1, 4, 9, 16, 25}, 1, 2), numberSet({2, 3, 5, 7}, 0, 0),
-                              numberSet({3, 10, 11, 20}, 0, 0, 2), numberSet({20, 21, 22, 23}, 0, 0, 5)};
+                              numberSet({3, 10, 11, 20}, 0, 0, 2),
+                              numberSet({20, 21, 22, 23}, 0, 0, 5)};
     for (const NumberSet& ns : sets) {
         std::int64_t n = 0;
-        testing::forEachCombination(25, 5, [&](const std::uint8_t* x) { n += numberSetPasses(ns, x, 5); });
+        testing::forEachCombination(25, 5,
+                                    [&](const std::uint8_t* x) { n += numberSetPasses(ns, x, 5); });
         EXPECT_EQ(setLineCount(ns, 25, 5), n);
     }
 }
@@ -127,7 +129,8 @@ TEST(NumberFilters, HistoryLooksAtTheNewestDrawsInUse) {
     std::mt19937 rng(1);
     DrawList draws = testing::randomDraws(rng, 49, 6, 20);
     for (int d = 0; d < 10; ++d)
-        for (int i = 0; i < 6; ++i) draws[static_cast<size_t>(d)].numbers[i] = static_cast<std::int16_t>(40 + i);
+        for (int i = 0; i < 6; ++i)
+            draws[static_cast<size_t>(d)].numbers[i] = static_cast<std::int16_t>(40 + i);
     for (int i = 0; i < 6; ++i) draws[10].numbers[i] = static_cast<std::int16_t>(1 + i);
     FilterSet s;
     s.draws = &draws;

@@ -33,8 +33,8 @@ std::vector<std::string> labelsOf(const Catalogue& c, int category) {
 
 TEST(Catalogue, FiguresOfTheReferenceLotteries) {
     EXPECT_EQ(sizesOf(catalogueOf(49, 6), cat::kConsecutive, 11),
-              (std::vector<std::int64_t>{7059052, 5430040, 814506, 13244, 543004, 79464, 946,
-                                         39732, 1892, 1892, 44}));
+              (std::vector<std::int64_t>{7059052, 5430040, 814506, 13244, 543004, 79464, 946, 39732,
+                                         1892, 1892, 44}));
     const Catalogue c25 = catalogueOf(25, 5);
     EXPECT_EQ(sizesOf(c25, cat::kOddEven, 6),
               (std::vector<std::int64_t>{792, 6435, 17160, 18876, 8580, 1287}));
@@ -67,11 +67,11 @@ TEST(Catalogue, SizesOfEveryCategoryAddUpToAllLines) {
 // active. These are the only such groups the tables give.
 TEST(Catalogue, OnlyTheseGroupsHoldLinesWithoutALabel) {
     const std::set<std::tuple<int, int, int, int>> expected = {
-        {26, 6, 11, 10}, {26, 6, 12, 10}, {28, 5, 7, 7},  {28, 6, 7, 7},   {28, 6, 7, 8},
-        {31, 6, 11, 10}, {31, 6, 12, 10}, {33, 5, 4, 5},  {33, 5, 11, 9},  {33, 5, 12, 9},
-        {33, 6, 4, 5},   {33, 6, 5, 6},   {33, 6, 11, 9}, {33, 6, 12, 9},  {35, 5, 5, 5},
-        {36, 6, 5, 7},   {40, 6, 5, 8},   {41, 6, 5, 8},  {41, 6, 11, 10}, {41, 6, 12, 10},
-        {43, 5, 5, 7},   {46, 6, 11, 10}, {46, 6, 12, 10}, {47, 5, 5, 8},  {53, 6, 5, 9},
+        {26, 6, 11, 10}, {26, 6, 12, 10}, {28, 5, 7, 7},   {28, 6, 7, 7},   {28, 6, 7, 8},
+        {31, 6, 11, 10}, {31, 6, 12, 10}, {33, 5, 4, 5},   {33, 5, 11, 9},  {33, 5, 12, 9},
+        {33, 6, 4, 5},   {33, 6, 5, 6},   {33, 6, 11, 9},  {33, 6, 12, 9},  {35, 5, 5, 5},
+        {36, 6, 5, 7},   {40, 6, 5, 8},   {41, 6, 5, 8},   {41, 6, 11, 10}, {41, 6, 12, 10},
+        {43, 5, 5, 7},   {46, 6, 11, 10}, {46, 6, 12, 10}, {47, 5, 5, 8},   {53, 6, 5, 9},
         {60, 6, 14, 10},
     };
     std::set<std::tuple<int, int, int, int>> found;
@@ -111,7 +111,8 @@ TEST(Catalogue, PartitionLabelsSpellTheirGroupsPartition) {
                 std::string expected;
                 for (int i = 0; i < classes; ++i) {
                     if (i) expected += '-';
-                    expected += std::to_string(i < static_cast<int>(parts.size()) ? parts[static_cast<size_t>(i)] : 0);
+                    expected += std::to_string(
+                        i < static_cast<int>(parts.size()) ? parts[static_cast<size_t>(i)] : 0);
                 }
                 EXPECT_EQ(text, expected) << "set " << id << " k=" << k << " group " << g;
             }
@@ -132,10 +133,10 @@ TEST(Catalogue, WidthAndSumLabels) {
               (std::vector<std::string>{" 5 - 10", "11 - 15", "16 - 20", "21 - 25", "26 - 32"}));
     EXPECT_EQ(labelsOf(catalogueOf(60, 5), cat::kWidth).back(), "56 - 59");
 
-    EXPECT_EQ(labelsOf(catalogueOf(49, 6), cat::kSum),
-              (std::vector<std::string>{" 21 - 80", " 81 - 100", "101 - 120", "121 - 140",
-                                        "141 - 160", "161 - 180", "181 - 200", "201 - 220",
-                                        "221 - 279"}));
+    EXPECT_EQ(
+        labelsOf(catalogueOf(49, 6), cat::kSum),
+        (std::vector<std::string>{" 21 - 80", " 81 - 100", "101 - 120", "121 - 140", "141 - 160",
+                                  "161 - 180", "181 - 200", "201 - 220", "221 - 279"}));
     EXPECT_EQ(labelsOf(catalogueOf(25, 5), cat::kSum),
               (std::vector<std::string>{" 15 - 80", " 81 - 100", "101 - 115"}));
     EXPECT_EQ(labelsOf(catalogueOf(26, 6), cat::kSum).back(), "141");
@@ -196,8 +197,9 @@ TEST(Catalogue, NamesAndAvailability) {
 }
 
 TEST(Catalogue, FileNumbersBothWays) {
-    const int expected[kCategoryCount] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  28, 29, 9,  10, 11, 12,
-                                          13, 14, 23, 24, 25, 26, 27, 15, 16, 17, 18, 19, 20, 21, 22};
+    const int expected[kCategoryCount] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  28,
+                                          29, 9,  10, 11, 12, 13, 14, 23, 24, 25,
+                                          26, 27, 15, 16, 17, 18, 19, 20, 21, 22};
     for (int c = 0; c < kCategoryCount; ++c) {
         EXPECT_EQ(fileNumberOf(c), expected[c]);
         EXPECT_EQ(indexOfFileNumber(expected[c]), c);

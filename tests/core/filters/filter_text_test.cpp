@@ -104,29 +104,30 @@ FilterChoice everyKindOfFilter() {
 TEST_F(FilterTextTest, EveryKindOfFilterRoundTripsByteForByte) {
     const FilterChoice original = everyKindOfFilter();
     const std::string text = formatSection("All kinds", 6, original);
-    EXPECT_EQ(text,
-              "[All kinds]6.1\n"
-              "N,2,1,G,0,0,0,0,0,0,0,0,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,L,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,"
-              "0,0,0,0,0,0,0,0,0\n"
-              "Category 0, group 2\n"
-              "Category 0, group 3\n"
-              "Category 2, group 1\n"
-              "Category 5, group 8\n"
-              "Category 28, group 0\n"
-              "Category 29, group 1\n"
-              "Category 11, group 4\n"
-              "Category 23, group 6\n"
-              "Category 27, group 0\n"
-              "Category 15, group 1\n"
-              "Category 16, group 0\n"
-              "Category 17, group 7,13,42\n"
-              "Category 19, group 1,2,1,1,2,17,40\n"
-              "Category 20, group 1,1,0,3,9,27\n"
-              "Category 21, group 0,3,5\n"
-              "Category 22 4,9,1\n"
-              "Category 18, group 1,6,2,1,2,3,4,5,6,7,8\n"
-              "Category 18, group 2,1,1,10,20,30,L,B2\n"
-              "Category 18, group 3,3,0,49\n");
+    EXPECT_EQ(
+        text,
+        "[All kinds]6.1\n"
+        "N,2,1,G,0,0,0,0,0,0,0,0,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,L,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,"
+        "0,0,0,0,0,0,0,0,0\n"
+        "Category 0, group 2\n"
+        "Category 0, group 3\n"
+        "Category 2, group 1\n"
+        "Category 5, group 8\n"
+        "Category 28, group 0\n"
+        "Category 29, group 1\n"
+        "Category 11, group 4\n"
+        "Category 23, group 6\n"
+        "Category 27, group 0\n"
+        "Category 15, group 1\n"
+        "Category 16, group 0\n"
+        "Category 17, group 7,13,42\n"
+        "Category 19, group 1,2,1,1,2,17,40\n"
+        "Category 20, group 1,1,0,3,9,27\n"
+        "Category 21, group 0,3,5\n"
+        "Category 22 4,9,1\n"
+        "Category 18, group 1,6,2,1,2,3,4,5,6,7,8\n"
+        "Category 18, group 2,1,1,10,20,30,L,B2\n"
+        "Category 18, group 3,3,0,49\n");
     const FilterChoice loaded = load(text);
     EXPECT_TRUE(prompt_.log.empty()) << prompt_.texts()[0];
     EXPECT_EQ(formatSection("All kinds", 6, loaded), text);
@@ -179,7 +180,7 @@ TEST_F(FilterTextTest, OptionLines) {
         {"N3,1", false, 0, 0, 0, 0},
         {"N,3,1,G" + zeros24 + ",L" + zeros24, true, 0, 0, 3, 1},
         {"G" + zeros24 + ",L" + flags24, true, 0, 0, 0, 0},
-        {"G" + zeros24 + ",0,L" + flags24 + ",0", true, 0, 0, 0, 0},  // more values are read
+        {"G" + zeros24 + ",0,L" + flags24 + ",0", true, 0, 0, 0, 0},    // more values are read
         {"G" + zeros24.substr(2) + ",L" + flags24, false, 0, 0, 0, 0},  // 23 values
         {"G" + zeros24 + ",L" + flags24.substr(2), false, 0, 0, 0, 0},
         {"G" + zeros24 + ",L" + flags24 + "x", false, 0, 0, 0, 0},
@@ -232,7 +233,8 @@ TEST_F(FilterTextTest, LegacyFormOfTheToleranceOption) {
 
     // Tolerance 3, minimum 1 with 11 active categories allows pass counts 8..10.
     std::string text = "[Old]6.1\nF,3,1\n";
-    for (int c : {0, 1, 3, 4, 5, 6, 7, 9, 10}) text += "Category " + std::to_string(fileNumberOf(c)) + ", group 2\n";
+    for (int c : {0, 1, 3, 4, 5, 6, 7, 9, 10})
+        text += "Category " + std::to_string(fileNumberOf(c)) + ", group 2\n";
     text += "Category 9, group 1\nCategory 10, group 1\n";
     const FilterChoice s = load(text);
     EXPECT_EQ(s.activeCategoryCount(), 11);
@@ -247,8 +249,9 @@ TEST_F(FilterTextTest, ToleranceIsDerivedFromThePassCounts) {
     for (int i = 0; i < 24; ++i) counts += (i == 1 || i == 2 || i == 3) ? ",1" : ",0";
     std::string flags;
     for (int i = 0; i < 24; ++i) flags += ",0";
-    const FilterChoice s = load("[T]6.1\nG" + counts + ",L" + flags +
-                                "\nCategory 0, group 1\nCategory 1, group 1\nCategory 3, group 0\n");
+    const FilterChoice s =
+        load("[T]6.1\nG" + counts + ",L" + flags +
+             "\nCategory 0, group 1\nCategory 1, group 1\nCategory 3, group 0\n");
     EXPECT_EQ(s.failTolerance, 2);  // a = 3, smallest allowed 1
     EXPECT_EQ(s.minFailures, 1);    // largest allowed below a is 2
     EXPECT_EQ(s.passCountAllowed[3], 1);
@@ -271,8 +274,8 @@ TEST_F(FilterTextTest, CategoryLines) {
         {"Category 3, group 1,2", false, 0, 0},
         {"Category 30, group 1", false, 0, 0},
         {"category 3, group 1", false, 0, 0},
-        {"Category 4, group 7", false, 0, 0},   // 6/49 width has groups 0..6
-        {"Category 8, group 6", false, 0, 0},   // "Five" is the last With Last Draw label
+        {"Category 4, group 7", false, 0, 0},  // 6/49 width has groups 0..6
+        {"Category 8, group 6", false, 0, 0},  // "Five" is the last With Last Draw label
         {"Category 23, group 10", true, cat::kFirstSpacing, 10},  // checked when added
         {"Category 15, group 9", true, cat::kUserWidth, 9},
         {"Category 17, group 1,2,3,4,5", true, cat::kBankers, 1},
@@ -317,7 +320,8 @@ TEST_F(FilterTextTest, LegacyNumbering) {
     EXPECT_EQ(parseCategoryLine("Category 15, group 4,5", legacy)->category, cat::kBankers);
     EXPECT_EQ(parseCategoryLine("Category 16, group 1,6,6,1", legacy)->category, cat::kNumberSets);
     EXPECT_EQ(parseCategoryLine("Category 19 3,4", legacy)->category, cat::kBonusBalls);
-    EXPECT_EQ(parseCategoryLine("Category 20, group 3,4", legacy)->numbers, (std::vector<int>{3, 4}));
+    EXPECT_EQ(parseCategoryLine("Category 20, group 3,4", legacy)->numbers,
+              (std::vector<int>{3, 4}));
     EXPECT_EQ(parseCategoryLine("Category 9, group 0", legacy)->category, cat::kFirstGrid);
     EXPECT_FALSE(parseCategoryLine("Category 21, group 0,3", legacy));
 
@@ -356,7 +360,8 @@ TEST_F(FilterTextTest, LegacyNumbering) {
 
 TEST_F(FilterTextTest, LegacySectionLoads) {
     // A legacy section: no version, Bankers under 15, ordinal groups.
-    const FilterChoice s = load("[Old]\nCategory 3, group 0\nCategory 15, group 5,6\nCategory 19 2\n");
+    const FilterChoice s =
+        load("[Old]\nCategory 3, group 0\nCategory 15, group 5,6\nCategory 19 2\n");
     EXPECT_EQ(s.groupSelected[cat::kConsecutive][0], 1);
     EXPECT_EQ(s.bankerCount(), 2);
     EXPECT_EQ(s.bonusCombos[0], 2);
@@ -390,19 +395,20 @@ TEST_F(FilterTextTest, EachMessageOfApplyLoadedLines) {
     ASSERT_TRUE(section);
     FilterChoice set;
     applyLoadedLines(set, *section, noOuter, prompt_);
-    EXPECT_EQ(prompt_.texts(),
-              (std::vector<std::string>{
-                  "A \"Sum of Line\" user filter cannot be loaded\nbecause no filter of this type is "
-                  "currently defined.",
-                  "This filter set contains 2 Inner/Outer filter(s) which cannot\nbe loaded because "
-                  "Inner/Outer data is not available for\nthis lottery..",
-                  "Number Pair filters are limited to a maximum of 3. In consequence,\n1 Number Pair "
-                  "filters(s) could not be added.",
-                  "Number Triad filters are limited to a maximum of 3. In consequence,\n2 Number "
-                  "Triad filter(s) could not be added.",
-                  "A Bankers filter could not be added\nas a Bankers filter already exists.",
-                  "A Bonus Balls filter could not be added\nas a Bonus Balls filter already exists.",
-              }));
+    EXPECT_EQ(
+        prompt_.texts(),
+        (std::vector<std::string>{
+            "A \"Sum of Line\" user filter cannot be loaded\nbecause no filter of this type is "
+            "currently defined.",
+            "This filter set contains 2 Inner/Outer filter(s) which cannot\nbe loaded because "
+            "Inner/Outer data is not available for\nthis lottery..",
+            "Number Pair filters are limited to a maximum of 3. In consequence,\n1 Number Pair "
+            "filters(s) could not be added.",
+            "Number Triad filters are limited to a maximum of 3. In consequence,\n2 Number "
+            "Triad filter(s) could not be added.",
+            "A Bankers filter could not be added\nas a Bankers filter already exists.",
+            "A Bonus Balls filter could not be added\nas a Bonus Balls filter already exists.",
+        }));
     EXPECT_FALSE(set.categoryActive(cat::kOuterInner));
     EXPECT_EQ(set.bankers[1], 1);
     EXPECT_EQ(set.bankers[2], 0);

@@ -3,15 +3,15 @@
 
 #include "core/base/binomial.h"
 #include "core/base/numbered_strings.h"
-#include "core/session/workspace.h"
 #include "core/engine/line_counter.h"
-#include "core/session/filter_commands.h"
-#include "core/session/filter_editing.h"
 #include "core/filters/filter_list.h"
 #include "core/filters/filter_messages.h"
 #include "core/filters/filter_summary.h"
 #include "core/filters/group_dialog_rows.h"
+#include "core/session/filter_commands.h"
+#include "core/session/filter_editing.h"
 #include "core/session/recompute.h"
+#include "core/session/workspace.h"
 #include "support/filter_fixtures.h"
 #include "support/memory_file_system.h"
 #include "support/scripted_prompt.h"
@@ -54,7 +54,10 @@ protected:
         c.bonusBallsDrawn = ws_.lottery().bonusBallsDrawn;
         return c;
     }
-    void select(int c, int g) { testing::state(ws_).filterSet.groupSelected[static_cast<size_t>(c)][static_cast<size_t>(g)] = 1; }
+    void select(int c, int g) {
+        testing::state(ws_)
+            .filterSet.groupSelected[static_cast<size_t>(c)][static_cast<size_t>(g)] = 1;
+    }
 
     MemoryFileSystem fs_;
     ScriptedPrompt prompt_;
@@ -68,9 +71,10 @@ TEST_F(FiltersWindowModelTest, CategoryListShowsOneExpandedHeading) {
         return out;
     };
     const auto number = categoryListItems(ws_.catalogue(), kNumberHeadingItem);
-    EXPECT_EQ(texts(number), (std::vector<std::string>{"User filters", "Number filters", "Bankers", "Number Sets",
-                                                       "Number Pairs", "Number Triads", "History Filter",
-                                                       "Bonus Balls", "Spacing filters", "Group filters"}));
+    EXPECT_EQ(texts(number),
+              (std::vector<std::string>{"User filters", "Number filters", "Bankers", "Number Sets",
+                                        "Number Pairs", "Number Triads", "History Filter",
+                                        "Bonus Balls", "Spacing filters", "Group filters"}));
     EXPECT_EQ(number[1].itemData, kNumberHeadingItem);
     EXPECT_EQ(number[2].itemData, 0);
     EXPECT_EQ(number[2].category, cat::kBankers);
@@ -91,10 +95,11 @@ TEST_F(FiltersWindowModelTest, CategoryListShowsOneExpandedHeading) {
 }
 
 TEST_F(FiltersWindowModelTest, EntryTextsOfEveryKind) {
-    setDraws({draw({1, 2, 3, 10, 20, 30}, 4), draw({7, 12, 13, 20, 30, 40}, 9), draw({2, 7, 12, 25, 33, 41}, 4)});
+    setDraws({draw({1, 2, 3, 10, 20, 30}, 4), draw({7, 12, 13, 20, 30, 40}, 9),
+              draw({2, 7, 12, 25, 33, 41}, 4)});
     FilterSet& s = testing::state(ws_).filterSet;
     select(cat::kConsecutive, 4);  // "3-1-1-1": the newest draw
-    select(cat::kOddEven, 2);  // two odd numbers: the two newest draws
+    select(cat::kOddEven, 2);      // two odd numbers: the two newest draws
     s.mustPass[cat::kOddEven] = 1;
     select(cat::kFirstSpacing, 0);
     s.bankers[7] = s.bankers[12] = 1;
@@ -120,16 +125,21 @@ TEST_F(FiltersWindowModelTest, EntryTextsOfEveryKind) {
     s.syncNumberFilterSwitches();
 
     const auto texts = filterEntryTexts(s, context());
-    const std::string bankersEvery = strprintf("%6.1f", 13983816.0 / static_cast<double>(binomial(47, 4)));
+    const std::string bankersEvery =
+        strprintf("%6.1f", 13983816.0 / static_cast<double>(binomial(47, 4)));
     ASSERT_EQ(texts.size(), 9u);
     // Groups: " " for the group categories, "+" for spacing; the draw history of the group.
-    EXPECT_EQ(texts[0], "* Odd - Even\t2 - 4\t" + ws_.catalogue().groupEveryText(0, 2) + "\t   1    1");
-    EXPECT_EQ(texts[1], "  Consecutive\t3-1-1-1-0-0\t" + ws_.catalogue().groupEveryText(3, 4) + "\t   1");
+    EXPECT_EQ(texts[0],
+              "* Odd - Even\t2 - 4\t" + ws_.catalogue().groupEveryText(0, 2) + "\t   1    1");
+    EXPECT_EQ(texts[1],
+              "  Consecutive\t3-1-1-1-0-0\t" + ws_.catalogue().groupEveryText(3, 4) + "\t   1");
     EXPECT_EQ(texts[2].substr(0, 14), " +1st to 2nd\t0");
     EXPECT_EQ(texts[3], "  Bankers\t7,12\t" + bankersEvery + "\t   2    1");
     // Only the oldest draw holds two or three of 1..10.
-    EXPECT_EQ(texts[4], strprintf("  Number Sets\t001 10 (2-3)\t%6.1f\t   3", 13983816.0 / 4797975));
-    EXPECT_EQ(texts[5], strprintf("* Number Sets\t002  3 (Ball 1)\t%6.1f\t   1    2", 13983816.0 / 4616997));
+    EXPECT_EQ(texts[4],
+              strprintf("  Number Sets\t001 10 (2-3)\t%6.1f\t   3", 13983816.0 / 4797975));
+    EXPECT_EQ(texts[5],
+              strprintf("* Number Sets\t002  3 (Ball 1)\t%6.1f\t   1    2", 13983816.0 / 4616997));
     EXPECT_EQ(texts[6], "  Number Pairs\t02   1 (1-1)\t\t   2    1");
     EXPECT_EQ(texts[7], "  History Filter\tR 3,4");
     EXPECT_EQ(texts[8], "  Bonus Balls\t02\t   5.0\t   1    2");
@@ -180,7 +190,8 @@ TEST_F(FiltersWindowModelTest, GroupSelectionLockAndFullCategoryQuestion) {
     prompt_.queue(Answer::No);
     EXPECT_TRUE(applyGroupSelection(ws_, cat::kPrime, all, false));
     EXPECT_EQ(prompt_.log.back().text,
-              "All the filters have been selected in\ncategory \"Prime Numbers\".\n\nRemove these filters?");
+              "All the filters have been selected in\ncategory \"Prime Numbers\".\n\nRemove these "
+              "filters?");
     EXPECT_TRUE(ws_.filterSet().categoryActive(cat::kPrime));
     EXPECT_EQ(ws_.filterSet().groupSelected[cat::kPrime][7], 0);  // no label: never selected
     prompt_.queue(Answer::Yes);
@@ -224,7 +235,8 @@ TEST_F(FiltersWindowModelTest, RemovingEntries) {
     EXPECT_TRUE(removeFilterEntry(ws_, cat::kNumberSets * 65536 + 1));
     EXPECT_EQ(ws_.filterSetTitle(), "Mine");
     s.lines.append(Line{{1, 2, 3, 4, 5, 6}, {0, 0}});
-    // The last filter: the whole set is cleared, tolerance and lines included; the title is emptied.
+    // The last filter: the whole set is cleared, tolerance and lines included; the title is
+    // emptied.
     EXPECT_TRUE(removeFilterEntry(ws_, cat::kSum * 65536 + 4));
     EXPECT_TRUE(filterEntries(s).empty());
     EXPECT_EQ(s.failTolerance, 0);
@@ -273,7 +285,9 @@ TEST_F(FiltersWindowModelTest, SummaryTexts) {
     EXPECT_EQ(counterDoneText(139838, 13983816), "(139,838) 1.000%");
     EXPECT_EQ(counterDoneText(13983816, 13983816), "(13,983,816)");
     EXPECT_EQ(counterDoneText(0, 13983816), "(0)");
-    const auto fitsIn = [](size_t n) { return [n](const std::string& t) { return t.size() <= n; }; };
+    const auto fitsIn = [](size_t n) {
+        return [n](const std::string& t) { return t.size() <= n; };
+    };
     EXPECT_EQ(shortenAtWords("12 Filters: a long title", fitsIn(40)), "12 Filters: a long title");
     EXPECT_EQ(shortenAtWords("12 Filters: a long title", fitsIn(20)), "12 Filters: a ...");
 }
@@ -289,8 +303,8 @@ TEST_F(FiltersWindowModelTest, GroupDialogRowsMarksAndShades) {
     stats.totalDraws = 40;
     // Odd - Even of 6/49 expects 103.9, 13.2, 4.4, 3.0, 4.0, 11.0 and 79.0 draws.
     stats.groups[0][3] = {10, {1, 2, 6, 7, 20}, 25.0f};  // intervals 1, 1, 4, 1, 13
-    stats.groups[0][0] = {0, {}, 0.0f};                   // never: 40 draws since
-    stats.groups[0][5] = {2, {15, 30, 0, 0, 0}, 5.0f};    // 11.0 < 15 <= 16.5
+    stats.groups[0][0] = {0, {}, 0.0f};                  // never: 40 draws since
+    stats.groups[0][5] = {2, {15, 30, 0, 0, 0}, 5.0f};   // 11.0 < 15 <= 16.5
     select(0, 5);
     const auto rows = groupDialogRows(ws_.catalogue(), stats, ws_.filterSet(), 0, 40, 0);
     ASSERT_EQ(rows.size(), 7u);
@@ -312,7 +326,8 @@ TEST_F(FiltersWindowModelTest, GroupDialogRowsMarksAndShades) {
     EXPECT_EQ(rows[5].mark, GroupMark::Overdue);
     EXPECT_TRUE(rows[5].selected);
     EXPECT_EQ(rows[5].intervals[1].shade, IntervalShade::Red);  // gap 15
-    EXPECT_EQ(groupDialogRows(ws_.catalogue(), stats, ws_.filterSet(), 0, 40, 100)[5].mark, GroupMark::None);
+    EXPECT_EQ(groupDialogRows(ws_.catalogue(), stats, ws_.filterSet(), 0, 40, 100)[5].mark,
+              GroupMark::None);
 
     DrawRecord d = draw({3, 7, 12, 25, 33, 41});
     d.drawOfDay = 2;
@@ -323,11 +338,13 @@ TEST_F(FiltersWindowModelTest, GroupDialogRowsMarksAndShades) {
 }
 
 TEST_F(FiltersWindowModelTest, MatchingDrawsOfTheSummary) {
-    setDraws({draw({1, 2, 3, 10, 20, 30}), draw({7, 12, 13, 20, 30, 40}), draw({2, 7, 12, 25, 33, 41})});
+    setDraws(
+        {draw({1, 2, 3, 10, 20, 30}), draw({7, 12, 13, 20, 30, 40}), draw({2, 7, 12, 25, 33, 41})});
     select(cat::kOddEven, 4);  // four odd numbers: only the oldest draw
     select(cat::kOddEven, 2);  // or two: the two newest
     std::array<int, 5> positions{};
-    EXPECT_EQ(countMatchingDraws(ws_.filterSet(), ws_.catalogue(), ws_.drawList(), 2, positions), 2);
+    EXPECT_EQ(countMatchingDraws(ws_.filterSet(), ws_.catalogue(), ws_.drawList(), 2, positions),
+              2);
     EXPECT_EQ(matchingDrawsText(2, positions, false), "- 2 jackpots (1, 2, 3)");
 }
 

@@ -23,8 +23,8 @@ TEST(UserRanges, LookupWalksTheDomainWithTheRanges) {
     EXPECT_EQ(w[39], 2);
     EXPECT_EQ(w[40], 0);
     // A block edited elsewhere (unsorted, overlapping) stays inside the table.
-    UserRange odd[11] = {{300, 340}, {20, 999}, {1, 2}, {5, 6}, {7, 8}, {9, 10}, {11, 12},
-                         {13, 14},   {15, 16},  {17, 18}, {19, 19}};
+    UserRange odd[11] = {{300, 340}, {20, 999}, {1, 2},   {5, 6},   {7, 8},  {9, 10},
+                         {11, 12},   {13, 14},  {15, 16}, {17, 18}, {19, 19}};
     const auto s = rebuildUserLookups<kUserSumTableSize>(odd, {21, 345});
     EXPECT_EQ(s[300], 1);
     EXPECT_EQ(s[341], 2);
@@ -44,11 +44,11 @@ TEST(UserRanges, DomainsLabelsAndSizes) {
     const LotteryDefinition lottery = testing::makeLottery(40, 5);
     Catalogue c = buildCatalogue(lottery, block);
     EXPECT_EQ(c.groupLabel(cat::kUserSum, 0), "15 - 100");
-    EXPECT_EQ(c.groupSize(cat::kUserSum, 0) + c.groupSize(cat::kUserSum, 1) + c.groupSize(cat::kUserSum, 2),
+    EXPECT_EQ(c.groupSize(cat::kUserSum, 0) + c.groupSize(cat::kUserSum, 1) +
+                  c.groupSize(cat::kUserSum, 2),
               binomial(40, 5));
     const std::int64_t second = c.groupSize(cat::kUserSum, 1);
-    EXPECT_EQ(c.groupEveryText(cat::kUserSum, 1),
-              groupEveryText(second, binomial(40, 5)));
+    EXPECT_EQ(c.groupEveryText(cat::kUserSum, 1), groupEveryText(second, binomial(40, 5)));
 
     // Deleting the first of three ranges: the former second range is group 0.
     block.sumRanges[0] = block.sumRanges[1];

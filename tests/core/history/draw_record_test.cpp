@@ -41,9 +41,9 @@ TEST(DrawRecord, CompactFormPlacesEveryPairAndRoundTrips) {
     EXPECT_EQ(r.bonus[1], 8);
     // File offset -> prize slot of the memory record.
     const std::pair<int, int> kept[] = {
-        {32, prizeSlot(0, 1)}, {40, prizeSlot(1, 0)}, {48, prizeSlot(1, 1)},
-        {56, prizeSlot(2, 0)}, {64, prizeSlot(2, 1)}, {72, prizeSlot(3, 0)},
-        {80, prizeSlot(3, 1)}, {88, prizeSlot(4, 0)}, {96, prizeSlot(4, 1)},
+        {32, prizeSlot(0, 1)},  {40, prizeSlot(1, 0)},  {48, prizeSlot(1, 1)},
+        {56, prizeSlot(2, 0)},  {64, prizeSlot(2, 1)},  {72, prizeSlot(3, 0)},
+        {80, prizeSlot(3, 1)},  {88, prizeSlot(4, 0)},  {96, prizeSlot(4, 1)},
         {104, prizeSlot(5, 0)}, {112, prizeSlot(5, 1)}, {120, kJackpotSlot},
     };
     for (const auto& [fileOffset, slot] : kept) {
@@ -95,8 +95,7 @@ TEST(DateKey, DayNumbersFromFirstJanuary1960) {
                 const int expected = static_cast<int>((day - epoch).count()) + 1;
                 ASSERT_EQ(dayNumber({d, m, y}), expected) << d << "/" << m << "/" << y;
                 ASSERT_EQ(dateOfDayNumber(expected).year, y);
-                const int weekday =
-                    static_cast<int>(chr::weekday(day).c_encoding());  // 0 = Sunday
+                const int weekday = static_cast<int>(chr::weekday(day).c_encoding());  // 0 = Sunday
                 ASSERT_EQ(weekdayOf({d, m, y}), weekday);
             }
         }
@@ -134,7 +133,8 @@ LotteryDefinition shape(int k, int n, int bonus, bool separate, int setSize) {
     return l;
 }
 
-DrawRecord draw(const char* date, std::initializer_list<int> nums, std::initializer_list<int> bonus = {}) {
+DrawRecord draw(const char* date, std::initializer_list<int> nums,
+                std::initializer_list<int> bonus = {}) {
     DrawRecord r = emptyDrawRecord();
     setFieldText(r.date, date);
     int i = 0;
@@ -169,7 +169,8 @@ TEST(DrawRecord, Validation) {
         {"second bonus", six, draw("01/12/2005", {1, 2, 3, 4, 5, 6}, {7, 8}), false},
         {"bonus without bonus balls", plain, draw("01/12/2005", {1, 2, 3, 4, 5, 6}, {7}), false},
         {"5-ball", five, draw("01/12/2005", {1, 2, 3, 4, 50}, {1, 12}), true},
-        {"5-ball with a sixth number", five, draw("01/12/2005", {1, 2, 3, 4, 5, 6}, {1, 12}), false},
+        {"5-ball with a sixth number", five, draw("01/12/2005", {1, 2, 3, 4, 5, 6}, {1, 12}),
+         false},
         {"star 13", five, draw("01/12/2005", {1, 2, 3, 4, 5}, {13, 1}), false},
         {"one star", five, draw("01/12/2005", {1, 2, 3, 4, 5}, {3}), false},
     };
@@ -179,11 +180,10 @@ TEST(DrawRecord, Validation) {
     for (int slot = 0; slot < kPrizeSlotCount; ++slot) {
         DrawRecord r = draw("17/06/2009", {1, 2, 3, 4, 5, 6}, {7});
         r.prizes[slot].winnings = -1;
-        const bool checked = slot == prizeSlot(1, 1) || slot == prizeSlot(2, 1) ||
-                             slot == prizeSlot(3, 0) || slot == prizeSlot(3, 1) ||
-                             slot == prizeSlot(4, 0) || slot == prizeSlot(4, 1) ||
-                             slot == prizeSlot(5, 0) || slot == prizeSlot(5, 1) ||
-                             slot == kJackpotSlot;
+        const bool checked =
+            slot == prizeSlot(1, 1) || slot == prizeSlot(2, 1) || slot == prizeSlot(3, 0) ||
+            slot == prizeSlot(3, 1) || slot == prizeSlot(4, 0) || slot == prizeSlot(4, 1) ||
+            slot == prizeSlot(5, 0) || slot == prizeSlot(5, 1) || slot == kJackpotSlot;
         EXPECT_EQ(validateDrawRecord(r, six), !checked) << slot;
     }
 }

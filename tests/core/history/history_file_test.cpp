@@ -55,8 +55,8 @@ protected:
 };
 
 TEST_F(HistoryFileTest, ACorruptRecordStopsLoadingAndKeepsTheDrawsBeforeIt) {
-    fs.files["t649.hst"] = fileOf({draw("07/05/2005"), draw("04/05/2005"), draw("31/04/2005"),
-                                   draw("27/04/2005")});
+    fs.files["t649.hst"] =
+        fileOf({draw("07/05/2005"), draw("04/05/2005"), draw("31/04/2005"), draw("27/04/2005")});
     const std::string before = fs.files["t649.hst"];
     const LoadHistoryResult r = load();
     EXPECT_TRUE(r.corrupt);
@@ -87,8 +87,8 @@ TEST_F(HistoryFileTest, SameKeyLoadsAsOneDrawAndOrderIsByKey) {
 
 TEST_F(HistoryFileTest, MultipleDailyDrawsAreDistinctDraws) {
     lot.multipleDailyDraws = 1;
-    fs.files["t649.hst"] = fileOf({draw("04/05/2005", 1, 2), draw("04/05/2005", 2, 1),
-                                   draw("03/05/2005", 3, 2)});
+    fs.files["t649.hst"] =
+        fileOf({draw("04/05/2005", 1, 2), draw("04/05/2005", 2, 1), draw("03/05/2005", 3, 2)});
     load();
     ASSERT_EQ(draws.size(), 3u);
     EXPECT_EQ(draws[0].drawOfDay, 2);
@@ -119,8 +119,8 @@ TEST_F(HistoryFileTest, PlayDaysFilterTheViewAndSavingKeepsEveryWeekday) {
     LoadHistoryOptions all;
     all.ignorePlayDays = true;
     load(all);
-    EXPECT_EQ(dates(draws), (std::vector<std::string>{"11/05/2005", "07/05/2005", "04/05/2005",
-                                                       "02/05/2005"}));
+    EXPECT_EQ(dates(draws),
+              (std::vector<std::string>{"11/05/2005", "07/05/2005", "04/05/2005", "02/05/2005"}));
     EXPECT_EQ(draws[2].numbers[0], 9);
     EXPECT_EQ(draws[3].numbers[0], 3);
 }
@@ -161,7 +161,8 @@ TEST_F(HistoryFileTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     insertDraw(draws, draw("11/05/2005", 4), 1);
     fs.failWritesTo("t649.hst", 200);
     EXPECT_FALSE(saveHistory(fs, prompt, lot, 1, draws));
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"t649.hst: File error: No space left on device"});
+    EXPECT_EQ(prompt.texts(),
+              std::vector<std::string>{"t649.hst: File error: No space left on device"});
     EXPECT_EQ(prompt.beeps, 1);
     EXPECT_TRUE(testing::sameBytes(fs.files["t649.hst"], bytes));
     EXPECT_EQ(draws.size(), 3u);  // the draws in memory stay
@@ -171,7 +172,8 @@ TEST_F(HistoryFileTest, InsertDrawKeepsStrictlyDecreasingKeys) {
     std::mt19937 rng(3);
     DrawList list;
     std::vector<int> days;
-    for (int i = 0; i < 200; ++i) days.push_back(dayNumber({1, 1, 2000}) + static_cast<int>(rng() % 3000));
+    for (int i = 0; i < 200; ++i)
+        days.push_back(dayNumber({1, 1, 2000}) + static_cast<int>(rng() % 3000));
     for (int day : days) {
         DrawRecord r = draw(formatDate(dateOfDayNumber(day), 1).c_str());
         const bool known = std::any_of(list.begin(), list.end(), [&](const DrawRecord& d) {

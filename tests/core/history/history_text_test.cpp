@@ -1,11 +1,11 @@
 #include "core/history/history_text.h"
-#include "core/session/history_import.h"
 
 #include <gtest/gtest.h>
 
 #include "core/base/numbered_strings.h"
 #include "core/history/history_file.h"
 #include "core/lottery/prize_categories.h"
+#include "core/session/history_import.h"
 #include "support/bytes.h"
 #include "support/memory_file_system.h"
 #include "support/scripted_prompt.h"
@@ -84,7 +84,8 @@ TEST_F(HistoryTextTest, ExportLineLayout) {
 }
 
 TEST_F(HistoryTextTest, ExportWritesCrLfAndReportsFailures) {
-    testing::state(ws).drawList = {draw("17/06/2009", {1, 2, 3, 4, 5, 6}, 7), draw("13/06/2009", {1, 2, 3, 4, 5, 7}, 8)};
+    testing::state(ws).drawList = {draw("17/06/2009", {1, 2, 3, 4, 5, 6}, 7),
+                                   draw("13/06/2009", {1, 2, 3, 4, 5, 7}, 8)};
     ASSERT_TRUE(exportHistoryText(fs, prompt, "out.txt", ws.lottery(), ws.drawList()));
     const std::string text = fs.files["out.txt"];
     EXPECT_EQ(text.substr(0, 33), "17/06/2009 01 02 03 04 05 06 07 0");
@@ -131,7 +132,8 @@ TEST_F(HistoryTextTest, ExportedHistoryImportsIntoAnEmptyLotteryByteForByte) {
     ASSERT_EQ(r.outcome, HistoryImportResult::Outcome::Imported);
     EXPECT_EQ(r.imported, 2);
     EXPECT_EQ(prompt.texts(), std::vector<std::string>{"Imported data  for 2 lottery draws."});
-    EXPECT_TRUE(testing::sameBytes(fs.files["t649.hst"], serializeHistory(ws.lottery(), 1, {a, b})));
+    EXPECT_TRUE(
+        testing::sameBytes(fs.files["t649.hst"], serializeHistory(ws.lottery(), 1, {a, b})));
     ASSERT_EQ(ws.drawList().size(), 2u);
     EXPECT_EQ(ws.drawList()[0].bonus[0], 7);
     EXPECT_EQ(ws.drawList()[0].prizes[prizeSlot(0, 1)].winners, 3);
@@ -152,26 +154,51 @@ TEST_F(HistoryTextTest, MessagesForRefusedLines) {
         std::vector<std::string> messages;  // with OK to every question
         int imported;
     } cases[] = {
-        {"header and short lines pass silently", "Date n1 n2 n3\n\n1 2 3\n0/01/2005 1 2 3 4 5 6 7\n",
-         {}, 0},
-        {"year 40 is 2040, in the future", "01/01/40 1 2 3 4 5 6 7\n",
-         {"You cannot enter a result for a future date.", line263}, 0},
-        {"year 41 is 1941, before 1960", "01/01/41 1 2 3 4 5 6 7\n",
-         {formatNumbered(263, "01/01/41 1 2 3 4 5 6 7")}, 0},
-        {"31 April", "31/04/2005 1 2 3 4 5 6 7\n", {formatNumbered(263, "31/04/2005 1 2 3 4 5 6 7")}, 0},
-        {"dashes", "01-04-2005 1 2 3 4 5 6 7\n", {formatNumbered(263, "01-04-2005 1 2 3 4 5 6 7")}, 0},
-        {"number out of range", "01/04/2005 1 2 3 4 5 50 7\n",
-         {formatNumbered(264, "01/04/2005 1 2 3 4 5 50 7")}, 0},
-        {"bonus missing", "01/04/2005 1 2 3 4 5 6\n", {formatNumbered(264, "01/04/2005 1 2 3 4 5 6")}, 0},
-        {"not a number", "01/04/2005 1 2 3 4 5 6x 7\n",
-         {formatNumbered(264, "01/04/2005 1 2 3 4 5 6x 7")}, 0},
-        {"some prize values", "01/04/2005 1 2 3 4 5 6 7 1 2 3\n",
-         {formatNumbered(276, "01/04/2005 1 2 3 4 5 6 7 1 2 3")}, 0},
-        {"negative payout", "01/04/2005 1 2 3 4 5 6 7 0 0 0 0 0 0 0 0 0 0 -5 10 0 0 0 0 0 0 0 0 0 0 0 0\n",
-         {formatNumbered(276, "01/04/2005 1 2 3 4 5 6 7 0 0 0 0 0 0 0 0 0 0 -5 10 0 0 0 0 0 0 0 0 0 0 0 0")},
+        {"header and short lines pass silently",
+         "Date n1 n2 n3\n\n1 2 3\n0/01/2005 1 2 3 4 5 6 7\n",
+         {},
+         0},
+        {"year 40 is 2040, in the future",
+         "01/01/40 1 2 3 4 5 6 7\n",
+         {"You cannot enter a result for a future date.", line263},
+         0},
+        {"year 41 is 1941, before 1960",
+         "01/01/41 1 2 3 4 5 6 7\n",
+         {formatNumbered(263, "01/01/41 1 2 3 4 5 6 7")},
+         0},
+        {"31 April",
+         "31/04/2005 1 2 3 4 5 6 7\n",
+         {formatNumbered(263, "31/04/2005 1 2 3 4 5 6 7")},
+         0},
+        {"dashes",
+         "01-04-2005 1 2 3 4 5 6 7\n",
+         {formatNumbered(263, "01-04-2005 1 2 3 4 5 6 7")},
+         0},
+        {"number out of range",
+         "01/04/2005 1 2 3 4 5 50 7\n",
+         {formatNumbered(264, "01/04/2005 1 2 3 4 5 50 7")},
+         0},
+        {"bonus missing",
+         "01/04/2005 1 2 3 4 5 6\n",
+         {formatNumbered(264, "01/04/2005 1 2 3 4 5 6")},
+         0},
+        {"not a number",
+         "01/04/2005 1 2 3 4 5 6x 7\n",
+         {formatNumbered(264, "01/04/2005 1 2 3 4 5 6x 7")},
+         0},
+        {"some prize values",
+         "01/04/2005 1 2 3 4 5 6 7 1 2 3\n",
+         {formatNumbered(276, "01/04/2005 1 2 3 4 5 6 7 1 2 3")},
+         0},
+        {"negative payout",
+         "01/04/2005 1 2 3 4 5 6 7 0 0 0 0 0 0 0 0 0 0 -5 10 0 0 0 0 0 0 0 0 0 0 0 0\n",
+         {formatNumbered(
+             276, "01/04/2005 1 2 3 4 5 6 7 0 0 0 0 0 0 0 0 0 0 -5 10 0 0 0 0 0 0 0 0 0 0 0 0")},
          0},
         {"numbers only, prize values 0; 2-digit year; any white space",
-         "  1/4/05\t6 5 4 3 2 1  7\r\n", {"Imported data  for 1 lottery draws."}, 1},
+         "  1/4/05\t6 5 4 3 2 1  7\r\n",
+         {"Imported data  for 1 lottery draws."},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,12 +224,12 @@ TEST_F(HistoryTextTest, MessagesForRefusedLines) {
 TEST_F(HistoryTextTest, CancelAbortsAndChangesNothing) {
     history({draw("07/05/2005", {1, 2, 3, 4, 5, 6}, 7)});
     const std::string before = fs.files["t649.hst"];
-    for (const char* bad : {"01/13/2005 1 2 3 4 5 6 7", "01/04/2005 1 2 3 4 5 99 7",
-                            "01/04/2005 1 2 3 4 5 6 7 1"}) {
+    for (const char* bad :
+         {"01/13/2005 1 2 3 4 5 6 7", "01/04/2005 1 2 3 4 5 99 7", "01/04/2005 1 2 3 4 5 6 7 1"}) {
         SCOPED_TRACE(bad);
         prompt.queue(Answer::Cancel);
-        const HistoryImportResult r =
-            import(std::string("02/04/2005 1 2 3 4 5 6 7\n") + bad + "\n03/04/2005 1 2 3 4 5 6 7\n");
+        const HistoryImportResult r = import(std::string("02/04/2005 1 2 3 4 5 6 7\n") + bad +
+                                             "\n03/04/2005 1 2 3 4 5 6 7\n");
         EXPECT_EQ(r.outcome, HistoryImportResult::Outcome::Aborted);
         EXPECT_EQ(r.abortLine, 2);
         EXPECT_EQ(prompt.log.size(), 1u);
@@ -214,20 +241,21 @@ TEST_F(HistoryTextTest, CancelAbortsAndChangesNothing) {
 TEST_F(HistoryTextTest, TheSameDateTwiceInTheFileAborts) {
     history({draw("07/05/2005", {1, 2, 3, 4, 5, 6}, 7)});
     const std::string before = fs.files["t649.hst"];
-    const HistoryImportResult r = import(
-        "02/04/2005 1 2 3 4 5 6 7\n03/04/2005 1 2 3 4 5 6 7\n2/4/2005 9 8 7 6 5 4 3\n");
+    const HistoryImportResult r =
+        import("02/04/2005 1 2 3 4 5 6 7\n03/04/2005 1 2 3 4 5 6 7\n2/4/2005 9 8 7 6 5 4 3\n");
     EXPECT_EQ(r.outcome, HistoryImportResult::Outcome::Aborted);
     EXPECT_EQ(r.abortLine, 3);
-    EXPECT_EQ(prompt.texts(),
-              std::vector<std::string>{
-                  "File in.txt contains two entries for\n\n02/04/2005\n\nPlease correct this error and then try again."});
+    EXPECT_EQ(prompt.texts(), std::vector<std::string>{
+                                  "File in.txt contains two entries for\n\n02/04/2005\n\nPlease "
+                                  "correct this error and then try again."});
     EXPECT_EQ(ws.drawList().size(), 1u);
     EXPECT_EQ(fs.files["t649.hst"], before);
 }
 
 TEST_F(HistoryTextTest, DuplicateDateChoices) {
     auto existing = [&] {
-        history({draw("09/04/2005", {1, 2, 3, 4, 5, 6}, 7), draw("08/04/2005", {1, 2, 3, 4, 5, 6}, 7),
+        history({draw("09/04/2005", {1, 2, 3, 4, 5, 6}, 7),
+                 draw("08/04/2005", {1, 2, 3, 4, 5, 6}, 7),
                  draw("07/04/2005", {1, 2, 3, 4, 5, 6}, 7)});
     };
     const std::string text =
@@ -288,9 +316,9 @@ TEST_F(HistoryTextTest, AnAcceptedDuplicateOnARefusedLineKeepsTheExistingDraw) {
 TEST_F(HistoryTextTest, MultipleDailyDrawsAndMonthFirstDates) {
     testing::state(ws).lottery.multipleDailyDraws = 1;
     testing::state(ws).dateOrder = 2;
-    const HistoryImportResult r =
-        import("04/09/2005-1 1 2 3 4 5 6 7\n04/09/2005-2 1 2 3 4 5 6 8\n04/09/2005 1 2 3 4 5 6 9\n"
-               "04/09/2005-0 1 2 3 4 5 6 9\n");
+    const HistoryImportResult r = import(
+        "04/09/2005-1 1 2 3 4 5 6 7\n04/09/2005-2 1 2 3 4 5 6 8\n04/09/2005 1 2 3 4 5 6 9\n"
+        "04/09/2005-0 1 2 3 4 5 6 9\n");
     EXPECT_EQ(r.imported, 2);
     EXPECT_EQ(r.skipped, 2);
     ASSERT_EQ(ws.drawList().size(), 2u);
@@ -318,7 +346,7 @@ TEST_F(HistoryTextTest, LongLinesAreReadWhole) {
 }
 
 TEST_F(HistoryTextTest, PlayDaysHideImportedDrawsButTheFileKeepsThem) {
-    testing::state(ws).lottery.playDays() = 64;  // Saturday
+    testing::state(ws).lottery.playDays() = 64;            // Saturday
     history({draw("09/04/2005", {1, 2, 3, 4, 5, 6}, 7)});  // a Saturday
     const HistoryImportResult r = import("06/04/2005 1 2 3 4 5 6 7\n16/04/2005 1 2 3 4 5 6 7\n");
     EXPECT_EQ(r.imported, 2);
@@ -332,12 +360,14 @@ TEST_F(HistoryTextTest, UnreadableFileOrFailedSaveChangesNothing) {
     prompt.log.clear();
     HistoryImportResult r = importHistoryText(ws, "missing.txt", kToday);
     EXPECT_EQ(r.outcome, HistoryImportResult::Outcome::CannotOpen);
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"missing.txt: File error: No such file or directory"});
+    EXPECT_EQ(prompt.texts(),
+              std::vector<std::string>{"missing.txt: File error: No such file or directory"});
 
     fs.failWritesTo("t649.hst", 10);
     r = import("02/04/2005 1 2 3 4 5 6 7\n");
     EXPECT_EQ(r.outcome, HistoryImportResult::Outcome::SaveFailed);
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"t649.hst: File error: No space left on device"});
+    EXPECT_EQ(prompt.texts(),
+              std::vector<std::string>{"t649.hst: File error: No space left on device"});
     EXPECT_EQ(ws.drawList().size(), 1u);
     fs.clearFailures();
     EXPECT_EQ(fs.files["t649.hst"], before);

@@ -70,7 +70,10 @@ TEST_F(WinningLineTest, ValidationMessages) {
     const Case cases[] = {
         {"two-digit year", [](WinningLineTexts& t) { t.date = "01/03/05"; }, 186, {Kind::Date, 0}},
         {"year 1959", [](WinningLineTexts& t) { t.date = "31/12/1959"; }, 57, {Kind::Date, 0}},
-        {"year before 1960 beats bad day", [](WinningLineTexts& t) { t.date = "32/12/1959"; }, 57, {Kind::Date, 0}},
+        {"year before 1960 beats bad day",
+         [](WinningLineTexts& t) { t.date = "32/12/1959"; },
+         57,
+         {Kind::Date, 0}},
         {"no year", [](WinningLineTexts& t) { t.date = "01/03"; }, 36, {Kind::Date, 0}},
         {"empty date", [](WinningLineTexts& t) { t.date = ""; }, 36, {Kind::Date, 0}},
         {"dashes", [](WinningLineTexts& t) { t.date = "01-03-2024"; }, 36, {Kind::Date, 0}},
@@ -83,14 +86,33 @@ TEST_F(WinningLineTest, ValidationMessages) {
         {"number 50", [](WinningLineTexts& t) { t.numbers[5] = "50"; }, 272, {Kind::Number, 5}},
         {"empty number", [](WinningLineTexts& t) { t.numbers[0] = ""; }, 272, {Kind::Number, 0}},
         {"bonus 50", [](WinningLineTexts& t) { t.bonus[0] = "50"; }, 272, {Kind::Bonus, 0}},
-        {"range before twice", [](WinningLineTexts& t) { t.numbers[1] = "12"; t.bonus[0] = "0"; }, 272, {Kind::Bonus, 0}},
+        {"range before twice",
+         [](WinningLineTexts& t) {
+             t.numbers[1] = "12";
+             t.bonus[0] = "0";
+         },
+         272,
+         {Kind::Bonus, 0}},
         {"number twice", [](WinningLineTexts& t) { t.numbers[4] = "03"; }, 35, {Kind::Number, 4}},
-        {"bonus equals number", [](WinningLineTexts& t) { t.bonus[0] = "45"; }, 35, {Kind::Bonus, 0}},
-        {"winners too many", [](WinningLineTexts& t) { t.winners[prizeSlot(3, 0)] = "2,000,000,001"; }, 34, {Kind::Winners, prizeSlot(3, 0)}},
-        {"jackpot too high", [](WinningLineTexts& t) { t.winnings[kJackpotSlot] = "2.000.000.001"; }, 34, {Kind::Winnings, kJackpotSlot}},
-        {"money order", [](WinningLineTexts& t) {
+        {"bonus equals number",
+         [](WinningLineTexts& t) { t.bonus[0] = "45"; },
+         35,
+         {Kind::Bonus, 0}},
+        {"winners too many",
+         [](WinningLineTexts& t) { t.winners[prizeSlot(3, 0)] = "2,000,000,001"; },
+         34,
+         {Kind::Winners, prizeSlot(3, 0)}},
+        {"jackpot too high",
+         [](WinningLineTexts& t) { t.winnings[kJackpotSlot] = "2.000.000.001"; },
+         34,
+         {Kind::Winnings, kJackpotSlot}},
+        {"money order",
+         [](WinningLineTexts& t) {
              t.winnings[kJackpotSlot] = "3,000,000,000";
-             t.winnings[prizeSlot(5, 1)] = "3,000,000,000"; }, 34, {Kind::Winnings, prizeSlot(5, 1)}},
+             t.winnings[prizeSlot(5, 1)] = "3,000,000,000";
+         },
+         34,
+         {Kind::Winnings, prizeSlot(5, 1)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,8 +208,8 @@ TEST_F(WinningLineTest, MultipleDailyDraws) {
 TEST_F(WinningLineTest, EditedDrawShowsItsValuesAndKeepsHiddenPairs) {
     DrawRecord d = draws[1];
     d.prizes[kJackpotSlot] = {0, 0};
-    d.prizes[prizeSlot(5, 1)] = {3, 250000};          // paid: a rollover
-    d.prizes[prizeSlot(3, 1)] = {1500, 25};           // not paid by this lottery
+    d.prizes[prizeSlot(5, 1)] = {3, 250000};  // paid: a rollover
+    d.prizes[prizeSlot(3, 1)] = {1500, 25};   // not paid by this lottery
     const WinningLineTexts t = winningLineTexts(d, lot);
     EXPECT_EQ(t.date, "24/02/2024");
     EXPECT_EQ(t.numbers[0], "03");

@@ -24,10 +24,9 @@ LotteryDefinition shape(int balls, int highest, int bonus, bool separate, int bo
     return l;
 }
 const LotteryDefinition kUk = shape(6, 49, 1, false, 0, 0x20 | 0x80 | 0x200 | 0x400 | 0x2000);
-const LotteryDefinition kEuro =
-    shape(5, 50, 2, true, 12,
-          0x8 | 0x10 | 0x10000 | 0x20 | 0x40 | 0x20000 | 0x80 | 0x100 | 0x40000 | 0x200 | 0x400 |
-              0x400000 | 0x4 | 0x8000);
+const LotteryDefinition kEuro = shape(5, 50, 2, true, 12,
+                                      0x8 | 0x10 | 0x10000 | 0x20 | 0x40 | 0x20000 | 0x80 | 0x100 |
+                                          0x40000 | 0x200 | 0x400 | 0x400000 | 0x4 | 0x8000);
 
 std::vector<std::string> texts(const std::vector<DisplayItem>& items) {
     std::vector<std::string> out;
@@ -55,7 +54,8 @@ TEST(CheckSummary, SelectionTotalsAndTheTooManyLine) {
     r.unvaluedJackpots = 1;
     r.entries = {{8, "a\t3  \t$25"}, {17, "b\t6  \tJackpot"}, {8, "c\t3  \t$25"}};
     const auto all = selectDisplay(kUk, r, {"Show all", 0, true});
-    EXPECT_EQ(all.lines, (std::vector<std::string>{"a\t3  \t$25", "b\t6  \tJackpot", "c\t3  \t$25"}));
+    EXPECT_EQ(all.lines,
+              (std::vector<std::string>{"a\t3  \t$25", "b\t6  \tJackpot", "c\t3  \t$25"}));
     EXPECT_EQ(all.winningEntries, 3);
     EXPECT_EQ(all.valueText, "$50 + 1 Jackpot!");
     const auto three = selectDisplay(kUk, r, {"3 correct", 3, false});
@@ -68,8 +68,9 @@ TEST(CheckSummary, SelectionTotalsAndTheTooManyLine) {
     const auto many = selectDisplay(kUk, r, {"3+ correct", 3, true});
     EXPECT_TRUE(many.tooMany);
     EXPECT_EQ(many.winningEntries, 5003);
-    EXPECT_EQ(many.lines, std::vector<std::string>{
-                              "       - There are too many winning lines to display at this level -"});
+    EXPECT_EQ(many.lines,
+              std::vector<std::string>{
+                  "       - There are too many winning lines to display at this level -"});
 }
 
 TEST(CheckSummary, ExpectedTableWithABonusFromTheMainSet) {

@@ -39,7 +39,9 @@ LotteryDefinition lottery(int balls, int highest, int bonus, bool separate, int 
 }
 
 // 6/49 + 1 bonus from the main set paying 3, 4, 5, 5 + 1 and the jackpot 6.
-LotteryDefinition uk() { return lottery(6, 49, 1, false, 0, 0x20 | 0x80 | 0x200 | 0x400 | 0x2000); }
+LotteryDefinition uk() {
+    return lottery(6, 49, 1, false, 0, 0x20 | 0x80 | 0x200 | 0x400 | 0x2000);
+}
 // 5/50 + 2 bonus of 12 paying everything from 2 up, jackpot 5 + 2.
 LotteryDefinition euro() {
     return lottery(5, 50, 2, true, 12,
@@ -61,9 +63,9 @@ TEST(CheckOneLine, CategoriesForEveryBonusArrangement) {
     const DrawRecord twoMainDraw = draw({1, 2, 3, 4, 5, 6}, {7, 8});
     const Case cases[] = {
         {uk(), ukDraw, line({1, 2, 3, 4, 5, 6}), 17},
-        {uk(), ukDraw, line({1, 2, 3, 4, 5, 7}), 15},   // 5 + 1
-        {uk(), ukDraw, line({1, 2, 3, 4, 5, 8}), 14},   // 5
-        {uk(), ukDraw, line({1, 2, 3, 4, 7, 8}), 11},   // 4 + 1 does not pay: 4
+        {uk(), ukDraw, line({1, 2, 3, 4, 5, 7}), 15},  // 5 + 1
+        {uk(), ukDraw, line({1, 2, 3, 4, 5, 8}), 14},  // 5
+        {uk(), ukDraw, line({1, 2, 3, 4, 7, 8}), 11},  // 4 + 1 does not pay: 4
         {uk(), ukDraw, line({1, 2, 3, 7, 8, 9}), 8},
         {uk(), ukDraw, line({1, 2, 7, 8, 9, 10}), -1},  // 2 + 1 does not pay, nor 2
         {twoMain, twoMainDraw, line({1, 2, 3, 7, 8, 9}), 9},
@@ -91,9 +93,9 @@ TEST(CheckOneLine, CategoriesForEveryBonusArrangement) {
 TEST(CheckOneLine, ValuesEntriesAndJackpotsWithoutAmount) {
     const LotteryDefinition l = uk();
     DrawRecord d = draw({1, 2, 3, 4, 5, 6}, {7});
-    d.prizes[8].winnings = 25;        // 3 correct
-    d.prizes[19].winnings = 0;        // no jackpot amount
-    d.prizes[14].winnings = 1500;     // 5 correct
+    d.prizes[8].winnings = 25;     // 3 correct
+    d.prizes[19].winnings = 0;     // no jackpot amount
+    d.prizes[14].winnings = 1500;  // 5 correct
     CheckResults r;
     std::string value;
     EXPECT_EQ(checkOneLine(l, line({1, 2, 3, 4, 5, 6}), d, r, &value), 17);
@@ -150,7 +152,8 @@ TEST(CheckOneLine, ListingStopsAfter5000WithAHigherWin) {
     n = 0;
     for (int x = 7; x <= 49 && n < 5001; ++x)
         for (int y = x + 1; y <= 49 && n < 5001; ++y)
-            for (int z = y + 1; z <= 49 && n < 5001; ++z, ++n) checkOneLine(l, line({1, 2, 3, x, y, z}), d, alone);
+            for (int z = y + 1; z <= 49 && n < 5001; ++z, ++n)
+                checkOneLine(l, line({1, 2, 3, x, y, z}), d, alone);
     EXPECT_EQ(alone.entries.size(), 5001u);
 }
 
@@ -160,8 +163,8 @@ TEST(LineCheck, MatchesCheckOneLine) {
         LotteryDefinition lottery;
         int bonusSet;
     };
-    const Shape shapes[] = {{uk(), 0}, {euro(), 12},
-                            {lottery(5, 39, 0, false, 0, 0x8 | 0x20 | 0x80 | 0x800), 0}};
+    const Shape shapes[] = {
+        {uk(), 0}, {euro(), 12}, {lottery(5, 39, 0, false, 0, 0x8 | 0x20 | 0x80 | 0x800), 0}};
     for (const Shape& s : shapes) {
         const LotteryDefinition& l = s.lottery;
         SCOPED_TRACE(l.ballsDrawn * 100 + l.highestNumber);
@@ -184,7 +187,8 @@ TEST(LineCheck, MatchesCheckOneLine) {
             expected.beginDraw();
             size_t i = 0;
             for (const Line& ln : lines) {
-                if (checkOneLine(l, ln, draws[static_cast<size_t>(di)], expected) >= 0) ++expectedWins[i];
+                if (checkOneLine(l, ln, draws[static_cast<size_t>(di)], expected) >= 0)
+                    ++expectedWins[i];
                 ++i;
             }
         }
@@ -202,7 +206,8 @@ TEST(LineCheck, MatchesCheckOneLine) {
             EXPECT_EQ(r.winningDraws, expected.winningDraws);
             EXPECT_EQ(r.listed, expected.listed);
             ASSERT_EQ(r.entries.size(), expected.entries.size());
-            for (size_t i = 0; i < r.entries.size(); ++i) ASSERT_EQ(r.entries[i].text, expected.entries[i].text);
+            for (size_t i = 0; i < r.entries.size(); ++i)
+                ASSERT_EQ(r.entries[i].text, expected.entries[i].text);
             ASSERT_EQ(wins.size(), expectedWins.size());
             for (size_t i = 0; i < wins.size(); ++i) ASSERT_EQ(wins[i].wins, expectedWins[i]) << i;
         }
@@ -211,8 +216,8 @@ TEST(LineCheck, MatchesCheckOneLine) {
 
 TEST(LineCheck, StopsAfterAnyDrawKeepingWhatItFound) {
     const LotteryDefinition l = uk();
-    const DrawList draws = fixtures::history({draw({1, 2, 3, 4, 5, 6}), draw({1, 2, 3, 7, 8, 9}),
-                                              draw({1, 2, 3, 10, 11, 12})});
+    const DrawList draws = fixtures::history(
+        {draw({1, 2, 3, 4, 5, 6}), draw({1, 2, 3, 7, 8, 9}), draw({1, 2, 3, 10, 11, 12})});
     LineList lines;
     lines.append(line({1, 2, 3, 20, 21, 22}));
     LineCheck check(l, draws, 10, lines);  // clamped to the three draws

@@ -24,7 +24,8 @@ TEST(LineEntry, FieldsByShape) {
 TEST(LineEntry, SavesSortedValues) {
     ScriptedPrompt prompt;
     const LotteryDefinition euro = testing::makeLottery("b", "B", 50, 5, 2, true, 12);
-    const LineEntryCheck c = checkLineEntry({"40", "2", "17", "09", "33", "99", "11", "4"}, euro, prompt);
+    const LineEntryCheck c =
+        checkLineEntry({"40", "2", "17", "09", "33", "99", "11", "4"}, euro, prompt);
     ASSERT_TRUE(c.ok());
     EXPECT_EQ(c.values, (LineValues{2, 9, 17, 33, 40, 0, 4, 11}));
     EXPECT_TRUE(prompt.log.empty());

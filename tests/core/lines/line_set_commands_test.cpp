@@ -17,7 +17,9 @@ LotteryDefinition lotto649() {
     return l;
 }
 
-Line line6(int a, int b, int c, int d, int e, int f) { return toLine({a, b, c, d, e, f, 0, 0}); }
+Line line6(int a, int b, int c, int d, int e, int f) {
+    return toLine({a, b, c, d, e, f, 0, 0});
+}
 
 class LineSetCommands : public ::testing::Test {
 protected:
@@ -69,8 +71,7 @@ TEST_F(LineSetCommands, UsedTitleIsRefusedAndAskedAgain) {
     LineList lines;
     lines.append(line6(1, 2, 3, 4, 5, 7));
     auto c = ctx();
-    EXPECT_FALSE(saveLineSet(
-        c, lines, scripted({SaveLineSetAnswer{"A", false}, std::nullopt})));
+    EXPECT_FALSE(saveLineSet(c, lines, scripted({SaveLineSetAnswer{"A", false}, std::nullopt})));
     EXPECT_TRUE(prompt.saw("This title has already been used."));
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].title, "");
@@ -126,7 +127,8 @@ TEST_F(LineSetCommands, SaveAfterASetThatRunsToTheEndOfTheFile) {
     lines.append(line6(9, 10, 11, 12, 13, 14));
     auto c = ctx();
     ASSERT_TRUE(saveLineSet(c, lines, scripted({SaveLineSetAnswer{"B", false}})));
-    EXPECT_EQ(file(), "\r\n[A]\r\n 1\t 2\t 3\t 4\t 5\t 6\r\n\r\n[B]\r\n 9\t10\t11\t12\t13\t14\r\n\r\n");
+    EXPECT_EQ(file(),
+              "\r\n[A]\r\n 1\t 2\t 3\t 4\t 5\t 6\r\n\r\n[B]\r\n 9\t10\t11\t12\t13\t14\r\n\r\n");
 }
 
 TEST_F(LineSetCommands, LoadSkipsDuplicatesAndDominatedLines) {
@@ -146,11 +148,13 @@ TEST_F(LineSetCommands, LoadSkipsDuplicatesAndDominatedLines) {
     EXPECT_TRUE(r.loaded);
     EXPECT_FALSE(r.replaced);
     EXPECT_EQ(r.lineCount, 4);
-    EXPECT_EQ(current.toVector(), (std::vector<Line>{line6(1, 2, 3, 4, 5, 6), line6(1, 2, 3, 4, 5, 7),
-                                                     line6(2, 3, 4, 5, 6, 1),
-                                                     line6(40, 41, 42, 43, 44, 45)}));
+    EXPECT_EQ(current.toVector(),
+              (std::vector<Line>{line6(1, 2, 3, 4, 5, 6), line6(1, 2, 3, 4, 5, 7),
+                                 line6(2, 3, 4, 5, 6, 1), line6(40, 41, 42, 43, 44, 45)}));
     EXPECT_EQ(title, "Mine");
-    EXPECT_TRUE(prompt.saw("(\x93" "2 duplicate or out of sequence lines were ignored."));
+    EXPECT_TRUE(
+        prompt.saw("(\x93"
+                   "2 duplicate or out of sequence lines were ignored."));
     ASSERT_FALSE(prompt.log.empty());
     EXPECT_EQ(prompt.log[0].kind, "choose:CKelSelln");
 }
@@ -164,7 +168,7 @@ TEST_F(LineSetCommands, LoadReplaceAddCancelAndCorruptLine) {
     full.append(line6(10, 11, 12, 13, 14, 16));
     auto c = ctx();
 
-    prompt.queueChoice(1);   // "[[No title here" holds no "]": "S" is the only set
+    prompt.queueChoice(1);  // "[[No title here" holds no "]": "S" is the only set
     EXPECT_FALSE(loadLineSet(c, current, full).loaded);
     prompt.queueChoice(0);
     prompt.queueChoice(-1);  // Cancel at Replace/Add
@@ -194,8 +198,9 @@ TEST_F(LineSetCommands, LoadInASeparateBonusLottery) {
     lottery.bonusBallsDrawn = 2;
     lottery.separateBonusSet = 1;
     lottery.bonusSetSize = 12;
-    file() = "\r\n[E]\r\n 1\t 2\t 3\t 4\t 5\t+ 1, 2\r\n 1\t 2\t 3\t 4\t 5\t+ 1, 3\r\n"
-             " 1\t 2\t 3\t 4\t 5\t+ 1, 3\r\n 1\t 2\t 3\t 4\t 6\r\n";
+    file() =
+        "\r\n[E]\r\n 1\t 2\t 3\t 4\t 5\t+ 1, 2\r\n 1\t 2\t 3\t 4\t 5\t+ 1, 3\r\n"
+        " 1\t 2\t 3\t 4\t 5\t+ 1, 3\r\n 1\t 2\t 3\t 4\t 6\r\n";
     LineList current, full;
     auto c = ctx();
     loadLineSet(c, current, full);
@@ -203,7 +208,8 @@ TEST_F(LineSetCommands, LoadInASeparateBonusLottery) {
     EXPECT_EQ(current.count(), 2);
     EXPECT_EQ(prompt.texts(),
               (std::vector<std::string>{"", "Line set \"E\" is corrupt (line 4).",
-                                        "(\x93" "1 duplicate or out of sequence lines were ignored."}));
+                                        "(\x93"
+                                        "1 duplicate or out of sequence lines were ignored."}));
 }
 
 TEST_F(LineSetCommands, DeleteTheLastSetLeavesAnEmptyFile) {

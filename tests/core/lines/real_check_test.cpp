@@ -24,8 +24,8 @@ LotteryDefinition lotteryOf(int highest, std::uint32_t flags) {
 }
 
 Line lineOf(const DrawRecord& d) {
-    return toLine({d.numbers[0], d.numbers[1], d.numbers[2], d.numbers[3], d.numbers[4], d.numbers[5],
-                   0, 0});
+    return toLine(
+        {d.numbers[0], d.numbers[1], d.numbers[2], d.numbers[3], d.numbers[4], d.numbers[5], 0, 0});
 }
 
 // The newest `count` draws as lines: each is a jackpot in its own draw (and in

@@ -113,8 +113,10 @@ TEST(LotteryRecord, Validation) {
     };
     EXPECT_FALSE(with([](LotteryDefinition& r) { std::memset(r.name, 'a', 50); }));
     EXPECT_TRUE(with([](LotteryDefinition& r) { setFieldText(r.name, std::string(49, 'a')); }));
-    EXPECT_FALSE(with([](LotteryDefinition& r) { std::memcpy(r.historyFile, "test649.hstx\0", 13); }));
-    EXPECT_FALSE(with([](LotteryDefinition& r) { std::memcpy(r.filterFile, "vandor.f49abc", 13); }));
+    EXPECT_FALSE(
+        with([](LotteryDefinition& r) { std::memcpy(r.historyFile, "test649.hstx\0", 13); }));
+    EXPECT_FALSE(
+        with([](LotteryDefinition& r) { std::memcpy(r.filterFile, "vandor.f49abc", 13); }));
     EXPECT_FALSE(with([](LotteryDefinition& r) { r.ballsDrawn = 7; }));
     EXPECT_FALSE(with([](LotteryDefinition& r) { r.ballsDrawn = 4; }));
     EXPECT_FALSE(with([](LotteryDefinition& r) { r.bonusBallsDrawn = 3; }));
@@ -125,7 +127,8 @@ TEST(LotteryRecord, Validation) {
         r.bonusSetSize = 0;
     }));
     for (int n : {24, 25, 26, 27, 28, 29, 30, 56, 57, 58, 59, 60, 61, 0, -1}) {
-        const bool allowed = n == 25 || n == 26 || (n >= 28 && n != 29 && n <= 56) || n == 59 || n == 60;
+        const bool allowed =
+            n == 25 || n == 26 || (n >= 28 && n != 29 && n <= 56) || n == 59 || n == 60;
         EXPECT_EQ(with([n](LotteryDefinition& r) { r.highestNumber = n; }), allowed) << n;
     }
 }
@@ -228,7 +231,7 @@ TEST(OuterCounts, MatchEnumerationOnSmallLotteries) {
             for (int trial = 0; trial < 4; ++trial) {
                 std::int32_t marks[101] = {};
                 for (int v = 1; v <= n; ++v) {
-                    if (trial == 1) marks[v] = 1;                         // all outer
+                    if (trial == 1) marks[v] = 1;                            // all outer
                     if (trial >= 2) marks[v] = static_cast<int>(rng() % 2);  // random
                 }
                 if (trial == 3) marks[n + 1] = 1;  // a mark beyond N does not count
@@ -244,9 +247,14 @@ TEST(OuterCounts, MatchEnumerationOnSmallLotteries) {
 
 TEST(LotteryStem, FileNameRuleOfTheSettingsDialog) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Big Draw-6.49!", "bigdraw6"}, {"Super Draw 6 of 49", "superdra"}, {"UK659", "uk659"},
-        {"", ""},                       {".hidden", ""},                    {"a.b.c", "a"},
-        {"lotto\xE9x", "lottox"},       {"12345678901", "12345678"},
+        {"Big Draw-6.49!", "bigdraw6"},
+        {"Super Draw 6 of 49", "superdra"},
+        {"UK659", "uk659"},
+        {"", ""},
+        {".hidden", ""},
+        {"a.b.c", "a"},
+        {"lotto\xE9x", "lottox"},
+        {"12345678901", "12345678"},
     };
     for (const auto& [typed, stem] : cases) EXPECT_EQ(lotteryStemFromTyped(typed), stem) << typed;
 }
@@ -257,8 +265,12 @@ TEST(MoneyText, ThousandsGroupsCurrencyAndTheHundredsRule) {
     setFieldText(lot.currencySign, "\xA3");
     lot.currencyBefore = 1;
     const std::pair<long long, const char*> groups[] = {
-        {0, "0"},           {999, "999"},           {1000, "1,000"},
-        {123456, "123,456"}, {1234567, "1,234,567"}, {2147483647, "2,147,483,647"},
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {123456, "123,456"},
+        {1234567, "1,234,567"},
+        {2147483647, "2,147,483,647"},
     };
     for (const auto& [v, text] : groups) {
         EXPECT_EQ(moneyText(lot, v, false), text);

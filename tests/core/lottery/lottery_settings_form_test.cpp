@@ -139,15 +139,14 @@ TEST(LotterySettingsForm, ChecksOfOkInOrder) {
         LotterySettingsField field;
         std::string message;
     } cases[] = {
-        {"no bonus category",
-         [](LotterySettingsForm& f) { f.bonusBallsDrawn = 1; },
+        {"no bonus category", [](LotterySettingsForm& f) { f.bonusBallsDrawn = 1; },
          LotterySettingsField::BonusCategories, std::string(numberedString(27))},
         {"multibyte", [](LotterySettingsForm& f) { f.fileNameTyped = "\xe6\x8a\xbd\xe9\x81\xb8"; },
          LotterySettingsField::FileName, "Multibyte characters are not allowed in file names."},
         {"empty file name", [](LotterySettingsForm& f) { f.fileNameTyped = ".649"; },
          LotterySettingsField::FileName, std::string(numberedString(240))},
-        {"empty name", [](LotterySettingsForm& f) { f.name.clear(); },
-         LotterySettingsField::Name, std::string(numberedString(135))},
+        {"empty name", [](LotterySettingsForm& f) { f.name.clear(); }, LotterySettingsField::Name,
+         std::string(numberedString(135))},
         {"empty sign", [](LotterySettingsForm& f) { f.currencySign.clear(); },
          LotterySettingsField::CurrencySign, std::string(numberedString(177))},
         {"set size",

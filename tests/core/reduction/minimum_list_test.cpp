@@ -6,8 +6,8 @@
 #include "core/reduction/reduction_stats.h"
 #include "reference_reduction.h"
 #include "summary_check.h"
-#include "test_lists.h"
 #include "support/scripted_prompt.h"
+#include "test_lists.h"
 
 namespace sorvanta {
 namespace {

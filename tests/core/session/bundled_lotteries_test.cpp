@@ -11,8 +11,8 @@
 #include "core/history/draw_date.h"
 #include "core/history/history_file.h"
 #include "core/lottery/lottery_file.h"
-#include "core/lottery/prize_list.h"
 #include "core/lottery/prize_categories.h"
+#include "core/lottery/prize_list.h"
 #include "support/bytes.h"
 #include "support/memory_file_system.h"
 
@@ -31,17 +31,17 @@ TEST(BundledLotteries, RecordsAreValidAndFollowTheTable) {
         EXPECT_EQ(r.highestNumber, b.highestNumber);
         EXPECT_EQ(r.ballsDrawn, b.ballsDrawn);
         EXPECT_EQ(r.bonusBallsDrawn, b.bonusBallsDrawn);
-        EXPECT_EQ(r.bonusSetSize, b.bonusBallsDrawn == 0       ? 0
-                                  : b.separateBonusSet ? b.bonusSetSize
-                                                       : b.highestNumber);
+        EXPECT_EQ(r.bonusSetSize, b.bonusBallsDrawn == 0 ? 0
+                                  : b.separateBonusSet   ? b.bonusSetSize
+                                                         : b.highestNumber);
         EXPECT_EQ(fieldText(r.filterFile), strprintf("vandor.f%02d", b.highestNumber));
         EXPECT_EQ(std::bitset<32>(r.prizeFlags & kJackpotBits).count(), 1u);
         const PrizeList parsed =
             parsePrizeList(b.prizes, b.ballsDrawn, b.bonusBallsDrawn, b.separateBonusSet);
         EXPECT_EQ(parsed.error, "");
         // The record's prize list parses back to the same categories and jackpot.
-        const PrizeList again = parsePrizeList(prizeListText(r), b.ballsDrawn, b.bonusBallsDrawn,
-                                               b.separateBonusSet);
+        const PrizeList again =
+            parsePrizeList(prizeListText(r), b.ballsDrawn, b.bonusBallsDrawn, b.separateBonusSet);
         EXPECT_EQ(again.categories, parsed.categories);
         EXPECT_EQ(again.jackpotBonus, parsed.jackpotBonus);
         EXPECT_EQ(r.prizeFlags & kJackpotBits, jackpotBit(b.ballsDrawn, parsed.jackpotBonus));
@@ -63,8 +63,9 @@ TEST(BundledLotteries, InstallWritesByteExactFilesAndKeepsExistingOnes) {
     for (const BundledLottery& b : bundledLotteries()) {
         if (std::string(b.stem) == "uk659") continue;
         const LotteryDefinition rec = bundledLotteryRecord(b);
-        EXPECT_TRUE(testing::sameBytes(fs.files[std::string(b.stem) + ".kel"],
-                                       serializeLotteryRecord(rec) + serializeUserFilterBlock(zero)))
+        EXPECT_TRUE(
+            testing::sameBytes(fs.files[std::string(b.stem) + ".kel"],
+                               serializeLotteryRecord(rec) + serializeUserFilterBlock(zero)))
             << b.stem;
         EXPECT_TRUE(testing::sameBytes(fs.files[std::string(b.stem) + ".hst"],
                                        serializeHistory(rec, 1, bundledLotteryHistory(b))))

@@ -27,12 +27,13 @@ TEST(StartupArgument, NamesALotteryOfTheDataFolder) {
         {"\"C:\\Lotto Files\\uk649.hst\"", "uk649.kel"},
         {"/home/me/downloads/uk649.kel", "uk649.kel"},
         {"uk649.HST", "uk649.kel"},
-        {"/tmp/other.hst", std::nullopt},      // not in the data folder
+        {"/tmp/other.hst", std::nullopt},  // not in the data folder
         {"/tmp/uk649.txt", std::nullopt},
-        {"a.kel", std::nullopt},               // five characters or fewer
+        {"a.kel", std::nullopt},  // five characters or fewer
         {"/tmp/uk649.kelx", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(lotteryFileFromArgument(c.argument, fs), c.file) << c.argument;
+    for (const Case& c : cases)
+        EXPECT_EQ(lotteryFileFromArgument(c.argument, fs), c.file) << c.argument;
 }
 
 struct Fixture {
@@ -94,11 +95,9 @@ TEST(MakeLotteryCurrent, BringsStatsRangeAndWinningFilterDrawsIntoRange) {
         int draws, statsRange, winning;
         int wantRange, wantWinning;
     } cases[] = {
-        {12, 0, 0, 12, 12},    // 0: all draws; below 2: min(draws, 50)
-        {12, 40, 5, 12, 5},    // above the draws: all draws
-        {12, 7, 30, 7, 12},
-        {80, 20, 1, 20, 50},
-        {0, 5, 5, 0, 0},       // no draws
+        {12, 0, 0, 12, 12},  // 0: all draws; below 2: min(draws, 50)
+        {12, 40, 5, 12, 5},  // above the draws: all draws
+        {12, 7, 30, 7, 12}, {80, 20, 1, 20, 50}, {0, 5, 5, 0, 0},  // no draws
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -137,7 +136,7 @@ TEST(MakeLotteryCurrent, SettlesTheFilterFileAndDerivedValues) {
     writeLotteryFiles(f.fs, lot);
     testing::state(f.ws).lottery = lot;
     ASSERT_TRUE(makeLotteryCurrent(f.ws, true, nullptr));
-    EXPECT_TRUE(f.fs.exists("vandor.f50"));           // the default is created empty
+    EXPECT_TRUE(f.fs.exists("vandor.f50"));                         // the default is created empty
     EXPECT_EQ(fieldText(f.ws.lottery().filterFile), "vandor.f50");  // mine.f50 is missing
     EXPECT_EQ(f.ws.lineSetFileName(), "Kellines.250");
     EXPECT_EQ(f.ws.totalLines(), 2118760);

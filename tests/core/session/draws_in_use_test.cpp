@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/session/workspace.h"
-#include "core/history/history_file.h"
 #include "../stats/draw_fixtures.h"
+#include "core/history/history_file.h"
+#include "core/session/workspace.h"
 #include "support/memory_file_system.h"
 #include "support/scripted_prompt.h"
 #include "support/workspace_state.h"
@@ -24,7 +24,8 @@ protected:
         testing::state(ws).lottery.highestNumber = 49;
         testing::state(ws).lottery.ballsDrawn = 6;
         store(fixtures::randomHistory(5, 10, 49, 6));
-        loadHistory(fs, prompt, testing::state(ws).lottery, testing::state(ws).dateOrder, {}, testing::state(ws).drawList);
+        loadHistory(fs, prompt, testing::state(ws).lottery, testing::state(ws).dateOrder, {},
+                    testing::state(ws).drawList);
         testing::state(ws).statsRange = 0;
         afterHistoryChange(ws, 0);
         observer.onPause = [this](bool withLastDraw) {
@@ -78,7 +79,8 @@ TEST_F(DrawsInUse, HistoryChanges) {
     DrawList more = ws.drawList();
     more.insert(more.begin(), draw({1, 2, 3, 4, 5, 6}, {}, -1));
     store(more);
-    loadHistory(fs, prompt, testing::state(ws).lottery, testing::state(ws).dateOrder, {}, testing::state(ws).drawList);
+    loadHistory(fs, prompt, testing::state(ws).lottery, testing::state(ws).dateOrder, {},
+                testing::state(ws).drawList);
     afterHistoryChange(ws, 10);
     EXPECT_EQ(ws.statsRange(), 11);
     EXPECT_EQ(ws.drawDates().toDates, std::vector<std::string>{"01/01/2020"});
@@ -109,7 +111,8 @@ TEST_F(DrawsInUse, SelectedDrawsMode) {
     EXPECT_EQ(ws.statsRange(), 10);
     EXPECT_EQ(statsRangeToSave(ws), 5);
     EXPECT_EQ(ws.drawDates().fromDates.size(), 10u);
-    EXPECT_EQ(ws.drawDates().fromDates[static_cast<size_t>(ws.drawDates().fromIndex)], "22/12/2019");
+    EXPECT_EQ(ws.drawDates().fromDates[static_cast<size_t>(ws.drawDates().fromIndex)],
+              "22/12/2019");
     EXPECT_EQ(ws.drawDates().toDates[static_cast<size_t>(ws.drawDates().toIndex)], "31/12/2019");
     EXPECT_EQ(pauses.back(), true);
 
@@ -122,7 +125,8 @@ TEST_F(DrawsInUse, SelectedDrawsMode) {
     EXPECT_EQ(ws.drawDates().toDates,
               (std::vector<std::string>{"31/12/2019", "30/12/2019", "29/12/2019"}));
     EXPECT_EQ(ws.drawDates().fromDates.size(), 10u);
-    EXPECT_EQ(ws.drawDates().fromDates[static_cast<size_t>(ws.drawDates().fromIndex)], "29/12/2019");
+    EXPECT_EQ(ws.drawDates().fromDates[static_cast<size_t>(ws.drawDates().fromIndex)],
+              "29/12/2019");
     // An earlier last date.
     chooseSelectedDates(ws, ws.drawDates().fromIndex, 1);  // to 30/12/2019
     EXPECT_EQ(ws.drawCount(), 2);

@@ -4,9 +4,9 @@
 
 #include <deque>
 
-#include "core/session/workspace.h"
 #include "core/filters/filter_file.h"
 #include "core/filters/filter_messages.h"
+#include "core/session/workspace.h"
 #include "support/filter_fixtures.h"
 #include "support/memory_file_system.h"
 #include "support/scripted_prompt.h"
@@ -21,7 +21,8 @@ protected:
         testing::state(ws_).lottery = testing::makeLottery(49, 6, true, 10);
         openLotteryFilters(ws_);
         FilterDialogs dialogs;
-        dialogs.saveFilterSet = [this](const SaveFilterSetRequest& r) -> std::optional<SaveFilterSetAnswer> {
+        dialogs.saveFilterSet =
+            [this](const SaveFilterSetRequest& r) -> std::optional<SaveFilterSetAnswer> {
             saveRequests_.push_back(r);
             if (saveAnswers_.empty()) return std::nullopt;
             auto a = saveAnswers_.front();
@@ -41,7 +42,8 @@ protected:
     }
 
     void select(int c, int g) {
-        testing::state(ws_).filterSet.groupSelected[static_cast<size_t>(c)][static_cast<size_t>(g)] = 1;
+        testing::state(ws_)
+            .filterSet.groupSelected[static_cast<size_t>(c)][static_cast<size_t>(g)] = 1;
         testing::state(ws_).filterSetModified = true;
     }
     void saveAs(const std::string& title, bool update = false) {
@@ -142,7 +144,8 @@ TEST_F(FilterCommandsTest, SaveFailuresLeaveFileAndSetAlone) {
 TEST_F(FilterCommandsTest, LoadListsTheSetsOfThisBallCount) {
     fs_.files["vandor.f49"] =
         "\r\n[Zeta]6.1\r\nCategory 3, group 1\r\n\r\n[Five]5.1\r\nCategory 3, group 1\r\n\r\n"
-        "[Alpha]6.1\r\nN,2,1\r\nCategory 0, group 2\r\nCategory 17, group 4,8\r\n\r\n[Legacy]\r\nCategory 3, group 1\r\n\r\n";
+        "[Alpha]6.1\r\nN,2,1\r\nCategory 0, group 2\r\nCategory 17, group "
+        "4,8\r\n\r\n[Legacy]\r\nCategory 3, group 1\r\n\r\n";
     prompt_.queueChoice(0);
     ASSERT_TRUE(commands_->loadFilterSet());
     EXPECT_EQ(prompt_.log[0].kind, "choose:Select Filter Set");
@@ -188,8 +191,9 @@ TEST_F(FilterCommandsTest, InvalidSectionsChangeNothing) {
         prompt_.queueChoice(0);  // would be Replace, but nothing is asked
         EXPECT_FALSE(commands_->loadFilterSet());
         ASSERT_EQ(prompt_.log.size(), 2u);
-        EXPECT_EQ(prompt_.log[1].text, std::string("Filter set \"") + (pick ? "Twin" : "Bad") +
-                                           "\" in file \"vandor.f49\"\nis not valid for the current lottery.");
+        EXPECT_EQ(prompt_.log[1].text,
+                  std::string("Filter set \"") + (pick ? "Twin" : "Bad") +
+                      "\" in file \"vandor.f49\"\nis not valid for the current lottery.");
         EXPECT_EQ(ws_.filterSet().choice(), before);
     }
     // A file without usable sets.
@@ -227,7 +231,8 @@ TEST_F(FilterCommandsTest, ReplaceOrAddPromptAndDiscard) {
     prompt_.queue(Answer::Yes);
     saveAnswers_.push_back({"Saved P", false});
     ASSERT_TRUE(commands_->pasteFilterSet(std::string("[Q]6.1\nCategory 3, group 3\n")));
-    EXPECT_NE(file().find("[Saved P]6.1\r\nCategory 0, group 1\r\nCategory 3, group 2\r\n"), std::string::npos);
+    EXPECT_NE(file().find("[Saved P]6.1\r\nCategory 0, group 1\r\nCategory 3, group 2\r\n"),
+              std::string::npos);
     EXPECT_EQ(ws_.filterSetTitle(), "Q");
 
     // confirmDiscard with Cancel.
@@ -245,7 +250,8 @@ TEST_F(FilterCommandsTest, PasteAndCopy) {
     EXPECT_EQ(prompt_.texts(), (std::vector<std::string>(2, filtermsg::kClipboardNotValid)));
     EXPECT_FALSE(hasFilters(ws_.filterSet()));
 
-    ASSERT_TRUE(commands_->pasteFilterSet(std::string("[Mine]6.1\r\nCategory 3, group 0\r\nCategory 22 5\r\n")));
+    ASSERT_TRUE(commands_->pasteFilterSet(
+        std::string("[Mine]6.1\r\nCategory 3, group 0\r\nCategory 22 5\r\n")));
     EXPECT_EQ(commands_->copyFilterSet(), "[Mine]6.1\nCategory 3, group 0\nCategory 22 5\n");
     // The locks message of a legacy option line.
     prompt_.log.clear();
@@ -283,9 +289,9 @@ TEST_F(FilterCommandsTest, FilterFiles) {
     EXPECT_TRUE(commands_->filterFilesExist());
     names_ = {"vandor", "bad/name", "much too long", "mine"};
     ASSERT_TRUE(commands_->newFilterFile());
-    EXPECT_EQ(prompt_.texts(), (std::vector<std::string>{filtermsg::kFileNameInUse,
-                                                         filtermsg::kInvalidFileName,
-                                                         filtermsg::kInvalidFileName}));
+    EXPECT_EQ(prompt_.texts(),
+              (std::vector<std::string>{filtermsg::kFileNameInUse, filtermsg::kInvalidFileName,
+                                        filtermsg::kInvalidFileName}));
     EXPECT_EQ(fieldText(ws_.lottery().filterFile), "mine.f49");
     EXPECT_EQ(fs_.files.at("mine.f49"), "");
     EXPECT_TRUE(ws_.filterSetNew());
@@ -337,9 +343,10 @@ TEST_F(FilterCommandsTest, EditingUserRanges) {
 
     select(cat::kUserWidth, 1);
     EXPECT_FALSE(mayEditUserRanges(ws_, cat::kUserWidth));
-    EXPECT_EQ(prompt_.texts(),
-              (std::vector<std::string>{"One or more \"Width of Line\" user filters are currently in "
-                                        "use.\nThese must be removed before you can edit this filter."}));
+    EXPECT_EQ(
+        prompt_.texts(),
+        (std::vector<std::string>{"One or more \"Width of Line\" user filters are currently in "
+                                  "use.\nThese must be removed before you can edit this filter."}));
     EXPECT_TRUE(mayEditUserRanges(ws_, cat::kUserSum));
 }
 

@@ -4,10 +4,10 @@
 
 #include "core/base/numbered_strings.h"
 #include "core/history/draw_date.h"
-#include "core/session/draws_in_use.h"
 #include "core/history/history_file.h"
 #include "core/lottery/lottery_file.h"
 #include "core/lottery/prize_categories.h"
+#include "core/session/draws_in_use.h"
 #include "support/lottery_fixtures.h"
 #include "support/memory_file_system.h"
 #include "support/scripted_prompt.h"
@@ -56,7 +56,8 @@ protected:
         testing::state(ws).lottery = testing::makeLottery("uk649", "UK Lotto", 49, 6, 1);
         const DrawList draws = testing::makeDraws(ws.lottery(), 6);
         testing::writeLotteryFiles(fs, ws.lottery(), &draws);
-        loadHistory(fs, prompt, testing::state(ws).lottery, testing::state(ws).dateOrder, {}, testing::state(ws).drawList);
+        loadHistory(fs, prompt, testing::state(ws).lottery, testing::state(ws).dateOrder, {},
+                    testing::state(ws).drawList);
         testing::state(ws).statsRange = 0;
         afterHistoryChange(ws, 0);
         observer.onPause = [this](bool withLastDraw) {
@@ -107,7 +108,7 @@ TEST_F(HistoryEditTest, AddReplaceDeleteThenSaveOnce) {
         EXPECT_TRUE(session.deleteDraw(0));
         EXPECT_EQ(ws.drawCount(), 7);
         EXPECT_TRUE(session.changed());
-        EXPECT_EQ(fs.files["uk649.hst"], before);  // nothing written yet
+        EXPECT_EQ(fs.files["uk649.hst"], before);    // nothing written yet
         EXPECT_EQ(pauses, std::vector<bool>{true});  // stopped once, on the first change
         EXPECT_EQ(resumes, 0);
         session.finish();

@@ -4,9 +4,9 @@
 
 #include <future>
 
-#include "core/session/workspace.h"
-#include "core/session/filter_commands.h"
 #include "../engine/engine_fixtures.h"
+#include "core/session/filter_commands.h"
+#include "core/session/workspace.h"
 #include "support/memory_file_system.h"
 #include "support/scripted_prompt.h"
 #include "support/workspace_state.h"
@@ -35,7 +35,8 @@ protected:
 };
 
 TEST_F(WindowBuildTest, ABuildReplacesTheListAndTitlesIt) {
-    testing::state(ws_).filterSet.groupSelected[cat::kOddEven][5] = 1;  // five odd numbers: C(13, 5) lines
+    testing::state(ws_).filterSet.groupSelected[cat::kOddEven][5] =
+        1;  // five odd numbers: C(13, 5) lines
     testing::state(ws_).secondSet.lines.append(Line{{1, 2, 3, 4, 5, 0}, {0, 0}});
     testing::state(ws_).currentLineSetTitle = "Saved set";
     testing::state(ws_).reductionState = 1;
@@ -53,7 +54,8 @@ TEST_F(WindowBuildTest, ABuildReplacesTheListAndTitlesIt) {
     // Nothing found: the count is 0 and the title stays empty.
     testing::state(ws_).filterSet.groupSelected[cat::kOddEven][5] = 0;
     testing::state(ws_).filterSet.groupSelected[cat::kOddEven][0] = 1;
-    testing::state(ws_).filterSet.groupSelected[cat::kPrime][5] = 1;  // no odd number, five primes: none
+    testing::state(ws_).filterSet.groupSelected[cat::kPrime][5] =
+        1;  // no odd number, five primes: none
     testing::state(ws_).currentLineSetTitle.clear();
     build(BuildMode::Normal);
     EXPECT_EQ(ws_.lineCount(), 0);

@@ -1,7 +1,8 @@
 #include "core/session/window_state.h"
-#include "support/memory_settings_store.h"
 
 #include <gtest/gtest.h>
+
+#include "support/memory_settings_store.h"
 
 namespace sorvanta {
 namespace {
@@ -24,11 +25,9 @@ TEST(WindowOrder, TakesValidDigitsAndFillsTheRestInIndexOrder) {
         const char* text;
         std::vector<int> order;
     } cases[] = {
-        {"3,0", {3, 0, 1, 2, 4, 5}},
-        {"5,4,3,2,1,0", {5, 4, 3, 2, 1, 0}},
-        {"", {0, 1, 2, 3, 4, 5}},
-        {"9,1", {0, 1, 2, 3, 4, 5}},     // 9 names no child
-        {"2,2,2", {2, 0, 1, 3, 4, 5}},   // each index once
+        {"3,0", {3, 0, 1, 2, 4, 5}},   {"5,4,3,2,1,0", {5, 4, 3, 2, 1, 0}},
+        {"", {0, 1, 2, 3, 4, 5}},      {"9,1", {0, 1, 2, 3, 4, 5}},  // 9 names no child
+        {"2,2,2", {2, 0, 1, 3, 4, 5}},                               // each index once
         {"x,4", {0, 4, 1, 2, 3, 5}},
     };
     for (const Case& c : cases) EXPECT_EQ(parseWindowOrder(c.text, 6), c.order) << c.text;
@@ -80,8 +79,8 @@ TEST(DateOrder, ComesFromTheShortDatePatternUnlessStored) {
     struct Case {
         const char* pattern;
         int order;
-    } cases[] = {{"dd.MM.yyyy", 1}, {"M/d/yyyy", 2},  {"yyyy-MM-dd", 2},
-                 {"dd/MM/yyyy", 1}, {"d-M-yy", 1},    {"MM/dd/yy", 2}};
+    } cases[] = {{"dd.MM.yyyy", 1}, {"M/d/yyyy", 2}, {"yyyy-MM-dd", 2},
+                 {"dd/MM/yyyy", 1}, {"d-M-yy", 1},   {"MM/dd/yy", 2}};
     for (const Case& c : cases) EXPECT_EQ(defaultDateOrder(c.pattern), c.order) << c.pattern;
 
     MemorySettingsStore store;

@@ -49,7 +49,8 @@ inline DrawList randomHistory(unsigned seed, int count, int n, int k, int bonus 
         std::shuffle(pool.begin(), pool.end(), rng);
         std::sort(pool.begin(), pool.begin() + k);
         DrawRecord d = draw({}, {}, i);
-        for (int j = 0; j < k; ++j) d.numbers[j] = static_cast<std::int16_t>(pool[static_cast<size_t>(j)]);
+        for (int j = 0; j < k; ++j)
+            d.numbers[j] = static_cast<std::int16_t>(pool[static_cast<size_t>(j)]);
         for (int b = 0; b < bonus; ++b)
             d.bonus[b] = static_cast<std::int16_t>(
                 bonusSet ? static_cast<int>(rng() % static_cast<unsigned>(bonusSet)) + 1

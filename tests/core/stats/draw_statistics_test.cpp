@@ -23,7 +23,8 @@ GroupCatalogueTexts smallCatalogue() {
         std::snprintf(label, sizeof label, "%d - %d", g, 5 - g);
         t.groups[0][static_cast<size_t>(g)] = {label, "10", " 10.0%", "    4.0"};
         t.groups[1][static_cast<size_t>(g)] = t.groups[0][static_cast<size_t>(g)];
-        t.groups[8][static_cast<size_t>(g)] = {std::string(1, static_cast<char>('A' + g)), "1", "  1.0%", "     -"};
+        t.groups[8][static_cast<size_t>(g)] = {std::string(1, static_cast<char>('A' + g)), "1",
+                                               "  1.0%", "     -"};
     }
     return t;
 }
@@ -48,10 +49,9 @@ StatsInputs inputs(const DrawList& draws, int range, const GroupCatalogueTexts* 
 
 TEST(DrawStatistics, CountsTheRangeAndPositionsOverTheWholeHistory) {
     // Number 1 in every draw (7 times), 2 at positions 2, 4 and 5, 12 only at 6.
-    const DrawList draws = history({draw({1, 3, 4, 6, 7}), draw({1, 2, 3, 4, 5}),
-                                    draw({1, 3, 4, 6, 7}), draw({1, 2, 6, 7, 8}),
-                                    draw({1, 2, 3, 9, 10}), draw({1, 3, 4, 5, 12}),
-                                    draw({1, 3, 4, 5, 6})});
+    const DrawList draws = history(
+        {draw({1, 3, 4, 6, 7}), draw({1, 2, 3, 4, 5}), draw({1, 3, 4, 6, 7}), draw({1, 2, 6, 7, 8}),
+         draw({1, 2, 3, 9, 10}), draw({1, 3, 4, 5, 12}), draw({1, 3, 4, 5, 6})});
     DrawStatistics s;
     computeStatistics(s, inputs(draws, 3));
     EXPECT_EQ(s.statsRange, 3);
@@ -156,9 +156,9 @@ TEST(GroupStatus, CurrentAndPastRules) {
         {4.0, 5, 0, GroupStatus::Overdue, GroupStatus::Overdue},
         {4.0, 6, 0, GroupStatus::Overdue, GroupStatus::Overdue},
         {4.0, 7, 0, GroupStatus::LongOverdue, GroupStatus::LongOverdue},
-        {4.0, 3, -50, GroupStatus::Overdue, GroupStatus::Overdue},      // E = 2
+        {4.0, 3, -50, GroupStatus::Overdue, GroupStatus::Overdue},  // E = 2
         {4.0, 4, -50, GroupStatus::LongOverdue, GroupStatus::LongOverdue},
-        {4.0, 8, 100, GroupStatus::Neutral, GroupStatus::Neutral},      // E = 8
+        {4.0, 8, 100, GroupStatus::Neutral, GroupStatus::Neutral},  // E = 8
         {4.0, 12, 100, GroupStatus::Overdue, GroupStatus::Overdue},
         {0.0, 1, 0, GroupStatus::Cold, GroupStatus::Cold},
         {0.0, 2, 0, GroupStatus::Neutral, GroupStatus::LongOverdue},  // "     -" reads as 0

@@ -32,16 +32,24 @@ TEST(PairStats, ColexIndexes) {
 // Equal times are ordered by recent occurrences, then by colex index ((2,3)
 // comes before (1,4)).
 TEST(PairStats, TieRules) {
-    const DrawList draws = history({draw({1, 2, 3, 4, 5}), draw({1, 2, 6, 7, 8}),
-                                    draw({3, 4, 6, 7, 9})});
+    const DrawList draws =
+        history({draw({1, 2, 3, 4, 5}), draw({1, 2, 6, 7, 8}), draw({3, 4, 6, 7, 9})});
     std::vector<PairStat> pairs;
     ASSERT_TRUE(computePairStats(draws, 10, 5, 3, pairs));
     ASSERT_EQ(pairs.size(), 27u);  // 30 pairs drawn, three of them twice
     auto head = numbersOf(pairs);
     head.resize(11);
-    EXPECT_EQ(head, (std::vector<std::array<int, 3>>{{1, 2, 0}, {3, 4, 0}, {6, 7, 0},
-                                                      {1, 3, 0}, {2, 3, 0}, {1, 4, 0}, {2, 4, 0},
-                                                      {1, 5, 0}, {2, 5, 0}, {3, 5, 0}, {4, 5, 0}}));
+    EXPECT_EQ(head, (std::vector<std::array<int, 3>>{{1, 2, 0},
+                                                     {3, 4, 0},
+                                                     {6, 7, 0},
+                                                     {1, 3, 0},
+                                                     {2, 3, 0},
+                                                     {1, 4, 0},
+                                                     {2, 4, 0},
+                                                     {1, 5, 0},
+                                                     {2, 5, 0},
+                                                     {3, 5, 0},
+                                                     {4, 5, 0}}));
     EXPECT_EQ(pairs[0].times, 2);
     EXPECT_EQ(pairs[0].timesCopy, 2);
     EXPECT_EQ(pairs[0].recentDraws, (RecentDraws{1, 2, 0, 0, 0}));
@@ -51,8 +59,8 @@ TEST(PairStats, TieRules) {
 // With a range of one draw both pairs are drawn once; the one that also occurs
 // before the range wins, because a missing occurrence counts as the oldest.
 TEST(PairStats, MissingOccurrenceCountsAsOldest) {
-    const DrawList draws = history({draw({1, 2, 3, 4, 5}), draw({6, 7, 8, 9, 10}),
-                                    draw({4, 5, 11, 12, 13})});
+    const DrawList draws =
+        history({draw({1, 2, 3, 4, 5}), draw({6, 7, 8, 9, 10}), draw({4, 5, 11, 12, 13})});
     std::vector<PairStat> pairs;
     ASSERT_TRUE(computePairStats(draws, 13, 5, 1, pairs));
     ASSERT_EQ(pairs.size(), 10u);
@@ -64,9 +72,9 @@ TEST(PairStats, MissingOccurrenceCountsAsOldest) {
 // Only the four most recent occurrences order equal times: (3,4) has the more
 // recent fifth occurrence, yet (1,2) keeps its place by the lower index.
 TEST(PairStats, FifthOccurrenceDoesNotOrder) {
-    const DrawList draws = history({draw({1, 2, 3, 4, 10}), draw({1, 2, 3, 4, 11}),
-                                    draw({1, 2, 3, 4, 12}), draw({1, 2, 3, 4, 13}),
-                                    draw({3, 4, 5, 6, 7}), draw({1, 2, 8, 9, 14})});
+    const DrawList draws =
+        history({draw({1, 2, 3, 4, 10}), draw({1, 2, 3, 4, 11}), draw({1, 2, 3, 4, 12}),
+                 draw({1, 2, 3, 4, 13}), draw({3, 4, 5, 6, 7}), draw({1, 2, 8, 9, 14})});
     std::vector<PairStat> pairs;
     ASSERT_TRUE(computePairStats(draws, 14, 5, 6, pairs));
     ASSERT_GE(pairs.size(), 2u);
@@ -84,9 +92,16 @@ TEST(PairStats, TriadTieRules) {
     const DrawList draws = history({draw({1, 2, 3, 4, 5}), draw({3, 4, 5, 20, 21})});
     std::vector<PairStat> triads;
     ASSERT_TRUE(computeTriadStats(draws, 21, 5, 1, triads));
-    EXPECT_EQ(numbersOf(triads), (std::vector<std::array<int, 3>>{
-                                     {3, 4, 5}, {1, 2, 3}, {1, 2, 4}, {1, 3, 4}, {2, 3, 4},
-                                     {1, 2, 5}, {1, 3, 5}, {2, 3, 5}, {1, 4, 5}, {2, 4, 5}}));
+    EXPECT_EQ(numbersOf(triads), (std::vector<std::array<int, 3>>{{3, 4, 5},
+                                                                  {1, 2, 3},
+                                                                  {1, 2, 4},
+                                                                  {1, 3, 4},
+                                                                  {2, 3, 4},
+                                                                  {1, 2, 5},
+                                                                  {1, 3, 5},
+                                                                  {2, 3, 5},
+                                                                  {1, 4, 5},
+                                                                  {2, 4, 5}}));
     EXPECT_EQ(triads[0].recentDraws, (RecentDraws{1, 2, 0, 0, 0}));
     EXPECT_EQ(triads[0].times, 1);
 }
@@ -136,11 +151,12 @@ TEST(PairStats, SortedByIntervalsCountsEmptySlotsAsZeroAndBreaksTiesByTimes) {
         p.times = p.timesCopy = times;
         return p;
     };
-    const std::vector<PairStat> list = {rec(1, 2, {1, 4, 0, 0, 0}, 3), rec(1, 3, {1, 4, 9, 0, 0}, 3),
-                                        rec(1, 4, {2, 3, 0, 0, 0}, 2), rec(1, 5, {1, 4, 0, 0, 0}, 2)};
+    const std::vector<PairStat> list = {
+        rec(1, 2, {1, 4, 0, 0, 0}, 3), rec(1, 3, {1, 4, 9, 0, 0}, 3), rec(1, 4, {2, 3, 0, 0, 0}, 2),
+        rec(1, 5, {1, 4, 0, 0, 0}, 2)};
     const auto sorted = sortedByIntervals(list);
-    EXPECT_EQ(numbersOf(sorted), (std::vector<std::array<int, 3>>{
-                                     {1, 5, 0}, {1, 2, 0}, {1, 3, 0}, {1, 4, 0}}));
+    EXPECT_EQ(numbersOf(sorted),
+              (std::vector<std::array<int, 3>>{{1, 5, 0}, {1, 2, 0}, {1, 3, 0}, {1, 4, 0}}));
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ protected:
         testing::state(ws).lottery.bonusBallsDrawn = 1;
         testing::state(ws).lottery.bonusSetSize = 59;
         testing::state(ws).drawList = uk->draws;
-        testing::state(ws).catalogue = buildCatalogue(testing::state(ws).lottery, testing::state(ws).userFilters);
+        testing::state(ws).catalogue =
+            buildCatalogue(testing::state(ws).lottery, testing::state(ws).userFilters);
         ASSERT_TRUE(ws.catalogue().valid());
     }
     LineGroups classify(const DrawRecord& d) const {
@@ -60,7 +61,9 @@ TEST_F(RealGroups, GroupCountsFollowTheClassificationOfTheDraws) {
         for (int pos = 1; pos <= total; ++pos) {
             const DrawRecord& d = ws.drawList()[static_cast<size_t>(pos - 1)];
             LineGroups g = classify(d);
-            g[8] = pos < total ? std::popcount(mask(d) & mask(ws.drawList()[static_cast<size_t>(pos)])) : 0;
+            g[8] = pos < total
+                       ? std::popcount(mask(d) & mask(ws.drawList()[static_cast<size_t>(pos)]))
+                       : 0;
             for (size_t c = 0; c < 24; ++c) {
                 if (g[c] < 0) continue;
                 const auto gi = static_cast<size_t>(g[c]);
@@ -102,8 +105,8 @@ TEST_F(RealGroups, DrawStatusCountsFollowAWalkBackThroughTheHistory) {
             for (int j = i + 1; j < total && back == 0; ++j)
                 if (s.drawGroups[static_cast<size_t>(j)][c] == mine[c]) back = j - i;
             if (back == 0) back = i + 1 < total ? total - 1 - i : total;
-            const double every =
-                std::strtod(ws.catalogue().groupEveryText(static_cast<int>(c), mine[c]).c_str(), nullptr);
+            const double every = std::strtod(
+                ws.catalogue().groupEveryText(static_cast<int>(c), mine[c]).c_str(), nullptr);
             const double e = every * 130 / 100;
             counts[back == 1 ? 0 : back > 1.5 * e ? 3 : back > e ? 2 : 1]++;
         }
@@ -124,7 +127,8 @@ TEST_F(RealGroups, ActualSharesMeetTheExpectedOnes) {
     ASSERT_EQ(s.statsRange, ws.drawCount());
     for (int c : {0, 1, 3, 5, 8, 9, 17}) {
         for (int g = 0; g < 11; ++g) {
-            const double expected = std::strtod(s.expectation(c, g).expectedPercent.c_str(), nullptr);
+            const double expected =
+                std::strtod(s.expectation(c, g).expectedPercent.c_str(), nullptr);
             if (expected < 10) continue;
             EXPECT_NEAR(s.group(c, g).actualPercent, expected, 5.0) << c << "/" << g;
         }
@@ -142,8 +146,9 @@ TEST_F(RealGroups, ActualSharesMeetTheExpectedOnes) {
     const LineGroups g = classify(newest);
     const std::string& line = draws.lines.front();
     EXPECT_EQ(line.substr(0, 13), strprintf(" %s  ", newest.date));
-    EXPECT_NE(line.find(ws.catalogue().groupLabel(0, g[0]) + "  " + ws.catalogue().groupLabel(1, g[1])),
-              std::string::npos);
+    EXPECT_NE(
+        line.find(ws.catalogue().groupLabel(0, g[0]) + "  " + ws.catalogue().groupLabel(1, g[1])),
+        std::string::npos);
     // The group report has a section per category with labels, without Outer - Inner.
     const StatsReport& groups = ws.statsReports()[StatsView::GroupStats];
     EXPECT_EQ(std::count(groups.lines.begin(), groups.lines.end(), "*Odd - Even"), 1);

@@ -67,7 +67,8 @@ TEST(RealHistory, NumberStatisticsMatchADirectCount) {
             for (int pos = 1; pos <= range; ++pos) {
                 const DrawRecord& d = draws[static_cast<size_t>(pos - 1)];
                 int found = 0;
-                for (int j = 0; j < 6; ++j) found += d.numbers[j] == p.numbers[0] || d.numbers[j] == p.numbers[1];
+                for (int j = 0; j < 6; ++j)
+                    found += d.numbers[j] == p.numbers[0] || d.numbers[j] == p.numbers[1];
                 times += found == 2;
             }
             ASSERT_EQ(p.times, times) << p.numbers[0] << "," << p.numbers[1];

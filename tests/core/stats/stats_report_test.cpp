@@ -30,8 +30,8 @@ StatsInputs plainInputs(const DrawList& draws, int highest, int range, int bonus
 // Times drawn in the range of 2: 3 and 6 twice; 7 once at 1; 4 and 5 at 1 and 3;
 // 1, 2 and 8 at 2 and 3; 9 never.
 DrawList numberHistory() {
-    return history({draw({3, 4, 5, 6, 7}, {9}), draw({1, 2, 3, 6, 8}, {3}),
-                    draw({1, 2, 4, 5, 8}, {9})});
+    return history(
+        {draw({3, 4, 5, 6, 7}, {9}), draw({1, 2, 3, 6, 8}, {3}), draw({1, 2, 4, 5, 8}, {9})});
 }
 
 std::vector<int> leadingNumbers(const StatsReport& r) {
@@ -165,9 +165,10 @@ TEST(StatsReport, DrawsReportLines) {
     StatsReport r;
     buildDrawsReport(s, six, false, r);
     ASSERT_EQ(r.lines.size(), 1u);
-    EXPECT_EQ(r.lines[0],
-              " 31/12/2019   01 02 03 04 05 49 (07)    3 - 3  5 - 1   64    48      1     2       3  "
-              "     4");
+    EXPECT_EQ(
+        r.lines[0],
+        " 31/12/2019   01 02 03 04 05 49 (07)    3 - 3  5 - 1   64    48      1     2       3  "
+        "     4");
 
     s.ballsDrawn = 5;
     s.bonusBallsDrawn = 2;
@@ -176,14 +177,16 @@ TEST(StatsReport, DrawsReportLines) {
     DrawList five = history({draw({1, 2, 3, 4, 5}, {7, 11})});
     five[0].drawOfDay = 2;
     buildDrawsReport(s, five, true, r);
-    EXPECT_EQ(r.lines[0],
-              " 31/12/2019-2 01 02 03 04 05 (07,11)    3 - 2  5 - 0   15     4      1     2       3  "
-              "     4");
+    EXPECT_EQ(
+        r.lines[0],
+        " 31/12/2019-2 01 02 03 04 05 (07,11)    3 - 2  5 - 0   15     4      1     2       3  "
+        "     4");
     s.bonusBallsDrawn = 0;
     buildDrawsReport(s, five, false, r);
-    EXPECT_EQ(r.lines[0],
-              " 31/12/2019   01 02 03 04 05            3 - 2  5 - 0   15     4      1     2       3  "
-              "     4");
+    EXPECT_EQ(
+        r.lines[0],
+        " 31/12/2019   01 02 03 04 05            3 - 2  5 - 0   15     4      1     2       3  "
+        "     4");
 }
 
 TEST(StatsReport, FileTextIsByteExact) {
@@ -216,9 +219,10 @@ TEST(StatsReport, FileTextIsByteExact) {
 TEST(StatsReport, NumbersKeepTheDecimalPointUnderACommaLocale) {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     bool comma = false;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8",
-                             "de_DE", "fr_FR"}) {
-        if (std::setlocale(LC_NUMERIC, name) && std::string(std::localeconv()->decimal_point) == ",") {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8",
+                             "nl_NL.UTF-8", "de_DE", "fr_FR"}) {
+        if (std::setlocale(LC_NUMERIC, name) &&
+            std::string(std::localeconv()->decimal_point) == ",") {
             comma = true;
             break;
         }

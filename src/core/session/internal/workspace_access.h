@@ -20,8 +20,12 @@ public:
 };
 
 // Short form for the operations' bodies.
-inline WorkspaceState& st(Workspace& ws) { return WorkspaceAccess::state(ws); }
-inline const WorkspaceState& st(const Workspace& ws) { return WorkspaceAccess::state(ws); }
+inline WorkspaceState& st(Workspace& ws) {
+    return WorkspaceAccess::state(ws);
+}
+inline const WorkspaceState& st(const Workspace& ws) {
+    return WorkspaceAccess::state(ws);
+}
 
 // Pauses the line counter for a change of the draws in use and resumes it when
 // it goes out of scope, when it was paused.
