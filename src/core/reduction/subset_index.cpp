@@ -20,7 +20,7 @@ const TermTable& termTable() {
 }  // namespace
 
 SubsetIndex::SubsetIndex(int highestNumber, int ballsDrawn, unsigned sizes)
-    : highest_(highestNumber), balls_(ballsDrawn), sizes_(sizes) {
+    : balls_(ballsDrawn), sizes_(sizes) {
     for (int j = 1; j <= 5; ++j)
         if (sizes & (1u << j))
             tables_[static_cast<size_t>(j)].assign(

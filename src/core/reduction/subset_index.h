@@ -44,7 +44,6 @@ private:
     Terms termsOf(const Line& x) const;
     std::int64_t sumWithTerms(const Line& x, const Terms& terms, int j) const;
 
-    int highest_;
     int balls_;
     unsigned sizes_;
     std::array<std::vector<std::uint32_t>, 6> tables_;  // index j for j = 1..5
