@@ -6,11 +6,14 @@
 #include <iostream>
 
 #include "cli/command_registry.h"
+#include "core/base/version.h"
 
 namespace sorvanta::cli {
 
 int run(int argc, char** argv) {
     CLI::App app{"sorvanta-cli: the Sorvanta lottery engine on the command line"};
+    app.set_version_flag("--version", std::string("sorvanta-cli ") + kVersion,
+                         "Print the version and exit");
     app.require_subcommand(1);
     // The common options may also follow the command: "lotteries --json".
     app.fallthrough();

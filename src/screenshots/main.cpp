@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/base/file_system.h"
+#include "core/base/version.h"
 #include "core/lottery/lottery_file.h"
 #include "core/session/lottery_chooser.h"
 #include "core/session/window_state.h"
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(QStringLiteral("Vandor"));
     QApplication::setApplicationName(QStringLiteral("Sorvanta"));
-    QApplication::setApplicationVersion(QStringLiteral(SORVANTA_VERSION));
+    QApplication::setApplicationVersion(QString::fromLatin1(sorvanta::kVersion));
     QApplication::setWindowIcon(sorvanta::gui::applicationIcon());
     return sorvanta::gui::run(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
 }

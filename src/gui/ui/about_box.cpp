@@ -1,11 +1,11 @@
 #include "gui/ui/about_box.h"
 
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/base/version.h"
 #include "gui/ui/artwork.h"
 
 namespace sorvanta::gui {
@@ -36,7 +36,7 @@ AboutBox::AboutBox(const QString& dataFolder, QWidget* parent) : CKelDlg(parent,
                        "printing on play slips.</p>"
                        "<p>Copyright &copy; Vandor Software. All rights reserved.</p>"
                        "<p><small>Data folder:<br>%2</small></p>")
-            .arg(QCoreApplication::applicationVersion(), dataFolder.toHtmlEscaped()));
+            .arg(QString::fromLatin1(kVersion), dataFolder.toHtmlEscaped()));
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

@@ -1,19 +1,19 @@
 #include "gui/ui/splash_window.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
+#include "core/base/version.h"
 #include "gui/ui/artwork.h"
 
 namespace sorvanta::gui {
 
 SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      picture_(splashPicture(QCoreApplication::applicationVersion())) {
+      picture_(splashPicture(QString::fromLatin1(kVersion))) {
     setObjectName(QStringLiteral("splashWindow"));
     setFixedSize(picture_.size());
     if (QScreen* s = QGuiApplication::primaryScreen())
