@@ -335,14 +335,19 @@ private slots:
         p.frame().close();
         QCOMPARE(p.prompt.texts(),
                  (std::vector<std::string>{"Save changes to filter set\n'Untitled' ?"}));
-        QCOMPARE(p.prompt.log.front().kind,
-                 std::string("yesno"));  // no Cancel at the end of the run
+        // Exit may be cancelled, as for any modified set.
+        QCOMPARE(p.prompt.log.front().kind, std::string("yesnocancel"));
 
-        // Without a deletion the end of the run asks nothing.
+        // A set saved and unchanged since: the end of the run asks nothing.
         Program again;
         QVERIFY(again.startOn(data, "ca649"));
         add(window(again), kGroupHeadingItem, QStringLiteral("Odd - Even"));
         chooseGroups(window(again), {3});
+        onNextModal([](QWidget* d) {
+            child<QLineEdit>(d, "titleEdit")->setText(QStringLiteral("Kept"));
+            child<QPushButton>(d, "okButton")->click();
+        });
+        again.frame().runCommand(cmd::kSaveCurrentFilters);
         again.prompt.log.clear();
         again.frame().close();
         QVERIFY(again.prompt.log.empty());

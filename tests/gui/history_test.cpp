@@ -294,6 +294,35 @@ private slots:
             QTest::keyClicks(edit(&e, QStringLiteral("number3")), QStringLiteral("x"));
             QCOMPARE(edit(&e, QStringLiteral("number3"))->text(), QString());
         }
+        {
+            // A date typed with its separators, then the numbers with a Tab after
+            // each out of habit: every field gets what was typed for it.
+            CKelWinline e(session, -1);
+            e.show();
+            e.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&e));
+            QLineEdit* date = edit(&e, QStringLiteral("dateEdit"));
+            date->clear();
+            date->setFocus();
+            QTest::keyClicks(date, QStringLiteral("12/01/2024"));
+            QCOMPARE(date->text(), QStringLiteral("12/01/2024"));
+            QCOMPARE(QApplication::focusWidget(), edit(&e, QStringLiteral("number1")));
+            QCOMPARE(edit(&e, QStringLiteral("number1"))->text(), QString());
+            for (int i = 1; i <= 3; ++i) {
+                QWidget* field = QApplication::focusWidget();
+                QCOMPARE(field, edit(&e, QStringLiteral("number%1").arg(i)));
+                QTest::keyClicks(field, QStringLiteral("%1").arg(10 + i));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            for (int i = 1; i <= 3; ++i)
+                QCOMPARE(edit(&e, QStringLiteral("number%1").arg(i))->text(),
+                         QStringLiteral("%1").arg(10 + i));
+            QCOMPARE(QApplication::focusWidget(), edit(&e, QStringLiteral("number4")));
+            // A Tab in a field that was not filled moves on as always.
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), edit(&e, QStringLiteral("number5")));
+        }
     }
 
     void fieldsFollowTheLottery() {

@@ -128,7 +128,8 @@ private slots:
         t.p.prompt.queue(Answer::Ok);      // the format explanation
         t.p.prompt.queue(Answer::Cancel);  // string 264
         t.p.frame().runCommand(cmd::kImportHistory);
-        QCOMPARE(t.p.prompt.log.back().text, formatNumbered(264, refused.c_str()));
+        QCOMPARE(t.p.prompt.log.back().text, formatNumbered(264, refused.c_str()) +
+                                                 "\n\nLine 3: number 99 is not from 1 to 49.");
         QCOMPARE(t.historyBytes(), before);
         QCOMPARE(t.p.ws().drawCount(), 5);
 

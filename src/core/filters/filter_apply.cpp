@@ -6,6 +6,7 @@
 #include "core/base/user_prompt.h"
 #include "core/filters/catalogue.h"
 #include "core/filters/filter_messages.h"
+#include "core/filters/user_ranges.h"
 
 namespace sorvanta {
 namespace {
@@ -173,6 +174,36 @@ int selectGroups(FilterChoice& set, const LineGroups& groups, const Catalogue& c
         ++selected;
     }
     return selected;
+}
+
+std::vector<DroppedUserFilter> carryUserRangeChoices(FilterChoice& choice,
+                                                     const UserFilterBlock& from,
+                                                     const UserFilterBlock& to) {
+    std::vector<DroppedUserFilter> dropped;
+    for (int c : {cat::kUserWidth, cat::kUserSum}) {
+        const UserRange* oldRanges = userRangesOf(from, c);
+        const UserRange* newRanges = userRangesOf(to, c);
+        const int oldCount = userRangeCount(oldRanges);
+        const int newCount = userRangeCount(newRanges);
+        auto& row = choice.groupSelected[static_cast<size_t>(c)];
+        std::array<int, kMaxGroups> carried{};
+        for (int g = 0; g < kMaxUserRanges; ++g) {
+            const int selected = row[static_cast<size_t>(g)];
+            if (selected == 0) continue;
+            if (g >= oldCount) continue;  // no range behind it: nothing to carry
+            const UserRange& r = oldRanges[g];
+            int to_g = 0;
+            while (to_g < newCount &&
+                   (newRanges[to_g].low != r.low || newRanges[to_g].high != r.high))
+                ++to_g;
+            if (to_g < newCount)
+                carried[static_cast<size_t>(to_g)] = selected;
+            else
+                dropped.push_back({c, r.low, r.high});
+        }
+        row = carried;
+    }
+    return dropped;
 }
 
 }  // namespace sorvanta

@@ -8,6 +8,7 @@ namespace sorvanta {
 
 class Catalogue;
 class UserPrompt;
+struct UserFilterBlock;
 
 // What addCategoryLine could not add, for the messages of applyLoadedLines.
 struct AddReport {
@@ -44,5 +45,20 @@ void applyLoadedLines(FilterChoice& set, const FilterSection& section, const Cat
 // label, and Outer - Inner without outer/inner data, are not selected (they
 // could not be shown or loaded back). Returns the number selected.
 int selectGroups(FilterChoice& set, const LineGroups& groups, const Catalogue& catalogue);
+
+// A user-range filter of a kept choice that the new ranges do not define.
+struct DroppedUserFilter {
+    int category = 0;
+    int low = 0;
+    int high = 0;
+};
+
+// A choice kept while the user ranges change under it (another lottery of the
+// same shape became current): each selected user group moves to the range of
+// `to` with the same bounds, and one whose bounds `to` lacks is dropped. The
+// dropped filters come back in category and group order.
+std::vector<DroppedUserFilter> carryUserRangeChoices(FilterChoice& choice,
+                                                     const UserFilterBlock& from,
+                                                     const UserFilterBlock& to);
 
 }  // namespace sorvanta

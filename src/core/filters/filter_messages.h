@@ -7,6 +7,9 @@ inline constexpr const char* kLocksReset =
     "Filter locks have been defined in an earlier version of Vandor\nand must now be reset.";
 inline constexpr const char* kUserFilterMissing =
     "A \"%s\" user filter cannot be loaded\nbecause no filter of this type is currently defined.";
+inline constexpr const char* kUserFiltersDropped =
+    "These user filters of the filter set are not defined for this lottery\nand have been "
+    "removed:\n\n%s";
 inline constexpr const char* kUserFiltersInUse =
     "One or more \"%s\" user filters are currently in use.\nThese must be removed before you "
     "can edit this filter.";

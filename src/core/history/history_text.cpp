@@ -210,12 +210,18 @@ private:
 
     Step readLine(const std::string& line);
     // The line is refused with message `stringId`: OK skips it, Cancel stops the import.
-    Step refuse(const std::string& line, int stringId, const char* reason);
+    // The refused-line question (OK skips the line, Cancel stops), the line's
+    // number and what is wrong with it after the text.
+    Step refuse(const std::string& line, int stringId, const char* reason,
+                const std::string& detail);
     // A date the history holds already: the Duplicate Date choice. Sets `replaces`
     // when the draw is to replace the stored one; Next with `skip` for a rejected one.
     Step settleDuplicate(const std::string& shownDate, bool& replaces, bool& skip);
-    bool readNumbers(const std::vector<std::string_view>& tokens, DrawRecord& draw) const;
-    bool readValues(const std::vector<std::string_view>& tokens, DrawRecord& draw) const;
+    // False with `detail` saying what is wrong.
+    bool readNumbers(const std::vector<std::string_view>& tokens, DrawRecord& draw,
+                     std::string& detail) const;
+    bool readValues(const std::vector<std::string_view>& tokens, DrawRecord& draw,
+                    std::string& detail) const;
     bool merge();
     Step stop(std::string reason) {
         result_.abortReason = std::move(reason);
@@ -290,11 +296,11 @@ HistoryImportResult HistoryImport::run() {
     return result_;
 }
 
-HistoryImport::Step HistoryImport::refuse(const std::string& line, int stringId,
-                                          const char* reason) {
-    if (prompt_.askOkCancel(formatNumbered(stringId, line.c_str()), MessageIcon::Warning) ==
-        Answer::Cancel)
-        return stop(reason);
+HistoryImport::Step HistoryImport::refuse(const std::string& line, int stringId, const char* reason,
+                                          const std::string& detail) {
+    const std::string text = formatNumbered(stringId, line.c_str()) +
+                             strprintf("\n\nLine %d: %s.", lineNo_, detail.c_str());
+    if (prompt_.askOkCancel(text, MessageIcon::Warning) == Answer::Cancel) return stop(reason);
     ++result_.skipped;
     return Step::Next;
 }
@@ -309,7 +315,11 @@ HistoryImport::Step HistoryImport::readLine(const std::string& line) {
     const ParsedDate date = parseImportDate(tokens[0], lot_, dateOrder_, today_);
     if (!date.ok) {
         if (date.future) prompt_.inform(numberedString(269), MessageIcon::Warning);
-        return refuse(line, 263, date.future ? "date in the future" : "invalid date");
+        const std::string shown(tokens[0]);
+        return date.future
+                   ? refuse(line, 263, "date in the future",
+                            "the date " + shown + " is in the future")
+                   : refuse(line, 263, "invalid date", "\"" + shown + "\" is not a valid date");
     }
     const std::string dateText = formatDate(date.date, dateOrder_);
     const int key = dayNumber(date.date) * 10 + date.drawOfDay;
@@ -325,12 +335,14 @@ HistoryImport::Step HistoryImport::readLine(const std::string& line) {
 
     // 4. The numbers.
     DrawRecord draw = emptyDrawRecord();
-    if (!readNumbers(tokens, draw)) return refuse(line, 264, "invalid numbers");
+    std::string detail;
+    if (!readNumbers(tokens, draw, detail)) return refuse(line, 264, "invalid numbers", detail);
 
     // 5. The draw and its prize values.
     setFieldText(draw.date, dateText);
     draw.drawOfDay = lot_.multipleDailyDraws ? date.drawOfDay : 0;
-    if (!readValues(tokens, draw)) return refuse(line, 276, "invalid payout values");
+    if (!readValues(tokens, draw, detail))
+        return refuse(line, 276, "invalid payout values", detail);
 
     // 6. The same draw twice in the file.
     if (waitingKeys_.count(key)) {
@@ -370,37 +382,60 @@ HistoryImport::Step HistoryImport::settleDuplicate(const std::string& shownDate,
     return Step::Next;
 }
 
-bool HistoryImport::readNumbers(const std::vector<std::string_view>& tokens,
-                                DrawRecord& draw) const {
+bool HistoryImport::readNumbers(const std::vector<std::string_view>& tokens, DrawRecord& draw,
+                                std::string& detail) const {
     int read = 0;
     for (; read < wanted_ && static_cast<size_t>(read) + 1 < tokens.size(); ++read) {
         long v = 0;
         const bool bonus = read >= lot_.ballsDrawn;
         const long highest = bonus ? lot_.bonusSetSize : lot_.highestNumber;
-        if (!tokenNumber(tokens[static_cast<size_t>(read) + 1], v) || v < 1 || v > highest) break;
+        const std::string_view token = tokens[static_cast<size_t>(read) + 1];
+        if (!tokenNumber(token, v)) {
+            detail = "\"" + std::string(token) + "\" is not a number";
+            return false;
+        }
+        if (v < 1 || v > highest) {
+            detail = strprintf("%s %ld is not from 1 to %ld", bonus ? "bonus number" : "number", v,
+                               highest);
+            return false;
+        }
         if (bonus)
             draw.bonus[read - lot_.ballsDrawn] = static_cast<std::int16_t>(v);
         else
             draw.numbers[read] = static_cast<std::int16_t>(v);
     }
-    if (read < wanted_) return false;
+    if (read < wanted_) {
+        detail = strprintf("it has %d of the %d numbers a draw needs", read, wanted_);
+        return false;
+    }
     std::sort(draw.numbers, draw.numbers + lot_.ballsDrawn);
     return true;
 }
 
-bool HistoryImport::readValues(const std::vector<std::string_view>& tokens,
-                               DrawRecord& draw) const {
+bool HistoryImport::readValues(const std::vector<std::string_view>& tokens, DrawRecord& draw,
+                               std::string& detail) const {
     const size_t first = static_cast<size_t>(wanted_) + 1;
     if (tokens.size() <= first) return true;
-    if (tokens.size() < first + valueCount_) return false;
+    if (tokens.size() < first + valueCount_) {
+        detail =
+            strprintf("it has %zu of the %zu prize values", tokens.size() - first, valueCount_);
+        return false;
+    }
     for (size_t i = 0; i < valueCount_; ++i) {
         long v = 0;
-        if (!tokenNumber(tokens[first + i], v)) return false;
+        if (!tokenNumber(tokens[first + i], v)) {
+            detail = "\"" + std::string(tokens[first + i]) + "\" is not a prize value";
+            return false;
+        }
         setValueAt(draw, historyTextPrizeOffsets(lot_)[i], static_cast<std::int32_t>(v));
     }
     // A draw the history file would hold as corrupt (negative figures) is
     // refused here rather than truncating the history at its next load.
-    return validateDrawRecord(fileForm(draw, dateOrder_), lot_);
+    if (!validateDrawRecord(fileForm(draw, dateOrder_), lot_)) {
+        detail = "a prize value is out of range (below 0)";
+        return false;
+    }
+    return true;
 }
 
 bool HistoryImport::merge() {

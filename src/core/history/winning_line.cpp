@@ -112,6 +112,20 @@ std::string reformatMoneyText(std::string_view text, const LotteryDefinition& lo
     return moneyText(lottery, isAmount ? storedAmount(lottery, *value) : *value, isAmount);
 }
 
+namespace {
+
+bool isDateSeparator(char c) {
+    return c == '/' || c == '-' || c == '.' || c == ' ';
+}
+
+// The part of a date being typed: what follows the last "/".
+std::string_view currentDatePart(std::string_view text) {
+    const size_t slash = text.rfind('/');
+    return slash == std::string_view::npos ? text : text.substr(slash + 1);
+}
+
+}  // namespace
+
 DateTypingResult applyDateTypingAid(std::string_view before, std::string_view after,
                                     int slashesInserted) {
     DateTypingResult r{std::string(after), slashesInserted, false};
@@ -120,12 +134,24 @@ DateTypingResult applyDateTypingAid(std::string_view before, std::string_view af
         return r;
     }
     if (after.size() <= before.size()) return r;  // deleting or replacing: no aid
-    if ((r.text.size() == 2 || r.text.size() == 5) && r.slashesInserted < 2 &&
-        std::isdigit(static_cast<unsigned char>(r.text.back()))) {
+    const bool typedAtEnd =
+        after.size() == before.size() + 1 && after.substr(0, before.size()) == before;
+    const auto slashes = [](std::string_view t) { return std::count(t.begin(), t.end(), '/'); };
+    if (typedAtEnd && isDateSeparator(after.back())) {
+        // A typed separator ends the part being typed, as a "/"; one that would
+        // leave a part empty (the aid already put the "/" there) or make a
+        // fourth part is dropped.
+        if (currentDatePart(before).empty() || slashes(before) >= 2)
+            r.text = std::string(before);
+        else
+            r.text = std::string(before) + '/';
+    } else if (typedAtEnd && currentDatePart(r.text).size() == 2 && slashes(r.text) < 2 &&
+               r.slashesInserted < 2 && std::isdigit(static_cast<unsigned char>(r.text.back()))) {
         r.text += '/';
         ++r.slashesInserted;
     }
-    r.moveOn = r.text.size() >= 10;
+    // Complete once the year has its four digits.
+    r.moveOn = slashes(r.text) == 2 && currentDatePart(r.text).size() >= 4;
     return r;
 }
 

@@ -73,9 +73,11 @@ std::string reformatMoneyText(std::string_view text, const LotteryDefinition& lo
 
 // The date typing aid. `before` and `after` are the field's text before and
 // after the user's edit; `slashesInserted` counts the "/" the aid added to this
-// date. While the text grows by typing, a "/" follows the second and the fifth
-// character (at most twice per date), and at 10 characters the focus moves on.
-// An emptied field starts a new date.
+// date. While the text grows by typing, a "/" follows a day or month of two
+// digits (at most twice per date); a typed separator ("/", "-", "." or space)
+// ends a day or month of one digit as a "/", and is dropped where the aid
+// already put one. Once the year has four digits the focus moves on. An
+// emptied field starts a new date.
 struct DateTypingResult {
     std::string text;
     int slashesInserted = 0;

@@ -6,7 +6,11 @@
 
 #include "core/base/numbered_strings.h"
 #include "core/base/text_codec.h"
+#include "core/base/user_prompt.h"
 #include "core/filters/catalogue.h"
+#include "core/filters/category.h"
+#include "core/filters/filter_apply.h"
+#include "core/filters/filter_messages.h"
 #include "core/history/draw_date.h"
 #include "core/history/history_file.h"
 #include "core/lottery/lottery_file.h"
@@ -98,6 +102,25 @@ bool buildWorkspaceCatalogue(Workspace& ws) {
     return true;
 }
 
+namespace {
+
+void dropUndefinedUserFilters(Workspace& ws, const UserFilterBlock& previous) {
+    const FilterChoice before = st(ws).filterSet;
+    const std::vector<DroppedUserFilter> dropped =
+        carryUserRangeChoices(st(ws).filterSet, previous, st(ws).userFilters);
+    if (static_cast<const FilterChoice&>(st(ws).filterSet) != before)
+        st(ws).filterSetModified = true;
+    if (dropped.empty()) return;
+    std::string names;
+    for (const DroppedUserFilter& d : dropped)
+        names += strprintf("%s  %2d - %2d\n", std::string(fixedCategoryName(d.category)).c_str(),
+                           d.low, d.high);
+    ws.prompt().inform(strprintf(filtermsg::kUserFiltersDropped, names.c_str()),
+                       MessageIcon::Information);
+}
+
+}  // namespace
+
 bool makeLotteryCurrent(Workspace& ws, bool justChosen, const LotteryChooser& chooseLottery) {
     if (!ws.hasLottery()) {
         if (!chooseLottery || !chooseLottery(ws) || !ws.hasLottery()) return false;
@@ -127,7 +150,11 @@ bool makeLotteryCurrent(Workspace& ws, bool justChosen, const LotteryChooser& ch
     resetDateRange(ws);
     st(ws).filterSetNew = true;
 
+    // A kept filter set follows the new lottery's user ranges: a range with the
+    // same bounds keeps its filter, one the new lottery lacks is dropped, named.
+    const UserFilterBlock previousUserFilters = st(ws).userFilters;
     st(ws).userFilters = readUserFilterBlock(ws.fs(), lotteryFileName(lot));
+    if (justChosen) dropUndefinedUserFilters(ws, previousUserFilters);
 
     const int draws = ws.drawCount();
     st(ws).statsRange = lot.statsRange;

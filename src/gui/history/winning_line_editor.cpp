@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -233,8 +234,10 @@ QHBoxLayout* CKelWinline::buildButtonRow(QPushButton*& save, QPushButton*& close
 
 // Typing a full field moves on to the next one.
 void CKelWinline::connectFieldTyping() {
-    connect(date_, &QLineEdit::textEdited, this, &CKelWinline::dateEdited);
-    connect(date_, &QLineEdit::textChanged, this, [this](const QString& t) { lastDate_ = t; });
+    date_->installEventFilter(this);
+    connect(date_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.isEmpty()) slashesInserted_ = 0;  // an emptied field starts a new date
+    });
     connect(drawOfDay_, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t.size() >= 1) moveToNextField();
     });
@@ -246,6 +249,10 @@ void CKelWinline::connectFieldTyping() {
         connect(e, &QLineEdit::textEdited, this, [this](const QString& t) {
             if (t.size() >= 2) moveToNextField();
         });
+    // Fields a full field moves on to (see advancedTo_).
+    for (QLineEdit* e : {drawOfDay_, numbers_[0], numbers_[1], numbers_[2], numbers_[3],
+                         numbers_[4], numbers_[5], bonus_[0], bonus_[1]})
+        if (e) e->installEventFilter(this);
 }
 
 QLineEdit* CKelWinline::field(const WinningLineField& f) const {
@@ -294,21 +301,44 @@ WinningLineTexts CKelWinline::readTexts() const {
     return t;
 }
 
-void CKelWinline::dateEdited(const QString& text) {
+// The typing aid works on the keys typed at the end of the date: a QLineEdit
+// text set from its own textEdited signal does not stick.
+bool CKelWinline::dateKeyTyped(const QKeyEvent& key) {
+    const QString typed = key.text();
+    if (typed.size() != 1 || !typed[0].isPrint() || date_->hasSelectedText() ||
+        date_->cursorPosition() != date_->text().size())
+        return false;
+    const QString before = date_->text();
     const DateTypingResult r =
-        applyDateTypingAid(toCore(lastDate_), toCore(text), slashesInserted_);
-    slashesInserted_ = r.slashesInserted;
+        applyDateTypingAid(toCore(before), toCore(before + typed), slashesInserted_);
     const QString shown = fromCore(r.text);
-    if (shown != text) date_->setText(shown);
+    if (shown.size() > date_->maxLength()) return true;  // full: the key is dropped
+    slashesInserted_ = r.slashesInserted;
+    if (shown != before) date_->setText(shown);
     if (r.moveOn) moveToNextField();
+    return true;
 }
 
 void CKelWinline::moveToNextField() {
     focusNextChild();
-    if (auto* e = qobject_cast<QLineEdit*>(focusWidget())) e->selectAll();
+    advancedTo_ = qobject_cast<QLineEdit*>(focusWidget());
+    if (advancedTo_) advancedTo_->selectAll();
 }
 
 bool CKelWinline::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == date_ && event->type() == QEvent::KeyPress &&
+        dateKeyTyped(*static_cast<QKeyEvent*>(event)))
+        return true;
+    if (advancedTo_ && watched == advancedTo_) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            advancedTo_ = nullptr;
+            if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier)
+                return true;  // the focus already moved on
+        } else if (event->type() == QEvent::FocusOut) {
+            advancedTo_ = nullptr;
+        }
+    }
     if (event->type() == QEvent::FocusOut) {
         for (size_t s = 0; s < kPrizeSlotCount; ++s) {
             const bool isWinners = watched == winners_[s];

@@ -9,6 +9,7 @@
 class QLabel;
 class QGroupBox;
 class QHBoxLayout;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -51,7 +52,7 @@ private:
     QLineEdit* makeEdit(const QString& name, int maxLength, int width);
     void showTexts(const WinningLineTexts& texts);
     WinningLineTexts readTexts() const;
-    void dateEdited(const QString& text);
+    bool dateKeyTyped(const QKeyEvent& key);
     void moveToNextField();
 
     HistoryEditSession& session_;
@@ -60,7 +61,9 @@ private:
     DrawRecord edited_{};
     WinningLineLayout layout_;
     int slashesInserted_ = 0;
-    QString lastDate_;
+    // The field a full field moved the focus to, until it is typed in or left:
+    // a Tab pressed there out of habit stays in it instead of skipping it.
+    QLineEdit* advancedTo_ = nullptr;
 
     QLineEdit* date_ = nullptr;
     QLineEdit* drawOfDay_ = nullptr;

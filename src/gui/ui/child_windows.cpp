@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <algorithm>
 
 namespace sorvanta::gui {
@@ -113,7 +114,29 @@ void ChildWindows::arrangeDefault() {
 }
 
 void ChildWindows::cascade() {
-    area_->cascadeSubWindows();
+    // Each child a title bar below and right of the last, all of one size that
+    // leaves the whole cascade inside the area, the active child in front.
+    std::vector<QMdiSubWindow*> list;
+    for (QMdiSubWindow* w : area_->subWindowList(QMdiArea::ActivationHistoryOrder))
+        if (w->isVisible() && !w->isMinimized()) list.push_back(w);  // the active one last
+    if (list.empty()) return;
+    QMdiSubWindow* front = list.back();
+    for (QMdiSubWindow* w : list)
+        if (w->isMaximized()) w->showNormal();
+    const QSize area = area_->viewport()->size();
+    const int n = static_cast<int>(list.size());
+    const int titleHeight =
+        area_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, list.front());
+    const int step = std::clamp(titleHeight + 4, 16, std::max(16, area.height() / (2 * n)));
+    const int width = std::max(area.width() - (n - 1) * step, area.width() / 2);
+    const int height = std::max(area.height() - (n - 1) * step, area.height() / 2);
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* w = list[static_cast<size_t>(i)];
+        w->setGeometry(std::min(i * step, area.width() - width),
+                       std::min(i * step, area.height() - height), width, height);
+        w->raise();
+    }
+    area_->setActiveSubWindow(front);
 }
 
 void ChildWindows::tile() {
@@ -185,8 +208,17 @@ void ChildWindows::applyPlacement(QMdiSubWindow* w, const WindowPlacement& p) {
 void ChildWindows::activate(int index) {
     QMdiSubWindow* w = window(index);
     if (!w || area_->activeSubWindow() == w) return;
+    QMdiSubWindow* current = area_->currentSubWindow();
     if (w->isMinimized()) w->showNormal();
     area_->setActiveSubWindow(w);
+    // While one child is maximised the next one brought up is maximised too, as
+    // in every MDI program; the one it replaces goes back to its normal frame,
+    // so restoring never leaves a frameless window behind.
+    if (current && current->isMaximized()) {
+        if (!w->isMaximized()) w->showMaximized();
+        current->showNormal();  // which makes it current again
+        area_->setActiveSubWindow(w);
+    }
 }
 
 std::vector<int> ChildWindows::activationOrder() const {

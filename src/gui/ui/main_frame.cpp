@@ -309,6 +309,12 @@ void CMainFrame::closeModelessOnModal(QWidget* modal) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // A modified filter set is saved, discarded or the close is cancelled.
+    if (!shutDown_ && filters_ && !filters_->filterCommands().confirmDiscard(true)) {
+        event->ignore();
+        return;
+    }
+    closeConfirmed_ = true;
     shutdown();
     event->accept();
 }
@@ -317,7 +323,7 @@ void CMainFrame::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     // The saved section of the filters in the window was deleted: they may be saved again.
-    if (filters_ && filters_->filterCommands().currentSectionDeleted() &&
+    if (!closeConfirmed_ && filters_ && filters_->filterCommands().currentSectionDeleted() &&
         filters_->filterListLines() > 1)
         filters_->filterCommands().confirmDiscard(false);
     shutdownWorkspace(ws_, settings_);

@@ -126,6 +126,7 @@ private:
     QPointer<HelpWindow> help_;
     int helpContext_ = 0;
     bool shutDown_ = false;
+    bool closeConfirmed_ = false;  // the filter set was saved or discarded on close
 };
 
 }  // namespace sorvanta::gui

@@ -147,7 +147,12 @@ TEST_F(HistoryTextTest, ExportedHistoryImportsIntoAnEmptyLotteryByteForByte) {
 }
 
 TEST_F(HistoryTextTest, MessagesForRefusedLines) {
-    const std::string line263 = formatNumbered(263, "01/01/40 1 2 3 4 5 6 7");
+    // The question names the line; its number and the fault follow.
+    auto refused = [](int id, const char* line, const char* detail) {
+        return formatNumbered(id, line) + "\n\nLine 1: " + detail + ".";
+    };
+    const std::string line263 =
+        refused(263, "01/01/40 1 2 3 4 5 6 7", "the date 01/01/40 is in the future");
     struct Case {
         const char* what;
         std::string text;
@@ -164,36 +169,36 @@ TEST_F(HistoryTextTest, MessagesForRefusedLines) {
          0},
         {"year 41 is 1941, before 1960",
          "01/01/41 1 2 3 4 5 6 7\n",
-         {formatNumbered(263, "01/01/41 1 2 3 4 5 6 7")},
+         {refused(263, "01/01/41 1 2 3 4 5 6 7", "\"01/01/41\" is not a valid date")},
          0},
         {"31 April",
          "31/04/2005 1 2 3 4 5 6 7\n",
-         {formatNumbered(263, "31/04/2005 1 2 3 4 5 6 7")},
+         {refused(263, "31/04/2005 1 2 3 4 5 6 7", "\"31/04/2005\" is not a valid date")},
          0},
         {"dashes",
          "01-04-2005 1 2 3 4 5 6 7\n",
-         {formatNumbered(263, "01-04-2005 1 2 3 4 5 6 7")},
+         {refused(263, "01-04-2005 1 2 3 4 5 6 7", "\"01-04-2005\" is not a valid date")},
          0},
         {"number out of range",
          "01/04/2005 1 2 3 4 5 50 7\n",
-         {formatNumbered(264, "01/04/2005 1 2 3 4 5 50 7")},
+         {refused(264, "01/04/2005 1 2 3 4 5 50 7", "number 50 is not from 1 to 49")},
          0},
         {"bonus missing",
          "01/04/2005 1 2 3 4 5 6\n",
-         {formatNumbered(264, "01/04/2005 1 2 3 4 5 6")},
+         {refused(264, "01/04/2005 1 2 3 4 5 6", "it has 6 of the 7 numbers a draw needs")},
          0},
         {"not a number",
          "01/04/2005 1 2 3 4 5 6x 7\n",
-         {formatNumbered(264, "01/04/2005 1 2 3 4 5 6x 7")},
+         {refused(264, "01/04/2005 1 2 3 4 5 6x 7", "\"6x\" is not a number")},
          0},
         {"some prize values",
          "01/04/2005 1 2 3 4 5 6 7 1 2 3\n",
-         {formatNumbered(276, "01/04/2005 1 2 3 4 5 6 7 1 2 3")},
+         {refused(276, "01/04/2005 1 2 3 4 5 6 7 1 2 3", "it has 3 of the 24 prize values")},
          0},
         {"negative payout",
          "01/04/2005 1 2 3 4 5 6 7 0 0 0 0 0 0 0 0 0 0 -5 10 0 0 0 0 0 0 0 0 0 0 0 0\n",
-         {formatNumbered(
-             276, "01/04/2005 1 2 3 4 5 6 7 0 0 0 0 0 0 0 0 0 0 -5 10 0 0 0 0 0 0 0 0 0 0 0 0")},
+         {refused(276, "01/04/2005 1 2 3 4 5 6 7 0 0 0 0 0 0 0 0 0 0 -5 10 0 0 0 0 0 0 0 0 0 0 0 0",
+                  "a prize value is out of range (below 0)")},
          0},
         {"numbers only, prize values 0; 2-digit year; any white space",
          "  1/4/05\t6 5 4 3 2 1  7\r\n",

@@ -310,5 +310,36 @@ TEST(DateTypingAid, SlashesAndMovingOn) {
     EXPECT_EQ(applyDateTypingAid("01/03/2024", "", 2).slashesInserted, 0);
 }
 
+// Typing a date with its separators gives the same date as typing its digits;
+// a one-digit day or month ends at its separator.
+TEST(DateTypingAid, TypedSeparatorsAreAcceptedNotDoubled) {
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"12/31/2024", "12/31/2024"},
+        {"12312024", "12/31/2024"},
+        {"1/5/2024", "1/5/2024"},
+        {"01-05-2024", "01/05/2024"},
+        {"1.12.2024", "1/12/2024"},
+        {"12//31", "12/31/"},
+        {"/12", "12/"},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        int slashes = 0;
+        bool movedOn = false;
+        for (char ch : std::string(c.typed)) {
+            ASSERT_FALSE(movedOn) << c.typed << ": moved on before the end";
+            const DateTypingResult r = applyDateTypingAid(text, text + ch, slashes);
+            text = r.text;
+            slashes = r.slashesInserted;
+            movedOn = r.moveOn;
+        }
+        EXPECT_EQ(text, c.shown) << c.typed;
+        EXPECT_EQ(movedOn, std::string(c.shown).size() >= 8) << c.typed;
+    }
+}
+
 }  // namespace
 }  // namespace sorvanta

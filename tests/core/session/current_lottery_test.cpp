@@ -149,6 +149,55 @@ TEST(MakeLotteryCurrent, SettlesTheFilterFileAndDerivedValues) {
     EXPECT_EQ(fieldText(f.ws.lottery().filterFile), "mine.f50");
 }
 
+// Another lottery of the same shape keeps the filter set; its user-range
+// filters follow the new lottery's ranges by their bounds, and those the new
+// lottery does not define are dropped with a message naming them.
+TEST(MakeLotteryCurrent, KeptFilterSetFollowsTheNewUserRanges) {
+    Fixture f;
+    auto oldLot = makeLottery("uk649", "UK Lotto");
+    auto newLot = makeLottery("ca649", "Canada Lotto");
+    UserFilterBlock oldRanges{}, newRanges{};
+    oldRanges.widthRanges[0] = {20, 30};
+    oldRanges.widthRanges[1] = {31, 35};
+    oldRanges.widthRanges[2] = {36, 48};
+    oldRanges.sumRanges[0] = {100, 150};
+    newRanges.widthRanges[0] = {10, 30};
+    newRanges.widthRanges[1] = {31, 48};
+    newRanges.widthRanges[2] = {20, 30};  // same bounds as the old first range
+    newRanges.sumRanges[0] = {100, 150};
+    for (auto [lot, ranges] : {std::pair{&oldLot, &oldRanges}, std::pair{&newLot, &newRanges}}) {
+        writeLotteryFiles(f.fs, *lot);
+        ASSERT_TRUE(saveCurrentLottery(f.fs, f.prompt, *lot, *ranges));
+    }
+    testing::state(f.ws).lottery = oldLot;
+    ASSERT_TRUE(makeLotteryCurrent(f.ws, true, nullptr));
+    auto& set = testing::state(f.ws).filterSet;
+    set.groupSelected[cat::kUserWidth][0] = 1;  // 20 - 30: carried to the third range
+    set.groupSelected[cat::kUserWidth][1] = 1;  // 31 - 35: not defined, dropped
+    set.groupSelected[cat::kUserSum][0] = 1;    // 100 - 150: stays
+    set.groupSelected[cat::kOddEven][2] = 1;    // not a user filter: stays
+
+    adoptChosenLottery(f.ws, f.settings, newLot);
+    ASSERT_TRUE(makeLotteryCurrent(f.ws, true, nullptr));
+    const auto& width = f.ws.filterSet().groupSelected[cat::kUserWidth];
+    EXPECT_EQ(std::vector<int>(width.begin(), width.begin() + 3), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(f.ws.filterSet().groupSelected[cat::kUserSum][0], 1);
+    EXPECT_EQ(f.ws.filterSet().groupSelected[cat::kOddEven][2], 1);
+    EXPECT_TRUE(f.ws.filterSetModified());
+    ASSERT_EQ(f.prompt.log.size(), 1u);
+    EXPECT_NE(f.prompt.log[0].text.find("\n\nWidth of Line  31 - 35\n"), std::string::npos)
+        << f.prompt.log[0].text;
+    EXPECT_EQ(f.ws.catalogue().groupLabel(cat::kUserWidth, 2), "20 - 30");
+
+    // Back to a lottery with the same ranges: nothing to say, nothing changes.
+    f.prompt.log.clear();
+    testing::state(f.ws).filterSetModified = false;
+    adoptChosenLottery(f.ws, f.settings, newLot);
+    ASSERT_TRUE(makeLotteryCurrent(f.ws, true, nullptr));
+    EXPECT_TRUE(f.prompt.log.empty());
+    EXPECT_FALSE(f.ws.filterSetModified());
+}
+
 TEST(LotteryTexts, StatusShapeAndTitle) {
     EXPECT_EQ(lotteryShapeText(makeLottery("a", "A", 49, 6)), "6 balls, 49 numbers");
     EXPECT_EQ(lotteryShapeText(makeLottery("a", "A", 59, 6, 1)),
