@@ -8,8 +8,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-#include "core/filters/category.h"
 #include "core/filters/catalogue.h"
+#include "core/filters/category.h"
 #include "core/lottery/lottery_file.h"
 #include "core/session/window_state.h"
 #include "gui/filters/filters_window.h"
@@ -138,8 +138,9 @@ private slots:
         const QSize area = p.frame().findChild<QMdiArea*>()->viewport()->size();
         for (int i = 0; i < kChildCount; ++i) {
             QMdiSubWindow* w = p.frame().children().window(i);
-            QVERIFY2(w->height() >= area.height() / 2 && w->width() >= area.width() / 2,
-                     qPrintable(QStringLiteral("%1: %2x%3").arg(i).arg(w->width()).arg(w->height())));
+            QVERIFY2(
+                w->height() >= area.height() / 2 && w->width() >= area.width() / 2,
+                qPrintable(QStringLiteral("%1: %2x%3").arg(i).arg(w->width()).arg(w->height())));
             QVERIFY(QRect(QPoint(0, 0), area).contains(w->geometry()));
         }
     }

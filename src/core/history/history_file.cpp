@@ -115,9 +115,57 @@ std::string serializeHistory(const LotteryDefinition& lottery, int dateOrder,
     return bytes;
 }
 
+namespace {
+
+// Whether the history bytes read whole: every record complete and valid.
+bool readsWhole(const std::string& bytes, const LotteryDefinition& lottery) {
+    const bool full = usesFullRecords(lottery);
+    const size_t size = recordSize(lottery);
+    if (bytes.size() % size != 0) return false;
+    for (size_t off = 0; off < bytes.size(); off += size)
+        if (!validateDrawRecord(parseDrawRecord(bytes.data() + off, full), lottery)) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string keepDamagedHistory(FileSystem& fs, const LotteryDefinition& lottery) {
+    const std::string name = fieldText(lottery.historyFile);
+    std::string bytes;
+    if (!fs.exists(name) || !readWholeFile(fs, name, bytes) || readsWhole(bytes, lottery))
+        return {};
+    // The first free name, or one that holds these very bytes already.
+    for (int n = 1; n < 1000; ++n) {
+        const std::string backup = name + ".damaged" + (n == 1 ? std::string() : std::to_string(n));
+        std::string held;
+        if (fs.exists(backup)) {
+            if (readWholeFile(fs, backup, held) && held == bytes) return backup;
+            continue;
+        }
+        return writeWholeFile(fs, backup, bytes) ? backup : std::string();
+    }
+    return {};
+}
+
 bool saveHistory(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
                  int dateOrder, const DrawList& draws) {
     const std::string name = fieldText(lottery.historyFile);
+    // A file that did not load whole is never written over without a copy: the
+    // draws behind its damage stay in the copy, and the user is told where.
+    if (fs.exists(name)) {
+        std::string bytes;
+        if (readWholeFile(fs, name, bytes) && !readsWhole(bytes, lottery)) {
+            const std::string backup = keepDamagedHistory(fs, lottery);
+            if (backup.empty()) {
+                prompt.inform(strprintf(kDamagedHistoryNotSaved, fs.displayPath(name).c_str()),
+                              MessageIcon::Error);
+                return false;
+            }
+            prompt.inform(strprintf(kDamagedHistoryKept, fs.displayPath(name).c_str(),
+                                    fs.displayPath(backup).c_str()),
+                          MessageIcon::Warning);
+        }
+    }
     DrawList all = draws;
     if (lottery.playDays() != 0) {
         // The list in memory shows only the play days; keep the file's other draws.

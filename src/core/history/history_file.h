@@ -49,7 +49,24 @@ struct LoadHistoryResult {
 LoadHistoryResult loadHistory(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
                               int dateOrder, const LoadHistoryOptions& options, DrawList& draws);
 
-// Writes the history file from `draws`. When the lottery's playDays hide some
+// The messages of a save over a history file that did not load whole.
+inline constexpr const char* kDamagedHistoryKept =
+    "The history file %s was damaged: the draws after the damaged record could not be "
+    "read.\nThe file as it was has been kept as %s; the history is saved with the draws "
+    "that could be read.";
+inline constexpr const char* kDamagedHistoryNotSaved =
+    "The history file %s is damaged and a copy of it could not be made.\nThe history has "
+    "not been saved, so that no draws of the file are lost.";
+
+// Copies a history file that does not read whole (an incomplete or invalid
+// record) to "<file>.damaged" (or the first free "<file>.damagedN"; one that
+// holds the same bytes is reused) and returns the copy's name; "" when the
+// file reads whole, is missing or the copy failed.
+std::string keepDamagedHistory(FileSystem& fs, const LotteryDefinition& lottery);
+
+// Writes the history file from `draws`. A file on disk that does not read whole
+// is first copied aside (keepDamagedHistory) with a message naming the copy; when
+// no copy can be made nothing is written. When the lottery's playDays hide some
 // weekdays, the file's draws of those hidden weekdays are kept, so the file keeps
 // every draw. A failed write is reported with reportFileError; the old file and
 // the draws in memory stay. Returns false on failure.

@@ -71,6 +71,36 @@ TEST_F(HistoryFileTest, ACorruptRecordStopsLoadingAndKeepsTheDrawsBeforeIt) {
     EXPECT_EQ(draws.size(), 2u);
 }
 
+// A save after a load that stopped at a damaged record: the file as it was
+// is kept aside first (the draws behind the damage are not lost), once, and
+// the message names the copy.
+TEST_F(HistoryFileTest, SavingOverADamagedFileKeepsTheOriginalAside) {
+    fs.files["t649.hst"] =
+        fileOf({draw("07/05/2005"), draw("31/04/2005"), draw("27/04/2005"), draw("23/04/2005")});
+    const std::string original = fs.files["t649.hst"];
+    load();
+    ASSERT_EQ(draws.size(), 1u);
+    insertDraw(draws, draw("10/05/2005", 7), 1);
+    prompt.log.clear();
+    ASSERT_TRUE(saveHistory(fs, prompt, lot, 1, draws));
+    EXPECT_EQ(fs.files["t649.hst.damaged"], original);
+    EXPECT_EQ(fs.files["t649.hst"], fileOf({draw("10/05/2005", 7), draw("07/05/2005")}));
+    ASSERT_EQ(prompt.log.size(), 1u);
+    EXPECT_NE(prompt.log[0].text.find("kept as t649.hst.damaged"), std::string::npos);
+
+    // The saved file reads whole: the next save says nothing and copies nothing.
+    prompt.log.clear();
+    ASSERT_TRUE(saveHistory(fs, prompt, lot, 1, draws));
+    EXPECT_TRUE(prompt.log.empty());
+    EXPECT_FALSE(fs.exists("t649.hst.damaged2"));
+
+    // Another damaged file later gets a copy of its own; a cut-off record counts too.
+    fs.files["t649.hst"] = original + "abc";
+    ASSERT_TRUE(saveHistory(fs, prompt, lot, 1, draws));
+    EXPECT_EQ(fs.files["t649.hst.damaged2"], original + "abc");
+    EXPECT_EQ(fs.files["t649.hst.damaged"], original);
+}
+
 TEST_F(HistoryFileTest, SameKeyLoadsAsOneDrawAndOrderIsByKey) {
     fs.files["t649.hst"] = fileOf({draw("04/05/2005", 1), draw("07/05/2005", 2),
                                    draw("04/05/2005", 3), draw("01/01/1959", 4)});
