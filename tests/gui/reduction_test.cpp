@@ -4,6 +4,7 @@
 // the same list and seed.
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -14,7 +15,9 @@
 #include "core/lines/line_set_file.h"
 #include "core/reduction/reduction_stats.h"
 #include "core/reduction/reduction_texts.h"
+#include "core/lottery/lottery_file.h"
 #include "gui/filters/filters_window.h"
+#include "gui/filters/filters_window_parts.h"
 #include "gui/reduction/reduction_commands.h"
 #include "gui/reduction/reduction_dialogs.h"
 #include "gui/ui/qt_text.h"
@@ -286,7 +289,7 @@ private slots:
 
         // Restore brings every line back.
         w->button(CKelFilt::RestoreButton)->click();
-        QVERIFY(!r->resultsDialog());
+        QTRY_VERIFY(!r->resultsDialog());
         QCOMPARE(p.ws().filterSet().lines.toVector(), full);
     }
 
@@ -362,8 +365,8 @@ private slots:
     }
 
     void aStoppedMinimumListKeepsALevelItReached() {
-        // A longer list (no odd number: 134,596 lines) with four correct, so that
-        // the run is still going after its first levels.
+        // A list of a million lines (one odd number: 1,062,600), so that the run is
+        // still going after its first levels: Stop keeps the levels reached.
         DataFolder data;
         data.add("uk649", "Lotto", 49, 6, 1, 30);
         Program p;
@@ -371,22 +374,30 @@ private slots:
         CKelFilt* w = window(p);
         ReductionController* r = controller(p);
         FilterSet& s = testing::state(p.ws()).filterSet;
-        s.groupSelected[cat::kOddEven][0] = 1;
+        s.groupSelected[cat::kOddEven][1] = 1;
         w->filterSetChanged();
         QVERIFY(w->buildLines());
         QTRY_VERIFY_WITH_TIMEOUT(!w->busy(), kLong);
-        saveLines(p, QStringLiteral("All even"));
+        saveLines(p, QStringLiteral("One odd"));
         ReductionRequest request;
         request.mode = ReductionMode::Optimum;
-        request.numbersCorrect = 4;
+        request.numbersCorrect = 3;
         QVERIFY(r->start(request));
         CKelMinWin* d = r->minimumDialog();
         QVERIFY(d);
-        QTRY_VERIFY_WITH_TIMEOUT(d->bar()->percent() >= 66 || !r->running(), kLong);
-        if (d && r->running()) d->stopButton()->click();
+        // The first level (over 50 %) is recorded with the eighth line.
+        QTRY_VERIFY_WITH_TIMEOUT(d->foundLabel()->text().toInt() >= 8 || !r->running(), kLong);
+        QVERIFY(p.ws().filterSet().lines.empty());  // the run has the lines
+        if (r->running()) {
+            QVERIFY(d->bar()->percent() >= 50);
+            d->stopButton()->click();
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!r->running(), kLong);
+        QCOMPARE(p.ws().secondSet().lines.count(), 1062600);
+        const bool stopped = r->reduction().levelIndex() < 0;
+
         const auto levels = r->reduction().levels();
-        QVERIFY(levels.size() >= 2);
+        QVERIFY(!levels.empty());
         CKelPermResults* results = r->resultsDialog();
         QVERIFY(results);
         QVERIFY(results->guaranteeButton()->isEnabled());
@@ -394,17 +405,18 @@ private slots:
         CKelReducedGuar* g = r->guaranteeDialog();
         QVERIFY(g);
         const int last = static_cast<int>(levels.size()) - 1;
+        QCOMPARE(g->selectedLevel(), stopped ? -1 : last);  // none is in force after Stop
         g->list()->setCurrentRow(last);
         emit g->list()->itemDoubleClicked(g->list()->item(last));
         QTRY_VERIFY(!r->guaranteeDialog());
         QCOMPARE(p.ws().lineCount(), levels.back().lineCount);
         // The minimum list is built in the same order however far it runs.
         const CliReduction cli = cliReduce(
-            p, data, "All even",
-            {QStringLiteral("--optimum"), QStringLiteral("--correct"), QStringLiteral("4"),
+            p, data, "One odd",
+            {QStringLiteral("--optimum"), QStringLiteral("--correct"), QStringLiteral("3"),
              QStringLiteral("--keep-level"), QString::number(last + 1)});
         QCOMPARE(p.ws().filterSet().lines.toVector(), cli.lines);
-        compareResults(results, cli.json, true, 4, levels.back(), true);
+        compareResults(results, cli.json, true, 3, levels.back(), true);
     }
 
     void setupRulesOfAFiveNumberLottery() {
