@@ -31,13 +31,13 @@ void shootReductionDialogs(CMainFrame& frame, Shooter& shoot) {
     shoot.triggeredDialog([w] { w->button(CKelFilt::ReduceButton)->click(); },
                           QStringLiteral("reduce-setup"));
 
-    // A standard reduction with many passes, stopped after a while.
+    // A standard reduction, stopped after a while.
     ReductionRequest standard;
-    standard.passes = 1000;
+    standard.passes = 20;
     if (r->start(standard)) {
-        runFor(4000, [r] {
+        runFor(8000, [r] {
             return !r->running() ||
-                   (r->progressDialog() && r->progressDialog()->overallBar()->percent() >= 40);
+                   (r->progressDialog() && r->progressDialog()->overallBar()->percent() >= 15);
         });
         if (CKelPermbox* d = r->progressDialog()) {
             shoot.save(d, QStringLiteral("reduce-progress"));

@@ -13,9 +13,9 @@
 
 #include "core/lines/line_set_commands.h"
 #include "core/lines/line_set_file.h"
+#include "core/lottery/lottery_file.h"
 #include "core/reduction/reduction_stats.h"
 #include "core/reduction/reduction_texts.h"
-#include "core/lottery/lottery_file.h"
 #include "gui/filters/filters_window.h"
 #include "gui/filters/filters_window_parts.h"
 #include "gui/reduction/reduction_commands.h"
@@ -75,22 +75,14 @@ CliReduction cliReduce(Program& p, const DataFolder& data, const std::string& ti
     const QString outFile = data.path() + QStringLiteral("/cli-out.txt");
     QFile::remove(outFile);
     QProcess cli;
-    QStringList args = {QStringLiteral("--data"),
-                        data.path(),
-                        QStringLiteral("-l"),
-                        QStringLiteral("uk649"),
-                        QStringLiteral("--seed"),
-                        QString::number(kSeed),
-                        QStringLiteral("--json"),
-                        QStringLiteral("reduce"),
-                        QStringLiteral("--lines"),
-                        lineFile,
-                        QStringLiteral("--title"),
-                        fromCore(title),
-                        QStringLiteral("--out"),
-                        outFile,
-                        QStringLiteral("--out-title"),
-                        QStringLiteral("Reduced")};
+    QStringList args = {QStringLiteral("--data"),      data.path(),
+                        QStringLiteral("-l"),          QStringLiteral("uk649"),
+                        QStringLiteral("--seed"),      QString::number(kSeed),
+                        QStringLiteral("--json"),      QStringLiteral("reduce"),
+                        QStringLiteral("--lines"),     lineFile,
+                        QStringLiteral("--title"),     fromCore(title),
+                        QStringLiteral("--out"),       outFile,
+                        QStringLiteral("--out-title"), QStringLiteral("Reduced")};
     args += target;
     cli.start(QStringLiteral(SORVANTA_CLI_PATH), args);
     if (!cli.waitForFinished(kLong) || cli.exitCode() != 0) {
@@ -205,10 +197,10 @@ private slots:
         QVERIFY(results);
         QVERIFY(results->isVisible());
 
-        const CliReduction cli = cliReduce(p, data, "Even",
-                                           {QStringLiteral("--standard"), QStringLiteral("--correct"),
-                                            QStringLiteral("3"), QStringLiteral("--passes"),
-                                            QStringLiteral("20")});
+        const CliReduction cli =
+            cliReduce(p, data, "Even",
+                      {QStringLiteral("--standard"), QStringLiteral("--correct"),
+                       QStringLiteral("3"), QStringLiteral("--passes"), QStringLiteral("20")});
         QVERIFY(!cli.lines.empty());
         QCOMPARE(p.ws().filterSet().lines.toVector(), cli.lines);
         QCOMPARE(p.ws().lineCount(), static_cast<std::int64_t>(cli.lines.size()));
@@ -349,8 +341,8 @@ private slots:
         QTRY_VERIFY(!r->guaranteeDialog());
         QCOMPARE(p.ws().lineCount(), levels[1].lineCount);
         const CliReduction second =
-            cliReduce(p, data, "Even", target + QStringList{QStringLiteral("--keep-level"),
-                                                            QStringLiteral("2")});
+            cliReduce(p, data, "Even",
+                      target + QStringList{QStringLiteral("--keep-level"), QStringLiteral("2")});
         QCOMPARE(p.ws().filterSet().lines.toVector(), second.lines);
         compareResults(results, second.json, true, 3, levels[1], true);
         QCOMPARE(second.json["level"].get<int>(), 1);

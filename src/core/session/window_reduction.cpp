@@ -167,8 +167,8 @@ bool WindowReduction::resultsInForce() const {
 }
 
 bool WindowReduction::guaranteeChoiceAvailable() const {
-    return resultsInForce() && resultsTexts(results_).reducedGuaranteeEnabled &&
-           !levels_.empty() && !minimumListCopy_.empty();
+    return resultsInForce() && resultsTexts(results_).reducedGuaranteeEnabled && !levels_.empty() &&
+           !minimumListCopy_.empty();
 }
 
 bool WindowReduction::chooseLevel(int index) {

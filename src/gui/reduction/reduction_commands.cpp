@@ -19,7 +19,11 @@ constexpr int kReductionHelpContext = 14;
 
 ReductionController::ReductionController(CMainFrame& frame, Workspace& ws, CKelFilt& filters,
                                          std::function<void()> help, QObject* parent)
-    : QObject(parent), frame_(frame), ws_(ws), filters_(filters), help_(std::move(help)),
+    : QObject(parent),
+      frame_(frame),
+      ws_(ws),
+      filters_(filters),
+      help_(std::move(help)),
       reduction_(ws) {
     setObjectName(QStringLiteral("reductionController"));
     // A results dialog whose list is no longer the current one (restored,
@@ -72,7 +76,8 @@ bool ReductionController::start(const ReductionRequest& request) {
     };
     cb.minimumProgress = [this, generation](std::int64_t found, int percent) {
         QMetaObject::invokeMethod(
-            this, [this, generation, found, percent] { minimumProgress(generation, found, percent); },
+            this,
+            [this, generation, found, percent] { minimumProgress(generation, found, percent); },
             Qt::QueuedConnection);
     };
     cb.finished = [this, generation] {
@@ -147,8 +152,8 @@ void ReductionController::runFinished(quint64 generation) {
 
 void ReductionController::showResults() {
     closeResults();
-    auto* d = new CKelPermResults(resultsTexts(reduction_.results()), ws_.lottery().ballsDrawn,
-                                  &frame_);
+    auto* d =
+        new CKelPermResults(resultsTexts(reduction_.results()), ws_.lottery().ballsDrawn, &frame_);
     d->setAttribute(Qt::WA_DeleteOnClose);
     connect(d, &CKelPermResults::guaranteeRequested, this,
             &ReductionController::openGuaranteeDialog);

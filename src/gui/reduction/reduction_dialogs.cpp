@@ -114,7 +114,8 @@ CKelPerm::CKelPerm(const ReductionSetup& setup, QWidget* parent, std::function<v
     auto* jackpot = namedLabel(QStringLiteral("If a line in the full list wins the jackpot..."),
                                "jackpotLabel", this);
 
-    auto* target = new QGroupBox(QStringLiteral("Guaranteed result required in reduced list"), this);
+    auto* target =
+        new QGroupBox(QStringLiteral("Guaranteed result required in reduced list"), this);
     auto* grid = new QGridLayout(target);
     grid->setHorizontalSpacing(18);
     QFont bold = font();
@@ -241,7 +242,8 @@ StatisticsRows::StatisticsRows(int ballsDrawn, QWidget* parent) : QWidget(parent
         pct->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         auto* text = new QLabel(this);
         text->setObjectName(rowName("rowText", j));
-        text->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("of lines give 10 - 100 entries having")));
+        text->setMinimumWidth(
+            fm.horizontalAdvance(QStringLiteral("of lines give 10 - 100 entries having")));
         auto* label = new QLabel(QStringLiteral("%1 correct.").arg(j), this);
         label->setObjectName(rowName("rowLabel", j));
         grid->addWidget(pct, j - 2, 0);
@@ -295,9 +297,9 @@ CKelPermbox::CKelPermbox(const ReductionRequest& request, std::int64_t fullCount
     setObjectName(QStringLiteral("reductionProgressDialog"));
     setWindowTitle(QStringLiteral("Building Reduced List"));
     setModal(false);
-    auto* target = namedLabel(
-        fromCore(reductionTargetText(request.winningEntries, request.numbersCorrect)),
-        "targetLabel", this);
+    auto* target =
+        namedLabel(fromCore(reductionTargetText(request.winningEntries, request.numbersCorrect)),
+                   "targetLabel", this);
     auto* optimising =
         namedLabel(fromCore(optimisingForText(request.optimiseFor)), "optimisingLabel", this);
     passBar_ = new PercentBar(this);
@@ -500,8 +502,7 @@ CKelReducedGuar::CKelReducedGuar(const std::vector<GuaranteeLevel>& levels, int 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("levelList"));
     list_->setItemDelegate(new GuaranteeRowDelegate(list_));
-    for (const GuaranteeLevel& level : levels)
-        list_->addItem(fromCore(guaranteeLevelRow(level)));
+    for (const GuaranteeLevel& level : levels) list_->addItem(fromCore(guaranteeLevelRow(level)));
     if (levelIndex >= 0 && levelIndex < list_->count()) list_->setCurrentRow(levelIndex);
 
     // The headings over the two columns of the list.
