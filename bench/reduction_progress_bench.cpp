@@ -42,9 +42,7 @@ public:
         longest_ = std::max(longest_, now - last_);
         last_ = now;
     }
-    double longestMs() const {
-        return std::chrono::duration<double, std::milli>(longest_).count();
-    }
+    double longestMs() const { return std::chrono::duration<double, std::milli>(longest_).count(); }
 
 private:
     std::mutex mutex_;

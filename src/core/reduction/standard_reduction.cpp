@@ -104,11 +104,17 @@ public:
                                                                : s.winningEntries),
           runner_(s.threads),
           clock_(s.progressInterval) {
-        if (cb_.progress)
+        if (cb_.progress) {
             passBar_ = [this](int p) {
                 clock_.reported();
                 cb_.progress(ReductionBar::Pass, p);
             };
+            // While a candidate is judged against a long list: the pass bar again
+            // (its scans are done), when a report is due.
+            statsTick_ = [this] {
+                if (clock_.due()) passBar_(100);
+            };
+        }
     }
 
     void execute(std::vector<Line>& lines, StandardReductionResult& result) {
@@ -251,7 +257,7 @@ private:
 
     ReductionStats stats(const std::vector<Line>& candidate) {
         return computeReductionStats(*lines_, candidate, s_.ballsDrawn, s_.highestNumber, &runner_,
-                                     StatsMethod::Auto, &scratch_);
+                                     StatsMethod::Auto, &scratch_, &statsTick_);
     }
 
     const StandardReductionSettings& s_;
@@ -263,6 +269,7 @@ private:
     ProgressClock clock_;
     StatsScratch scratch_;
     std::function<void(int)> passBar_;
+    std::function<void()> statsTick_;
     std::unique_ptr<Scanner> scanners_[2];
     const std::vector<Line>* lines_ = nullptr;
     std::vector<Line> best_;
