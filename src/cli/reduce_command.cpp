@@ -25,6 +25,7 @@ struct ReduceOptions {
     std::string optimise = "entries";
     int passes = 100;
     int correct = 3;
+    int keepLevel = 0;  // optimum: keep the lines of this recorded level (1 = the first)
 };
 
 struct Outcome {
@@ -33,6 +34,7 @@ struct Outcome {
     ReductionStats stats;
     std::vector<GuaranteeLevel> levels;
     std::optional<GuaranteeLevel> level;
+    int levelIndex = -1;
     double seconds = 0;
 };
 
@@ -70,6 +72,8 @@ Outcome reduceOptimum(Session& session, const LotteryDefinition& lottery, LineLi
     s.ballsDrawn = lottery.ballsDrawn;
     s.highestNumber = lottery.highestNumber;
     s.numbersCorrect = o.correct;
+    s.optimiseFor =
+        o.optimise == "returns" ? OptimiseFor::MaximumReturns : OptimiseFor::MinimumEntries;
     auto run = MinimumListRun::prepare(lines, s, &session.prompt());
     if (!run) throw std::runtime_error("out of memory for the subset counters");
     ProgressBar bar("Minimum list");
@@ -84,8 +88,18 @@ Outcome reduceOptimum(Session& session, const LotteryDefinition& lottery, LineLi
     out.full = r.fullList.count();
     out.stats = r.stats;
     out.levels = r.levels;
-    if (r.levelIndex >= 0) out.level = r.levels[static_cast<size_t>(r.levelIndex)];
+    out.levelIndex = r.levelIndex;
     out.reduced.moveFrom(r.reducedList);
+    if (o.keepLevel > 0) {
+        // The Reduced Guarantee choice: the first lines built, up to that level.
+        if (o.keepLevel > static_cast<int>(r.levels.size()))
+            throw UserError(strprintf("--keep-level must be 1..%d: the levels recorded",
+                                      static_cast<int>(r.levels.size())));
+        out.levelIndex = o.keepLevel - 1;
+        out.stats = chooseGuaranteeLevel(r.minimumListCopy, r.levels, out.levelIndex, r.fullList,
+                                         out.reduced, lottery.ballsDrawn, lottery.highestNumber);
+    }
+    if (out.levelIndex >= 0) out.level = r.levels[static_cast<size_t>(out.levelIndex)];
     out.reduced.sort();
     return out;
 }
@@ -98,6 +112,8 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
     if (o.standard == o.optimum) throw UserError("give one of --standard and --optimum");
     if (o.optimum && !standardOnly.empty())
         throw UserError(standardOnly.front() + " applies to --standard only");
+    if (!o.optimum && o.keepLevel != 0) throw UserError("--keep-level applies to --optimum only");
+    if (o.keepLevel < 0) throw UserError("--keep-level must be 1 or more");
     Session session(options);
     const LotteryDefinition lottery = session.openLottery(Session::Draws::Skip).lottery();
     ReductionRequest request;
@@ -156,6 +172,7 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
                               {"mostEntries", r.stats.mostEntries},
                               {"guaranteed", r.stats.guaranteed},
                               {"levels", levels},
+                              {"level", r.levelIndex},
                               {"seconds", r.seconds}});
         return;
     }
@@ -201,15 +218,17 @@ void setupReduce(CLI::App& app, CommonOptions& options) {
     cmd->add_flag("--standard", o->standard, "Standard reduction (randomised passes)");
     cmd->add_flag("--optimum", o->optimum, "Optimum reduction: the minimum list");
     cmd->add_option("--entries", o->entries, "Winning entries K (1, 2, 3, 5, 10; standard)");
-    cmd->add_option("--optimise", o->optimise, "entries (minimum entries) or returns (standard)")
+    cmd->add_option("--optimise", o->optimise, "entries (minimum entries) or returns")
         ->check(CLI::IsMember({"entries", "returns"}));
     cmd->add_option("--passes", o->passes, "Passes (standard; default 100)");
     cmd->add_option("--correct", o->correct, "Numbers correct M (2..5)")->required();
+    cmd->add_option("--keep-level", o->keepLevel,
+                    "Optimum: keep the first lines, up to recorded level N (1 = the first)");
     cmd->add_option("--out", o->out, "Line set file to add the reduced set to")->required();
     cmd->add_option("--out-title", o->outTitle, "Title of the reduced set")->required();
     cmd->callback([&options, o, cmd] {
         std::vector<std::string> standardOnly;
-        for (const char* name : {"--entries", "--optimise", "--passes"})
+        for (const char* name : {"--entries", "--passes"})
             if (cmd->count(name) > 0) standardOnly.push_back(name);
         runReduce(options, *o, standardOnly);
     });

@@ -68,6 +68,10 @@ void Shooter::save(QWidget* widget, const QString& name) {
 }
 
 void Shooter::commandDialog(CMainFrame& frame, int id, const QString& name) {
+    triggeredDialog([&frame, id] { frame.runCommand(id); }, name);
+}
+
+void Shooter::triggeredDialog(const std::function<void()>& trigger, const QString& name) {
     bool shot = false;
     ModalWatcher watcher([this, &shot, &name](QWidget* modal) {
         if (shot) return;
@@ -81,7 +85,7 @@ void Shooter::commandDialog(CMainFrame& frame, int id, const QString& name) {
                 modal->close();
         });
     });
-    frame.runCommand(id);
+    trigger();
     if (!shot) fail(name);
 }
 

@@ -38,6 +38,8 @@ public:
     // modal window it opens, which is then cancelled. A command that opens
     // none is a failed picture.
     void commandDialog(CMainFrame& frame, int id, const QString& name);
+    // The same for the first modal window that `trigger` opens (a button's click).
+    void triggeredDialog(const std::function<void()>& trigger, const QString& name);
 
     bool failed() const { return failed_; }
 

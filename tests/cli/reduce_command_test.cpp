@@ -113,6 +113,45 @@ TEST_F(ReduceCommand, MinimumListWithLevelsAndText) {
     EXPECT_NE(text.out.find("100.00%"), std::string::npos);
 }
 
+TEST_F(ReduceCommand, MinimumListKeepsALevelAndOptimisesForReturns) {
+    const auto full = randomLines(3000, 6, 49, 4);
+    writeSet("lines.649", "Full", full);
+    const auto ref = reference::minimumList(full, 49, 6, 3, OptimiseFor::MinimumEntries);
+    ASSERT_GE(ref.levels.size(), 2u);
+    // Level 2: the first lines built up to it, sorted, with their own figures.
+    const CliRun run =
+        cli({"--json", "reduce", "--lines", "lines.649", "--title", "Full", "--optimum",
+             "--correct", "3", "--keep-level", "2", "--out", "lines.649", "--out-title", "L2"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto j = nlohmann::json::parse(run.out);
+    std::vector<Line> first(ref.minimum.begin(), ref.minimum.begin() + ref.levels[1].lineCount);
+    std::sort(first.begin(), first.end());
+    EXPECT_EQ(readSet("lines.649", "L2"), first);
+    EXPECT_EQ(j["level"].get<int>(), 1);
+    EXPECT_EQ(j["reduced"].get<size_t>(), first.size());
+    EXPECT_EQ(ints(j["guaranteed"]), ints(reference::stats(full, first, 6).guaranteed));
+    EXPECT_EQ(j["levels"].size(), ref.levels.size());
+
+    const CliRun beyond =
+        cli({"reduce", "--lines", "lines.649", "--title", "Full", "--optimum", "--correct", "3",
+             "--keep-level", "99", "--out", "lines.649", "--out-title", "L99"});
+    EXPECT_NE(beyond.status, 0);
+    EXPECT_NE(beyond.err.find("--keep-level must be 1.."), std::string::npos) << beyond.err;
+    const CliRun standard =
+        cli({"reduce", "--lines", "lines.649", "--title", "Full", "--standard", "--correct", "3",
+             "--keep-level", "1", "--out", "lines.649", "--out-title", "S"});
+    EXPECT_NE(standard.status, 0);
+
+    // Maximum returns for the minimum list: the engine's scores.
+    const CliRun returns =
+        cli({"--json", "reduce", "--lines", "lines.649", "--title", "Full", "--optimum",
+             "--optimise", "returns", "--correct", "3", "--out", "lines.649", "--out-title", "R"});
+    ASSERT_EQ(returns.status, 0) << returns.err;
+    auto refReturns = reference::minimumList(full, 49, 6, 3, OptimiseFor::MaximumReturns).minimum;
+    std::sort(refReturns.begin(), refReturns.end());
+    EXPECT_EQ(readSet("lines.649", "R"), refReturns);
+}
+
 TEST_F(ReduceCommand, UserErrorsChangeNothing) {
     writeSet("lines.649", "Full", randomLines(50, 6, 49, 5));
     const std::string before = fileBytes(tmp.path() / "lines.649");

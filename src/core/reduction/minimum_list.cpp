@@ -239,7 +239,7 @@ private:
 void MinimumListExecution::progress(bool timed) {
     if (!callbacks_.progress) return;
     const auto now = std::chrono::steady_clock::now();
-    if (timed && now - lastProgress_ < std::chrono::milliseconds(1000)) return;
+    if (timed && now - lastProgress_ < st_.s.progressInterval) return;
     lastProgress_ = now;
     const std::int64_t rem = st_.remainingCount();
     const std::int64_t cov = st_.initialCount - rem;

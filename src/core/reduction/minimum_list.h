@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +23,9 @@ struct MinimumListSettings {
     OptimiseFor optimiseFor = OptimiseFor::MinimumEntries;
     int threads = 0;                    // 0: the machine's cores (at most 2)
     std::size_t counterLimitBytes = 0;  // refuse larger counter arrays (0: no limit; tests)
+    // While a line is being built, the progress is reported at most this often
+    // (besides once after every line).
+    std::chrono::milliseconds progressInterval{1000};
 };
 
 // Called on the worker thread: lines built so far and the percentage of the full

@@ -131,7 +131,8 @@ void compareWithAll(const std::uint64_t* full, std::size_t fullCount, const std:
 template <typename LineAt>
 ReductionStats computeStats(std::size_t fullCount, LineAt lineAt, const std::vector<Line>& reduced,
                             int ballsDrawn, int highestNumber, PairRunner* runner,
-                            StatsMethod method, StatsScratch* scratch) {
+                            StatsMethod method, StatsScratch* scratch,
+                            const std::function<void()>* tick = nullptr) {
     if (method == StatsMethod::Auto)
         method = reduced.size() <= 768 ? StatsMethod::Compare : StatsMethod::Subsets;
 
@@ -147,27 +148,35 @@ ReductionStats computeStats(std::size_t fullCount, LineAt lineAt, const std::vec
     }
 
     StatsAccumulator parts[2];
+    const bool parallel = runner && runner->parallel() && fullCount >= 1024;
+    constexpr std::size_t kTickLines = std::size_t{1} << 16;
     auto work = [&](int half) {
         const std::size_t from = half == 0 ? 0 : fullCount / 2;
         const std::size_t to = half == 0 ? fullCount / 2 : fullCount;
         StatsAccumulator& acc = parts[half];
+        // The helper runs half 0: only the calling thread ticks.
+        const std::function<void()>* t =
+            tick && (*tick) && (!parallel || half == 1) ? tick : nullptr;
         if (index) {
             std::array<std::int64_t, 7> cnt;
             for (std::size_t i = from; i < to; ++i) {
                 index->exactCounts(lineAt(i), cnt);
                 acc.add(cnt);
+                if (t && (i - from + 1) % kTickLines == 0) (*t)();
             }
         } else {
             constexpr std::size_t kChunk = 4096;
+            static_assert(kTickLines % kChunk == 0);
             std::uint64_t masks[kChunk];
             for (std::size_t i = from; i < to; i += kChunk) {
                 const std::size_t n = std::min(kChunk, to - i);
                 for (std::size_t k = 0; k < n; ++k) masks[k] = lineAt(i + k).mask();
                 compareWithAll(masks, n, reducedMasks.data(), reducedMasks.size(), acc);
+                if (t && (i - from + kChunk) % kTickLines == 0) (*t)();
             }
         }
     };
-    if (runner && runner->parallel() && fullCount >= 1024) {
+    if (parallel) {
         runner->runHalves(work);
     } else {
         work(0);
@@ -183,10 +192,10 @@ ReductionStats computeStats(std::size_t fullCount, LineAt lineAt, const std::vec
 ReductionStats computeReductionStats(const std::vector<Line>& full,
                                      const std::vector<Line>& reduced, int ballsDrawn,
                                      int highestNumber, PairRunner* runner, StatsMethod method,
-                                     StatsScratch* scratch) {
+                                     StatsScratch* scratch, const std::function<void()>* tick) {
     return computeStats(
         full.size(), [&](std::size_t i) -> const Line& { return full[i]; }, reduced, ballsDrawn,
-        highestNumber, runner, method, scratch);
+        highestNumber, runner, method, scratch, tick);
 }
 
 ReductionStats computeReductionStats(const LineList& full, const LineList& reduced, int ballsDrawn,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,12 +41,15 @@ enum class StatsMethod { Auto, Compare, Subsets };
 
 // The ReductionStats of `reduced` against `full` for a lottery drawing `ballsDrawn`
 // numbers out of `highestNumber`. The figures do not depend on the order of either
-// list. `runner` (optional) splits the work over two threads. Throws std::bad_alloc.
+// list. `runner` (optional) splits the work over two threads. `tick` (optional)
+// is called on the calling thread every 65,536 lines of `full` it goes through
+// (so that a long count can keep a progress display alive). Throws std::bad_alloc.
 ReductionStats computeReductionStats(const std::vector<Line>& full,
                                      const std::vector<Line>& reduced, int ballsDrawn,
                                      int highestNumber, PairRunner* runner = nullptr,
                                      StatsMethod method = StatsMethod::Auto,
-                                     StatsScratch* scratch = nullptr);
+                                     StatsScratch* scratch = nullptr,
+                                     const std::function<void()>* tick = nullptr);
 ReductionStats computeReductionStats(const LineList& full, const LineList& reduced, int ballsDrawn,
                                      int highestNumber, PairRunner* runner = nullptr);
 

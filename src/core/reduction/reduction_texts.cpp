@@ -97,8 +97,9 @@ ResultsTexts resultsTexts(const ResultsInput& in) {
         out.summary = strprintf("%7.2f%% probability of getting at least %d correct",
                                 in.level->percent, in.numbersCorrect);
 
-    out.reducedGuaranteeEnabled =
-        in.fromReduction && in.optimumResult && in.level.has_value() && in.reducedCount > 1;
+    out.reducedGuaranteeEnabled = in.fromReduction && in.optimumResult &&
+                                  (in.level.has_value() || in.levelsRecorded) &&
+                                  in.reducedCount > 1;
     return out;
 }
 

@@ -37,6 +37,9 @@ struct ResultsInput {
     int numbersCorrect = 0;      // M of the request
     // The level in force of a minimum list (none after Stop or for a standard result).
     std::optional<GuaranteeLevel> level;
+    // A minimum list recorded coverage levels to choose from (a stopped run
+    // keeps those it reached, though none is in force).
+    bool levelsRecorded = false;
     // False for the line statistics of a filter set without filters: no probability text.
     bool probabilityAllowed = true;
 };

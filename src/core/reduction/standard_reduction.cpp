@@ -14,6 +14,22 @@ namespace sorvanta {
 
 namespace {
 
+// When a report is due besides those of the shown passes.
+class ProgressClock {
+public:
+    explicit ProgressClock(std::chrono::milliseconds interval) : interval_(interval) {}
+    bool due() const {
+        return interval_.count() > 0 && std::chrono::steady_clock::now() - last_ >= interval_;
+    }
+    void reported() {
+        if (interval_.count() > 0) last_ = std::chrono::steady_clock::now();
+    }
+
+private:
+    std::chrono::milliseconds interval_;
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
 // One pass's scans: the list being built and the subset counters that answer
 // coveredBy for it. Each thread that runs passes has its own.
 class Scanner {
@@ -26,8 +42,11 @@ public:
 
     // Appends each line of `lines` (walked backwards or forwards) to the list unless
     // the list already covers it at (m, n). False when stopped at a checkpoint.
+    // The pass bar is reported at the checkpoints of a shown pass, and of any pass
+    // when `clock` says a report is due.
     bool scan(const std::vector<Line>& lines, bool backward, int m, int n, bool show,
-              const std::function<void(int)>* passBar, const std::atomic<bool>& running) {
+              const std::function<void(int)>* passBar, const ProgressClock* clock,
+              const std::atomic<bool>& running) {
         const auto count = static_cast<std::int64_t>(lines.size());
         const std::int64_t step = count / 20 + 1;
         for (std::int64_t i = 0; i < count; ++i) {
@@ -36,8 +55,9 @@ public:
                 work_.push_back(x);
                 index_.add(x);
             }
-            if (show && (i + 1) % step == 0) {
-                if (passBar) (*passBar)(static_cast<int>((i + 1) * 100 / count));
+            if ((i + 1) % step == 0) {
+                if (passBar && (show || (clock && clock->due())))
+                    (*passBar)(static_cast<int>((i + 1) * 100 / count));
                 if (!running.load(std::memory_order_relaxed)) return false;
             }
         }
@@ -82,8 +102,19 @@ public:
           severalLevels_(s.winningEntries > 1 || s.optimiseFor == OptimiseFor::MaximumReturns),
           levels_(s.optimiseFor == OptimiseFor::MaximumReturns ? 2 * s.winningEntries
                                                                : s.winningEntries),
-          runner_(s.threads) {
-        if (cb_.progress) passBar_ = [this](int p) { cb_.progress(ReductionBar::Pass, p); };
+          runner_(s.threads),
+          clock_(s.progressInterval) {
+        if (cb_.progress) {
+            passBar_ = [this](int p) {
+                clock_.reported();
+                cb_.progress(ReductionBar::Pass, p);
+            };
+            // While a candidate is judged against a long list: the pass bar again
+            // (its scans are done), when a report is due.
+            statsTick_ = [this] {
+                if (clock_.due()) passBar_(100);
+            };
+        }
     }
 
     void execute(std::vector<Line>& lines, StandardReductionResult& result) {
@@ -126,7 +157,10 @@ public:
                     const int overall = (total - remaining) * 100 / total;
                     if (overall > highestOverall) {
                         highestOverall = overall;
-                        if (show[p] && cb_.progress) cb_.progress(ReductionBar::Overall, overall);
+                        if ((show[p] || clock_.due()) && cb_.progress) {
+                            clock_.reported();
+                            cb_.progress(ReductionBar::Overall, overall);
+                        }
                     }
                 }
                 if (stop) break;
@@ -144,25 +178,26 @@ private:
     void pass(const std::vector<Line>& lines, Scanner& sc, bool show, bool report,
               PassOutput& out) {
         const std::function<void(int)>* bar = report && passBar_ ? &passBar_ : nullptr;
+        const ProgressClock* clock = report ? &clock_ : nullptr;
         if (show && bar) (*bar)(0);
         const int m = s_.numbersCorrect;
         if (!severalLevels_) {
-            if (!sc.scan(lines, true, m, 1, show, bar, running_)) return;
+            if (!sc.scan(lines, true, m, 1, show, bar, clock, running_)) return;
             out.candidates.push_back(sc.take());
             if (show && bar) (*bar)(0);
-            if (!sc.scan(lines, false, m, 1, show, bar, running_)) return;
+            if (!sc.scan(lines, false, m, 1, show, bar, clock, running_)) return;
             out.candidates.push_back(sc.take());
             out.complete = true;
             return;
         }
         for (int n = 1; n <= levels_; ++n) {
             if (n > 1 && show && bar) (*bar)(0);
-            if (!sc.scan(lines, true, m - 1, n, show, bar, running_)) {
+            if (!sc.scan(lines, true, m - 1, n, show, bar, clock, running_)) {
                 sc.take();
                 return;
             }
             if (show && bar) (*bar)(0);
-            if (!sc.scan(lines, false, m, n, show, bar, running_)) {
+            if (!sc.scan(lines, false, m, n, show, bar, clock, running_)) {
                 sc.take();
                 return;
             }
@@ -222,7 +257,7 @@ private:
 
     ReductionStats stats(const std::vector<Line>& candidate) {
         return computeReductionStats(*lines_, candidate, s_.ballsDrawn, s_.highestNumber, &runner_,
-                                     StatsMethod::Auto, &scratch_);
+                                     StatsMethod::Auto, &scratch_, &statsTick_);
     }
 
     const StandardReductionSettings& s_;
@@ -231,8 +266,10 @@ private:
     bool severalLevels_;
     int levels_;
     PairRunner runner_;
+    ProgressClock clock_;
     StatsScratch scratch_;
     std::function<void(int)> passBar_;
+    std::function<void()> statsTick_;
     std::unique_ptr<Scanner> scanners_[2];
     const std::vector<Line>* lines_ = nullptr;
     std::vector<Line> best_;

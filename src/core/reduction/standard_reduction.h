@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -24,6 +25,11 @@ struct StandardReductionSettings {
     int passes = 100;
     std::optional<std::uint32_t> seed;  // none: seeded from the clock
     int threads = 0;                    // 0: the machine's cores (at most 2)
+    // Besides the passes the rule of the passes shows, the bars are reported at a
+    // checkpoint of any pass once this long has gone by since the last report
+    // (0: the rule of the passes alone). A window sets it so that its bars move
+    // on long lists whatever the number of passes.
+    std::chrono::milliseconds progressInterval{0};
 };
 
 // Called on the worker thread. `progress` is the progress message (a bar and its
@@ -46,9 +52,8 @@ struct StandardReductionResult {
 // list backwards and forwards, each scan giving a candidate; several levels
 // (K > 1 or maximum returns) build one candidate per pass over 2K or 4K scans.
 // Runs on the calling thread until the passes are done or `running` is cleared
-// (tested before each pass and, in the passes that show progress, every
-// |L| / 20 + 1 lines). Takes the lines of `full`, leaving it empty.
-// With a fixed seed the result does not depend on the number of threads.
+// (tested before each pass and every |L| / 20 + 1 lines of every scan). Takes the lines of `full`,
+// leaving it empty. With a fixed seed the result does not depend on the number of threads.
 StandardReductionResult runStandardReduction(LineList& full,
                                              const StandardReductionSettings& settings,
                                              const StandardReductionCallbacks& callbacks,

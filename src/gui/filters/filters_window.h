@@ -66,6 +66,9 @@ public:
 
     // A build or statistics run is in progress: every control is disabled.
     bool busy() const { return busy_; }
+    // Work of another window on the current lines (a reduction) starts or ends:
+    // every control is disabled meanwhile; at the end the buttons follow the lines.
+    void setBusy(bool busy);
     // Runs the "&Build Lines" button's build; false when none started.
     bool buildLines();
     // "Build Options" and the advanced build setting.
@@ -119,7 +122,6 @@ private:
     void updateSummary();
     void updateButtons();
     void layoutChildren();
-    void setBusy(bool busy);
 
     void addPressed();
     void removePressed();

@@ -4,6 +4,7 @@
 #include "gui/history/history_commands.h"
 #include "gui/lines/line_commands.h"
 #include "gui/lottery/lottery_commands.h"
+#include "gui/reduction/reduction_commands.h"
 #include "gui/stats/stats_commands.h"
 #include "gui/ui/help_commands.h"
 #include "gui/ui/window_commands.h"
@@ -15,6 +16,7 @@ std::vector<std::unique_ptr<CommandProvider>> makeCommandProviders() {
     list.push_back(std::make_unique<LotteryCommands>());
     list.push_back(std::make_unique<FilterCommands>());
     list.push_back(std::make_unique<LineCommands>());
+    list.push_back(std::make_unique<ReductionCommands>());
     list.push_back(std::make_unique<HistoryCommands>());
     list.push_back(std::make_unique<StatsCommands>());
     list.push_back(std::make_unique<WindowCommands>());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "core/reduction/line_shuffle.h"
 #include "core/reduction/pair_runner.h"
 #include "reference_reduction.h"
@@ -61,6 +63,30 @@ TEST(ReductionStats, FastCountsEqualBruteForce) {
             ReductionRandom random(seed);
             shuffleLines(shuffled, random);
             EXPECT_EQ(computeReductionStats(shuffled, reduced, sh.k, sh.P, &two), expected);
+        }
+    }
+}
+
+TEST(ReductionStats, TicksOnTheCallingThreadLeaveTheFiguresAlone) {
+    // 300,000 lines: 4 ticks of 65,536 lines alone, 2 per half (150,000 lines) with
+    // a helper, whichever way the counts are made.
+    const auto full = randomLines(300000, 6, 40, 4);
+    const auto reduced = randomLines(900, 6, 40, 5);
+    const ReductionStats expected = computeReductionStats(full, reduced, 6, 40);
+    PairRunner one(1), two(2);
+    for (auto method : {StatsMethod::Compare, StatsMethod::Subsets}) {
+        for (PairRunner* runner : {&one, &two}) {
+            const auto caller = std::this_thread::get_id();
+            int ticks = 0;
+            bool elsewhere = false;
+            const std::function<void()> tick = [&] {
+                ++ticks;
+                elsewhere = elsewhere || std::this_thread::get_id() != caller;
+            };
+            EXPECT_EQ(computeReductionStats(full, reduced, 6, 40, runner, method, nullptr, &tick),
+                      expected);
+            EXPECT_EQ(ticks, runner->parallel() ? 2 : 4);
+            EXPECT_FALSE(elsewhere);
         }
     }
 }

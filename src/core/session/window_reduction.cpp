@@ -1,0 +1,217 @@
+#include "core/session/window_reduction.h"
+
+#include "core/reduction/subset_rank.h"
+#include "core/session/internal/workspace_access.h"
+#include "core/session/workspace.h"
+
+namespace sorvanta {
+namespace {
+
+// The progress dialogs move at least this often, however long the list.
+constexpr std::chrono::milliseconds kWindowProgressInterval{200};
+
+}  // namespace
+
+WindowReduction::WindowReduction(Workspace& ws) : ws_(ws) {}
+
+WindowReduction::~WindowReduction() {
+    standard_.stop();
+    minimum_.stop();
+    standard_.wait();
+    minimum_.wait();
+}
+
+ReductionSetup WindowReduction::setup() const {
+    const LotteryDefinition& lot = ws_.lottery();
+    return ReductionSetup::initial(lot.ballsDrawn, quintMemoryAvailable(lot.highestNumber));
+}
+
+bool WindowReduction::canReduce() const {
+    return !active_ && ws_.hasLottery() && ws_.reductionState() == 0 &&
+           ws_.filterSet().lines.count() >= 2;
+}
+
+bool WindowReduction::start(const ReductionRequest& request, WindowReductionCallbacks callbacks,
+                            std::optional<std::uint32_t> seed, int threads) {
+    if (!canReduce()) return false;
+    const LotteryDefinition& lot = ws_.lottery();
+    if (!isValidRequest(request, lot.ballsDrawn)) return false;
+    WorkspaceState& s = st(ws_);
+    // Known before the worker starts: stop() may be called from its reports.
+    request_ = request;
+    std::function<void()> finished = std::move(callbacks.finished);
+    if (request.mode == ReductionMode::Optimum) {
+        MinimumListSettings settings;
+        settings.ballsDrawn = lot.ballsDrawn;
+        settings.highestNumber = lot.highestNumber;
+        settings.numbersCorrect = request.numbersCorrect;
+        settings.optimiseFor = request.optimiseFor;
+        settings.threads = threads;
+        settings.progressInterval = kWindowProgressInterval;
+        MinimumListCallbacks cb;
+        cb.progress = std::move(callbacks.minimumProgress);
+        if (!minimum_.start(s.filterSet.lines, settings, std::move(cb), &ws_.prompt(),
+                            std::move(finished)))
+            return false;
+    } else {
+        StandardReductionSettings settings;
+        settings.ballsDrawn = lot.ballsDrawn;
+        settings.highestNumber = lot.highestNumber;
+        settings.winningEntries = request.winningEntries;
+        settings.numbersCorrect = request.numbersCorrect;
+        settings.optimiseFor = request.optimiseFor;
+        settings.passes = request.passes;
+        settings.seed = seed;
+        settings.threads = threads;
+        settings.progressInterval = kWindowProgressInterval;
+        StandardReductionCallbacks cb;
+        cb.progress = std::move(callbacks.progress);
+        cb.bestChanged = std::move(callbacks.bestChanged);
+        standard_.start(s.filterSet.lines, settings, std::move(cb), std::move(finished));
+    }
+    code_ = reductionCode(request, lot.ballsDrawn);
+    active_ = true;
+    inForce_ = false;
+    minimumListCopy_.clear();
+    levels_.clear();
+    levelIndex_ = -1;
+    results_ = ResultsInput{};
+    s.secondSet.lines.clear();
+    s.reductionState = code_;
+    return true;
+}
+
+void WindowReduction::stop() {
+    standard_.stop();
+    minimum_.stop();
+}
+
+WindowReductionEnd WindowReduction::finish() {
+    WindowReductionEnd end;
+    if (!active_) return end;
+    WorkspaceState& s = st(ws_);
+    const LotteryDefinition& lot = s.lottery;
+    LineList full;
+    LineList reduced;
+    ReductionStats stats;
+    if (request_.mode == ReductionMode::Optimum) {
+        minimum_.wait();
+        MinimumListResult r = minimum_.takeResult();
+        full.moveFrom(r.fullList);
+        reduced.moveFrom(r.reducedList);
+        reduced.sort();  // the copy keeps the build order for the guarantee levels
+        stats = r.stats;
+        end.stopped = r.stopped;
+        minimumListCopy_ = std::move(r.minimumListCopy);
+        levels_ = std::move(r.levels);
+        levelIndex_ = r.levelIndex;
+    } else {
+        standard_.wait();
+        StandardReductionResult r = standard_.takeResult();
+        full.moveFrom(r.fullList);
+        reduced.moveFrom(r.reducedList);
+        stats = r.stats;
+        end.stopped = r.stopped;
+    }
+    active_ = false;
+
+    end.outcome = reductionOutcome(full.count(), reduced.count());
+    s.secondSet.lines.moveFrom(full);
+    switch (end.outcome) {
+        case ReductionOutcome::NothingFound:
+            // The full list waits in the second set for Restore.
+            s.filterSet.lines.clear();
+            s.lineCount = 0;
+            minimumListCopy_.clear();
+            levels_.clear();
+            levelIndex_ = -1;
+            return end;
+        case ReductionOutcome::CannotReduce:
+            // A minimum list as long as the full list holds other lines: the
+            // user keeps the lines they had.
+            s.filterSet.lines.clear();
+            if (!s.filterSet.lines.copyFrom(s.secondSet.lines, &ws_.prompt())) {
+                s.filterSet.lines.moveFrom(s.secondSet.lines);
+            }
+            s.lineCount = s.filterSet.lines.count();
+            s.reductionState = 0;
+            minimumListCopy_.clear();
+            levels_.clear();
+            levelIndex_ = -1;
+            ws_.prompt().inform(kCannotReduceText, MessageIcon::Information);
+            return end;
+        case ReductionOutcome::Reduced:
+            break;
+    }
+    s.filterSet.lines.moveFrom(reduced);
+    s.lineCount = s.filterSet.lines.count();
+    results_ = ResultsInput{};
+    results_.fullCount = s.secondSet.lines.count();
+    results_.reducedCount = s.lineCount;
+    results_.stats = stats;
+    results_.ballsDrawn = lot.ballsDrawn;
+    results_.fromReduction = true;
+    results_.optimumResult = request_.mode == ReductionMode::Optimum;
+    results_.numbersCorrect = request_.numbersCorrect;
+    if (levelIndex_ >= 0) results_.level = levels_[static_cast<size_t>(levelIndex_)];
+    results_.levelsRecorded = !levels_.empty();
+    reducedCount_ = s.lineCount;
+    inForce_ = true;
+    end.results = results_;
+    return end;
+}
+
+bool WindowReduction::resultsInForce() const {
+    return inForce_ && !active_ && ws_.reductionState() == code_ &&
+           ws_.lineCount() == reducedCount_ && ws_.filterSet().lines.count() == reducedCount_;
+}
+
+bool WindowReduction::guaranteeChoiceAvailable() const {
+    return resultsInForce() && resultsTexts(results_).reducedGuaranteeEnabled && !levels_.empty() &&
+           !minimumListCopy_.empty();
+}
+
+bool WindowReduction::chooseLevel(int index) {
+    if (!guaranteeChoiceAvailable() || index < 0 || index >= static_cast<int>(levels_.size()))
+        return false;
+    WorkspaceState& s = st(ws_);
+    LineList kept;
+    const ReductionStats stats =
+        chooseGuaranteeLevel(minimumListCopy_, levels_, index, s.secondSet.lines, kept,
+                             s.lottery.ballsDrawn, s.lottery.highestNumber);
+    kept.sort();
+    s.filterSet.lines.moveFrom(kept);
+    s.lineCount = s.filterSet.lines.count();
+    levelIndex_ = index;
+    results_.reducedCount = s.lineCount;
+    results_.stats = stats;
+    results_.level = levels_[static_cast<size_t>(index)];
+    reducedCount_ = s.lineCount;
+    return true;
+}
+
+bool WindowReduction::restore() {
+    if (active_) return false;
+    if (!restoreFullList(ws_)) return false;
+    inForce_ = false;
+    minimumListCopy_.clear();
+    levels_.clear();
+    levelIndex_ = -1;
+    return true;
+}
+
+bool restoreFullList(Workspace& ws, BonusAssignment* bonus) {
+    WorkspaceState& s = st(ws);
+    if (s.reductionState == 0 || s.secondSet.lines.empty()) return false;
+    s.filterSet.lines.moveFrom(s.secondSet.lines);
+    s.lineCount = s.filterSet.lines.count();
+    s.reductionState = 0;
+    if (s.lottery.separateBonusSet != 0 && !s.filterSet.lines.empty()) {
+        const BonusAssignment b =
+            assignBonusNumbers(s.filterSet.lines, s.filterSet, s.lottery.bonusBallsDrawn);
+        if (bonus) *bonus = b;
+    }
+    return true;
+}
+
+}  // namespace sorvanta

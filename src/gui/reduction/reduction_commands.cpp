@@ -1,0 +1,223 @@
+#include "gui/reduction/reduction_commands.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include "gui/filters/filters_window.h"
+#include "gui/filters/filters_window_parts.h"
+#include "gui/reduction/reduction_dialogs.h"
+#include "gui/ui/help_window.h"
+#include "gui/ui/main_frame.h"
+
+namespace sorvanta::gui {
+namespace {
+
+// The help topic of the reduction dialogs.
+constexpr int kReductionHelpContext = 14;
+
+}  // namespace
+
+ReductionController::ReductionController(CMainFrame& frame, Workspace& ws, CKelFilt& filters,
+                                         std::function<void()> help, QObject* parent)
+    : QObject(parent),
+      frame_(frame),
+      ws_(ws),
+      filters_(filters),
+      help_(std::move(help)),
+      reduction_(ws) {
+    setObjectName(QStringLiteral("reductionController"));
+    // A results dialog whose list is no longer the current one (restored,
+    // rebuilt, loaded over, another lottery) closes.
+    connect(&filters_, &CKelFilt::stateChanged, this, [this] {
+        if (results_ && !reduction_.running() && !reduction_.resultsInForce()) closeResults();
+    });
+}
+
+ReductionController::~ReductionController() {
+    ++generation_;  // reports still on their way are dropped
+}
+
+CKelPermbox* ReductionController::progressDialog() const {
+    return progress_;
+}
+CKelMinWin* ReductionController::minimumDialog() const {
+    return minimum_;
+}
+CKelPermResults* ReductionController::resultsDialog() const {
+    return results_;
+}
+CKelReducedGuar* ReductionController::guaranteeDialog() const {
+    return guarantee_;
+}
+
+bool ReductionController::reduce() {
+    if (filters_.busy() || !reduction_.canReduce()) return false;
+    CKelPerm dialog(reduction_.setup(), &frame_, help_);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    return start(dialog.setup().request);
+}
+
+bool ReductionController::start(const ReductionRequest& request) {
+    if (filters_.busy() || !reduction_.canReduce()) return false;
+    closeResults();
+    const std::int64_t fullCount = ws_.filterSet().lines.count();
+    const int balls = ws_.lottery().ballsDrawn;
+    const quint64 generation = ++generation_;
+    WindowReductionCallbacks cb;
+    cb.progress = [this, generation](ReductionBar bar, int percent) {
+        QMetaObject::invokeMethod(
+            this, [this, generation, bar, percent] { progress(generation, bar, percent); },
+            Qt::QueuedConnection);
+    };
+    cb.bestChanged = [this, generation](std::int64_t size, const ReductionStats& stats) {
+        QMetaObject::invokeMethod(
+            this, [this, generation, size, stats] { bestChanged(generation, size, stats); },
+            Qt::QueuedConnection);
+    };
+    cb.minimumProgress = [this, generation](std::int64_t found, int percent) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, found, percent] { minimumProgress(generation, found, percent); },
+            Qt::QueuedConnection);
+    };
+    cb.finished = [this, generation] {
+        QMetaObject::invokeMethod(
+            this, [this, generation] { runFinished(generation); }, Qt::QueuedConnection);
+    };
+    filters_.setBusy(true);
+    if (!reduction_.start(request, std::move(cb), seed_)) {
+        filters_.setBusy(false);
+        frame_.updateCommands();
+        return false;
+    }
+    if (request.mode == ReductionMode::Optimum) {
+        auto* d = new CKelMinWin(request.numbersCorrect, &frame_);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        connect(d, &CKelMinWin::stopRequested, this, &ReductionController::stop);
+        minimum_ = d;
+        d->show();
+    } else {
+        auto* d = new CKelPermbox(request, fullCount, balls, &frame_);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        connect(d, &CKelPermbox::stopRequested, this, &ReductionController::stop);
+        progress_ = d;
+        d->show();
+    }
+    frame_.updateCommands();
+    return true;
+}
+
+void ReductionController::stop() {
+    reduction_.stop();
+}
+
+void ReductionController::progress(quint64 generation, ReductionBar bar, int percent) {
+    if (generation != generation_ || !progress_) return;
+    if (bar == ReductionBar::Overall)
+        progress_->setOverallPercent(percent);
+    else
+        progress_->setPassPercent(percent);
+    filters_.ball()->turn();
+}
+
+void ReductionController::bestChanged(quint64 generation, std::int64_t size,
+                                      const ReductionStats& stats) {
+    if (generation != generation_ || !progress_) return;
+    progress_->setBest(size, stats);
+}
+
+void ReductionController::minimumProgress(quint64 generation, std::int64_t found, int percent) {
+    if (generation != generation_ || !minimum_) return;
+    minimum_->setProgress(found, percent);
+    filters_.ball()->turn();
+}
+
+void ReductionController::runFinished(quint64 generation) {
+    if (generation != generation_ || !reduction_.running()) return;
+    if (progress_) {
+        progress_->finish();
+        progress_->close();
+    }
+    if (minimum_) {
+        minimum_->finish();
+        minimum_->close();
+    }
+    const WindowReductionEnd end = reduction_.finish();
+    filters_.ball()->rest();
+    filters_.setBusy(false);
+    linesChanged();
+    if (end.outcome == ReductionOutcome::Reduced) showResults();
+    emit finished();
+}
+
+void ReductionController::showResults() {
+    closeResults();
+    auto* d =
+        new CKelPermResults(resultsTexts(reduction_.results()), ws_.lottery().ballsDrawn, &frame_);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    connect(d, &CKelPermResults::guaranteeRequested, this,
+            &ReductionController::openGuaranteeDialog);
+    connect(d, &QDialog::finished, this, [this] {
+        if (guarantee_) guarantee_->close();
+        filters_.refreshEntries();
+    });
+    results_ = d;
+    d->show();
+}
+
+void ReductionController::closeResults() {
+    if (guarantee_) guarantee_->close();
+    if (results_) results_->close();
+}
+
+void ReductionController::openGuaranteeDialog() {
+    if (!results_) return;
+    if (!reduction_.guaranteeChoiceAvailable()) {
+        results_->guaranteeButton()->setEnabled(false);
+        return;
+    }
+    if (guarantee_) {
+        guarantee_->raise();
+        guarantee_->activateWindow();
+        return;
+    }
+    auto* d = new CKelReducedGuar(reduction_.levels(), reduction_.levelIndex(),
+                                  reduction_.request().numbersCorrect, results_);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    connect(d, &CKelReducedGuar::levelChosen, this, [this](int index) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool chosen = reduction_.chooseLevel(index);
+        QApplication::restoreOverrideCursor();
+        if (!chosen) return;
+        if (results_) results_->setTexts(resultsTexts(reduction_.results()));
+        linesChanged();
+    });
+    guarantee_ = d;
+    d->show();
+}
+
+bool ReductionController::restore() {
+    if (filters_.busy()) return false;
+    closeResults();
+    if (!reduction_.restore()) return false;
+    linesChanged();
+    return true;
+}
+
+void ReductionController::linesChanged() {
+    filters_.refreshEntries();
+    filters_.setBusy(false);  // the buttons follow the new lines
+    frame_.refreshTitleAndStatus();
+    frame_.updateCommands();
+}
+
+void ReductionCommands::start(CommandContext& c) {
+    CMainFrame& frame = c.frame();
+    CKelFilt& w = *frame.filtersWindow();
+    auto* controller = new ReductionController(
+        frame, c.workspace(), w, [&c] { c.help().showTopic(kReductionHelpContext); }, &frame);
+    w.setButtonAction(CKelFilt::ReduceButton, [controller] { controller->reduce(); });
+    w.setButtonAction(CKelFilt::RestoreButton, [controller] { controller->restore(); });
+}
+
+}  // namespace sorvanta::gui

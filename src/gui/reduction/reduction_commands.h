@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "core/session/window_reduction.h"
+#include "gui/ui/command_provider.h"
+
+namespace sorvanta::gui {
+
+class CKelFilt;
+class CKelMinWin;
+class CKelPermResults;
+class CKelPermbox;
+class CKelReducedGuar;
+
+// The reductions of the Filters window's current lines: "Re&duce" opens the
+// setup dialog and runs the standard reduction (with the Building Reduced List
+// dialog) or the minimum list (with the Minimum List dialog) on a worker, the
+// Filters window busy meanwhile; the results dialog and the Reduced Guarantee
+// choice follow. "&Restore" brings the full list back. The frame finds it by
+// its object name "reductionController".
+class ReductionController : public QObject {
+    Q_OBJECT
+public:
+    ReductionController(CMainFrame& frame, Workspace& ws, CKelFilt& filters,
+                        std::function<void()> help, QObject* parent = nullptr);
+    ~ReductionController() override;
+
+    // "Re&duce": the setup dialog, then the run. False when nothing started.
+    bool reduce();
+    // Starts the reduction `request` asks for, as OK of the setup dialog does.
+    bool start(const ReductionRequest& request);
+    // "&Stop" of the progress dialog.
+    void stop();
+    // "&Restore".
+    bool restore();
+    bool running() const { return reduction_.running(); }
+
+    // Fixed random numbers for the standard reduction (none: from the clock).
+    void setSeed(std::optional<std::uint32_t> seed) { seed_ = seed; }
+
+    WindowReduction& reduction() { return reduction_; }
+    CKelPermbox* progressDialog() const;
+    CKelMinWin* minimumDialog() const;
+    CKelPermResults* resultsDialog() const;
+    CKelReducedGuar* guaranteeDialog() const;
+    // "&Reduced Guarantee" of the results dialog.
+    void openGuaranteeDialog();
+
+signals:
+    // A run has ended and what it gave is shown.
+    void finished();
+
+private:
+    void progress(quint64 generation, ReductionBar bar, int percent);
+    void bestChanged(quint64 generation, std::int64_t size, const ReductionStats& stats);
+    void minimumProgress(quint64 generation, std::int64_t found, int percent);
+    void runFinished(quint64 generation);
+    void showResults();
+    void closeResults();
+    void linesChanged();
+
+    CMainFrame& frame_;
+    Workspace& ws_;
+    CKelFilt& filters_;
+    std::function<void()> help_;
+    WindowReduction reduction_;
+    std::optional<std::uint32_t> seed_;
+    quint64 generation_ = 0;
+    QPointer<CKelPermbox> progress_;
+    QPointer<CKelMinWin> minimum_;
+    QPointer<CKelPermResults> results_;
+    QPointer<CKelReducedGuar> guarantee_;
+};
+
+// Installs the reductions on the Filters window's "Re&duce" and "&Restore".
+class ReductionCommands final : public CommandProvider {
+public:
+    void start(CommandContext& context) override;
+};
+
+}  // namespace sorvanta::gui
