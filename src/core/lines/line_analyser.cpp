@@ -18,6 +18,14 @@ Line randomLine(const LotteryDefinition& lottery, std::mt19937& random) {
     return toLine(v);
 }
 
+Line drawLine(const LotteryDefinition& lottery, const DrawRecord& draw) {
+    const int balls = lottery.ballsDrawn == 5 ? 5 : 6;
+    LineValues v{};
+    for (int i = 0; i < balls; ++i) v[static_cast<size_t>(i)] = draw.numbers[i];
+    std::sort(v.begin(), v.begin() + balls);
+    return toLine(v);
+}
+
 LineEntryCheck checkAnalyserLine(const std::array<std::string, 6>& texts,
                                  const LotteryDefinition& lottery, UserPrompt& prompt) {
     // The entry rules on the main numbers alone.

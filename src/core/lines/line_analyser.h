@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/base/user_prompt.h"
+#include "core/history/draw_record.h"
 #include "core/lines/line.h"
 #include "core/lines/line_entry.h"
 #include "core/lottery/lottery_definition.h"
@@ -18,6 +19,9 @@ namespace sorvanta {
 // A random line: ballsDrawn different numbers from 1..highestNumber, ascending,
 // no bonus numbers.
 Line randomLine(const LotteryDefinition& lottery, std::mt19937& random);
+
+// A draw's main numbers as a line for the analyser: ascending, no bonus numbers.
+Line drawLine(const LotteryDefinition& lottery, const DrawRecord& draw);
 
 // "&Load Filters": the first field not in 1..highestNumber gives "Please enter a
 // value which is valid for this lottery." and the focus; then the later field

@@ -26,6 +26,10 @@ bool finishLineEditor(Workspace& ws, const LineEditorList& editor) {
     return ok;
 }
 
+void lineEditorClosed(Workspace& ws) {
+    if (st(ws).filterSet.lines.empty()) st(ws).currentLineSetTitle.clear();
+}
+
 bool giveChosenBonusNumbers(const Workspace& ws, LineList& lines) {
     const LotteryDefinition& lottery = ws.lottery();
     if (!lottery.separateBonusSet || lottery.bonusBallsDrawn < 1) return false;

@@ -21,6 +21,9 @@ namespace sorvanta {
 // ("Out of memory." was shown); the lines copied until then are kept.
 bool finishLineEditor(Workspace& ws, const LineEditorList& editor);
 
+// The Line Editor closed by any button: an empty current list has no title.
+void lineEditorClosed(Workspace& ws);
+
 // Gives `lines` the bonus numbers chosen in the Filters window's Bonus Balls
 // filter (as a build does). False when the lottery has no separate bonus set or
 // none are chosen (two bonus balls need at least two).
