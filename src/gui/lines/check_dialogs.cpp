@@ -60,8 +60,7 @@ QStringList entryColumns(const std::string& text) {
     const QStringList fields = fromCore(text).split(QLatin1Char('\t'));
     if (fields.size() < 4) return {fromCore(text)};
     // date, the line's fields, label, value
-    QStringList line = fields.mid(1, fields.size() - 3);
-    for (QString& f : line) f = f.trimmed();
+    const QStringList line = fields.mid(1, fields.size() - 3);
     return {fields.front(), line.join(QStringLiteral("  ")), fields[fields.size() - 2].trimmed(),
             fields.back()};
 }
@@ -128,9 +127,11 @@ CKelWinners::CKelWinners(const Workspace& ws, const CheckReport& report, QWidget
             table_->setItem(r, c, item);
         }
     }
-    table_->resizeRowsToContents();
-    const int tableH = table_->horizontalHeader()->sizeHint().height() +
-                       table_->rowCount() * (table_->rowCount() ? table_->rowHeight(0) : 0) + 4;
+    const int rowH = fm.height() + 8;
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(rowH);
+    const int tableH =
+        table_->horizontalHeader()->sizeHint().height() + table_->rowCount() * rowH + 4;
     table_->setFixedHeight(std::max(tableH, 60));
 
     viewDraw_ = new QPushButton(QStringLiteral("&View Draw"), this);

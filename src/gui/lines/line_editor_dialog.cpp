@@ -113,6 +113,7 @@ CKelLineEdit::CKelLineEdit(Workspace& ws, QWidget* parent) : CKelDlg(parent, 1, 
     view_ = new QListView(this);
     view_->setObjectName(QStringLiteral("lineList"));
     view_->setUniformItemSizes(true);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setItemDelegate(new TabbedRowDelegate(fm.averageCharWidth() * 4, 0, view_));
     view_->setModel(model_);

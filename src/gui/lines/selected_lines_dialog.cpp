@@ -52,7 +52,10 @@ public:
     }
 
 protected:
-    QRect plot() const { return rect().adjusted(44, 12, -12, -28); }
+    QRect plot() const {
+        return rect().adjusted(fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 8, 12,
+                               -12, -28);
+    }
     int numberAt(int x) const {
         const QRect p = plot();
         if (n_.highest < 1 || x < p.left() || x > p.right()) return 0;
@@ -196,7 +199,7 @@ CKelList::CKelList(Workspace& ws, QWidget* parent) : CKelDlg(parent, 1, true), w
     if (model_->rowCount() > 0) view_->setCurrentIndex(model_->index(0));
     view_->selectionModel()->clearSelection();
     selectionChanged();
-    resize(avg * 70 + kStripWidth, 520);
+    resize(std::max(sizeHint().width() + 24, 660), 560);
 }
 
 CKelList::~CKelList() = default;
@@ -250,12 +253,15 @@ void CKelList::checkLines() {
     }
     std::vector<LineWins> wins;
     const std::optional<CheckReport> report = runLineCheck(this, ws_, model_->lines(), &wins);
-    if (!report) return;
+    if (report) showCheckResults(*report, wins);
+}
+
+void CKelList::showCheckResults(const CheckReport& report, const std::vector<LineWins>& wins) {
     std::vector<int> counts(wins.size());
     for (size_t i = 0; i < wins.size(); ++i) counts[i] = wins[i].wins;
     model_->setWins(std::move(counts));
-    draws_->setText(QString::number(report->draws()));
-    expected_->setText(QString::asprintf("%.4f", report->expectedPerLine));
+    draws_->setText(QString::number(report.draws()));
+    expected_->setText(QString::asprintf("%.4f", report.expectedPerLine));
     results_->setVisible(true);
     sort_->setEnabled(true);
     sortMostFirst_ = true;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/lines/check_summary.h"
 #include "core/lines/line_list.h"
 #include "core/session/workspace.h"
 #include "gui/ui/kel_dlg.h"
@@ -35,6 +36,8 @@ public:
     QPushButton* button(const char* name) const;
 
     void checkLines();
+    // Shows a check of the whole list: the wins of each line and the figures.
+    void showCheckResults(const CheckReport& report, const std::vector<LineWins>& wins);
     void sortList();
     void selectAll();
     void saveLines();
