@@ -20,7 +20,7 @@ namespace sorvanta {
 struct WinningEntry {
     int category;
     std::string text;
-    int draw;
+    int draw = -1;
 };
 
 // A category stops being listed once it holds more than this many wins while a
