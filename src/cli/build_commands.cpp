@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 
+#include "cli/check_output.h"
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
@@ -21,6 +22,7 @@
 #include "core/history/history_file.h"
 #include "core/lines/line_set_commands.h"
 #include "core/lines/line_set_file.h"
+#include "core/lines/line_stats_check.h"
 #include "core/lottery/lottery_file.h"
 
 namespace sorvanta::cli {
@@ -218,6 +220,53 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
     printResult(session, result.lineCount, run.total(), seconds);
 }
 
+struct LineStatsOptions {
+    FilterSource filters;
+    std::optional<int> range;
+};
+
+// "Line S&tats" of the Filters window: every line that passes the filter set
+// (every line of the lottery without one) checked against the newest draws as
+// the walk finds it, and reported as `check` reports a line set.
+void runLineStats(const CommonOptions& options, const LineStatsOptions& o) {
+    Session session(options);
+    Workspace& ws = session.openLottery();
+    session.buildCatalogue();
+    session.useRange(o.range);
+    const bool withFilters =
+        !o.filters.file.empty() || !o.filters.text.empty() || !o.filters.title.empty();
+    const LoadedFilters filters =
+        withFilters ? loadFilters(session, ws, o.filters) : LoadedFilters{};
+    FilterSet set;
+    set.copyChoiceFrom(filters.choice);
+    const BuildMode mode = hasFilters(set) ? BuildMode::StatsFiltered : BuildMode::StatsAll;
+
+    ProgressBar bar("Checking");
+    BuildEnvironment env;
+    env.catalogue = &ws.catalogue();
+    env.draws = &ws.drawList();
+    env.statsRange = ws.statsRange();
+    LineStatsCheck check(ws.lottery(), ws.drawList(), ws.statsRange());
+    BuildCallbacks callbacks;
+    callbacks.progress = [&](int percent, std::int64_t found) { bar.update(percent, found); };
+    callbacks.checkLine = [&check](const Line& line) { check.add(line); };
+    BuildRun run;
+    if (run.start(set, mode, env, callbacks) == BuildStart::NothingSelected)
+        throw UserError(filters.path + ": filter set \"" + o.filters.title +
+                        "\" selects no filters");
+    CliPrompt& prompt = session.prompt();
+    prompt.setQuiet(true);  // the report says when nothing was won
+    run.finish(prompt, ws.lottery());
+    bar.finish();
+    check.finish();
+    const CheckReport report =
+        finishCheck(ws.lottery(), check.results(), &prompt, false, check.outOfMemory());
+    prompt.setQuiet(false);
+    if (report.outOfMemory)
+        throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
+    printCheckReport(session, ws.lottery(), report);
+}
+
 void setupBuildCommands(CLI::App& app, CommonOptions& options) {
     auto countSource = std::make_shared<FilterSource>();
     auto* count = app.add_subcommand("count", "How many lines pass a filter set");
@@ -235,6 +284,18 @@ void setupBuildCommands(CLI::App& app, CommonOptions& options) {
     build->add_option("--out", b->out, "Line set file to save the lines in")->required();
     build->add_option("--title", b->title, "Title of the new line set")->required();
     build->callback([&options, b] { runBuild(options, *b); });
+
+    auto ls = std::make_shared<LineStatsOptions>();
+    auto* lineStats = app.add_subcommand(
+        "line-stats",
+        "Check every line that passes a filter set (every line without one) against the "
+        "newest draws");
+    addFilterOptions(lineStats, ls->filters, true);
+    lineStats
+        ->add_option("--range", ls->range,
+                     "Number of newest draws to check (default: the lottery's; 0 = all)")
+        ->check(CLI::NonNegativeNumber);
+    lineStats->callback([&options, ls] { runLineStats(options, *ls); });
 }
 
 const bool registered = registerCommand("build", setupBuildCommands, 40);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/check_output.h"
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
@@ -99,11 +100,6 @@ struct CheckOptions {
     std::optional<int> range;
 };
 
-std::string trimmed(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return std::string(s);
-}
-
 void runCheck(const CommonOptions& options, const CheckOptions& o) {
     Session session(options);
     Workspace& ws = session.openLottery();
@@ -111,70 +107,14 @@ void runCheck(const CommonOptions& options, const CheckOptions& o) {
     session.readLineSet(session.inputPath(o.lines), o.title, lines);
     session.useRange(o.range);
 
-    LineCheck check(ws.lottery(), ws.drawList(), ws.statsRange(), lines);
-    check.run();
-    if (check.outOfMemory())
+    // The report says when nothing was won; "Out of memory." is the error below.
+    session.prompt().setQuiet(true);
+    const CheckReport report =
+        checkLinesNow(ws.lottery(), ws.drawList(), ws.statsRange(), lines, &session.prompt());
+    session.prompt().setQuiet(false);
+    if (report.outOfMemory)
         throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
-    const CheckResults& r = check.results();
-    const auto rows = expectedTable(ws.lottery(), lines.count(), r.drawsChecked, r);
-    const double perLine = expectedWinnersPerLine(rows, lines.count());
-
-    if (session.json()) {
-        nlohmann::json categories = nlohmann::json::array();
-        for (int c = 0; c < kCheckCategoryCount; ++c) {
-            if (!categoryPays(ws.lottery().prizeFlags, c)) continue;
-            categories.push_back(
-                {{"label", trimmed(checkCategories()[static_cast<size_t>(c)].label)},
-                 {"count", r.categoryCount[static_cast<size_t>(c)]},
-                 {"value", r.categoryValue[static_cast<size_t>(c)]}});
-        }
-        nlohmann::json expected = nlohmann::json::array();
-        for (const ExpectedRow& row : rows)
-            expected.push_back({{"correct", row.level},
-                                {"label", row.label},
-                                {"expected", row.expected},
-                                {"actual", row.actual},
-                                {"winningDraws", row.winningDraws}});
-        nlohmann::json entries = nlohmann::json::array();
-        for (const WinningEntry& e : r.entries) entries.push_back(utf8(e.text));
-        printJson(std::cout, {{"lines", lines.count()},
-                              {"draws", r.drawsChecked},
-                              {"categories", categories},
-                              {"unvaluedJackpots", r.unvaluedJackpots},
-                              {"expected", expected},
-                              {"expectedPerLine", perLine},
-                              {"entries", entries}});
-        return;
-    }
-    std::cout << "Checked " << lines.count() << " lines against " << r.drawsChecked
-              << " draws.\n\n";
-    std::vector<std::vector<std::string>> table = {{"CATEGORY", "WINS", "VALUE"}};
-    for (int c = 0; c < kCheckCategoryCount; ++c) {
-        if (!categoryPays(ws.lottery().prizeFlags, c)) continue;
-        table.push_back(
-            {trimmed(checkCategories()[static_cast<size_t>(c)].label),
-             std::to_string(r.categoryCount[static_cast<size_t>(c)]),
-             utf8(moneyText(ws.lottery(),
-                            static_cast<long long>(r.categoryValue[static_cast<size_t>(c)]),
-                            true))});
-    }
-    printTable(std::cout, table);
-    std::cout << "\n";
-    std::vector<std::vector<std::string>> expectedRows = {
-        {"CORRECT", "EXPECTED", "ACTUAL", "WINNING DRAWS"}};
-    for (const ExpectedRow& row : rows)
-        expectedRows.push_back({row.label, strprintf("%.2f", row.expected),
-                                std::to_string(row.actual), std::to_string(row.winningDraws)});
-    printTable(std::cout, expectedRows);
-    std::cout << strprintf("\nExpected winners per line: %.4f\n", perLine);
-    const DisplaySelection all = selectDisplay(ws.lottery(), r, displayItems(ws.lottery()).front());
-    std::cout << "Value: " << utf8(all.valueText) << "\n";
-    if (r.entries.empty()) {
-        std::cout << "Sorry, no winning lines found!\n";
-        return;
-    }
-    std::cout << "\nWinning entries:\n";
-    for (const WinningEntry& e : r.entries) std::cout << utf8(e.text) << "\n";
+    printCheckReport(session, ws.lottery(), report);
 }
 
 void setupStatsCommands(CLI::App& app, CommonOptions& options) {

@@ -107,7 +107,7 @@ private slots:
             QListWidget* list = h->list();
             QCOMPARE(list->count(), 5);
             QCOMPARE(list->currentRow(), 0);
-            QVERIFY(!child<QPushButton>(h, "analyseButton")->isEnabled());  // no analyser yet
+            QVERIFY(child<QPushButton>(h, "analyseButton")->isEnabled());  // to the line analyser
 
             // Two draws typed in a row: the editor stays open after each save.
             onModal<CKelWinline>([&](CKelWinline* e) {

@@ -118,8 +118,11 @@ private slots:
         QVERIFY(c.action(cmd::kHistory)->isEnabled());
         // Commands whose features come later stay visible and disabled.
         for (int id : {cmd::kWinningNumbers, cmd::kQuickStartWizard, cmd::kLoadFilterSet,
-                       cmd::kPrintNumberStats, cmd::kLineAnalyser})
+                       cmd::kPrintNumberStats})
             QVERIFY2(!c.action(id)->isEnabled(), qPrintable(QString::number(id)));
+
+        QVERIFY(c.action(cmd::kLineAnalyser)->isEnabled());
+        QVERIFY(!c.action(cmd::kLineAnalyser)->isChecked());
 
         f.runCommand(cmd::kNumberPairs);
         QVERIFY(c.action(cmd::kNumberPairs)->isChecked());

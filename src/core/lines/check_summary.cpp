@@ -126,8 +126,46 @@ double expectedWinnersPerLine(const std::vector<ExpectedRow>& rows, std::int64_t
 
 bool reportNoWinningLines(UserPrompt& prompt, const CheckResults& results) {
     if (!results.entries.empty()) return false;
-    prompt.inform("Sorry, no winning lines found!", MessageIcon::Information);
+    prompt.inform(kNoWinningLines, MessageIcon::Information);
     return true;
+}
+
+CheckReport finishCheck(const LotteryDefinition& lottery, CheckResults results, UserPrompt* prompt,
+                        bool stopped, bool outOfMemory) {
+    CheckReport report;
+    report.results = std::move(results);
+    report.stopped = stopped;
+    report.outOfMemory = outOfMemory;
+    report.expected = expectedTable(lottery, report.lines(), report.draws(), report.results);
+    report.expectedPerLine = expectedWinnersPerLine(report.expected, report.lines());
+    if (prompt) {
+        if (outOfMemory) prompt->inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
+        reportNoWinningLines(*prompt, report.results);
+    }
+    return report;
+}
+
+CheckReport checkLinesNow(const LotteryDefinition& lottery, const DrawList& draws, int statsRange,
+                          const LineList& lines, UserPrompt* prompt) {
+    LineCheck check(lottery, draws, statsRange, lines);
+    check.run();
+    return finishCheck(lottery, check.results(), prompt, false, check.outOfMemory());
+}
+
+int drawOfEntry(const LotteryDefinition& lottery, const DrawList& draws, std::string_view entry) {
+    if (entry.size() < 10) return -1;
+    const std::string_view date = entry.substr(0, 10);
+    int drawOfDay = -1;
+    if (lottery.multipleDailyDraws && entry.size() > 11 && entry[10] == '-' && entry[11] >= '0' &&
+        entry[11] <= '9')
+        drawOfDay = entry[11] - '0';
+    for (size_t i = 0; i < draws.size(); ++i) {
+        const DrawRecord& d = draws[i];
+        if (fieldText(d.date) != date) continue;
+        if (lottery.multipleDailyDraws && drawOfDay >= 0 && d.drawOfDay != drawOfDay) continue;
+        return static_cast<int>(i);
+    }
+    return -1;
 }
 
 }  // namespace sorvanta

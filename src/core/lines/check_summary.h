@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/lines/line_check.h"
@@ -59,5 +60,42 @@ double expectedWinnersPerLine(const std::vector<ExpectedRow>& rows, std::int64_t
 // the Winning Entries window is not shown). True when it was shown.
 class UserPrompt;
 bool reportNoWinningLines(UserPrompt& prompt, const CheckResults& results);
+
+inline constexpr const char* kNoWinningLines = "Sorry, no winning lines found!";
+
+// What a check of lines against past draws comes to, as the Winning Entries
+// window and `sorvanta-cli check` show it: the results, the table of expected
+// against actual winners for the lines and draws checked, and the expected
+// winners per line.
+struct CheckReport {
+    CheckResults results;
+    std::vector<ExpectedRow> expected;
+    double expectedPerLine = 0;
+    bool stopped = false;      // Stop was pressed: the figures are those of the draws checked
+    bool outOfMemory = false;  // memory ran out: the figures are those found until then
+    // The Winning Entries window is shown only when there is a winning entry;
+    // otherwise the user is told kNoWinningLines.
+    bool hasWinningEntries() const { return !results.entries.empty(); }
+    std::int64_t lines() const { return results.linesChecked; }
+    int draws() const { return results.drawsChecked; }
+};
+
+// The end of every check: the report of `results` (lines and draws checked are
+// those the results record); then, through `prompt` when given, "Out of
+// memory." when the check ran out of memory and kNoWinningLines when there is no
+// winning entry. The desktop program shows Winning Entries when the report has
+// winning entries; the command line prints it.
+CheckReport finishCheck(const LotteryDefinition& lottery, CheckResults results, UserPrompt* prompt,
+                        bool stopped = false, bool outOfMemory = false);
+
+// A check run to its end at once: `lines` against the newest `statsRange` draws
+// of `draws`, finished as above.
+CheckReport checkLinesNow(const LotteryDefinition& lottery, const DrawList& draws, int statsRange,
+                          const LineList& lines, UserPrompt* prompt);
+
+// The draw that a winning entry's text names: the draw whose date equals the
+// text's first 10 characters (and, with several draws a day, whose draw of day
+// is the digit after the dash). -1 when none is.
+int drawOfEntry(const LotteryDefinition& lottery, const DrawList& draws, std::string_view entry);
 
 }  // namespace sorvanta

@@ -6,10 +6,13 @@
 #include <thread>
 
 #include "core/base/numbered_strings.h"
+#include "core/lines/internal/check_scan.h"
 #include "core/lines/line_text.h"
 #include "core/lottery/lottery_file.h"
 
 namespace sorvanta {
+
+using namespace check_scan;
 
 void CheckResults::reset() {
     categoryCount.fill(0);
@@ -29,54 +32,6 @@ std::uint64_t lineMask(const Line& line) {
         if (n > 0 && n < 64) m |= std::uint64_t{1} << n;
     return m;
 }
-
-namespace {
-
-std::uint64_t drawMainMask(const LotteryDefinition& lottery, const DrawRecord& d) {
-    std::uint64_t m = 0;
-    const int k = lottery.ballsDrawn == 5 ? 5 : 6;
-    for (int i = 0; i < k; ++i)
-        if (d.numbers[i] > 0 && d.numbers[i] < 64) m |= std::uint64_t{1} << d.numbers[i];
-    return m;
-}
-
-// Bits of the draw's non-zero bonus numbers (the balls the lottery draws).
-std::uint64_t drawBonusMask(const LotteryDefinition& lottery, const DrawRecord& d) {
-    std::uint64_t m = 0;
-    for (int i = 0; i < lottery.bonusBallsDrawn && i < 2; ++i)
-        if (d.bonus[i] > 0 && d.bonus[i] < 64) m |= std::uint64_t{1} << d.bonus[i];
-    return m;
-}
-
-enum class BonusMode { None, MainSet, Separate };
-
-BonusMode bonusMode(const LotteryDefinition& lottery) {
-    if (lottery.bonusBallsDrawn <= 0) return BonusMode::None;
-    return lottery.separateBonusSet ? BonusMode::Separate : BonusMode::MainSet;
-}
-
-int bonusMatched(BonusMode mode, std::uint64_t lineMain, unsigned b0, unsigned b1,
-                 std::uint64_t drawBonus) {
-    switch (mode) {
-        case BonusMode::None:
-            return 0;
-        case BonusMode::MainSet:
-            return (lineMain & drawBonus) != 0 ? 1 : 0;
-        case BonusMode::Separate:
-            return static_cast<int>(((drawBonus >> (b0 & 63)) & 1) +
-                                    ((drawBonus >> (b1 & 63)) & 1));
-    }
-    return 0;
-}
-
-// A line's two bonus bytes packed for the kernel (numbers above 63 never match).
-std::uint16_t packBonus(const Line& l) {
-    const unsigned b0 = l.bonus[0] < 64 ? l.bonus[0] : 0;
-    const unsigned b1 = l.bonus[1] < 64 ? l.bonus[1] : 0;
-    return static_cast<std::uint16_t>(b0 | (b1 << 8));
-}
-
-}  // namespace
 
 int checkCategoryOf(const LotteryDefinition& lottery, const Line& line, const DrawRecord& draw) {
     const std::uint64_t m = lineMask(line);
@@ -108,7 +63,7 @@ std::string winningEntryText(const LotteryDefinition& lottery, const DrawRecord&
 }
 
 void recordWin(const LotteryDefinition& lottery, const Line& line, const DrawRecord& draw,
-               int category, CheckResults& r) {
+               int category, CheckResults& r, int drawIndex) {
     const auto c = static_cast<size_t>(category);
     const bool jackpot = categoryPay(lottery.prizeFlags, category) == CategoryPay::Jackpot;
     const std::int32_t value = draw.prizes[jackpot ? kCheckCategoryCount - 1 : category].winnings;
@@ -123,9 +78,10 @@ void recordWin(const LotteryDefinition& lottery, const Line& line, const DrawRec
             std::erase_if(r.entries, [&](const WinningEntry& e) { return e.category == category; });
             r.listed[c] = 0;
         } else {
-            r.entries.push_back(
-                {category, winningEntryText(lottery, draw, line, category,
-                                            winValueText(lottery, draw, category))});
+            r.entries.push_back({category,
+                                 winningEntryText(lottery, draw, line, category,
+                                                  winValueText(lottery, draw, category)),
+                                 drawIndex});
         }
     }
     const auto level = static_cast<size_t>(correctLevel(category));
@@ -148,51 +104,6 @@ int checkOneLine(const LotteryDefinition& lottery, const Line& line, const DrawR
 // The per-draw scan.
 
 namespace {
-
-struct Winner {
-    std::int64_t index;
-    int category;
-};
-
-// What one draw asks of every line.
-struct DrawKey {
-    std::uint64_t main;
-    std::uint64_t bonus;
-    BonusMode mode;
-    std::int8_t category[7][3];  // by main and bonus numbers correct; -1 none
-};
-
-// Tests `count` lines (masks and packed bonus numbers) against a draw and appends
-// the winners. Built for the popcount instruction where the processor has one.
-__attribute__((target_clones("popcnt", "default"))) void scanLines(
-    const std::uint64_t* masks, const std::uint16_t* bonus, std::size_t count,
-    std::int64_t firstIndex, const DrawKey& key, std::vector<Winner>& out) {
-    const std::uint64_t dm = key.main, db = key.bonus;
-    switch (key.mode) {
-        case BonusMode::None:
-            for (std::size_t i = 0; i < count; ++i) {
-                const int c = key.category[__builtin_popcountll(masks[i] & dm)][0];
-                if (c >= 0) out.push_back({firstIndex + static_cast<std::int64_t>(i), c});
-            }
-            break;
-        case BonusMode::MainSet:
-            for (std::size_t i = 0; i < count; ++i) {
-                const std::uint64_t m = masks[i];
-                const int c = key.category[__builtin_popcountll(m & dm)][(m & db) != 0];
-                if (c >= 0) out.push_back({firstIndex + static_cast<std::int64_t>(i), c});
-            }
-            break;
-        case BonusMode::Separate:
-            for (std::size_t i = 0; i < count; ++i) {
-                const unsigned b = bonus[i];
-                const unsigned matched =
-                    static_cast<unsigned>(((db >> (b & 63)) & 1) + ((db >> (b >> 8)) & 1));
-                const int c = key.category[__builtin_popcountll(masks[i] & dm)][matched];
-                if (c >= 0) out.push_back({firstIndex + static_cast<std::int64_t>(i), c});
-            }
-            break;
-    }
-}
 
 constexpr std::size_t kChunk = 4096;
 constexpr std::int64_t kLinesPerThread = 1 << 15;
@@ -257,14 +168,7 @@ bool LineCheck::step() {
 
 bool LineCheck::checkDraw() {
     const DrawRecord& draw = draws_[static_cast<size_t>(results_.drawsChecked)];
-    DrawKey key{};
-    key.main = drawMainMask(lottery_, draw);
-    key.bonus = drawBonusMask(lottery_, draw);
-    key.mode = bonusMode(lottery_);
-    for (int n = 0; n <= 6; ++n)
-        for (int b = 0; b <= 2; ++b)
-            key.category[n][b] =
-                static_cast<std::int8_t>(winningCategory(lottery_.prizeFlags, n, b));
+    const DrawKey key = drawKey(lottery_, draw);
 
     // Scan in contiguous parts, one per thread, each keeping its winners in order.
     const std::int64_t total = lines_.count();
@@ -317,7 +221,7 @@ bool LineCheck::checkDraw() {
     for (const auto& part : found)
         for (const Winner& w : part) {
             recordWin(lottery_, first[static_cast<std::ptrdiff_t>(w.index)], draw, w.category,
-                      results_);
+                      results_, results_.drawsChecked);
             if (lineWins_) ++(*lineWins_)[static_cast<size_t>(w.index)].wins;
         }
     ++results_.drawsChecked;

@@ -14,10 +14,13 @@
 
 namespace sorvanta {
 
-// A winning entry of the list: its category and its text "date[-n]\tline\tlabel\tvalue".
+// A winning entry of the list: its category, its text
+// "date[-n]\tline\tlabel\tvalue" and the position of its draw in the draw list
+// (0 = the newest; -1 when not known).
 struct WinningEntry {
     int category;
     std::string text;
+    int draw = -1;
 };
 
 // A category stops being listed once it holds more than this many wins while a
@@ -64,9 +67,10 @@ std::string winningEntryText(const LotteryDefinition& lottery, const DrawRecord&
                              const Line& line, int category, const std::string& valueText);
 
 // Counts a win of a paying `category`: count, value, unvalued jackpots, the
-// entry list with its listing rule and the per-draw level flags.
+// entry list with its listing rule and the per-draw level flags. `drawIndex` is
+// the draw's position in the draw list (for the entry).
 void recordWin(const LotteryDefinition& lottery, const Line& line, const DrawRecord& draw,
-               int category, CheckResults& results);
+               int category, CheckResults& results, int drawIndex = -1);
 
 // checkCategoryOf followed by recordWin; returns the category or -1. `valueText`
 // (when given) receives the win's value text.

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <utility>
 
 #include "core/engine/build_options.h"
 #include "core/filters/filter_list.h"
@@ -465,10 +466,24 @@ bool CKelFilt::buildLines() {
         if (!chosen) return false;
         mode = *chosen;
     }
+    return startBuild(mode, {});
+}
+
+bool CKelFilt::runLineStats(BuildMode mode, std::function<void(const Line&)> checkLine,
+                            std::function<void()> done) {
+    if (busy_ || !ws_.catalogue().valid()) return false;
+    if (!startBuild(mode, std::move(checkLine))) return false;
+    statsDone_ = std::move(done);
+    return true;
+}
+
+bool CKelFilt::startBuild(BuildMode mode, std::function<void(const Line&)> checkLine) {
     if (groupDialog_) groupDialog_->close();
     setBusy(true);
+    statsDone_ = nullptr;
     const quint64 generation = ++buildGeneration_;
     BuildCallbacks cb;
+    cb.checkLine = std::move(checkLine);
     cb.progress = [this, generation](int percent, std::int64_t found) {
         QMetaObject::invokeMethod(
             this, [this, generation, percent, found] { buildProgress(generation, percent, found); },
@@ -515,6 +530,7 @@ void CKelFilt::buildFinished(quint64 generation) {
     if (result.bonus && *result.bonus == BonusAssignment::NeedChoice && bonusChoice_)
         bonusChoice_();
     emit stateChanged();
+    if (auto done = std::exchange(statsDone_, nullptr)) done();
 }
 
 void CKelFilt::showBuildOptions() {

@@ -71,6 +71,11 @@ public:
     void setBusy(bool busy);
     // Runs the "&Build Lines" button's build; false when none started.
     bool buildLines();
+    // "Line S&tats": a line statistics run in `mode` (StatsAll or StatsFiltered)
+    // that hands every line passing to `checkLine` on the worker; `done` runs on
+    // this thread once the run has finished. False when none started.
+    bool runLineStats(BuildMode mode, std::function<void(const Line&)> checkLine,
+                      std::function<void()> done);
     // "Build Options" and the advanced build setting.
     void showBuildOptions();
     bool advancedBuildEnabled() const { return advancedBuild_; }
@@ -131,6 +136,7 @@ private:
     void openGroupDialog(int c);
     void groupDialogAccepted();
     void openHistoryDialog();
+    bool startBuild(BuildMode mode, std::function<void(const Line&)> checkLine);
     void buildFinished(quint64 generation);
     void buildProgress(quint64 generation, int percent, std::int64_t found);
 
@@ -159,6 +165,7 @@ private:
 
     BuildRun build_;
     quint64 buildGeneration_ = 0;
+    std::function<void()> statsDone_;
 
     int matchingDraws_ = 0;
     std::array<int, 5> matchingPositions_{};

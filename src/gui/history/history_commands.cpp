@@ -1,5 +1,8 @@
 #include "gui/history/history_commands.h"
 
+#include <optional>
+
+#include "core/lines/line_analyser.h"
 #include "core/session/current_lottery.h"
 #include "core/session/draws_in_use.h"
 #include "core/session/history_edit.h"
@@ -18,13 +21,24 @@ void showHistory(CommandContext& c) {
         return;
     }
     c.useHelpOf(cmd::kHistory);
+    // "A&nalyse" closes the dialog and sends the draw's numbers to the line analyser.
+    std::optional<Line> analysed;
     {
         HistoryEditSession session(ws);
-        CKelHist dialog(session, nullptr, &c.frame());
+        CKelHist* shown = nullptr;
+        std::function<void(const DrawRecord&)> analyse;
+        if (c.frame().analyseLine())
+            analyse = [&analysed, &shown, &ws](const DrawRecord& d) {
+                analysed = drawLine(ws.lottery(), d);
+                if (shown) shown->accept();
+            };
+        CKelHist dialog(session, std::move(analyse), &c.frame());
+        shown = &dialog;
         dialog.exec();
         session.finish();
     }
     c.refreshAll();
+    if (analysed && c.frame().analyseLine()) c.frame().analyseLine()(*analysed);
 }
 
 void setDateOrder(CommandContext& c, int order) {

@@ -1,12 +1,107 @@
 #include "gui/lines/line_commands.h"
 
+#include <memory>
+
+#include "core/lines/line_stats_check.h"
+#include "core/session/line_editing.h"
 #include "core/session/line_set_operations.h"
 #include "gui/filters/filters_window.h"
+#include "gui/lines/check_dialogs.h"
+#include "gui/lines/line_analyser_window.h"
+#include "gui/lines/line_editor_dialog.h"
 #include "gui/lines/line_set_dialogs.h"
+#include "gui/lines/selected_lines_dialog.h"
 #include "gui/ui/command_table.h"
 #include "gui/ui/main_frame.h"
 
 namespace sorvanta::gui {
+
+void LineCommands::install(CommandContext& c) {
+    CommandTable& table = c.commands();
+    table.setHandler(cmd::kLineEditor, [&c] {
+        Workspace& ws = c.workspace();
+        CKelFilt* w = c.frame().filtersWindow();
+        if (w && w->busy()) return;
+        c.useHelpOf(cmd::kLineEditor);
+        {
+            CKelLineEdit dialog(ws, &c.frame());
+            if (dialog.opened()) dialog.exec();
+        }
+        lineEditorClosed(ws);
+        if (w) w->refreshEntries();
+        c.frame().refreshTitleAndStatus();
+        c.updateCommands();
+    });
+    table.setHandler(cmd::kLineAnalyser, [this, &c] {
+        if (analyser_)
+            closeAnalyser();
+        else
+            openAnalyser(c, nullptr, false);
+        c.updateCommands();
+    });
+    c.frame().setLineAnalyser([this] { return !analyser_.isNull(); },
+                              [this, &c](const Line& line) {
+                                  openAnalyser(c, &line, true);
+                                  c.updateCommands();
+                              });
+    QObject::connect(&c.frame(), &CMainFrame::lotteryOpened, &c.frame(), [this, &c] {
+        if (analyser_) openAnalyser(c, nullptr, true);
+    });
+}
+
+void LineCommands::closeAnalyser() {
+    if (analyser_) analyser_->close();
+}
+
+void LineCommands::openAnalyser(CommandContext& c, const Line* line, bool replace) {
+    if (analyser_ && replace) {
+        analyser_->close();
+        analyser_ = nullptr;
+    }
+    if (!analyser_) {
+        auto* w = new CKelLan(
+            c.workspace(),
+            [&c](const Line& l) {
+                CKelFilt* filters = c.frame().filtersWindow();
+                if (!filters || filters->busy()) return;
+                filters->filterCommands().selectGroupsOfLine(l);
+                c.frame().refreshTitleAndStatus();
+                c.updateCommands();
+            },
+            &c.frame());
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(w, &QDialog::finished, &c.frame(), [&c] {
+            QMetaObject::invokeMethod(
+                &c.frame(), [&c] { c.updateCommands(); }, Qt::QueuedConnection);
+        });
+        analyser_ = w;
+        c.useHelpOf(cmd::kLineAnalyser);
+    }
+    if (line) analyser_->setLine(*line);
+    analyser_->show();
+    analyser_->raise();
+    analyser_->activateWindow();
+}
+
+void LineCommands::lineStats(CommandContext& c) {
+    Workspace& ws = c.workspace();
+    CKelFilt* w = c.frame().filtersWindow();
+    if (!w || w->busy() || ws.lineCount() == 0) return;
+    const BuildMode mode = lineStatsMode(ws);
+    if (ws.prompt().askOkCancel(
+            lineStatsQuestion(mode == BuildMode::StatsFiltered, ws.totalLines())) != Answer::Ok)
+        return;
+    auto check = std::make_shared<LineStatsCheck>(ws.lottery(), ws.drawList(), ws.statsRange());
+    w->runLineStats(
+        mode, [check](const Line& line) { check->add(line); },
+        [check, w, &ws] {
+            check->finish();
+            const CheckReport report = finishCheck(ws.lottery(), check->results(), &ws.prompt(),
+                                                   false, check->outOfMemory());
+            showCheckReport(w, ws, report);
+        });
+}
+
 void LineCommands::start(CommandContext& c) {
     CMainFrame& frame = c.frame();
     CKelFilt& w = *frame.filtersWindow();
@@ -30,6 +125,15 @@ void LineCommands::start(CommandContext& c) {
         deleteSavedLineSet(ws);
         after();
     });
+    w.setButtonAction(CKelFilt::ViewButton, [&ws, &w, after] {
+        if (ws.lineCount() == 0) return;
+        {
+            CKelList dialog(ws, &w);
+            dialog.exec();
+        }
+        after();
+    });
+    w.setButtonAction(CKelFilt::StatsButton, [this, &c] { lineStats(c); });
 }
 
 }  // namespace sorvanta::gui

@@ -21,6 +21,7 @@ void openLottery(CommandContext& c) {
     CKelOpenLottery dialog(ws, &c.frame());
     if (dialog.run() == QDialog::Accepted && dialog.chosen()) {
         openChosenLottery(ws, c.settings(), dialog.chosen()->record);
+        emit c.frame().lotteryOpened();
     }
     c.refreshAll();
 }

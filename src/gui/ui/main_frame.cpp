@@ -252,6 +252,7 @@ FrameFacts CMainFrame::facts() {
         f.filtersBusy = filters_->busy();
     }
     f.currentLines = !ws_.filterSet().lines.empty();
+    f.lineAnalyserOpen = analyserOpen_ && analyserOpen_();
     f.activeChild = children_->activeIndex();
     f.standardBarVisible = !standardBar_->isHidden();
     f.drawsBarVisible = !drawsBar_->isHidden();

@@ -90,6 +90,19 @@ public:
     void refreshTitleAndStatus();
     FrameFacts facts();
 
+    // The line analyser of the lines commands: whether its window is open (the
+    // menu's check mark) and how a line is sent to it (History's "A&nalyse").
+    void setLineAnalyser(std::function<bool()> isOpen, std::function<void(const Line&)> analyse) {
+        analyserOpen_ = std::move(isOpen);
+        analyseLine_ = std::move(analyse);
+    }
+    const std::function<void(const Line&)>& analyseLine() const { return analyseLine_; }
+
+signals:
+    // Open Lottery made a chosen lottery current.
+    void lotteryOpened();
+
+public:
     // The shutdown sequence (runs once).
     void shutdown();
 
@@ -127,6 +140,8 @@ private:
     int helpContext_ = 0;
     bool shutDown_ = false;
     bool closeConfirmed_ = false;  // the filter set was saved or discarded on close
+    std::function<bool()> analyserOpen_;
+    std::function<void(const Line&)> analyseLine_;
 };
 
 }  // namespace sorvanta::gui

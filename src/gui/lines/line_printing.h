@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QPushButton;
+class QWidget;
+
+namespace sorvanta::gui {
+
+// What the "&Print" buttons of the lines windows (Selected Lottery Lines,
+// Winning Entries) hand to the printing code: the window's title and its list
+// lines, read one at a time (a list may hold millions), as tab-separated code
+// page 1252 texts.
+struct PrintableLines {
+    QString title;
+    std::int64_t count = 0;
+    std::function<std::string(std::int64_t row)> line;
+};
+
+// Prints the lines (Part of the printing work): asks for the printer and shows
+// its own progress; the window that asks waits with its buttons disabled.
+using LinePrinter = std::function<void(QWidget* parent, const PrintableLines& lines)>;
+
+// The hook of the printing work: once a printer routine is installed, the
+// lines windows opened afterwards enable their "&Print" buttons and call it.
+// Until then the buttons stay disabled, with a tool tip that says why.
+void setLinePrinter(LinePrinter printer);
+const LinePrinter& linePrinter();
+
+// Makes `button` a Print button of a lines window: enabled when a printer
+// routine is installed (and `enabled`), with the explaining tool tip otherwise.
+void preparePrintButton(QPushButton* button, bool enabled = true);
+
+}  // namespace sorvanta::gui

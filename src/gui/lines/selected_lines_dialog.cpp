@@ -1,0 +1,331 @@
+#include "gui/lines/selected_lines_dialog.h"
+
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include "core/base/numbered_strings.h"
+#include "core/lines/check_lines_list.h"
+#include "core/lines/line_set_analysis.h"
+#include "core/session/line_editing.h"
+#include "gui/lines/check_dialogs.h"
+#include "gui/lines/line_list_model.h"
+#include "gui/lines/line_printing.h"
+#include "gui/lines/line_set_dialogs.h"
+#include "gui/lines/uniform_list_view.h"
+#include "gui/ui/qt_text.h"
+
+namespace sorvanta::gui {
+namespace {
+
+QPushButton* makeButton(const char* text, const char* name, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromLatin1(text), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* redLabel(const char* name, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::red);
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+// The bars of the line-set analysis.
+class NumberChart : public QWidget {
+public:
+    NumberChart(LineSetNumbers numbers, QWidget* parent) : QWidget(parent), n_(numbers) {
+        setObjectName(QStringLiteral("numberChart"));
+        setMinimumSize(560, 260);
+        setMouseTracking(true);
+    }
+
+protected:
+    QRect plot() const {
+        return rect().adjusted(fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 8, 12,
+                               -12, -28);
+    }
+    int numberAt(int x) const {
+        const QRect p = plot();
+        if (n_.highest < 1 || x < p.left() || x > p.right()) return 0;
+        return 1 + (x - p.left()) * n_.highest / std::max(1, p.width());
+    }
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ToolTip) {
+            const auto* help = static_cast<QHelpEvent*>(e);
+            const int number = numberAt(help->pos().x());
+            if (number > 0)
+                QToolTip::showText(help->globalPos(), fromCore(lineSetNumberText(n_, number)),
+                                   this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QWidget::event(e);
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), palette().base());
+        const QRect r = plot();
+        if (n_.highest < 1) return;
+        const double top = std::max<double>(static_cast<double>(n_.maxCount()), n_.expected) * 1.1;
+        const auto yOf = [&](double v) {
+            return r.bottom() - static_cast<int>(v / std::max(1.0, top) * r.height());
+        };
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.bottomLeft(), r.topLeft());
+        const double w = static_cast<double>(r.width()) / n_.highest;
+        const QFontMetrics fm(font());
+        for (int k = 1; k <= n_.highest; ++k) {
+            const auto c = static_cast<double>(n_.count[static_cast<size_t>(k)]);
+            const int x = r.left() + static_cast<int>((k - 1) * w);
+            const int bw = std::max(2, static_cast<int>(w) - 2);
+            const QRect bar(x + 1, yOf(c), bw, r.bottom() - yOf(c));
+            p.fillRect(bar, c >= n_.expected ? QColor(0x2e, 0x7d, 0x32) : QColor(0x15, 0x65, 0xc0));
+            if (n_.highest <= 30 || k % 2 == 1) {
+                p.setPen(palette().color(QPalette::Text));
+                p.drawText(QRect(x, r.bottom() + 4, static_cast<int>(w) + 8, fm.height()),
+                           Qt::AlignLeft, QString::number(k));
+            }
+        }
+        const int ey = yOf(n_.expected);
+        p.setPen(QPen(Qt::red, 1, Qt::DashLine));
+        p.drawLine(r.left(), ey, r.right(), ey);
+        p.setPen(palette().color(QPalette::Text));
+        p.drawText(QRect(0, ey - fm.height() / 2, r.left() - 4, fm.height()), Qt::AlignRight,
+                   QString::asprintf("%.1f", n_.expected));
+        p.drawText(QRect(0, r.top() - fm.height() / 2, r.left() - 4, fm.height()), Qt::AlignRight,
+                   QString::number(static_cast<qlonglong>(top)));
+    }
+
+private:
+    LineSetNumbers n_;
+};
+
+}  // namespace
+
+CKelList::CKelList(Workspace& ws, QWidget* parent) : CKelDlg(parent, 1, true), ws_(ws) {
+    setObjectName(QStringLiteral("selectedLines"));
+    setWindowTitle(QStringLiteral("Selected Lottery Lines"));
+    const QFontMetrics fm(font());
+    const int avg = fm.averageCharWidth();
+
+    model_ = new LinesModel(ws.lottery(), ws.filterSet().lines, this);
+    view_ = new UniformListView(this);
+    view_->setObjectName(QStringLiteral("lineList"));
+    view_->setItemDelegate(new TabbedRowDelegate(avg * 4, avg * 6, view_));
+    view_->setModel(model_);
+    view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view_->setMinimumSize(avg * 48, 300);
+
+    check_ = makeButton("Check &Lines", "checkButton", this);
+    sort_ = makeButton("S&ort List", "sortButton", this);
+    selectAll_ = makeButton("Select &All", "selectAllButton", this);
+    save_ = makeButton("&Save", "saveButton", this);
+    print_ = makeButton("&Print", "printButton", this);
+    analyse_ = makeButton("Analyse", "analyseButton", this);
+    auto* close = makeButton("&Close", "closeButton", this);
+
+    selected_ = new QLabel(this);
+    selected_->setObjectName(QStringLiteral("selectedLabel"));
+    results_ = new QWidget(this);
+    draws_ = redLabel("drawsLabel", results_);
+    expected_ = redLabel("expectedLabel", results_);
+    auto* resultRow = new QHBoxLayout(results_);
+    resultRow->setContentsMargins(0, 0, 0, 0);
+    resultRow->addWidget(new QLabel(QStringLiteral("Winners per line for the last"), results_));
+    resultRow->addWidget(draws_);
+    resultRow->addWidget(new QLabel(QStringLiteral("draws"), results_));
+    resultRow->addSpacing(12);
+    resultRow->addWidget(new QLabel(QStringLiteral("Expected:"), results_));
+    resultRow->addWidget(expected_);
+    resultRow->addSpacing(12);
+    auto* actual = new QLabel(QStringLiteral("Actual"), results_);
+    resultRow->addWidget(actual);
+    resultRow->addStretch(1);
+    results_->setVisible(false);
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {check_, sort_, selectAll_, save_, print_, analyse_})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    auto* top = new QHBoxLayout;
+    top->addWidget(view_, 1);
+    top->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kStripWidth + 12, 12, 12, 12);
+    layout->addWidget(results_);
+    layout->addLayout(top, 1);
+    layout->addWidget(selected_);
+
+    connect(check_, &QPushButton::clicked, this, &CKelList::checkLines);
+    connect(sort_, &QPushButton::clicked, this, &CKelList::sortList);
+    connect(selectAll_, &QPushButton::clicked, this, &CKelList::selectAll);
+    connect(save_, &QPushButton::clicked, this, &CKelList::saveLines);
+    connect(analyse_, &QPushButton::clicked, this, &CKelList::analyse);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(print_, &QPushButton::clicked, this, [this] {
+        PrintableLines lines;
+        lines.title = windowTitle();
+        lines.count = model_->rowCount();
+        lines.line = [this](std::int64_t row) {
+            return toCore(
+                model_->data(model_->index(static_cast<int>(row)), Qt::DisplayRole).toString());
+        };
+        for (QPushButton* b : findChildren<QPushButton*>()) b->setEnabled(false);
+        linePrinter()(this, lines);
+        for (QPushButton* b : findChildren<QPushButton*>()) b->setEnabled(true);
+        selectionChanged();
+    });
+    connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CKelList::selectionChanged);
+
+    check_->setEnabled(ws.drawCount() > 0);
+    sort_->setEnabled(false);
+    preparePrintButton(print_, model_->rowCount() > 0);
+    if (model_->rowCount() > 0) view_->setCurrentIndex(model_->index(0));
+    view_->selectionModel()->clearSelection();
+    selectionChanged();
+    resize(std::max(sizeHint().width() + 24, 660), 560);
+}
+
+CKelList::~CKelList() = default;
+
+QPushButton* CKelList::button(const char* name) const {
+    return findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+std::int64_t CKelList::selectedCount() const {
+    std::int64_t n = 0;
+    for (const QItemSelectionRange& r : view_->selectionModel()->selection()) n += r.height();
+    return n;
+}
+
+void CKelList::selectionChanged() {
+    const std::int64_t n = selectedCount();
+    save_->setEnabled(n > 0);
+    analyse_->setEnabled(model_->rowCount() > 0);
+    selected_->setText(fromCore(entriesSelectedText(static_cast<int>(n))));
+}
+
+LineList CKelList::chosenLines(bool* all) const {
+    LineList out;
+    const std::int64_t selected = selectedCount();
+    *all = selected == 0 || selected == model_->rowCount();
+    if (*all) {
+        for (int r = 0; r < model_->rowCount(); ++r) out.append(model_->lineAt(r));
+        return out;
+    }
+    QItemSelection ranges = view_->selectionModel()->selection();
+    std::vector<std::pair<int, int>> spans;
+    for (const QItemSelectionRange& r : ranges) spans.emplace_back(r.top(), r.bottom());
+    std::sort(spans.begin(), spans.end());
+    int next = 0;
+    for (auto [top, bottom] : spans)
+        for (int r = std::max(top, next); r <= bottom; ++r) {
+            out.append(model_->lineAt(r));
+            next = r + 1;
+        }
+    return out;
+}
+
+void CKelList::checkLines() {
+    if (ws_.drawCount() == 0 || model_->rowCount() == 0) return;
+    const std::int64_t selected = selectedCount();
+    if (selected > 0 && selected < model_->rowCount()) {
+        bool all = false;
+        const LineList lines = chosenLines(&all);
+        runLineCheck(this, ws_, lines);
+        return;
+    }
+    std::vector<LineWins> wins;
+    const std::optional<CheckReport> report = runLineCheck(this, ws_, model_->lines(), &wins);
+    if (report) showCheckResults(*report, wins);
+}
+
+void CKelList::showCheckResults(const CheckReport& report, const std::vector<LineWins>& wins) {
+    std::vector<int> counts(wins.size());
+    for (size_t i = 0; i < wins.size(); ++i) counts[i] = wins[i].wins;
+    model_->setWins(std::move(counts));
+    draws_->setText(QString::number(report.draws()));
+    expected_->setText(QString::asprintf("%.4f", report.expectedPerLine));
+    results_->setVisible(true);
+    sort_->setEnabled(true);
+    sortMostFirst_ = true;
+    sort_->setText(QStringLiteral("S&ort List"));
+    if (model_->rowCount() > 0) view_->setCurrentIndex(model_->index(0));
+    view_->selectionModel()->clearSelection();
+    selectionChanged();
+}
+
+void CKelList::sortList() {
+    if (!model_->hasWins()) return;
+    model_->sortByWins(sortMostFirst_);
+    sort_->setText(QString::fromLatin1(sortWinsCaption(sortMostFirst_)));
+    sortMostFirst_ = !sortMostFirst_;
+    view_->viewport()->update();
+}
+
+void CKelList::selectAll() {
+    if (model_->rowCount() == 0) return;
+    allSelected_ = !allSelected_;
+    if (allSelected_)
+        view_->selectionModel()->select(
+            QItemSelection(model_->index(0), model_->index(model_->rowCount() - 1)),
+            QItemSelectionModel::ClearAndSelect);
+    else
+        view_->selectionModel()->clearSelection();
+}
+
+void CKelList::saveLines() {
+    bool all = false;
+    const LineList lines = chosenLines(&all);
+    if (lines.empty()) return;
+    saveLinesAsLineSet(ws_, lines, all,
+                       [this](const SaveLineSetQuery& q) { return CKelSalin::ask(q, this); });
+}
+
+void CKelList::analyse() {
+    bool all = false;
+    const LineList lines = chosenLines(&all);
+    if (lines.empty()) return;
+    CKelLineSetAnalysis dialog(ws_.lottery(), all ? ws_.currentLineSetTitle() : "Untitled", lines,
+                               this);
+    dialog.exec();
+}
+
+CKelLineSetAnalysis::CKelLineSetAnalysis(const LotteryDefinition& lottery, const std::string& title,
+                                         const LineList& lines, QWidget* parent)
+    : CKelDlg(parent, 1, false) {
+    setObjectName(QStringLiteral("lineSetAnalysis"));
+    const LineSetNumbers numbers = countLineSetNumbers(lottery, lines);
+    setWindowTitle(
+        fromCore(lineSetAnalysisCaption(title.empty() ? "Untitled" : title, numbers.lines)));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(
+        QStringLiteral("Lines holding each number; the dashed line is the count expected of as "
+                       "many random lines."),
+        this));
+    layout->addWidget(new NumberChart(numbers, this), 1);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* close = makeButton("&Close", "closeButton", this);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    row->addWidget(close);
+    layout->addLayout(row);
+}
+
+}  // namespace sorvanta::gui
