@@ -1,6 +1,8 @@
 #include "core/history/history_merge.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/base/numbered_strings.h"
 #include "core/history/draw_date.h"
@@ -62,7 +64,24 @@ bool HistoryMerge::commit() {
     merged.reserve(draws_.size() + waiting_.size());
     for (const DrawRecord& d : draws_)
         if (!replaceKeys_.count(dateKey(d.date, d.drawOfDay, dateOrder_))) merged.push_back(d);
-    for (const DrawRecord& d : waiting_) insertDraw(merged, d, dateOrder_);
+    merged.insert(merged.end(), waiting_.begin(), waiting_.end());
+    // Newest first by date key; one sort rather than an insertion per draw
+    // (imports of thousands of draws).
+    std::vector<std::pair<int, size_t>> order;
+    order.reserve(merged.size());
+    for (size_t i = 0; i < merged.size(); ++i)
+        order.emplace_back(dateKey(merged[i].date, merged[i].drawOfDay, dateOrder_), i);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    DrawList sorted;
+    sorted.reserve(merged.size());
+    int previous = -1;
+    for (const auto& [key, i] : order) {
+        if (key < 0 || key == previous) continue;  // no date, or a date held already
+        sorted.push_back(merged[i]);
+        previous = key;
+    }
+    merged = std::move(sorted);
     if (!saveHistory(fs_, prompt_, lot_, dateOrder_, merged)) return false;
     if (lot_.playDays() != 0)
         merged.erase(
