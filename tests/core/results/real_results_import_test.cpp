@@ -116,6 +116,23 @@ TEST(RealResultsImport, EveryFileImportsUnaidedIntoItsLottery) {
             ASSERT_EQ(std::memcmp(a.numbers, b.numbers, sizeof a.numbers), 0) << a.date;
             ASSERT_EQ(std::memcmp(a.bonus, b.bonus, sizeof a.bonus), 0) << a.date;
         }
+        // The CSV export reads back unaided into an empty lottery, prizes and all.
+        MemoryFileSystem memory;
+        memory.files["export.csv"] = resultsCsvText(lottery, got.draws, kDayFirst);
+        ResultsImportRequest back;
+        back.path = "export.csv";
+        back.layout.thisYear = 2030;
+        const ResultsPlan plan = planResultsImport(memory, back, lottery, kDayFirst, {}, kToday);
+        ASSERT_EQ(plan.problem, "");
+        EXPECT_TRUE(plan.refused.empty());
+        ScriptedPrompt prompt;
+        DrawList again;
+        commitResultsImport(HistoryImportTarget{memory, prompt, lottery, kDayFirst, again}, plan,
+                            HistoryMerge::Duplicates::Ask);
+        ASSERT_EQ(again.size(), got.draws.size());
+        for (size_t i = 0; i < again.size(); ++i)
+            ASSERT_EQ(std::memcmp(&again[i], &got.draws[i], sizeof(DrawRecord)), 0)
+                << again[i].date;
         all[l.stem] = std::move(got);
     }
     // The caveats of the sources, as the importer reports them.
@@ -123,6 +140,13 @@ TEST(RealResultsImport, EveryFileImportsUnaidedIntoItsLottery) {
     EXPECT_EQ(all["nytake5"].repeats, 2);
     EXPECT_EQ(all["nytake5"].extra, 108);
     EXPECT_EQ(all["pl649"].refused, 150);  // the draws before 1960
+    // Winners and payouts travel where the files name them.
+    for (const char* stem : {"uk659", "euromill", "frloto", "frloto49"}) {
+        int paid = 0;
+        for (const DrawRecord& d : all[stem].draws)
+            for (const PrizePair& p : d.prizes) paid += p.winners > 0 && p.winnings > 0;
+        EXPECT_GT(paid, 50) << stem;
+    }
 }
 
 }  // namespace
