@@ -109,6 +109,17 @@ std::string nextTitle(const std::string& title) {
     return stem + std::to_string(n + 1);
 }
 
+// The name in the data folder of a file imported as `name`: a file there of
+// that name in any case, else a line set file in the program's form
+// ("Kellines.649"), else the name in lower case.
+std::string dataFolderName(FileSystem& fs, const std::string& name) {
+    const std::string wanted = lower(name);
+    for (const std::string& held : fs.list(name))
+        if (lower(held) == wanted) return held;
+    if (wanted.rfind("kellines.", 0) == 0) return "Kellines." + wanted.substr(9);
+    return wanted;
+}
+
 }  // namespace
 
 std::string workingFilePattern(WorkingFileKind kind, const LotteryDefinition& lot) {
@@ -276,7 +287,7 @@ std::optional<std::string> workingFileImportProblem(const std::string& path,
 bool importWorkingFile(Workspace& ws, const std::string& path) {
     FileSystem& fs = ws.fs();
     UserPrompt& prompt = ws.prompt();
-    const std::string name = lower(fileNameOf(path));
+    const std::string name = dataFolderName(fs, fileNameOf(path));
     if (isLineSetFileName(name) && fs.exists(name)) {
         if (prompt.askOkCancel(formatNumbered(kAppendQuestion, fs.displayPath(path).c_str(),
                                               fs.displayPath(name).c_str())) != Answer::Ok)
@@ -289,7 +300,7 @@ bool importWorkingFile(Workspace& ws, const std::string& path) {
     if (!isLineSetFileName(name) && !confirmReplace(fs, prompt, path, name)) return false;
     if (!copyWorkingFile(fs, prompt, path, name)) return false;
     prompt.inform(formatNumbered(kCopiedIn, fs.displayPath(path).c_str()));
-    if (extensionOf(name) == "kel") {
+    if (lower(extensionOf(name)) == "kel") {
         // The history file name inside the record is kept lower-case.
         std::string bytes;
         if (readWholeFile(fs, name, bytes) && bytes.size() >= kLotteryRecordSize)
@@ -302,7 +313,7 @@ bool importWorkingFile(Workspace& ws, const std::string& path) {
                 }
             }
     }
-    if (ws.hasLottery() && name == lower(fieldText(ws.lottery().historyFile))) {
+    if (ws.hasLottery() && lower(name) == lower(fieldText(ws.lottery().historyFile))) {
         // The current lottery's history was replaced: it is read again.
         WorkspaceState& s = st(ws);
         const int before = ws.drawCount();

@@ -78,7 +78,9 @@ std::optional<std::string> workingFileImportProblem(const std::string& path,
 bool isLineSetFileName(const std::string& name);
 
 // Import a Working File, once the file passed the check: copies `path` into the
-// data folder under its lower-cased name (a line set file that exists there
+// data folder under its lower-cased name (a file of that name in any case that
+// is there already keeps its name, a line set file is named "Kellines.NNN" as
+// the program names it; a line set file that exists there
 // already: string 241, then its sets are appended), reports strings 131 / 244.
 // A copied lottery file gets its history file name lower-cased; a copied
 // history file of the current lottery is loaded at once. True when copied.

@@ -5,6 +5,7 @@
 #include "gui/lines/line_commands.h"
 #include "gui/lottery/lottery_commands.h"
 #include "gui/stats/stats_commands.h"
+#include "gui/transfer/working_file_commands.h"
 #include "gui/ui/help_commands.h"
 #include "gui/ui/window_commands.h"
 
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<CommandProvider>> makeCommandProviders() {
     list.push_back(std::make_unique<FilterCommands>());
     list.push_back(std::make_unique<LineCommands>());
     list.push_back(std::make_unique<HistoryCommands>());
+    list.push_back(std::make_unique<WorkingFileCommands>());
     list.push_back(std::make_unique<StatsCommands>());
     list.push_back(std::make_unique<WindowCommands>());
     list.push_back(std::make_unique<HelpCommands>());
