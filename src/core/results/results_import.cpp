@@ -523,8 +523,9 @@ ResultsImportResult commitResultsImport(const HistoryImportTarget& target, const
                                result.added == 1 ? "" : "s", result.replaced,
                                result.skipped + result.unchanged);
     if (result.refused)
-        result.message += strprintf(" %d row%s of the file refused.", result.refused,
-                                    result.refused == 1 ? " was" : "s were");
+        result.message += strprintf(" %d row%s of the file %s refused.", result.refused,
+                                    result.refused == 1 ? "" : "s",
+                                    result.refused == 1 ? "was" : "were");
     return result;
 }
 

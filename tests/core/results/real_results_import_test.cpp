@@ -56,6 +56,7 @@ Imported importSteps(const LotteryDefinition& lottery, const std::vector<Step>& 
         const ResultsPlan plan =
             planResultsImport(disk, request, lottery, kDayFirst, out.draws, kToday);
         if (!plan.problem.empty()) out.problems.push_back(std::string(s.file) + ": " + plan.problem);
+        for (const std::string& q : plan.layout.questions) ADD_FAILURE() << s.file << ": " << q;
         out.repeats += plan.repeats;
         out.refused += static_cast<int>(plan.refused.size());
         out.extra += plan.extraNumbers;
