@@ -21,6 +21,7 @@
 #include "gui/ui/splash_window.h"
 #include "screenshots/filter_screenshots.h"
 #include "screenshots/shooter.h"
+#include "screenshots/transfer_screenshots.h"
 
 namespace sorvanta::gui {
 namespace {
@@ -139,6 +140,7 @@ int takeScreenshots(CMainFrame& frame, const QString& folder) {
         shoot.dialog(d, QStringLiteral("set-draws-to-play"));
     }
     shootHistoryDialogs(frame, shoot);
+    shootTransferDialogs(frame, shoot);
     shoot.commandDialog(frame, cmd::kAbout, QStringLiteral("about"));
     {
         SplashWindow splash;

@@ -133,8 +133,8 @@ CKelResultsImport::CKelResultsImport(Workspace& ws, const QString& path,
     form->addRow(QStringLiteral("&Dates:"), dateFormat_);
     form->addRow(QStringLiteral("First &row:"), header_);
     form->addRow(QStringLiteral("&Columns:"), columns_);
-    form->addRow(QStringLiteral("Date &range:"), range);
-    if (ws.lottery().bonusBallsDrawn > 0) form->addRow(QStringLiteral("B&onus file:"), bonusRow);
+    form->addRow(QStringLiteral("Date range:"), range);
+    if (ws.lottery().bonusBallsDrawn > 0) form->addRow(QStringLiteral("Bonus file:"), bonusRow);
     else {
         bonusFile_->hide();
         browse->hide();
@@ -252,7 +252,10 @@ bool CKelResultsImport::plan() {
     progress.reset();
     if (result.stopped) return false;
     plan_ = std::move(result);
-    if (!columns_->isModified()) columns_->setText(fromCore(columnSpecOf(plan_.layout)));
+    if (!columns_->isModified()) {
+        columns_->setText(fromCore(columnSpecOf(plan_.layout)));
+        columns_->setCursorPosition(0);
+    }
     showPlan();
     return true;
 }
