@@ -27,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CalendarDate today{1, 1, 2030};
     const ResultsPlan plan = planResultsImport(fs, request, lottery, dateOrder, draws, today);
     planSummary(plan);
-    const ResultsImportResult r = commitResultsImport(
-        HistoryImportTarget{fs, prompt, lottery, dateOrder, draws}, plan,
-        HistoryMerge::Duplicates::Ask);
+    const ResultsImportResult r =
+        commitResultsImport(HistoryImportTarget{fs, prompt, lottery, dateOrder, draws}, plan,
+                            HistoryMerge::Duplicates::Ask);
     if (r.outcome == ResultsImportResult::Outcome::Imported) {
         DrawList loaded;
         loadHistory(fs, prompt, lottery, dateOrder, {}, loaded);

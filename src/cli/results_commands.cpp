@@ -59,9 +59,8 @@ nlohmann::json detectedJson(const ResultsPlan& plan) {
     nlohmann::json columns = nlohmann::json::array();
     for (size_t c = 0; c < plan.layout.columns.size(); ++c) {
         const ResultsColumn& col = plan.layout.columns[c];
-        nlohmann::json j = {{"column", c + 1},
-                            {"header", utf8(col.header)},
-                            {"role", columnRoleName(col.role)}};
+        nlohmann::json j = {
+            {"column", c + 1}, {"header", utf8(col.header)}, {"role", columnRoleName(col.role)}};
         if (col.slot >= 0) j["category"] = prizeSlotName(col.slot);
         columns.push_back(j);
     }
@@ -161,8 +160,9 @@ void runImportCsv(const CommonOptions& options, const ImportCsvOptions& o) {
         report["replaced"] = r.replaced;
         report["skipped"] = r.skipped;
         if (!session.json())
-            std::cout << r.message << " History: "
-                      << session.pathOf(fieldText(ws.lottery().historyFile)) << "\n";
+            std::cout << r.message
+                      << " History: " << session.pathOf(fieldText(ws.lottery().historyFile))
+                      << "\n";
     }
     if (session.json()) {
         printJson(std::cout, report);
@@ -177,7 +177,8 @@ void runImportCsv(const CommonOptions& options, const ImportCsvOptions& o) {
         std::cout << request.path << ":" << plan.refused[i].line << ": "
                   << utf8(plan.refused[i].reason) << "\n";
     if (plan.refused.size() > shown)
-        std::cout << "(" << plan.refused.size() - shown << " more refused rows; --json lists all)\n";
+        std::cout << "(" << plan.refused.size() - shown
+                  << " more refused rows; --json lists all)\n";
 }
 
 void runExportCsv(const CommonOptions& options, const std::string& file) {
@@ -214,7 +215,8 @@ void setupResultsCommands(CLI::App& app, CommonOptions& options) {
                     "Dates the history holds with another draw: accept (replace them) or "
                     "reject (keep them); default: accept")
         ->check(CLI::IsMember({"accept", "reject"}));
-    imp->add_flag("--dry-run", o->dryRun, "Show what was detected and would be done; change nothing");
+    imp->add_flag("--dry-run", o->dryRun,
+                  "Show what was detected and would be done; change nothing");
     imp->callback([&options, o] { runImportCsv(options, *o); });
 
     auto exportFile = std::make_shared<std::string>();

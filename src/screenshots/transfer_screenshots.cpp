@@ -64,8 +64,8 @@ void shootTransferDialogs(CMainFrame& frame, Shooter& shoot) {
     shoot.commandDialog(frame, cmd::kExportWorkingFile, QStringLiteral("file-to-copy"));
     {
         QStringList titles;
-        for (const std::string& t : workingFileTitles(
-                 ws.fs(), workingFilePattern(WorkingFileKind::Lottery, ws.lottery())))
+        for (const std::string& t :
+             workingFileTitles(ws.fs(), workingFilePattern(WorkingFileKind::Lottery, ws.lottery())))
             titles << fromCore(t);
         CKelGetfile d(titles, &frame);
         shoot.dialog(d, QStringLiteral("select-file"));

@@ -50,8 +50,7 @@ struct TransferFixture {
         backup = data.path() + QStringLiteral("-backup");
         QDir().mkpath(backup);
         p.frame().services().chooseFile = [this](const QString& title, const QString& start,
-                                                 const QString& filter, bool save,
-                                                 const QString&) {
+                                                 const QString& filter, bool save, const QString&) {
             asked.push_back({title, start, filter, save});
             if (answers.empty()) return QString();
             const QString a = answers.front();
@@ -60,8 +59,12 @@ struct TransferFixture {
         };
         return true;
     }
-    QString inData(const char* name) const { return data.path() + QLatin1Char('/') + QLatin1String(name); }
-    QString inBackup(const char* name) const { return backup + QLatin1Char('/') + QLatin1String(name); }
+    QString inData(const char* name) const {
+        return data.path() + QLatin1Char('/') + QLatin1String(name);
+    }
+    QString inBackup(const char* name) const {
+        return backup + QLatin1Char('/') + QLatin1String(name);
+    }
 };
 
 // Answers "File to Copy" with kind `kind` (object name).
@@ -176,10 +179,12 @@ private slots:
     void lineSetsAreAppendedWithRenamedTitles() {
         TransferFixture t;
         QVERIFY(t.start());
-        writeBytes(t.inData("Kellines.649"), "\r\n[Week]\r\n 1\t 2\t 3\t 4\t 5\t 6\r\n\r\n"
-                                             "[Week2]\r\n 7\t 8\t 9\t10\t11\t12\r\n\r\n");
-        writeBytes(t.inBackup("Kellines.649"), "\r\n[Week]\r\n13\t14\t15\t16\t17\t18\r\n\r\n"
-                                               "[Week2]\r\n19\t20\t21\t22\t23\t24\r\n\r\n");
+        writeBytes(t.inData("Kellines.649"),
+                   "\r\n[Week]\r\n 1\t 2\t 3\t 4\t 5\t 6\r\n\r\n"
+                   "[Week2]\r\n 7\t 8\t 9\t10\t11\t12\r\n\r\n");
+        writeBytes(t.inBackup("Kellines.649"),
+                   "\r\n[Week]\r\n13\t14\t15\t16\t17\t18\r\n\r\n"
+                   "[Week2]\r\n19\t20\t21\t22\t23\t24\r\n\r\n");
         t.answers = {t.inBackup("Kellines.649")};
         t.p.prompt.queue(Answer::Ok);
         t.p.frame().runCommand(cmd::kImportWorkingFile);

@@ -1,8 +1,8 @@
 #include "core/base/file_system.h"
 
 #include <fcntl.h>
-#include <sys/time.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>

@@ -26,7 +26,8 @@ HistoryMerge::HistoryMerge(const HistoryImportTarget& target)
       lot_(target.lottery),
       dateOrder_(target.dateOrder),
       draws_(target.draws) {
-    for (const DrawRecord& d : draws_) existingKeys_.insert(dateKey(d.date, d.drawOfDay, dateOrder_));
+    for (const DrawRecord& d : draws_)
+        existingKeys_.insert(dateKey(d.date, d.drawOfDay, dateOrder_));
 }
 
 void HistoryMerge::setDuplicates(Duplicates d) {

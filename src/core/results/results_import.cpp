@@ -103,9 +103,9 @@ bool Planner::readBonusFile() {
     const ResultsLayout& bl = plan_.bonusLayout;
     const std::vector<int> cols = bl.columnsOf(ColumnRole::Bonus);
     if (!bl.hasDate() || static_cast<int>(cols.size()) != lot_.bonusBallsDrawn) {
-        plan_.problem = strprintf(
-            "The bonus file holds no date and %d bonus number column%s that can be read.",
-            lot_.bonusBallsDrawn, lot_.bonusBallsDrawn == 1 ? "" : "s");
+        plan_.problem =
+            strprintf("The bonus file holds no date and %d bonus number column%s that can be read.",
+                      lot_.bonusBallsDrawn, lot_.bonusBallsDrawn == 1 ? "" : "s");
         return false;
     }
     for (size_t r = static_cast<size_t>(bl.firstDataRow); r < bonusTable_->rows.size(); ++r) {
@@ -132,8 +132,7 @@ bool Planner::readNumbers(int r, const ResultsRow& row, ColumnRole role, int cou
         const int c = cols[static_cast<size_t>(i)];
         const std::string_view text = trimCell(cellAt(row, c));
         if (text.empty()) {
-            refuse(r, strprintf("no %s number in %s", what,
-                                columnLabel(plan_.layout, c).c_str()));
+            refuse(r, strprintf("no %s number in %s", what, columnLabel(plan_.layout, c).c_str()));
             return false;
         }
         const auto v = ballValue(text);
@@ -278,16 +277,17 @@ void Planner::settle(std::vector<Candidate>& candidates) {
         up += b > a;
         down += b < a;
     }
-    plan_.order = down == 0                  ? ResultsPlan::Order::OldestFirst
-                  : up == 0                  ? ResultsPlan::Order::NewestFirst
-                  : up > 20 * down           ? ResultsPlan::Order::OldestFirst
-                  : down > 20 * up           ? ResultsPlan::Order::NewestFirst
-                                             : ResultsPlan::Order::Unordered;
+    plan_.order = down == 0        ? ResultsPlan::Order::OldestFirst
+                  : up == 0        ? ResultsPlan::Order::NewestFirst
+                  : up > 20 * down ? ResultsPlan::Order::OldestFirst
+                  : down > 20 * up ? ResultsPlan::Order::NewestFirst
+                                   : ResultsPlan::Order::Unordered;
     if (plan_.order == ResultsPlan::Order::NewestFirst)
         std::reverse(candidates.begin(), candidates.end());
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        return dayNumber(a.date) < dayNumber(b.date);
-    });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) {
+                         return dayNumber(a.date) < dayNumber(b.date);
+                     });
 
     const bool multi = lot_.multipleDailyDraws != 0;
     const bool drawColumn = plan_.layout.count(ColumnRole::DrawOfDay) > 0;
@@ -312,8 +312,8 @@ void Planner::settle(std::vector<Candidate>& candidates) {
             return s.drawOfDay == d.drawOfDay;
         });
         if (taken || (multi && d.drawOfDay > 9)) {
-            refuse(c.row, multi ? strprintf("a second draw %d on %s with other numbers", d.drawOfDay,
-                                            isoDate(c.date).c_str())
+            refuse(c.row, multi ? strprintf("a second draw %d on %s with other numbers",
+                                            d.drawOfDay, isoDate(c.date).c_str())
                                 : strprintf("a second draw on %s with other numbers (the lottery "
                                             "draws once a day)",
                                             isoDate(c.date).c_str()));
@@ -468,8 +468,8 @@ std::string planSummary(const ResultsPlan& plan) {
         out += strprintf("%d draw%s the history holds already.\n", plan.unchanged,
                          plan.unchanged == 1 ? "" : "s");
     if (plan.repeats)
-        out += strprintf("%d repeated row%s left out.\n", plan.repeats,
-                         plan.repeats == 1 ? "" : "s");
+        out +=
+            strprintf("%d repeated row%s left out.\n", plan.repeats, plan.repeats == 1 ? "" : "s");
     if (plan.outsideRange)
         out += strprintf("%d row%s outside the date range left out.\n", plan.outsideRange,
                          plan.outsideRange == 1 ? "" : "s");
@@ -519,13 +519,13 @@ ResultsImportResult commitResultsImport(const HistoryImportTarget& target, const
         }
         result.outcome = ResultsImportResult::Outcome::Imported;
     }
-    result.message = strprintf("%d draw%s added, %d replaced, %d left as they were.", result.added,
-                               result.added == 1 ? "" : "s", result.replaced,
-                               result.skipped + result.unchanged);
+    result.message =
+        strprintf("%d draw%s added, %d replaced, %d left as they were.", result.added,
+                  result.added == 1 ? "" : "s", result.replaced, result.skipped + result.unchanged);
     if (result.refused)
-        result.message += strprintf(" %d row%s of the file %s refused.", result.refused,
-                                    result.refused == 1 ? "" : "s",
-                                    result.refused == 1 ? "was" : "were");
+        result.message +=
+            strprintf(" %d row%s of the file %s refused.", result.refused,
+                      result.refused == 1 ? "" : "s", result.refused == 1 ? "was" : "were");
     return result;
 }
 
@@ -547,8 +547,7 @@ std::string resultsCsvText(const LotteryDefinition& lot, const DrawList& draws, 
         if (lot.multipleDailyDraws) out += strprintf(",%d", d.drawOfDay);
         for (int i = 0; i < lot.ballsDrawn && i < 6; ++i) out += strprintf(",%d", d.numbers[i]);
         for (int i = 0; i < lot.bonusBallsDrawn && i < 2; ++i) out += strprintf(",%d", d.bonus[i]);
-        for (int s : slots)
-            out += strprintf(",%d,%d", d.prizes[s].winners, d.prizes[s].winnings);
+        for (int s : slots) out += strprintf(",%d,%d", d.prizes[s].winners, d.prizes[s].winnings);
         out += "\n";
     }
     return out;

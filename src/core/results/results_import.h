@@ -40,9 +40,9 @@ struct ResultsImportRequest {
 
 // A row that does not become a draw, and why.
 struct ResultsRefusal {
-    int line = 0;         // the row's line in the file (from 1)
-    std::string text;     // the row's cells joined by the separator
-    std::string reason;   // "number 52 is out of range 1-49", ...
+    int line = 0;        // the row's line in the file (from 1)
+    std::string text;    // the row's cells joined by the separator
+    std::string reason;  // "number 52 is out of range 1-49", ...
 };
 
 struct ResultsPlan {

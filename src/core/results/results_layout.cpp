@@ -61,8 +61,8 @@ DateShape dateShape(std::string_view text) {
 int dateHeaderScore(std::string_view words) {
     int score = 0;
     if (anyWord(words, {"date", "datum", "data", "fecha", "dated", "drawn", "draw"})) score += 2;
-    if (anyWord(words, {"forclusion", "claim", "claims", "expiry", "expires", "expire",
-                        "deadline", "closing", "close", "until", "valid", "payment", "paid"}))
+    if (anyWord(words, {"forclusion", "claim", "claims", "expiry", "expires", "expire", "deadline",
+                        "closing", "close", "until", "valid", "payment", "paid"}))
         score -= 5;
     return score;
 }
@@ -81,8 +81,8 @@ struct NumberStats {
     int minValue = INT_MAX;
     int maxValue = 0;
     int distinct = 0;
-    int steps = 0;     // consecutive pairs of values
-    int unitSteps = 0; // pairs one apart, all in one direction
+    int steps = 0;      // consecutive pairs of values
+    int unitSteps = 0;  // pairs one apart, all in one direction
 };
 
 NumberStats numberStats(const std::vector<const ResultsRow*>& rows, int c) {
@@ -118,28 +118,30 @@ NumberStats numberStats(const std::vector<const ResultsRow*>& rows, int c) {
 
 // Header words of columns that never hold balls.
 bool neverBalls(std::string_view words) {
-    return anyWord(words, {"id",    "seq",    "sequence", "product",    "game",   "machine",
-                           "set",   "drum",   "week",     "weekday",    "year",   "month",
-                           "day",   "jour",   "annee",    "tirage",     "cycle",  "draw",
-                           "draws", "index",  "row",      "line",       "page",   "sorteo",
-                           "ziehung", "concurso", "multiplier", "megaplier", "powerplay",
-                           "winners", "prize", "jackpot"});
+    return anyWord(words, {"id",      "seq",      "sequence",   "product",   "game",      "machine",
+                           "set",     "drum",     "week",       "weekday",   "year",      "month",
+                           "day",     "jour",     "annee",      "tirage",    "cycle",     "draw",
+                           "draws",   "index",    "row",        "line",      "page",      "sorteo",
+                           "ziehung", "concurso", "multiplier", "megaplier", "powerplay", "winners",
+                           "prize",   "jackpot"});
 }
 bool otherNumbers(std::string_view words) {
     return anyWord(words, {"superzahl", "joker", "jokerplus", "plus", "extra", "second", "2nd",
                            "kicker", "spiel", "super", "bis"});
 }
 bool bonusNumbers(std::string_view words) {
-    return anyWord(words, {"bonus", "bonusball", "bonusnumber", "supp", "supps", "supplementary",
-                           "supplementaire", "complementaire", "compl", "chance", "etoile",
-                           "etoiles", "star", "stars", "lucky", "luckystar", "euro", "euros",
-                           "eurozahl", "eurozahlen", "zusatzzahl", "powerball", "pb", "megaball",
-                           "mega", "additional", "special", "sb", "bb"});
+    return anyWord(
+        words,
+        {"bonus",          "bonusball",      "bonusnumber", "supp",      "supps",  "supplementary",
+         "supplementaire", "complementaire", "compl",       "chance",    "etoile", "etoiles",
+         "star",           "stars",          "lucky",       "luckystar", "euro",   "euros",
+         "eurozahl",       "eurozahlen",     "zusatzzahl",  "powerball", "pb",     "megaball",
+         "mega",           "additional",     "special",     "sb",        "bb"});
 }
 bool mainNumbers(std::string_view words) {
-    return anyWord(words, {"num", "number", "numbers", "ball", "balls", "boule", "boules", "n",
-                           "no", "nr", "zahl", "zahlen", "numero", "numeros", "liczba", "liczby",
-                           "winning", "main", "drawn", "lz", "wn"});
+    return anyWord(words, {"num",    "number", "numbers", "ball", "balls",  "boule",  "boules",
+                           "n",      "no",     "nr",      "zahl", "zahlen", "numero", "numeros",
+                           "liczba", "liczby", "winning", "main", "drawn",  "lz",     "wn"});
 }
 
 std::string rangeText(const std::vector<int>& cols) {
@@ -200,7 +202,9 @@ private:
     void describe();
 
     ColumnRole& role(int c) { return layout_.columns[static_cast<size_t>(c)].role; }
-    bool free(int c) const { return layout_.columns[static_cast<size_t>(c)].role == ColumnRole::Ignore; }
+    bool free(int c) const {
+        return layout_.columns[static_cast<size_t>(c)].role == ColumnRole::Ignore;
+    }
     int columns() const { return static_cast<int>(layout_.columns.size()); }
     void ask(std::string q) { layout_.questions.push_back(std::move(q)); }
     void note(std::string n) { layout_.notes.push_back(std::move(n)); }
@@ -251,11 +255,13 @@ void Detector::findHeader() {
         int r = 0;
         while (static_cast<size_t>(r) < rows.size() && static_cast<size_t>(r) < kHeaderLook) {
             int numeric = 0;
-            for (const auto& cell : rows[static_cast<size_t>(r)].cells) numeric += startsNumeric(cell);
+            for (const auto& cell : rows[static_cast<size_t>(r)].cells)
+                numeric += startsNumeric(cell);
             if (numeric >= 2) break;
             ++r;
         }
-        layout_.firstDataRow = static_cast<size_t>(r) < rows.size() && r < static_cast<int>(kHeaderLook) ? r : 0;
+        layout_.firstDataRow =
+            static_cast<size_t>(r) < rows.size() && r < static_cast<int>(kHeaderLook) ? r : 0;
     }
 }
 
@@ -340,7 +346,8 @@ void Detector::findDate() {
     }
     if (firstAbove12 > 0 && secondAbove12 > 0) {
         layout_.dateFormat = dmy.size() >= mdy.size() ? DateFormat::DMY : DateFormat::MDY;
-        ask(strprintf("Some dates read as day/month/year and others as month/day/year: check the "
+        ask(
+            strprintf("Some dates read as day/month/year and others as month/day/year: check the "
                       "date format (%s is used).",
                       dateFormatName(layout_.dateFormat)));
         return;
@@ -354,7 +361,8 @@ void Detector::findDate() {
         dateNote_ = " (the draws fall on the same weekdays)";
     } else {
         layout_.dateFormat = o_.preferMonthFirst ? DateFormat::MDY : DateFormat::DMY;
-        ask(strprintf("The dates read as day/month/year and as month/day/year alike: check the "
+        ask(
+            strprintf("The dates read as day/month/year and as month/day/year alike: check the "
                       "date format (%s is used).",
                       dateFormatName(layout_.dateFormat)));
     }
@@ -370,7 +378,8 @@ bool Detector::findSplitDate() {
             ++nonEmpty;
             ok += test(t) ? 1 : 0;
         }
-        return nonEmpty > 0 && ok * 10 >= nonEmpty * 9 && nonEmpty * 2 >= static_cast<int>(data_.size());
+        return nonEmpty > 0 && ok * 10 >= nonEmpty * 9 &&
+               nonEmpty * 2 >= static_cast<int>(data_.size());
     };
     auto isYear = [](std::string_view t) {
         const auto v = countValue(t);
@@ -443,7 +452,8 @@ void Detector::findDrawOfDay() {
                            (hasWord(w, "daily") && hasWord(w, "draw"));
         if (!named || !free(c)) continue;
         const NumberStats s = numberStats(data_, c);
-        if (s.nonEmpty > 0 && s.balls * 10 >= s.nonEmpty * 9 && s.minValue >= 1 && s.maxValue <= 9) {
+        if (s.nonEmpty > 0 && s.balls * 10 >= s.nonEmpty * 9 && s.minValue >= 1 &&
+            s.maxValue <= 9) {
             role(c) = ColumnRole::DrawOfDay;
             return;
         }
@@ -468,7 +478,7 @@ void Detector::findPrizes() {
             if (t.empty()) continue;
             ++nonEmpty;
             figures += h.kind == PrizeHeader::Kind::Winners ? countValue(t).has_value()
-                                                              : amountValue(t).has_value();
+                                                            : amountValue(t).has_value();
         }
         if (nonEmpty > 0 && figures * 10 < nonEmpty * 9) continue;
         ranked = ranked || h.rank > 0 || h.slot >= 0;
@@ -509,8 +519,8 @@ void Detector::findPrizes() {
         col.slot = key.second;
     }
     if (unranked > 0)
-        note(strprintf("%d prize column%s of ranks the lottery does not pay %s not read.",
-                       unranked, unranked == 1 ? "" : "s", unranked == 1 ? "is" : "are"));
+        note(strprintf("%d prize column%s of ranks the lottery does not pay %s not read.", unranked,
+                       unranked == 1 ? "" : "s", unranked == 1 ? "is" : "are"));
 }
 
 void Detector::findNumbers() {
@@ -538,7 +548,7 @@ void Detector::findNumbers() {
         if (!w.empty() && neverBalls(w) && !bonusNumbers(w)) continue;
         const NumberStats s = numberStats(rows, c);
         if (s.nonEmpty == 0 || s.balls * 10 < s.nonEmpty * 9 || s.maxValue > 99) continue;
-        if (s.nonEmpty >= 5 && s.distinct < 2) continue;             // a constant
+        if (s.nonEmpty >= 5 && s.distinct < 2) continue;                // a constant
         if (s.steps >= 4 && s.unitSteps * 10 >= s.steps * 9) continue;  // a counter
         Candidate cand{c, s, Candidate::Plain};
         if (!w.empty()) {
@@ -577,8 +587,9 @@ void Detector::findNumbers() {
             used.insert(c.column);
         }
     // A file of bonus numbers only (a second file of the same draws).
-    const int plainOrNamed = static_cast<int>(std::count_if(
-        candidates.begin(), candidates.end(), [](const Candidate& c) { return c.kind != Candidate::Other; }));
+    const int plainOrNamed = static_cast<int>(
+        std::count_if(candidates.begin(), candidates.end(),
+                      [](const Candidate& c) { return c.kind != Candidate::Other; }));
     if (b > 0 && plainOrNamed == b && plainOrNamed < k &&
         std::none_of(candidates.begin(), candidates.end(),
                      [](const Candidate& c) { return c.kind == Candidate::Main; })) {
@@ -605,7 +616,8 @@ void Detector::findNumbers() {
         if (words_[static_cast<size_t>(c.column)].empty()) unnamedLeft = true;
     }
     if (!layout_.bonusOnly && static_cast<int>(mains.size()) < k)
-        ask(strprintf("The file holds %d column%s of numbers and the lottery draws %d main "
+        ask(
+            strprintf("The file holds %d column%s of numbers and the lottery draws %d main "
                       "numbers: choose the columns of the numbers.",
                       static_cast<int>(mains.size()), mains.size() == 1 ? "" : "s", k));
     if (!layout_.bonusOnly && static_cast<int>(bonuses.size()) < b) layout_.missingBonus = true;
@@ -621,9 +633,10 @@ void Detector::applyChoices() {
         col.role = ch.role;
         col.slot = ch.slot;
     }
-    const bool prizesChosen = std::any_of(o_.columns->begin(), o_.columns->end(), [](const ColumnChoice& c) {
-        return c.role == ColumnRole::Winners || c.role == ColumnRole::Amount;
-    });
+    const bool prizesChosen =
+        std::any_of(o_.columns->begin(), o_.columns->end(), [](const ColumnChoice& c) {
+            return c.role == ColumnRole::Winners || c.role == ColumnRole::Amount;
+        });
     if (!prizesChosen) findPrizes();
     if (layout_.count(ColumnRole::Date) == 1) {
         // The date format of the chosen column, unless one is given.
@@ -654,9 +667,10 @@ void Detector::applyChoices() {
             layout_.dateFormat = DateFormat::DMY;
         else {
             layout_.dateFormat = o_.preferMonthFirst ? DateFormat::MDY : DateFormat::DMY;
-            ask(strprintf("The dates read as day/month/year and as month/day/year alike: "
-                              "check the date format (%s is used).",
-                              dateFormatName(layout_.dateFormat)));
+            ask(
+                strprintf("The dates read as day/month/year and as month/day/year alike: "
+                          "check the date format (%s is used).",
+                          dateFormatName(layout_.dateFormat)));
         }
     }
     if (!layout_.hasDate())
@@ -687,7 +701,8 @@ void Detector::describe() {
         note(strprintf("Draw of the day: %s.",
                        columnLabel(layout_, layout_.columnsOf(ColumnRole::DrawOfDay)[0]).c_str()));
     if (layout_.count(ColumnRole::Main) > 0)
-        note(strprintf("Main numbers: column%s %s.", layout_.count(ColumnRole::Main) == 1 ? "" : "s",
+        note(strprintf("Main numbers: column%s %s.",
+                       layout_.count(ColumnRole::Main) == 1 ? "" : "s",
                        rangeText(layout_.columnsOf(ColumnRole::Main)).c_str()));
     if (layout_.count(ColumnRole::Bonus) > 0)
         note(strprintf("Bonus numbers: column%s %s%s.",
@@ -699,15 +714,17 @@ void Detector::describe() {
         std::set<int> slots;
         for (const auto& c : layout_.columns)
             if (c.role == ColumnRole::Winners || c.role == ColumnRole::Amount) slots.insert(c.slot);
-        note(strprintf("Prizes: %d column%s for %d prize categor%s.", prizes, prizes == 1 ? "" : "s",
-                       static_cast<int>(slots.size()), slots.size() == 1 ? "y" : "ies"));
+        note(strprintf("Prizes: %d column%s for %d prize categor%s.", prizes,
+                       prizes == 1 ? "" : "s", static_cast<int>(slots.size()),
+                       slots.size() == 1 ? "y" : "ies"));
     }
     for (int c = 0; c < columns(); ++c) {
         const ResultsColumn& col = layout_.columns[static_cast<size_t>(c)];
         if (col.role != ColumnRole::Extra) continue;
-        note(strprintf("%s holds numbers (%d to %d) that the lottery has no place for; they are "
-                       "not imported.",
-                       columnLabel(layout_, c).c_str(), col.minValue, col.maxValue));
+        note(
+            strprintf("%s holds numbers (%d to %d) that the lottery has no place for; they are "
+                      "not imported.",
+                      columnLabel(layout_, c).c_str(), col.minValue, col.maxValue));
     }
 }
 
@@ -742,8 +759,8 @@ const char* columnRoleName(ColumnRole role) {
 }
 
 int ResultsLayout::count(ColumnRole role) const {
-    return static_cast<int>(std::count_if(columns.begin(), columns.end(),
-                                          [role](const ResultsColumn& c) { return c.role == role; }));
+    return static_cast<int>(std::count_if(
+        columns.begin(), columns.end(), [role](const ResultsColumn& c) { return c.role == role; }));
 }
 
 std::vector<int> ResultsLayout::columnsOf(ColumnRole role) const {
@@ -760,10 +777,9 @@ bool ResultsLayout::hasDate() const {
 }
 
 std::string columnLabel(const ResultsLayout& layout, int column) {
-    const std::string header =
-        column >= 0 && static_cast<size_t>(column) < layout.columns.size()
-            ? layout.columns[static_cast<size_t>(column)].header
-            : std::string();
+    const std::string header = column >= 0 && static_cast<size_t>(column) < layout.columns.size()
+                                   ? layout.columns[static_cast<size_t>(column)].header
+                                   : std::string();
     return header.empty() ? strprintf("column %d", column + 1)
                           : strprintf("column %d \"%s\"", column + 1, header.c_str());
 }
@@ -772,7 +788,8 @@ std::optional<CalendarDate> rowDate(const ResultsRow& row, const ResultsLayout& 
                                     bool* impossible) {
     if (impossible) *impossible = false;
     const std::vector<int> date = layout.columnsOf(ColumnRole::Date);
-    if (date.size() == 1) return dateValue(cellAt(row, date[0]), layout.dateFormat, layout.thisYear, impossible);
+    if (date.size() == 1)
+        return dateValue(cellAt(row, date[0]), layout.dateFormat, layout.thisYear, impossible);
     const std::vector<int> d = layout.columnsOf(ColumnRole::Day);
     const std::vector<int> m = layout.columnsOf(ColumnRole::Month);
     const std::vector<int> y = layout.columnsOf(ColumnRole::Year);
@@ -814,10 +831,10 @@ std::optional<std::vector<ColumnChoice>> parseColumnSpec(std::string_view spec,
         std::string cols = item.substr(colon + 1);
         int slot = -1;
         ColumnRole role = ColumnRole::Ignore;
-        static const ColumnRole kRoles[] = {ColumnRole::Date,  ColumnRole::Day,     ColumnRole::Month,
-                                            ColumnRole::Year,  ColumnRole::DrawOfDay, ColumnRole::Main,
-                                            ColumnRole::Bonus, ColumnRole::Winners, ColumnRole::Amount,
-                                            ColumnRole::Ignore};
+        static const ColumnRole kRoles[] = {
+            ColumnRole::Date,      ColumnRole::Day,   ColumnRole::Month, ColumnRole::Year,
+            ColumnRole::DrawOfDay, ColumnRole::Main,  ColumnRole::Bonus, ColumnRole::Winners,
+            ColumnRole::Amount,    ColumnRole::Ignore};
         bool known = false;
         for (ColumnRole r : kRoles)
             if (name == columnRoleName(r)) {
@@ -831,9 +848,8 @@ std::optional<std::vector<ColumnChoice>> parseColumnSpec(std::string_view spec,
         }
         if (role == ColumnRole::Winners || role == ColumnRole::Amount) {
             const size_t eq = cols.find('=');
-            const auto s = eq == std::string::npos
-                               ? std::nullopt
-                               : parsePrizeSlot(cols.substr(eq + 1), lottery);
+            const auto s = eq == std::string::npos ? std::nullopt
+                                                   : parsePrizeSlot(cols.substr(eq + 1), lottery);
             if (!s) {
                 error = "\"" + item + "\" needs =CATEGORY, such as =5+1, =6 or =jackpot";
                 return std::nullopt;
@@ -848,8 +864,7 @@ std::optional<std::vector<ColumnChoice>> parseColumnSpec(std::string_view spec,
             error = "\"" + item + "\": columns are numbers from 1, N or N-M";
             return std::nullopt;
         }
-        for (auto c = *first; c <= *last; ++c)
-            out.push_back({static_cast<int>(c - 1), role, slot});
+        for (auto c = *first; c <= *last; ++c) out.push_back({static_cast<int>(c - 1), role, slot});
     }
     if (out.empty()) {
         error = "no columns given";

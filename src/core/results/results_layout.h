@@ -17,9 +17,9 @@ namespace sorvanta {
 // values for a given lottery shape, or set by the user.
 
 enum class ColumnRole : std::uint8_t {
-    Ignore,     // not read
-    Date,       // the whole date in one cell
-    Day,        // a date written in three cells
+    Ignore,  // not read
+    Date,    // the whole date in one cell
+    Day,     // a date written in three cells
     Month,
     Year,
     DrawOfDay,  // the number of the draw within its day (1..9)
@@ -61,8 +61,8 @@ std::string columnSpecOf(const ResultsLayout& layout);
 
 // What detection may be told.
 struct ResultsLayoutOptions {
-    std::optional<bool> header;             // the first row is (not) a header
-    std::optional<DateFormat> dateFormat;   // dates are in this form
+    std::optional<bool> header;                        // the first row is (not) a header
+    std::optional<DateFormat> dateFormat;              // dates are in this form
     std::optional<std::vector<ColumnChoice>> columns;  // the date, draw, number and prize columns
     // The prize categories of ranks 1, 2, ... (slots); empty: rankedPrizeCategories.
     std::vector<int> prizeRanks;
@@ -74,8 +74,8 @@ struct ResultsLayoutOptions {
 };
 
 struct ResultsLayout {
-    int headerRow = -1;     // the header's index in the table's rows, -1 without
-    int firstDataRow = 0;   // the rows before it are the header and lines above it
+    int headerRow = -1;                  // the header's index in the table's rows, -1 without
+    int firstDataRow = 0;                // the rows before it are the header and lines above it
     std::vector<ResultsColumn> columns;  // one per column of the table
     DateFormat dateFormat = DateFormat::DMY;
     int thisYear = 2024;

@@ -18,10 +18,10 @@ double chanceOf(const LotteryDefinition& lot, int correct, int bonus) {
         const int s = lot.bonusSetSize;
         const double mainPart =
             static_cast<double>(binomial(k, correct) * binomial(n - k, k - correct)) / lines;
-        const double bonusPart = b == 0 ? 1.0
-                                        : static_cast<double>(binomial(b, bonus) *
-                                                              binomial(s - b, b - bonus)) /
-                                              static_cast<double>(binomial(s, b));
+        const double bonusPart =
+            b == 0 ? 1.0
+                   : static_cast<double>(binomial(b, bonus) * binomial(s - b, b - bonus)) /
+                         static_cast<double>(binomial(s, b));
         return mainPart * bonusPart;
     }
     // Bonus balls from the same drum: the line's numbers fall among the k drawn,
@@ -72,15 +72,14 @@ std::vector<RankedCategory> rankedPrizeCategories(const LotteryDefinition& lot) 
     for (const PrizeCategory& c : prizeCategories()) {
         if (!(lot.prizeFlags & c.bit)) continue;
         if (c.correct == lot.ballsDrawn && c.bonus == jb) continue;  // the jackpot itself
-        out.push_back({prizeSlot(c.correct, c.bonus), c.correct, c.bonus,
-                       chanceOf(lot, c.correct, c.bonus)});
+        out.push_back(
+            {prizeSlot(c.correct, c.bonus), c.correct, c.bonus, chanceOf(lot, c.correct, c.bonus)});
     }
     std::stable_sort(out.begin(), out.end(), [](const RankedCategory& a, const RankedCategory& b) {
         if (a.chance != b.chance) return a.chance < b.chance;
         return a.correct != b.correct ? a.correct > b.correct : a.bonus > b.bonus;
     });
-    out.insert(out.begin(),
-               {kJackpotSlot, lot.ballsDrawn, jb, chanceOf(lot, lot.ballsDrawn, jb)});
+    out.insert(out.begin(), {kJackpotSlot, lot.ballsDrawn, jb, chanceOf(lot, lot.ballsDrawn, jb)});
     return out;
 }
 
@@ -114,13 +113,12 @@ std::optional<int> parsePrizeSlot(std::string_view text, const LotteryDefinition
 
 PrizeHeader classifyPrizeHeader(std::string_view words, const LotteryDefinition& lot) {
     PrizeHeader h;
-    const bool winners =
-        anyWord(words, {"winners", "winner", "gagnant", "gagnants", "gewinner", "anzahl",
-                        "ganadores", "vincitori", "wins"});
+    const bool winners = anyWord(words, {"winners", "winner", "gagnant", "gagnants", "gewinner",
+                                         "anzahl", "ganadores", "vincitori", "wins"});
     const bool amount =
-        anyWord(words, {"prize", "prizes", "payout", "payouts", "rapport", "rapports", "amount",
-                        "gain", "gains", "quote", "quoten", "quota", "dividend", "dividends",
-                        "pays", "montant", "prix", "premio", "jackpot", "payment"});
+        anyWord(words, {"prize", "prizes",  "payout", "payouts", "rapport", "rapports", "amount",
+                        "gain",  "gains",   "quote",  "quoten",  "quota",   "dividend", "dividends",
+                        "pays",  "montant", "prix",   "premio",  "jackpot", "payment"});
     if (!winners && !amount) return h;
     h.kind = winners ? PrizeHeader::Kind::Winners : PrizeHeader::Kind::Amount;
     h.excluded = anyWord(words, {"second", "2nd", "codes", "code", "joker", "jokerplus",
@@ -130,9 +128,9 @@ PrizeHeader classifyPrizeHeader(std::string_view words, const LotteryDefinition&
     // A rank: a rank word with a number after it.
     const auto w = wordsOf(words);
     for (size_t i = 0; i + 1 < w.size(); ++i) {
-        static const char* const kRankWords[] = {"rang", "rank", "tier", "division", "div",
-                                                 "klasse", "class", "gk", "category",
-                                                 "categorie", "cat", "level", "grade"};
+        static const char* const kRankWords[] = {"rang",   "rank",  "tier", "division", "div",
+                                                 "klasse", "class", "gk",   "category", "categorie",
+                                                 "cat",    "level", "grade"};
         if (std::find_if(std::begin(kRankWords), std::end(kRankWords),
                          [&](const char* r) { return w[i] == r; }) == std::end(kRankWords))
             continue;

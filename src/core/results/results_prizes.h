@@ -39,8 +39,8 @@ std::optional<int> parsePrizeSlot(std::string_view text, const LotteryDefinition
 struct PrizeHeader {
     enum class Kind { None, Winners, Amount };
     Kind kind = Kind::None;
-    int rank = 0;       // "rang 3", "rank 3", "division 3": 3
-    int slot = -1;      // a category named outright ("5+1 winners", "Match 6")
+    int rank = 0;   // "rang 3", "rank 3", "division 3": 3
+    int slot = -1;  // a category named outright ("5+1 winners", "Match 6")
     bool jackpot = false;
     bool excluded = false;   // a second draw, codes or a side game: not this draw's prizes
     bool preferred = false;  // "en europe", "total": preferred to a regional count

@@ -76,9 +76,9 @@ bool decode(std::string_view bytes, const ResultsReadOptions& options, std::stri
     if (bomUtf8) bytes.remove_prefix(3);
     bool multibyte = false;
     const bool utf8 = validUtf8(bytes, multibyte);
-    encoding = bomUtf8                ? TextEncoding::Utf8WithBom
-               : utf8 && multibyte    ? TextEncoding::Utf8
-                                      : TextEncoding::Cp1252;
+    encoding = bomUtf8             ? TextEncoding::Utf8WithBom
+               : utf8 && multibyte ? TextEncoding::Utf8
+                                   : TextEncoding::Cp1252;
     if (options.encoding) encoding = *options.encoding;
     if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8WithBom)
         text = utf8ToLatin1(bytes);
@@ -378,24 +378,26 @@ std::string resultsReadMessage(const ResultsRead& read, const std::string& fileL
         case ResultsReadProblem::None:
             return {};
         case ResultsReadProblem::CannotRead:
-            return read.error.errorText.empty()
-                       ? strprintf("%s: the file cannot be read.", f)
-                       : strprintf("%s: the file cannot be read: %s.", f,
-                                   read.error.errorText.c_str());
+            return read.error.errorText.empty() ? strprintf("%s: the file cannot be read.", f)
+                                                : strprintf("%s: the file cannot be read: %s.", f,
+                                                            read.error.errorText.c_str());
         case ResultsReadProblem::Empty:
             return strprintf("%s: the file is empty.", f);
         case ResultsReadProblem::TooLarge:
-            return strprintf("%s: the file is larger than %d MB, which no results file is; it "
-                             "was not read.",
-                             f, static_cast<int>(kResultsFileSizeLimit / (1024 * 1024)));
+            return strprintf(
+                "%s: the file is larger than %d MB, which no results file is; it "
+                "was not read.",
+                f, static_cast<int>(kResultsFileSizeLimit / (1024 * 1024)));
         case ResultsReadProblem::NotText:
-            return strprintf("%s: the file is not a text file; results must be a CSV or text "
-                             "file.",
-                             f);
+            return strprintf(
+                "%s: the file is not a text file; results must be a CSV or text "
+                "file.",
+                f);
         case ResultsReadProblem::OneColumn:
-            return strprintf("%s: every line holds a single value; a results file needs a date "
-                             "and the numbers drawn on each line.",
-                             f);
+            return strprintf(
+                "%s: every line holds a single value; a results file needs a date "
+                "and the numbers drawn on each line.",
+                f);
     }
     return {};
 }

@@ -37,8 +37,8 @@ struct ResultsRow {
 
 struct ResultsTable {
     TextEncoding encoding = TextEncoding::Cp1252;
-    char separator = ',';  // ',', ';', '\t', '|', or ' ' for runs of blanks
-    bool quoted = false;   // some fields were in double quotes
+    char separator = ',';          // ',', ';', '\t', '|', or ' ' for runs of blanks
+    bool quoted = false;           // some fields were in double quotes
     std::vector<ResultsRow> rows;  // the file's rows that hold any text, in file order
     int columns = 0;               // cells of the longest row
     // The fields that hold several numbers apart by blanks ("14 19 20 23 55 57")

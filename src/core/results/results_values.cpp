@@ -14,17 +14,19 @@ bool isDigit(char c) {
 }
 bool isLetter(char c) {
     const auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= 0xC0 && u != 0xD7 && u != 0xF7);
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') ||
+           (u >= 0xC0 && u != 0xD7 && u != 0xF7);
 }
 
 // Lower case without accents, for code page 1252 letters.
 char plainLower(char c) {
     const auto u = static_cast<unsigned char>(c);
     if (u < 0x80) return static_cast<char>(std::tolower(u));
-    static const char* const kFrom = "\xC0\xC1\xC2\xC3\xC4\xC5\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF"
-                                     "\xD1\xD2\xD3\xD4\xD5\xD6\xD9\xDA\xDB\xDC\xDD"
-                                     "\xE0\xE1\xE2\xE3\xE4\xE5\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF"
-                                     "\xF1\xF2\xF3\xF4\xF5\xF6\xF9\xFA\xFB\xFC\xFD\xFF";
+    static const char* const kFrom =
+        "\xC0\xC1\xC2\xC3\xC4\xC5\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF"
+        "\xD1\xD2\xD3\xD4\xD5\xD6\xD9\xDA\xDB\xDC\xDD"
+        "\xE0\xE1\xE2\xE3\xE4\xE5\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF"
+        "\xF1\xF2\xF3\xF4\xF5\xF6\xF9\xFA\xFB\xFC\xFD\xFF";
     static const char* const kTo = "aaaaaaceeeeiiiinooooouuuuyaaaaaaceeeeiiiinooooouuuuyy";
     const char* at = std::strchr(kFrom, c);
     if (at) return kTo[at - kFrom];
@@ -70,9 +72,9 @@ std::string_view trimCell(std::string_view text) {
 
 std::optional<int> ballValue(std::string_view text) {
     std::string_view t = trimCell(text);
-    if (t.size() >= 2 && ((t.front() == '(' && t.back() == ')') ||
-                          (t.front() == '[' && t.back() == ']') ||
-                          (t.front() == '{' && t.back() == '}')))
+    if (t.size() >= 2 &&
+        ((t.front() == '(' && t.back() == ')') || (t.front() == '[' && t.back() == ']') ||
+         (t.front() == '{' && t.back() == '}')))
         t = trimCell(t.substr(1, t.size() - 2));
     else if (!t.empty() && t.front() == '+')
         t = trimCell(t.substr(1));
@@ -112,8 +114,8 @@ std::optional<std::int64_t> amountValue(std::string_view text, char decimal) {
             point = p;
     }
     std::string_view whole = point == std::string_view::npos ? t : t.substr(0, point);
-    std::string_view fraction = point == std::string_view::npos ? std::string_view{}
-                                                                : t.substr(point + 1);
+    std::string_view fraction =
+        point == std::string_view::npos ? std::string_view{} : t.substr(point + 1);
     std::string digits;
     for (char c : whole) {
         if (isDigit(c))
@@ -155,9 +157,9 @@ std::optional<DateFormat> parseDateFormatName(std::string_view name) {
     if (n == "dmy" || n == "ddmmyyyy" || n == "ddmmyy") return DateFormat::DMY;
     if (n == "mdy" || n == "mmddyyyy" || n == "mmddyy") return DateFormat::MDY;
     if (n == "ymd") return DateFormat::YMD;
-    if (n == "yyyymmdd") return name.find_first_of("-/.") == std::string_view::npos
-                                    ? DateFormat::Compact
-                                    : DateFormat::YMD;
+    if (n == "yyyymmdd")
+        return name.find_first_of("-/.") == std::string_view::npos ? DateFormat::Compact
+                                                                   : DateFormat::YMD;
     if (n == "auto") return DateFormat::Auto;
     return std::nullopt;
 }

@@ -48,10 +48,10 @@ std::optional<DateFormat> parseDateFormatName(std::string_view name);
 // What a cell that may hold a date is made of: its numbers in order and a
 // month given by name. Day names and other words are passed over.
 struct DateParts {
-    std::vector<int> numbers;    // at most three, each up to 8 digits
-    std::vector<int> digits;     // the digit count of each number
-    int namedMonth = 0;          // 1..12 when a month name was there
-    bool otherText = false;      // words that are neither day nor month names
+    std::vector<int> numbers;  // at most three, each up to 8 digits
+    std::vector<int> digits;   // the digit count of each number
+    int namedMonth = 0;        // 1..12 when a month name was there
+    bool otherText = false;    // words that are neither day nor month names
 };
 DateParts dateParts(std::string_view text);
 

@@ -304,7 +304,8 @@ bool importWorkingFile(Workspace& ws, const std::string& path) {
         // The history file name inside the record is kept lower-case.
         std::string bytes;
         if (readWholeFile(fs, name, bytes) && bytes.size() >= kLotteryRecordSize)
-            if (auto record = parseLotteryRecord(std::string_view(bytes).substr(0, kLotteryRecordSize))) {
+            if (auto record =
+                    parseLotteryRecord(std::string_view(bytes).substr(0, kLotteryRecordSize))) {
                 const std::string history = lower(fieldText(record->historyFile));
                 if (history != fieldText(record->historyFile)) {
                     setFieldText(record->historyFile, history);

@@ -91,8 +91,8 @@ CKelResultsImport::CKelResultsImport(Workspace& ws, const QString& path,
                            QStringLiteral("yyyymmdd")});
     header_ = new QComboBox(settings);
     header_->setObjectName(QStringLiteral("headerRow"));
-    header_->addItems({QStringLiteral("Detect"), QStringLiteral("Column names"),
-                       QStringLiteral("A draw")});
+    header_->addItems(
+        {QStringLiteral("Detect"), QStringLiteral("Column names"), QStringLiteral("A draw")});
     columns_ = new QLineEdit(settings);
     columns_->setObjectName(QStringLiteral("columns"));
     columns_->setToolTip(
@@ -134,7 +134,8 @@ CKelResultsImport::CKelResultsImport(Workspace& ws, const QString& path,
     form->addRow(QStringLiteral("First &row:"), header_);
     form->addRow(QStringLiteral("&Columns:"), columns_);
     form->addRow(QStringLiteral("Date range:"), range);
-    if (ws.lottery().bonusBallsDrawn > 0) form->addRow(QStringLiteral("Bonus file:"), bonusRow);
+    if (ws.lottery().bonusBallsDrawn > 0)
+        form->addRow(QStringLiteral("Bonus file:"), bonusRow);
     else {
         bonusFile_->hide();
         browse->hide();
@@ -233,8 +234,8 @@ bool CKelResultsImport::plan() {
     const CalendarDate day = today();
     task.start(
         [&](Task::Control& c) {
-            result = planResultsFile(ws_, request, day, &c.flag(),
-                                     [&](int p) { c.progress(p, 0); });
+            result =
+                planResultsFile(ws_, request, day, &c.flag(), [&](int p) { c.progress(p, 0); });
         },
         TaskCallbacks{[&](int p, std::int64_t) { percent = p; }, [&] { done = true; }});
     QProgressDialog progress(QStringLiteral("Reading the results file..."), QStringLiteral("Stop"),
@@ -303,9 +304,9 @@ void CKelResultsImport::showPlan() {
         rowLabels << QString::number(row.line);
         const bool refused = refusedLines.count(row.line) != 0;
         for (int c = 0; c < t.columns; ++c) {
-            auto* item = new QTableWidgetItem(
-                c < static_cast<int>(row.cells.size()) ? fromCore(row.cells[static_cast<size_t>(c)])
-                                                       : QString());
+            auto* item = new QTableWidgetItem(c < static_cast<int>(row.cells.size())
+                                                  ? fromCore(row.cells[static_cast<size_t>(c)])
+                                                  : QString());
             const ColumnRole role = c < static_cast<int>(layout.columns.size())
                                         ? layout.columns[static_cast<size_t>(c)].role
                                         : ColumnRole::Ignore;

@@ -34,8 +34,8 @@ class CKelResultsImport : public CKelDlg {
     Q_OBJECT
 public:
     // `chooseFile` picks the bonus file (empty for Cancel).
-    CKelResultsImport(Workspace& ws, const QString& path,
-                      std::function<QString()> chooseBonusFile, QWidget* parent = nullptr);
+    CKelResultsImport(Workspace& ws, const QString& path, std::function<QString()> chooseBonusFile,
+                      QWidget* parent = nullptr);
 
     // Reads the file with the settings shown; false when the user stopped it.
     bool plan();

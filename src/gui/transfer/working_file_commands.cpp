@@ -93,12 +93,12 @@ void importWorkingFile(CommandContext& c) {
     c.refreshAll();
     const std::string dataFolder = toUtf8(c.services().dataFolder);
     for (;;) {
-        const QString path = c.services().chooseFile(fromCore(numberedString(kImportTitle)),
-                                                     searchDir(c),
-                                                     dialogFilter(numberedString(kImportFilter)),
-                                                     false, QString());
+        const QString path =
+            c.services().chooseFile(fromCore(numberedString(kImportTitle)), searchDir(c),
+                                    dialogFilter(numberedString(kImportFilter)), false, QString());
         if (path.isEmpty()) return;
-        const std::string source = toUtf8(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+        const std::string source =
+            toUtf8(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
         if (const auto problem = workingFileImportProblem(source, dataFolder)) {
             ws.prompt().inform(*problem, MessageIcon::Warning);
             continue;

@@ -55,14 +55,15 @@ Imported importSteps(const LotteryDefinition& lottery, const std::vector<Step>& 
         request.layout.thisYear = 2030;
         const ResultsPlan plan =
             planResultsImport(disk, request, lottery, kDayFirst, out.draws, kToday);
-        if (!plan.problem.empty()) out.problems.push_back(std::string(s.file) + ": " + plan.problem);
+        if (!plan.problem.empty())
+            out.problems.push_back(std::string(s.file) + ": " + plan.problem);
         for (const std::string& q : plan.layout.questions) ADD_FAILURE() << s.file << ": " << q;
         out.repeats += plan.repeats;
         out.refused += static_cast<int>(plan.refused.size());
         out.extra += plan.extraNumbers;
-        const ResultsImportResult r = commitResultsImport(
-            HistoryImportTarget{memory, prompt, lottery, kDayFirst, out.draws}, plan,
-            HistoryMerge::Duplicates::Ask);
+        const ResultsImportResult r =
+            commitResultsImport(HistoryImportTarget{memory, prompt, lottery, kDayFirst, out.draws},
+                                plan, HistoryMerge::Duplicates::Ask);
         EXPECT_NE(r.outcome, ResultsImportResult::Outcome::Aborted) << s.file;
     }
     EXPECT_TRUE(prompt.log.empty()) << prompt.texts().front();
@@ -94,8 +95,7 @@ TEST(RealResultsImport, EveryFileImportsUnaidedIntoItsLottery) {
           {"euromillions/euromillions_202002.csv"}}},
         {"eurojack", {{"eurojackpot/eurojackpot_draws.csv"}}},
         {"de6aus49", {{"german-lotto-6aus49/lotto_draws.csv"}}},
-        {"frloto",
-         {{"french-loto/nouveau_loto_09_05_2016.csv"}, {"french-loto/loto_201911.csv"}}},
+        {"frloto", {{"french-loto/nouveau_loto_09_05_2016.csv"}, {"french-loto/loto_201911.csv"}}},
         {"frloto49", {{"french-loto/loto.csv"}}},
         {"tx650", {{tx, "", "", "2000-07-15"}}},
         {"tx654", {{tx, "", "2000-07-16", "2003-05-06"}, {tx, "", "2006-04-23", ""}}},

@@ -1,6 +1,7 @@
+#include "core/results/results_import.h"
+
 #include <gtest/gtest.h>
 
-#include "core/results/results_import.h"
 #include "support/lottery_fixtures.h"
 #include "support/memory_file_system.h"
 #include "support/scripted_prompt.h"
@@ -39,8 +40,11 @@ TEST(ResultsImport, BadFilesGetOneMessageAndChangeNothing) {
         const char* message;
     } cases[] = {
         {"empty", "", "the file is empty"},
-        {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0", 20) +
-                       std::string(200, '\0'),
+        {"binary",
+         std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0",
+                     20) +
+             std::string(200, '\0'),
          "not a text file"},
         {"one column", "12\n13\n14\n15\n", "single value"},
         {"too large", fiftyMb, "larger than 16 MB"},
@@ -80,7 +84,7 @@ TEST(ResultsImport, RowsAreRefusedWithTheirReasons) {
         "23/12/2023;41;42;43;44;45;46;47\n"
         "30/12/2023;1;12;23;34;45;46;7\n"
         "06/01/2024;1;2;3;4;5;6;7\n"
-        "13/01/2024;1;2;3;4;5;5;7\n"    // twice the same number
+        "13/01/2024;1;2;3;4;5;5;7\n"      // twice the same number
         "20/01/2024;8;9;10;11;12;13;8\n"  // bonus among the main numbers
         "27/01/2024;1;2;3;4;5;6;7\n"
         "27/01/2024;1;2;3;4;5;6;7\n"    // a repeat

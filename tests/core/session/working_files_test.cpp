@@ -96,20 +96,24 @@ TEST_F(WorkingFiles, ConfirmReplaceAndExport) {
 
 // Line sets appended to a line file of the same name: taken titles are renamed.
 TEST_F(WorkingFiles, LineSetsAppendWithRenamedTitles) {
-    fs.files["Kellines.649"] = "\r\n[Week]\r\n 1\t 2\t 3\t 4\t 5\t 6\r\n\r\n[Week2]\r\n 7\t 8\t 9\t10\t11\t12\r\n\r\n";
+    fs.files["Kellines.649"] =
+        "\r\n[Week]\r\n 1\t 2\t 3\t 4\t 5\t 6\r\n\r\n[Week2]\r\n 7\t 8\t 9\t10\t11\t12\r\n\r\n";
     fs.files["/backup/Kellines.649"] =
         "\r\n[Week]\r\n13\t14\t15\t16\t17\t18\r\n\r\n[Week2]\r\n19\t20\t21\t22\t23\t24\r\n\r\n"
         "[Fresh]\r\n25\t26\t27\t28\t29\t30\r\n\r\n[broken\r\n31\t32\t33\t34\t35\t36\r\n";
     prompt.queue(Answer::Ok);
     ASSERT_TRUE(importWorkingFile(ws, "/backup/Kellines.649"));
-    EXPECT_TRUE(prompt.saw("The lines held in file\n\n/backup/Kellines.649\n\nwill be appended to "
-                           "any lines already held in file Kellines.649."));
-    EXPECT_TRUE(prompt.saw("The line sets in file /backup/Kellines.649\nhave been copied to file "
-                           "Kellines.649."));
-    EXPECT_EQ(fs.files["Kellines.649"],
-              "\r\n[Week]\r\n 1\t 2\t 3\t 4\t 5\t 6\r\n\r\n[Week2]\r\n 7\t 8\t 9\t10\t11\t12\r\n\r\n"
-              "\r\n[Week1]\r\n13\t14\t15\t16\t17\t18\r\n\r\n[Week3]\r\n19\t20\t21\t22\t23\t24\r\n\r\n"
-              "[Fresh]\r\n25\t26\t27\t28\t29\t30\r\n\r\n");
+    EXPECT_TRUE(
+        prompt.saw("The lines held in file\n\n/backup/Kellines.649\n\nwill be appended to "
+                   "any lines already held in file Kellines.649."));
+    EXPECT_TRUE(
+        prompt.saw("The line sets in file /backup/Kellines.649\nhave been copied to file "
+                   "Kellines.649."));
+    EXPECT_EQ(
+        fs.files["Kellines.649"],
+        "\r\n[Week]\r\n 1\t 2\t 3\t 4\t 5\t 6\r\n\r\n[Week2]\r\n 7\t 8\t 9\t10\t11\t12\r\n\r\n"
+        "\r\n[Week1]\r\n13\t14\t15\t16\t17\t18\r\n\r\n[Week3]\r\n19\t20\t21\t22\t23\t24\r\n\r\n"
+        "[Fresh]\r\n25\t26\t27\t28\t29\t30\r\n\r\n");
     // Cancel appends nothing; a line file that is not there yet is copied.
     const std::string before = fs.files["Kellines.649"];
     prompt.queue(Answer::Cancel);
@@ -128,7 +132,8 @@ TEST_F(WorkingFiles, ImportedHistoryOfTheCurrentLotteryIsLoaded) {
     ASSERT_EQ(ws.drawCount(), 0);
     ASSERT_TRUE(importWorkingFile(ws, "/backup/uk649.hst"));
     EXPECT_EQ(ws.drawCount(), 12);
-    EXPECT_TRUE(prompt.saw("File /backup/uk649.hst has been copied to the Vandor working directory."));
+    EXPECT_TRUE(
+        prompt.saw("File /backup/uk649.hst has been copied to the Vandor working directory."));
 
     LotteryDefinition other = testing::makeLottery("mylotto", "Mine", 45, 6, 0);
     setFieldText(other.historyFile, "MyLotto.HST");
