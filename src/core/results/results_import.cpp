@@ -538,7 +538,10 @@ std::string resultsCsvText(const LotteryDefinition& lot, const DrawList& draws, 
     for (int i = 1; i <= lot.bonusBallsDrawn; ++i) out += strprintf(",bonus %d", i);
     for (int s : slots) {
         const std::string name = s == kJackpotSlot ? "jackpot" : "match " + prizeSlotName(s);
-        out += ",winners " + name + ",prize " + name;
+        out += ",winners ";
+        out += name;
+        out += ",prize ";
+        out += name;
     }
     out += "\n";
     for (auto it = draws.rbegin(); it != draws.rend(); ++it) {

@@ -113,7 +113,7 @@ std::string nextTitle(const std::string& title) {
 // that name in any case, else a line set file in the program's form
 // ("Kellines.649"), else the name in lower case.
 std::string dataFolderName(FileSystem& fs, const std::string& name) {
-    const std::string wanted = lower(name);
+    std::string wanted = lower(name);
     for (const std::string& held : fs.list(name))
         if (lower(held) == wanted) return held;
     if (wanted.rfind("kellines.", 0) == 0) return "Kellines." + wanted.substr(9);
