@@ -23,6 +23,7 @@
 #include "screenshots/reduction_screenshots.h"
 #include "screenshots/line_screenshots.h"
 #include "screenshots/shooter.h"
+#include "screenshots/transfer_screenshots.h"
 
 namespace sorvanta::gui {
 namespace {
@@ -143,6 +144,7 @@ int takeScreenshots(CMainFrame& frame, const QString& folder) {
         shoot.dialog(d, QStringLiteral("set-draws-to-play"));
     }
     shootHistoryDialogs(frame, shoot);
+    shootTransferDialogs(frame, shoot);
     shoot.commandDialog(frame, cmd::kAbout, QStringLiteral("about"));
     {
         SplashWindow splash;

@@ -82,7 +82,8 @@ private slots:
                  texts({"&Line Analyser", "-", "&History", "&Winning Numbers", "Winning &Filters",
                         "-", "F&ilters Window", "-", "&Group Statistics", "&Draws Statistics",
                         "&Number Statistics", "Number &Pairs", "Number &Triads", "-",
-                        "&Import History Data", "&Export History Data"}));
+                        "&Import History Data", "&Export History Data", "Import &Results File...",
+                        "Export Results &File..."}));
         // Without xdg-email in this environment the support mail is not offered.
         const QStringList help = entries(topMenu(f, QStringLiteral("&Help")));
         QCOMPARE(help.first(), QStringLiteral("&Contents"));

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -266,6 +267,24 @@ void DiskFileSystem::makeWritable(const std::string& name) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && !(st.st_mode & S_IWUSR))
         ::chmod(path.c_str(), st.st_mode | S_IWUSR);
+}
+
+std::optional<FileSystem::FileTime> DiskFileSystem::fileTime(const std::string& name) {
+    struct stat st {};
+    if (::stat(resolve(name).c_str(), &st) != 0) return std::nullopt;
+    struct tm t {};
+    if (!::localtime_r(&st.st_mtime, &t)) return std::nullopt;
+    return FileTime{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+}
+
+void DiskFileSystem::copyStatus(const std::string& from, const std::string& name) {
+    struct stat st {};
+    const std::string source = resolve(from);
+    const std::string target = resolve(name);
+    if (::stat(source.c_str(), &st) != 0) return;
+    const struct timeval times[2] = {{st.st_atime, 0}, {st.st_mtime, 0}};
+    ::utimes(target.c_str(), times);
+    ::chmod(target.c_str(), st.st_mode & 07777);
 }
 
 }  // namespace sorvanta

@@ -58,6 +58,20 @@ public:
     virtual void makeWritable(const std::string& name) { (void)name; }
     // The full path of a name, for messages.
     virtual std::string displayPath(const std::string& name) const { return name; }
+    // The local time of a file's last change; nullopt when unknown.
+    struct FileTime {
+        int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    };
+    virtual std::optional<FileTime> fileTime(const std::string& name) {
+        (void)name;
+        return std::nullopt;
+    }
+    // Gives `name` the times and permissions of `from` (a copy keeps the status of
+    // its source; no-op where there is none).
+    virtual void copyStatus(const std::string& from, const std::string& name) {
+        (void)from;
+        (void)name;
+    }
 };
 
 // Reads a whole file. False (with *error) when it cannot be opened or read.
@@ -105,6 +119,8 @@ public:
     std::vector<std::string> list(std::string_view suffix) override;
     void makeWritable(const std::string& name) override;
     std::string displayPath(const std::string& name) const override;
+    std::optional<FileTime> fileTime(const std::string& name) override;
+    void copyStatus(const std::string& from, const std::string& name) override;
 
     std::string resolve(const std::string& name) const;
 

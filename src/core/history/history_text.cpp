@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <new>
 #include <optional>
-#include <set>
 
 #include "core/base/byte_io.h"
 #include "core/base/file_error.h"
@@ -170,21 +169,11 @@ std::string historyFormatExplanation(const LotteryDefinition& lot, int dateOrder
     return formatNumbered(id, pattern, multi ? "-d" : "", pattern, daily.c_str());
 }
 
-Choice duplicateDateChoice(const std::string& dateText) {
-    Choice c;
-    c.id = "duplicate-date";
-    c.text = formatNumbered(37, dateText.c_str());
-    c.options = {"&Accept the new entry", "Accept all &duplicate entries",
-                 "&Reject all duplicate entrties", "&Cancel history import"};
-    c.defaultIndex = kDuplicateAcceptThis;
-    return c;
-}
-
 namespace {
 
 // One import of a history text file into a target history: the file's lines
 // are read one by one (readLine), each draw that passes every check waits in
-// `waiting_`, and the history changes only in the final merge.
+// the merge, and the history changes only when the merge commits.
 class HistoryImport {
 public:
     HistoryImport(const HistoryImportTarget& target, const std::string& path,
@@ -193,15 +182,12 @@ public:
           prompt_(target.prompt),
           lot_(target.lottery),
           dateOrder_(target.dateOrder),
-          draws_(target.draws),
           path_(path),
           today_(today),
           fileLabel_(fileLabel.empty() ? path : fileLabel),
           wanted_(lot_.ballsDrawn + lot_.bonusBallsDrawn),
-          valueCount_(historyTextPrizeOffsets(lot_).size()) {
-        for (const DrawRecord& d : draws_)
-            existingKeys_.insert(dateKey(d.date, d.drawOfDay, dateOrder_));
-    }
+          valueCount_(historyTextPrizeOffsets(lot_).size()),
+          merge_(target) {}
 
     HistoryImportResult run();
 
@@ -214,15 +200,11 @@ private:
     // number and what is wrong with it after the text.
     Step refuse(const std::string& line, int stringId, const char* reason,
                 const std::string& detail);
-    // A date the history holds already: the Duplicate Date choice. Sets `replaces`
-    // when the draw is to replace the stored one; Next with `skip` for a rejected one.
-    Step settleDuplicate(const std::string& shownDate, bool& replaces, bool& skip);
     // False with `detail` saying what is wrong.
     bool readNumbers(const std::vector<std::string_view>& tokens, DrawRecord& draw,
                      std::string& detail) const;
     bool readValues(const std::vector<std::string_view>& tokens, DrawRecord& draw,
                     std::string& detail) const;
-    bool merge();
     Step stop(std::string reason) {
         result_.abortReason = std::move(reason);
         return Step::Stop;
@@ -232,21 +214,15 @@ private:
     UserPrompt& prompt_;
     const LotteryDefinition& lot_;
     const int dateOrder_;
-    DrawList& draws_;
     const std::string& path_;
     const CalendarDate& today_;
     const std::string fileLabel_;
     const int wanted_;         // main and bonus numbers of a line
     const size_t valueCount_;  // prize values of a line that has them
 
+    HistoryMerge merge_;
     HistoryImportResult result_;
     int lineNo_ = 0;
-    std::set<int> existingKeys_;
-    DrawList waiting_;
-    std::set<int> waitingKeys_;
-    std::set<int> replaceKeys_;
-    bool acceptAll_ = false;
-    bool rejectAll_ = false;
 };
 
 HistoryImportResult HistoryImport::run() {
@@ -267,6 +243,7 @@ HistoryImportResult HistoryImport::run() {
             if (readLine(line) == Step::Stop) {
                 result_.outcome = Outcome::Aborted;
                 result_.abortLine = lineNo_;
+                result_.skipped = merge_.skippedCount();
                 return result_;
             }
         }
@@ -278,7 +255,7 @@ HistoryImportResult HistoryImport::run() {
             return result_;
         }
         file.reset();
-        if (!merge()) {
+        if (!merge_.commit()) {
             result_.outcome = Outcome::SaveFailed;
             return result_;
         }
@@ -290,8 +267,9 @@ HistoryImportResult HistoryImport::run() {
         return result_;
     }
     result_.outcome = Outcome::Imported;
-    result_.imported = static_cast<int>(waiting_.size());
-    result_.replaced = static_cast<int>(replaceKeys_.size());
+    result_.imported = merge_.waitingCount();
+    result_.replaced = merge_.replacedCount();
+    result_.skipped = merge_.skippedCount();
     prompt_.inform(formatNumbered(246, result_.imported));
     return result_;
 }
@@ -301,7 +279,7 @@ HistoryImport::Step HistoryImport::refuse(const std::string& line, int stringId,
     const std::string text = formatNumbered(stringId, line.c_str()) +
                              strprintf("\n\nLine %d: %s.", lineNo_, detail.c_str());
     if (prompt_.askOkCancel(text, MessageIcon::Warning) == Answer::Cancel) return stop(reason);
-    ++result_.skipped;
+    merge_.countSkipped();
     return Step::Next;
 }
 
@@ -326,12 +304,10 @@ HistoryImport::Step HistoryImport::readLine(const std::string& line) {
     const std::string shownDate = dateWithDraw(dateText, date.drawOfDay, lot_);
 
     // 3. A date already in the history.
-    bool replaces = false;
-    if (existingKeys_.count(key)) {
-        bool skip = false;
-        if (settleDuplicate(shownDate, replaces, skip) == Step::Stop) return Step::Stop;
-        if (skip) return Step::Next;
-    }
+    const HistoryMerge::Settled settled = merge_.settle(key, shownDate);
+    if (settled == HistoryMerge::Settled::Stop)
+        return stop("cancelled at the duplicate date " + shownDate);
+    if (settled == HistoryMerge::Settled::Skip) return Step::Next;
 
     // 4. The numbers.
     DrawRecord draw = emptyDrawRecord();
@@ -345,7 +321,7 @@ HistoryImport::Step HistoryImport::readLine(const std::string& line) {
         return refuse(line, 276, "invalid payout values", detail);
 
     // 6. The same draw twice in the file.
-    if (waitingKeys_.count(key)) {
+    if (merge_.waiting(key)) {
         prompt_.inform(formatNumbered(199, fileLabel_.c_str(), shownDate.c_str()),
                        MessageIcon::Warning);
         return stop("two entries for " + shownDate);
@@ -353,32 +329,7 @@ HistoryImport::Step HistoryImport::readLine(const std::string& line) {
 
     // 7. The draw waits for the merge; an accepted duplicate replaces the
     // existing draw only now that its line has passed every check.
-    waiting_.push_back(draw);
-    waitingKeys_.insert(key);
-    if (replaces) replaceKeys_.insert(key);
-    return Step::Next;
-}
-
-HistoryImport::Step HistoryImport::settleDuplicate(const std::string& shownDate, bool& replaces,
-                                                   bool& skip) {
-    if (rejectAll_) {
-        ++result_.skipped;
-        skip = true;
-        return Step::Next;
-    }
-    if (!acceptAll_) {
-        const int choice = prompt_.choose(duplicateDateChoice(shownDate));
-        if (choice < 0 || choice == kDuplicateCancel)
-            return stop("cancelled at the duplicate date " + shownDate);
-        if (choice == kDuplicateRejectAll) {
-            rejectAll_ = true;
-            ++result_.skipped;
-            skip = true;
-            return Step::Next;
-        }
-        if (choice == kDuplicateAcceptAll) acceptAll_ = true;
-    }
-    replaces = true;
+    merge_.add(draw, key, settled == HistoryMerge::Settled::Replace);
     return Step::Next;
 }
 
@@ -435,22 +386,6 @@ bool HistoryImport::readValues(const std::vector<std::string_view>& tokens, Draw
         detail = "a prize value is out of range (below 0)";
         return false;
     }
-    return true;
-}
-
-bool HistoryImport::merge() {
-    DrawList merged;
-    merged.reserve(draws_.size() + waiting_.size());
-    for (const DrawRecord& d : draws_)
-        if (!replaceKeys_.count(dateKey(d.date, d.drawOfDay, dateOrder_))) merged.push_back(d);
-    for (const DrawRecord& d : waiting_) insertDraw(merged, d, dateOrder_);
-    if (!saveHistory(fs_, prompt_, lot_, dateOrder_, merged)) return false;
-    if (lot_.playDays() != 0)
-        merged.erase(
-            std::remove_if(merged.begin(), merged.end(),
-                           [&](const DrawRecord& d) { return !isPlayDay(lot_, d, dateOrder_); }),
-            merged.end());
-    draws_ = std::move(merged);
     return true;
 }
 

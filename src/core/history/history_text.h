@@ -7,6 +7,7 @@
 #include "core/base/user_prompt.h"
 #include "core/history/draw_date.h"
 #include "core/history/draw_record.h"
+#include "core/history/history_merge.h"
 #include "core/lottery/lottery_definition.h"
 
 namespace sorvanta {
@@ -36,13 +37,6 @@ bool exportHistoryText(FileSystem& fs, UserPrompt& prompt, const std::string& pa
 // lotteries with multiple daily draws.
 std::string historyFormatExplanation(const LotteryDefinition& lottery, int dateOrder);
 
-// The choices of the Duplicate Date question ("duplicate-date"), in order.
-inline constexpr int kDuplicateAcceptThis = 0;  // "&Accept the new entry"
-inline constexpr int kDuplicateAcceptAll = 1;   // "Accept all &duplicate entries"
-inline constexpr int kDuplicateRejectAll = 2;   // "&Reject all duplicate entrties"
-inline constexpr int kDuplicateCancel = 3;      // "&Cancel history import"
-Choice duplicateDateChoice(const std::string& dateText);
-
 struct HistoryImportResult {
     enum class Outcome {
         Imported,    // the draws were merged and the history saved
@@ -67,16 +61,7 @@ struct HistoryImportResult {
 // inserted, the history is saved and string 246 is shown. On an abort, a read
 // error or a failed save, nothing changes. `today` is the date after which a draw
 // is "in the future". `fileLabel` is the file name shown in string 199 (default:
-// `path`).
-// The history the import merges into: `draws` (newest first) of `lottery`, in
-// the date order `dateOrder`.
-struct HistoryImportTarget {
-    FileSystem& fs;
-    UserPrompt& prompt;
-    const LotteryDefinition& lottery;
-    int dateOrder;
-    DrawList& draws;
-};
+// `path`). The merge is HistoryMerge's (history_merge.h).
 HistoryImportResult importHistoryText(const HistoryImportTarget& target, const std::string& path,
                                       const CalendarDate& today, const std::string& fileLabel = {});
 

@@ -48,6 +48,7 @@ bool busyBlocks(int id) {
         case cmd::kDeleteFilterSet:
         case cmd::kLineEditor:
         case cmd::kImportHistory:
+        case cmd::kImportResultsFile:
         case cmd::kHotAndColdFilters:
         case cmd::kQuickStartWizard:
         case cmd::kHotNumberSets:
@@ -168,6 +169,7 @@ CommandState commandState(int id, const FrameFacts& f) {
             s.enabled = f.reportLines[5] > 0;
             break;
         case cmd::kExportHistory:
+        case cmd::kExportResultsFile:
             s.enabled = f.drawCount > 0;
             break;
         case cmd::kStandardToolBar:

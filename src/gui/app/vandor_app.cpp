@@ -10,6 +10,7 @@
 #include "gui/app/data_folder_setup.h"
 #include "gui/filters/filter_set_dialogs.h"
 #include "gui/history/duplicate_date_dialog.h"
+#include "gui/transfer/working_file_commands.h"
 #include "gui/ui/command_table.h"
 #include "gui/ui/help_window.h"
 #include "gui/ui/main_frame.h"
@@ -51,6 +52,7 @@ CVandorApp::CVandorApp(StartOptions options, UserPrompt* prompt, SettingsStore* 
     if (!prompt) {
         ownPrompt_ = std::make_unique<QtPrompt>();
         registerHistoryChoices(*ownPrompt_);
+        registerTransferChoices(*ownPrompt_);
         prompt = ownPrompt_.get();
     }
     if (!settings) {

@@ -53,6 +53,8 @@ void HistoryCommands::install(CommandContext& c) {
     table.setHandler(cmd::kHistory, [&c] { showHistory(c); });
     table.setHandler(cmd::kExportHistory, [&c] { exportHistory(c); });
     table.setHandler(cmd::kImportHistory, [&c] { importHistory(c); });
+    table.setHandler(cmd::kImportResultsFile, [&c] { importResultsFile(c); });
+    table.setHandler(cmd::kExportResultsFile, [&c] { exportResultsFile(c); });
     table.setHandler(cmd::kDayFirstDates, [&c] { setDateOrder(c, 1); });
     table.setHandler(cmd::kMonthFirstDates, [&c] { setDateOrder(c, 2); });
 }

@@ -8,6 +8,8 @@
 #include "core/history/history_text.h"
 #include "core/session/draws_in_use.h"
 #include "core/session/history_import.h"
+#include "core/session/results_import.h"
+#include "gui/history/results_import_dialog.h"
 #include "gui/ui/command_provider.h"
 #include "gui/ui/main_frame.h"
 #include "gui/ui/qt_text.h"
@@ -47,6 +49,48 @@ void importHistory(CommandContext& c) {
     importHistoryText(ws, toUtf8(QDir::toNativeSeparators(path)), today(),
                       toUtf8(QFileInfo(path).fileName()));
     c.refreshAll();
+}
+
+void importResultsFile(CommandContext& c) {
+    Workspace& ws = c.workspace();
+    if (!ws.hasLottery()) return;
+    if (!leaveSelectedDrawModeFor(ws)) {
+        c.refreshAll();
+        return;
+    }
+    c.refreshAll();
+    c.useHelpOf(cmd::kImportResultsFile);
+    const QString filter = QStringLiteral("Results files (*.csv *.txt);;All files (*)");
+    const QString path = c.services().chooseOpenFile(QStringLiteral("Import Results File"), filter);
+    if (path.isEmpty()) return;
+    CKelResultsImport dialog(
+        ws, path,
+        [&c, filter] {
+            return c.services().chooseOpenFile(QStringLiteral("Bonus Numbers File"), filter);
+        },
+        &c.frame());
+    if (!dialog.plan()) return;  // stopped while reading
+    if (dialog.exec() != QDialog::Accepted) return;
+    const ResultsImportResult r = importResultsPlan(ws, dialog.currentPlan(), dialog.duplicates());
+    c.refreshAll();
+    c.updateCommands();
+    ws.prompt().inform(r.message, r.outcome == ResultsImportResult::Outcome::Imported ||
+                                          r.outcome == ResultsImportResult::Outcome::Nothing
+                                      ? MessageIcon::Information
+                                      : MessageIcon::Warning);
+}
+
+void exportResultsFile(CommandContext& c) {
+    Workspace& ws = c.workspace();
+    if (!ws.hasLottery() || ws.drawCount() == 0) return;
+    const QString proposed =
+        QDir(c.services().dataFolder)
+            .filePath(fromCore(historyStem(ws.lottery())) + QStringLiteral(".csv"));
+    const QString path = c.services().chooseSaveFile(proposed);
+    if (path.isEmpty()) return;
+    const std::string file = toUtf8(QDir::toNativeSeparators(path));
+    if (sorvanta::exportResultsFile(ws, file))
+        ws.prompt().inform(strprintf("%d draws were written to %s.", ws.drawCount(), file.c_str()));
 }
 
 }  // namespace sorvanta::gui

@@ -13,4 +13,12 @@ void exportHistory(CommandContext& c);
 // history; the background line counter is held meanwhile.
 void importHistory(CommandContext& c);
 
+// Import Results File: a results file chosen with the open question is read
+// (CKelResultsImport shows the preview and the settings); OK merges its draws
+// in one step and the summary is shown.
+void importResultsFile(CommandContext& c);
+
+// Export Results File: the history as a plain CSV results file.
+void exportResultsFile(CommandContext& c);
+
 }  // namespace sorvanta::gui

@@ -6,6 +6,7 @@
 #include "gui/lottery/lottery_commands.h"
 #include "gui/reduction/reduction_commands.h"
 #include "gui/stats/stats_commands.h"
+#include "gui/transfer/working_file_commands.h"
 #include "gui/ui/help_commands.h"
 #include "gui/ui/window_commands.h"
 
@@ -18,6 +19,7 @@ std::vector<std::unique_ptr<CommandProvider>> makeCommandProviders() {
     list.push_back(std::make_unique<LineCommands>());
     list.push_back(std::make_unique<ReductionCommands>());
     list.push_back(std::make_unique<HistoryCommands>());
+    list.push_back(std::make_unique<WorkingFileCommands>());
     list.push_back(std::make_unique<StatsCommands>());
     list.push_back(std::make_unique<WindowCommands>());
     list.push_back(std::make_unique<HelpCommands>());

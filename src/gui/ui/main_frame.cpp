@@ -78,6 +78,18 @@ CMainFrame::CMainFrame(Workspace& ws, SettingsStore& settings, FrameServices ser
         services_.chooseOpenFile = [this](const QString& title, const QString& filter) {
             return QFileDialog::getOpenFileName(this, title, services_.dataFolder, filter);
         };
+    if (!services_.chooseFile)
+        services_.chooseFile = [this](const QString& title, const QString& start,
+                                      const QString& filter, bool save,
+                                      const QString& defaultSuffix) {
+            QFileDialog dialog(this, title, start, filter);
+            dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+            if (!defaultSuffix.isEmpty()) dialog.setDefaultSuffix(defaultSuffix);
+            return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                       ? dialog.selectedFiles().constFirst()
+                       : QString();
+        };
     if (!services_.openFile)
         services_.openFile = [](const QString& path) {
             QDesktopServices::openUrl(QUrl::fromLocalFile(path));

@@ -36,6 +36,12 @@ struct FrameServices {
     // The open-file question for a text file that must exist: the chosen path,
     // or empty for Cancel.
     std::function<QString(const QString& title, const QString& filter)> chooseOpenFile;
+    // A file dialog with its own title and start: `start` is a folder, or a file
+    // path whose name is proposed; `save` asks for a file to write (with
+    // `defaultSuffix`), else for one that exists. The chosen path, or empty.
+    std::function<QString(const QString& title, const QString& start, const QString& filter,
+                          bool save, const QString& defaultSuffix)>
+        chooseFile;
     // Opens a written text file with the desktop's viewer.
     std::function<void(const QString& path)> openFile;
     // A mail program is there (xdg-email on PATH).

@@ -1,0 +1,96 @@
+#include "core/history/history_merge.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "core/base/numbered_strings.h"
+#include "core/history/draw_date.h"
+#include "core/history/history_file.h"
+
+namespace sorvanta {
+
+Choice duplicateDateChoice(const std::string& dateText) {
+    Choice c;
+    c.id = "duplicate-date";
+    c.text = formatNumbered(37, dateText.c_str());
+    c.options = {"&Accept the new entry", "Accept all &duplicate entries",
+                 "&Reject all duplicate entrties", "&Cancel history import"};
+    c.defaultIndex = kDuplicateAcceptThis;
+    return c;
+}
+
+HistoryMerge::HistoryMerge(const HistoryImportTarget& target)
+    : fs_(target.fs),
+      prompt_(target.prompt),
+      lot_(target.lottery),
+      dateOrder_(target.dateOrder),
+      draws_(target.draws) {
+    for (const DrawRecord& d : draws_)
+        existingKeys_.insert(dateKey(d.date, d.drawOfDay, dateOrder_));
+}
+
+void HistoryMerge::setDuplicates(Duplicates d) {
+    acceptAll_ = d == Duplicates::AcceptAll;
+    rejectAll_ = d == Duplicates::RejectAll;
+}
+
+HistoryMerge::Settled HistoryMerge::settle(int key, const std::string& shownDate) {
+    if (!inHistory(key)) return Settled::Add;
+    if (rejectAll_) {
+        ++skipped_;
+        return Settled::Skip;
+    }
+    if (!acceptAll_) {
+        const int choice = prompt_.choose(duplicateDateChoice(shownDate));
+        if (choice < 0 || choice == kDuplicateCancel) return Settled::Stop;
+        if (choice == kDuplicateRejectAll) {
+            rejectAll_ = true;
+            ++skipped_;
+            return Settled::Skip;
+        }
+        if (choice == kDuplicateAcceptAll) acceptAll_ = true;
+    }
+    return Settled::Replace;
+}
+
+void HistoryMerge::add(const DrawRecord& draw, int key, bool replaces) {
+    waiting_.push_back(draw);
+    waitingKeys_.insert(key);
+    if (replaces) replaceKeys_.insert(key);
+}
+
+bool HistoryMerge::commit() {
+    DrawList merged;
+    merged.reserve(draws_.size() + waiting_.size());
+    for (const DrawRecord& d : draws_)
+        if (!replaceKeys_.count(dateKey(d.date, d.drawOfDay, dateOrder_))) merged.push_back(d);
+    merged.insert(merged.end(), waiting_.begin(), waiting_.end());
+    // Newest first by date key; one sort rather than an insertion per draw
+    // (imports of thousands of draws).
+    std::vector<std::pair<int, size_t>> order;
+    order.reserve(merged.size());
+    for (size_t i = 0; i < merged.size(); ++i)
+        order.emplace_back(dateKey(merged[i].date, merged[i].drawOfDay, dateOrder_), i);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    DrawList sorted;
+    sorted.reserve(merged.size());
+    int previous = -1;
+    for (const auto& [key, i] : order) {
+        if (key < 0 || key == previous) continue;  // no date, or a date held already
+        sorted.push_back(merged[i]);
+        previous = key;
+    }
+    merged = std::move(sorted);
+    if (!saveHistory(fs_, prompt_, lot_, dateOrder_, merged)) return false;
+    if (lot_.playDays() != 0)
+        merged.erase(
+            std::remove_if(merged.begin(), merged.end(),
+                           [&](const DrawRecord& d) { return !isPlayDay(lot_, d, dateOrder_); }),
+            merged.end());
+    draws_ = std::move(merged);
+    return true;
+}
+
+}  // namespace sorvanta

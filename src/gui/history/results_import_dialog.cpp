@@ -1,0 +1,346 @@
+#include "gui/history/results_import_dialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QThread>
+#include <QVBoxLayout>
+#include <atomic>
+#include <set>
+
+#include "core/base/task.h"
+#include "core/results/results_prizes.h"
+#include "core/results/results_values.h"
+#include "core/session/results_import.h"
+#include "gui/ui/qt_text.h"
+
+namespace sorvanta::gui {
+namespace {
+
+constexpr int kPreviewRows = 60;
+
+std::optional<CalendarDate> fieldDate(const QString& text, bool& bad) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    for (DateFormat f : {DateFormat::YMD, DateFormat::Compact, DateFormat::DMY})
+        if (auto d = dateValue(toCore(t), f, today().year)) return d;
+    bad = true;
+    return std::nullopt;
+}
+
+}  // namespace
+
+QColor CKelResultsImport::roleColour(ColumnRole role) {
+    switch (role) {
+        case ColumnRole::Date:
+        case ColumnRole::Day:
+        case ColumnRole::Month:
+        case ColumnRole::Year:
+            return QColor(0xd6, 0xe6, 0xfa);  // blue
+        case ColumnRole::DrawOfDay:
+            return QColor(0xe4, 0xdc, 0xf5);
+        case ColumnRole::Main:
+            return QColor(0xd5, 0xf0, 0xd5);  // green
+        case ColumnRole::Bonus:
+            return QColor(0xfc, 0xe3, 0xc4);  // orange
+        case ColumnRole::Winners:
+        case ColumnRole::Amount:
+            return QColor(0xf3, 0xe1, 0xf3);  // purple
+        case ColumnRole::Extra:
+            return QColor(0xe6, 0xe6, 0xe6);  // grey
+        case ColumnRole::Ignore:
+            break;
+    }
+    return QColor(Qt::white);
+}
+
+CKelResultsImport::CKelResultsImport(Workspace& ws, const QString& path,
+                                     std::function<QString()> chooseBonusFile, QWidget* parent)
+    : CKelDlg(parent, 1, false), ws_(ws), chooseBonusFile_(std::move(chooseBonusFile)) {
+    setObjectName(QStringLiteral("resultsImportDialog"));
+    setWindowTitle(QStringLiteral("Import Results File - %1").arg(QFileInfo(path).fileName()));
+    request_.path = toUtf8(path);
+    request_.fileLabel = toUtf8(QFileInfo(path).fileName());
+    request_.layout.thisYear = today().year;
+    request_.layout.preferMonthFirst = ws.dateOrder() == kMonthFirst;
+
+    table_ = new QTableWidget(this);
+    table_->setObjectName(QStringLiteral("previewTable"));
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->verticalHeader()->setDefaultSectionSize(20);
+    table_->horizontalHeader()->setDefaultSectionSize(64);
+
+    auto* settings = new QGroupBox(QStringLiteral("How the file is read"), this);
+    auto* form = new QFormLayout(settings);
+    dateFormat_ = new QComboBox(settings);
+    dateFormat_->setObjectName(QStringLiteral("dateFormat"));
+    dateFormat_->addItems({QStringLiteral("Detect"), QStringLiteral("d/m/y"),
+                           QStringLiteral("m/d/y"), QStringLiteral("y-m-d"),
+                           QStringLiteral("yyyymmdd")});
+    header_ = new QComboBox(settings);
+    header_->setObjectName(QStringLiteral("headerRow"));
+    header_->addItems(
+        {QStringLiteral("Detect"), QStringLiteral("Column names"), QStringLiteral("A draw")});
+    columns_ = new QLineEdit(settings);
+    columns_->setObjectName(QStringLiteral("columns"));
+    columns_->setToolTip(
+        QStringLiteral("ROLE:COLUMNS items, columns counted from 1: date, day, month, year, draw, "
+                       "main, bonus, winners=CATEGORY, prize=CATEGORY, e.g. "
+                       "date:1,main:2-7,bonus:8"));
+    from_ = new QLineEdit(settings);
+    from_->setObjectName(QStringLiteral("fromDate"));
+    from_->setPlaceholderText(QStringLiteral("first date (YYYY-MM-DD)"));
+    to_ = new QLineEdit(settings);
+    to_->setObjectName(QStringLiteral("toDate"));
+    to_->setPlaceholderText(QStringLiteral("last date (YYYY-MM-DD)"));
+    auto* range = new QHBoxLayout;
+    range->addWidget(from_);
+    range->addWidget(new QLabel(QStringLiteral("to"), settings));
+    range->addWidget(to_);
+    duplicates_ = new QComboBox(settings);
+    duplicates_->setObjectName(QStringLiteral("duplicates"));
+    duplicates_->addItems({QStringLiteral("Ask for each date"),
+                           QStringLiteral("Replace the history's draws"),
+                           QStringLiteral("Keep the history's draws")});
+    bonusFile_ = new QLineEdit(settings);
+    bonusFile_->setObjectName(QStringLiteral("bonusFile"));
+    bonusFile_->setPlaceholderText(QStringLiteral("only when another file holds them"));
+    auto* browse = new QPushButton(QStringLiteral("&Browse..."), settings);
+    browse->setObjectName(QStringLiteral("bonusBrowse"));
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString f = chooseBonusFile_ ? chooseBonusFile_() : QString();
+        if (!f.isEmpty()) bonusFile_->setText(f);
+    });
+    auto* bonusRow = new QHBoxLayout;
+    bonusRow->addWidget(bonusFile_, 1);
+    bonusRow->addWidget(browse);
+    auto* apply = new QPushButton(QStringLiteral("&Apply"), settings);
+    apply->setObjectName(QStringLiteral("applyButton"));
+    apply->setAutoDefault(false);
+    connect(apply, &QPushButton::clicked, this, &CKelResultsImport::apply);
+    form->addRow(QStringLiteral("&Dates:"), dateFormat_);
+    form->addRow(QStringLiteral("First &row:"), header_);
+    form->addRow(QStringLiteral("&Columns:"), columns_);
+    form->addRow(QStringLiteral("Date range:"), range);
+    if (ws.lottery().bonusBallsDrawn > 0)
+        form->addRow(QStringLiteral("Bonus file:"), bonusRow);
+    else {
+        bonusFile_->hide();
+        browse->hide();
+    }
+    form->addRow(QStringLiteral("Dates held &already:"), duplicates_);
+    form->addRow(QString(), apply);
+
+    auto* found = new QGroupBox(QStringLiteral("What the import will do"), this);
+    auto* foundLayout = new QVBoxLayout(found);
+    notes_ = new QLabel(found);
+    notes_->setObjectName(QStringLiteral("notes"));
+    notes_->setWordWrap(true);
+    questions_ = new QLabel(found);
+    questions_->setObjectName(QStringLiteral("questions"));
+    questions_->setWordWrap(true);
+    questions_->setStyleSheet(QStringLiteral("color: #a02000; font-weight: bold;"));
+    summary_ = new QLabel(found);
+    summary_->setObjectName(QStringLiteral("summary"));
+    summary_->setWordWrap(true);
+    refused_ = new QListWidget(found);
+    refused_->setObjectName(QStringLiteral("refusedList"));
+    refused_->setMaximumHeight(110);
+    foundLayout->addWidget(notes_);
+    foundLayout->addWidget(questions_);
+    foundLayout->addWidget(summary_);
+    foundLayout->addWidget(new QLabel(QStringLiteral("Rows that will be refused:"), found));
+    foundLayout->addWidget(refused_);
+    foundLayout->addStretch(1);
+
+    auto* side = new QHBoxLayout;
+    side->addWidget(settings, 1);
+    side->addWidget(found, 1);
+
+    auto* buttons = okCancelButtons({}, QStringLiteral("&Import"));
+    ok_ = buttons->findChild<QPushButton*>(QStringLiteral("okButton"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table_, 1);
+    layout->addLayout(side);
+    layout->addWidget(buttons);
+    resize(1040, 700);
+}
+
+HistoryMerge::Duplicates CKelResultsImport::duplicates() const {
+    switch (duplicates_->currentIndex()) {
+        case 1:
+            return HistoryMerge::Duplicates::AcceptAll;
+        case 2:
+            return HistoryMerge::Duplicates::RejectAll;
+        default:
+            return HistoryMerge::Duplicates::Ask;
+    }
+}
+
+bool CKelResultsImport::readSettings(QString& error) {
+    ResultsLayoutOptions& o = request_.layout;
+    static const DateFormat kFormats[] = {DateFormat::Auto, DateFormat::DMY, DateFormat::MDY,
+                                          DateFormat::YMD, DateFormat::Compact};
+    o.dateFormat = dateFormat_->currentIndex() > 0
+                       ? std::optional<DateFormat>(kFormats[dateFormat_->currentIndex()])
+                       : std::nullopt;
+    o.header = header_->currentIndex() == 0 ? std::nullopt
+                                            : std::optional<bool>(header_->currentIndex() == 1);
+    o.columns.reset();
+    if (columns_->isModified() && !columns_->text().trimmed().isEmpty()) {
+        std::string why;
+        o.columns = parseColumnSpec(toCore(columns_->text()), ws_.lottery(), why);
+        if (!o.columns) {
+            error = QStringLiteral("Columns: %1").arg(fromCore(why));
+            return false;
+        }
+    }
+    bool bad = false;
+    o.from = fieldDate(from_->text(), bad);
+    o.to = fieldDate(to_->text(), bad);
+    if (bad) {
+        error = QStringLiteral("The date range needs dates like 2015-10-10.");
+        return false;
+    }
+    request_.bonusPath = toUtf8(bonusFile_->text().trimmed());
+    return true;
+}
+
+bool CKelResultsImport::plan() {
+    settingsError_.clear();
+    if (!readSettings(settingsError_)) {
+        showPlan();
+        return true;
+    }
+    // Reading runs on a task; the progress dialog shows once it takes a while.
+    Task task;
+    std::atomic<int> percent{0};
+    std::atomic<bool> done{false};
+    ResultsPlan result;
+    const ResultsImportRequest request = request_;
+    const CalendarDate day = today();
+    task.start(
+        [&](Task::Control& c) {
+            result =
+                planResultsFile(ws_, request, day, &c.flag(), [&](int p) { c.progress(p, 0); });
+        },
+        TaskCallbacks{[&](int p, std::int64_t) { percent = p; }, [&] { done = true; }});
+    QProgressDialog progress(QStringLiteral("Reading the results file..."), QStringLiteral("Stop"),
+                             0, 100, isVisible() ? this : parentWidget());
+    progress.setWindowTitle(QStringLiteral("Import Results File"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    while (!done.load()) {
+        progress.setValue(percent.load());
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (progress.wasCanceled()) task.stop();
+        if (!done.load()) QThread::msleep(5);
+    }
+    task.join();
+    progress.reset();
+    if (result.stopped) return false;
+    plan_ = std::move(result);
+    if (!columns_->isModified()) {
+        columns_->setText(fromCore(columnSpecOf(plan_.layout)));
+        columns_->setCursorPosition(0);
+    }
+    showPlan();
+    return true;
+}
+
+void CKelResultsImport::apply() {
+    plan();
+}
+
+void CKelResultsImport::showPlan() {
+    const ResultsLayout& layout = plan_.layout;
+    const ResultsTable& t = plan_.table;
+    std::set<int> refusedLines;
+    for (const ResultsRefusal& r : plan_.refused) refusedLines.insert(r.line);
+
+    table_->clear();
+    table_->setColumnCount(t.columns);
+    QStringList headers;
+    for (int c = 0; c < t.columns; ++c) {
+        const ColumnRole role = c < static_cast<int>(layout.columns.size())
+                                    ? layout.columns[static_cast<size_t>(c)].role
+                                    : ColumnRole::Ignore;
+        const std::string& h = c < static_cast<int>(layout.columns.size())
+                                   ? layout.columns[static_cast<size_t>(c)].header
+                                   : std::string();
+        QString label = h.empty() ? QString::number(c + 1) : fromCore(h);
+        QString role_ = QString::fromLatin1(columnRoleName(role));
+        if (role == ColumnRole::Winners || role == ColumnRole::Amount)
+            role_ += QLatin1Char(' ') +
+                     fromCore(prizeSlotName(layout.columns[static_cast<size_t>(c)].slot));
+        headers << label + QLatin1Char('\n') + role_;
+    }
+    table_->setHorizontalHeaderLabels(headers);
+    for (int c = 0; c < t.columns; ++c) {
+        const ColumnRole role = c < static_cast<int>(layout.columns.size())
+                                    ? layout.columns[static_cast<size_t>(c)].role
+                                    : ColumnRole::Ignore;
+        if (auto* item = table_->horizontalHeaderItem(c)) item->setBackground(roleColour(role));
+    }
+    const int first = std::max(0, layout.firstDataRow);
+    const int rows = std::min<int>(kPreviewRows, static_cast<int>(t.rows.size()) - first);
+    table_->setRowCount(std::max(0, rows));
+    QStringList rowLabels;
+    for (int r = 0; r < rows; ++r) {
+        const ResultsRow& row = t.rows[static_cast<size_t>(first + r)];
+        rowLabels << QString::number(row.line);
+        const bool refused = refusedLines.count(row.line) != 0;
+        for (int c = 0; c < t.columns; ++c) {
+            auto* item = new QTableWidgetItem(c < static_cast<int>(row.cells.size())
+                                                  ? fromCore(row.cells[static_cast<size_t>(c)])
+                                                  : QString());
+            const ColumnRole role = c < static_cast<int>(layout.columns.size())
+                                        ? layout.columns[static_cast<size_t>(c)].role
+                                        : ColumnRole::Ignore;
+            item->setBackground(refused ? QColor(0xf8, 0xc8, 0xc8) : roleColour(role));
+            if (role == ColumnRole::Ignore || role == ColumnRole::Extra)
+                item->setForeground(QColor(0x80, 0x80, 0x80));
+            table_->setItem(r, c, item);
+        }
+    }
+    table_->setVerticalHeaderLabels(rowLabels);
+    table_->resizeColumnsToContents();
+
+    QStringList notes;
+    notes << QStringLiteral("%1, separated by %2%3.")
+                 .arg(QString::fromLatin1(encodingName(t.encoding)),
+                      t.separator == '\t'  ? QStringLiteral("tabs")
+                      : t.separator == ' ' ? QStringLiteral("blanks")
+                                           : QStringLiteral("\"%1\"").arg(QLatin1Char(t.separator)),
+                      layout.headerRow >= 0 ? QStringLiteral(", column names in the first row")
+                                            : QString());
+    for (const std::string& n : layout.notes) notes << fromCore(n);
+    notes_->setText(notes.join(QLatin1Char('\n')));
+    QStringList questions;
+    if (!settingsError_.isEmpty()) questions << settingsError_;
+    for (const std::string& q : layout.questions) questions << fromCore(q);
+    if (!plan_.problem.empty()) questions << fromCore(plan_.problem);
+    questions_->setText(questions.join(QLatin1Char('\n')));
+    questions_->setVisible(!questions.isEmpty());
+    summary_->setText(plan_.problem.empty() ? fromCore(planSummary(plan_)) : QString());
+    refused_->clear();
+    for (const ResultsRefusal& r : plan_.refused)
+        refused_->addItem(QStringLiteral("Row %1: %2").arg(r.line).arg(fromCore(r.reason)));
+    if (ok_)
+        ok_->setEnabled(settingsError_.isEmpty() && plan_.problem.empty() && !plan_.draws.empty());
+}
+
+}  // namespace sorvanta::gui
