@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QPalette>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
@@ -32,6 +33,7 @@
 #include "gui/app/data_folder_setup.h"
 #include "gui/app/vandor_app.h"
 #include "gui/ui/artwork.h"
+#include "gui/ui/main_frame.h"
 #include "gui/ui/qt_text.h"
 #include "screenshots/screenshots.h"
 #include "screenshots/shooter.h"
@@ -152,7 +154,11 @@ int runFirstStart(const QString& dataDir, const QString& outDir) {
         asked = true;
         QTimer::singleShot(0, modal, [&, modal] {
             shoot.saveScreen({program.frame(), modal}, QStringLiteral("first-start"));
-            if (auto* d = qobject_cast<QDialog*>(modal)) d->accept();  // the preselected lottery
+            // OK: the lottery the dialog chose for a new user.
+            if (auto* ok = modal->findChild<QPushButton*>(QStringLiteral("okButton")))
+                ok->click();
+            else if (auto* d = qobject_cast<QDialog*>(modal))
+                d->reject();
         });
     });
     if (!program.start()) {

@@ -109,7 +109,7 @@ private slots:
             QMdiSubWindow* w = children.window(i);
             QVERIFY2(client.contains(w->geometry()), qPrintable(w->objectName()));
             QVERIFY2(!w->geometry().intersects(filters->geometry()), qPrintable(w->objectName()));
-            QVERIFY(w->width() >= 300 && w->height() >= 200);
+            QVERIFY(w->width() >= 260 && w->height() >= 200);
             titleTops.push_back(w->y());
         }
         for (size_t i = 1; i < titleTops.size(); ++i)

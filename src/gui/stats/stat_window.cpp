@@ -83,8 +83,24 @@ void CKelStat::updateFonts() {
 
 int CKelStat::headerHeight() const {
     const int text = static_cast<int>(report().headerLines.size()) * lineHeight_ + kBandPadding;
-    // The band is high enough for the sort button at any font size.
-    return sortButton_ ? std::max(text, sortButton_->sizeHint().height() + 6) : text;
+    if (!sortButton_) return text;
+    // The band is high enough for the sort button at any font size; a narrow
+    // window gives the sort row a line of its own above the header text.
+    const int row = sortButton_->sizeHint().height() + 6;
+    return sortRowOnTop() ? text + row : std::max(text, row);
+}
+
+int CKelStat::sortButtonWidth() const {
+    return std::max(110, sortButton_->sizeHint().width());
+}
+
+bool CKelStat::sortRowOnTop() const {
+    const int room = width() - 6 - vBar_->sizeHint().width();
+    return sortButton_ && headerTextRight() + sortLabelWidth() + sortButtonWidth() > room;
+}
+
+int CKelStat::headerTextTop() const {
+    return kBandPadding / 2 + (sortRowOnTop() ? sortButton_->sizeHint().height() + 6 : 0);
 }
 
 int CKelStat::sortLabelWidth() const {
@@ -129,11 +145,17 @@ void CKelStat::placeSortButton() {
     // "Sort by" label; a window too narrow for both keeps the label and the
     // button whole at its right edge, and the header text gives way.
     const QSize hint = sortButton_->sizeHint();
-    const int w = std::max(110, hint.width());
-    const int band = headerHeight();
-    const int h = std::min(hint.height(), band - 4);
+    const int w = sortButtonWidth();
     const int label = sortLabelWidth();
     const int right = width() - 6 - (vBar_->isVisible() ? vBar_->width() : 0);
+    if (sortRowOnTop()) {
+        // Right-aligned on its own line, the header text whole below it.
+        const int x = std::max(kLeftMargin + label, right - w);
+        sortButton_->setGeometry(x, 3, w, hint.height());
+        return;
+    }
+    const int band = headerHeight();
+    const int h = std::min(hint.height(), band - 4);
     int x = std::max(headerTextRight() + label, std::min(670, right - w));
     x = std::max(kLeftMargin + label, std::min(x, right - w));
     sortButton_->setGeometry(x, (band - h) / 2, w, h);
@@ -295,9 +317,11 @@ void CKelStat::paintEvent(QPaintEvent*) {
     p.setFont(bold_);
     p.setPen(palette().buttonText().color());
     const QFontMetrics bm(bold_);
-    const int headerTop = kBandPadding / 2;
+    const int headerTop = headerTextTop();
     p.save();
-    p.setClipRect(QRect(0, 0, sortButton_ ? sortButton_->x() - sortLabelWidth() : width(), band));
+    p.setClipRect(
+        QRect(0, 0, sortButton_ && !sortRowOnTop() ? sortButton_->x() - sortLabelWidth() : width(),
+              band));
     for (size_t i = 0; i < r.headerLines.size(); ++i)
         p.drawText(kLeftMargin - hOffset_,
                    headerTop + static_cast<int>(i) * lineHeight_ + bm.ascent(),

@@ -57,6 +57,11 @@ private:
     void placeSortButton();
     // The width of the "Sort by" label left of the sort button.
     int sortLabelWidth() const;
+    int sortButtonWidth() const;
+    // The window is too narrow for the header text and the sort row side by side.
+    bool sortRowOnTop() const;
+    // Where the first header line starts.
+    int headerTextTop() const;
     void paintNoDrawsHint(QPainter& p, const QRect& area);
     int headerTextRight() const;
     void setVerticalOffset(int offset);

@@ -104,7 +104,7 @@ void ChildWindows::arrangeDefault() {
     const QSize size = area_->viewport()->size().expandedTo(QSize(320, 240));
     QMdiSubWindow* filters = windows_[0];
     const int filtersMin = filters->minimumSizeHint().expandedTo(filters->minimumSize()).width();
-    constexpr int kStatsRoom = 380;  // the least width a statistics window is read in
+    constexpr int kStatsRoom = 300;  // the least width a statistics window is read in
     const int filtersWidth =
         std::min(size.width(), std::max(filtersMin, std::min(820, size.width() - kStatsRoom)));
     filters->setGeometry(0, 0, filtersWidth, size.height());
@@ -112,7 +112,7 @@ void ChildWindows::arrangeDefault() {
     const int stepY =
         std::max(filters->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, filters),
                  QFontMetrics(filters->font()).height() + 8);
-    const int stepX = stepY / 2;
+    const int stepX = 4;
     const int w = size.width() - left - 4 * stepX;
     const int h = size.height() - 4 * stepY;
     for (int i = 1; i < kChildCount; ++i)
