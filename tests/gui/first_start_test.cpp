@@ -99,21 +99,39 @@ private slots:
         // The Filters window inside the client area, the statistics windows
         // beside it and not under it, each one's title bar in view.
         auto* area = child<QMdiArea>(&f, "mdiArea");
-        const QRect client = area->viewport()->rect();
         ChildWindows& children = f.children();
         QMdiSubWindow* filters = children.window(kFiltersChild);
-        QVERIFY(client.contains(filters->geometry()));
+        const auto checkArrangement = [&] {
+            const QRect client = area->viewport()->rect();
+            QVERIFY(client.contains(filters->geometry()));
+            std::vector<int> titleTops;
+            for (int i = kGroupStatsChild; i < kChildCount; ++i) {
+                QMdiSubWindow* w = children.window(i);
+                QVERIFY2(client.contains(w->geometry()), qPrintable(w->objectName()));
+                QVERIFY2(!w->geometry().intersects(filters->geometry()),
+                         qPrintable(w->objectName()));
+                QVERIFY(w->width() >= 260 && w->height() >= 200);
+                titleTops.push_back(w->y());
+            }
+            for (size_t i = 1; i < titleTops.size(); ++i)
+                QVERIFY(titleTops[i] - titleTops[i - 1] >= QFontMetrics(f.font()).height());
+        };
+        checkArrangement();
         QCOMPARE(children.activeIndex(), kFiltersChild);
-        std::vector<int> titleTops;
-        for (int i = kGroupStatsChild; i < kChildCount; ++i) {
-            QMdiSubWindow* w = children.window(i);
-            QVERIFY2(client.contains(w->geometry()), qPrintable(w->objectName()));
-            QVERIFY2(!w->geometry().intersects(filters->geometry()), qPrintable(w->objectName()));
-            QVERIFY(w->width() >= 260 && w->height() >= 200);
-            titleTops.push_back(w->y());
-        }
-        for (size_t i = 1; i < titleTops.size(); ++i)
-            QVERIFY(titleTops[i] - titleTops[i - 1] >= QFontMetrics(f.font()).height());
+        // The frame takes another size before anything was moved (a frame
+        // opened maximised gets its size late): the arrangement follows.
+        const QRect triads = children.window(kTriadsStatsChild)->geometry();
+        f.resize(1240, 760);
+        QTRY_VERIFY(children.window(kTriadsStatsChild)->geometry() != triads);
+        checkArrangement();
+        // Once the user has placed a child, the arrangement is the user's.
+        children.window(kGroupStatsChild)->move(20, 20);
+        const QRect moved = children.window(kGroupStatsChild)->geometry();
+        f.resize(1100, 700);
+        QCoreApplication::processEvents();
+        QCOMPARE(children.window(kGroupStatsChild)->geometry(), moved);
+        f.resize(1240, 760);
+        QCoreApplication::processEvents();
 
         // The draws tool bar shows every control whole.
         DrawsToolBar* bar = f.drawsToolBar();

@@ -96,6 +96,10 @@ MainWindowRestore restoreMainWindow(const std::optional<WindowPlacement>& stored
         r.width = std::max(minWidth, desktopWidth * kFirstStartShare / 100);
         r.height = std::max(minHeight, desktopHeight * kFirstStartShare / 100);
         centre();
+        // On a small screen (or at a large scale) that share is cramped: the
+        // whole screen then, with that share as the normal size.
+        r.maximised = desktopWidth * kFirstStartShare / 100 < kRoomyWidth ||
+                      desktopHeight * kFirstStartShare / 100 < kRoomyHeight;
         return r;
     }
     if (stored->width() < minWidth || stored->height() < minHeight) {

@@ -74,8 +74,11 @@ std::optional<std::array<WindowPlacement, kChildCount>> loadChildPlacements(
 // minimum size gives a window of exactly the minimum size, centred; any other
 // stored placement is kept, except that it is moved (and shrunk when it is
 // larger than the desktop, down to the minimum size) to lie on the desktop.
-// Only a stored placement can be maximised.
+// A first start on a screen where that share is narrower than kRoomyWidth or
+// lower than kRoomyHeight opens maximised.
 inline constexpr int kFirstStartShare = 85;
+inline constexpr int kRoomyWidth = 1000;
+inline constexpr int kRoomyHeight = 600;
 struct MainWindowRestore {
     int left = 0, top = 0, width = 0, height = 0;
     bool maximised = false;

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <algorithm>
 
@@ -91,13 +92,21 @@ void ChildWindows::create(const std::array<QWidget*, kChildCount>& contents,
         // Each child gets the focus as it is created.
         area_->setActiveSubWindow(w);
     }
-    if (!placements) arrangeDefault();
+    if (!placements) {
+        arrangeDefault();
+        // Until a child is moved or sized otherwise, the first arrangement
+        // follows the client area as the frame takes its first size (a frame
+        // opened maximised gets that size from the window system later).
+        followsArea_ = true;
+        area_->viewport()->installEventFilter(this);
+    }
     for (QMdiSubWindow* w : windows_)
         if (!w->isMaximized() && !w->isMinimized()) normalRects_[w] = w->geometry();
     area_->setActiveSubWindow(windows_[static_cast<size_t>(creationOrder_.front())]);
 }
 
 void ChildWindows::arrangeDefault() {
+    const QScopedValueRollback<bool> guard(arranging_, true);
     // The Filters window down the left, as wide as its three columns want but
     // leaving the statistics windows room beside it; the five statistics
     // windows cascaded in that room, each title bar in view like a tab.
@@ -243,7 +252,14 @@ void ChildWindows::saveWindowOrder(SettingsStore& settings) const {
 }
 
 bool ChildWindows::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == area_->viewport()) {
+        if (event->type() == QEvent::Resize && followsArea_) arrangeDefault();
+        return QObject::eventFilter(watched, event);
+    }
     auto* w = qobject_cast<QMdiSubWindow*>(watched);
+    if (w && !arranging_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        indexOf(w) >= 0 && w->isVisible())
+        followsArea_ = false;
     if (w && indexOf(w) >= 0) {
         if (event->type() == QEvent::Close && !closing_) {
             event->ignore();

@@ -61,6 +61,11 @@ TEST(MainWindowRestore, MissingPlacementTakesMostOfTheScreen) {
     EXPECT_EQ(small.height, 560);
     EXPECT_EQ(small.left, 1970);
     EXPECT_EQ(small.top, 20);
+    EXPECT_TRUE(small.maximised);  // 85% of a small screen is cramped
+
+    // 1280x800 at 1.5x: the whole screen.
+    EXPECT_TRUE(restoreMainWindow(std::nullopt, 500, 300, 0, 0, 853, 533).maximised);
+    EXPECT_FALSE(restoreMainWindow(std::nullopt, 500, 300, 0, 0, 1920, 1080).maximised);
 }
 
 TEST(MainWindowRestore, SmallPlacementGivesCentredMinimum) {
