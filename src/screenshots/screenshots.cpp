@@ -96,7 +96,7 @@ void shootHistoryDialogs(CMainFrame& frame, Shooter& shoot) {
 int takeScreenshots(CMainFrame& frame, const QString& folder) {
     Shooter shoot(folder);
     frame.setWindowState(Qt::WindowNoState);
-    frame.setGeometry(0, 0, 1280, 800);
+    frame.setGeometry(QRect(QPoint(0, 0), screenSize()));
     settle();
     composeSampleFilterSet(frame);
     shoot.save(&frame, QStringLiteral("main"));

@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -15,28 +19,28 @@ namespace {
 constexpr int kWaitMilliseconds = 60000;
 constexpr int kLookMilliseconds = 10;
 
-// Calls `onModal` with each modal window that is shown while it lives.
-class ModalWatcher : public QObject {
-public:
-    explicit ModalWatcher(std::function<void(QWidget*)> onModal) : onModal_(std::move(onModal)) {
-        qApp->installEventFilter(this);
-    }
-    ~ModalWatcher() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(watched);
-            if (w->isWindow() && w->isModal()) onModal_(w);
-        }
-        return false;
-    }
-
-private:
-    std::function<void(QWidget*)> onModal_;
-};
-
 }  // namespace
+
+QSize screenSize() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1280, 800);
+}
+
+ModalWatcher::ModalWatcher(std::function<void(QWidget*)> onModal) : onModal_(std::move(onModal)) {
+    qApp->installEventFilter(this);
+}
+
+ModalWatcher::~ModalWatcher() {
+    qApp->removeEventFilter(this);
+}
+
+bool ModalWatcher::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->isWindow() && w->isModal()) onModal_(w);
+    }
+    return false;
+}
 
 void settle() {
     for (int i = 0; i < 5; ++i) {
@@ -64,7 +68,30 @@ Shooter::Shooter(const QString& folder) : dir_(folder) {
 
 void Shooter::save(QWidget* widget, const QString& name) {
     settle();
+    const QSize screen = screenSize();
+    if (widget->isWindow() &&
+        (widget->width() > screen.width() || widget->height() > screen.height()))
+        std::fprintf(stderr, "%s is %dx%d, larger than the screen (%dx%d)\n", qPrintable(name),
+                     widget->width(), widget->height(), screen.width(), screen.height());
     if (!widget->grab().save(dir_.filePath(name + QStringLiteral(".png")))) fail(name);
+}
+
+void Shooter::saveScreen(const std::vector<QWidget*>& windows, const QString& name) {
+    settle();
+    const QSize screen = screenSize();
+    const qreal dpr = qApp->devicePixelRatio();
+    QPixmap canvas(screen * dpr);
+    canvas.setDevicePixelRatio(dpr);
+    {
+        QPainter p(&canvas);
+        QLinearGradient desktop(0, 0, 0, screen.height());
+        desktop.setColorAt(0, QColor(0x2E, 0x3A, 0x4E));
+        desktop.setColorAt(1, QColor(0x18, 0x20, 0x2C));
+        p.fillRect(QRect(QPoint(0, 0), screen), desktop);
+        for (QWidget* w : windows)
+            if (w && w->isVisible()) p.drawPixmap(w->geometry().topLeft(), w->grab());
+    }
+    if (!canvas.save(dir_.filePath(name + QStringLiteral(".png")))) fail(name);
 }
 
 void Shooter::commandDialog(CMainFrame& frame, int id, const QString& name) {

@@ -1,14 +1,34 @@
 #pragma once
 
 #include <QDir>
+#include <QObject>
+#include <QSize>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
 namespace sorvanta::gui {
 
 class CMainFrame;
+
+// The size of the primary screen in device-independent pixels (1280x800 at
+// 1x; less at a larger scale).
+QSize screenSize();
+
+// Calls `onModal` with each modal window that is shown while it lives.
+class ModalWatcher : public QObject {
+public:
+    explicit ModalWatcher(std::function<void(QWidget*)> onModal);
+    ~ModalWatcher() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void(QWidget*)> onModal_;
+};
 
 // Lets the posted and pending events run (layouts, paints) without waiting.
 void settle();
@@ -23,8 +43,12 @@ class Shooter {
 public:
     explicit Shooter(const QString& folder);
 
-    // The widget as it is shown, once the pending events have run.
+    // The widget as it is shown, once the pending events have run. A window
+    // larger than the screen is reported (it would not fit on it).
     void save(QWidget* widget, const QString& name);
+    // The whole screen with `windows` (top-level) where they are, the first at
+    // the back, on an empty desktop.
+    void saveScreen(const std::vector<QWidget*>& windows, const QString& name);
 
     // A dialog made here: shown, saved and hidden again.
     template <typename Dialog>

@@ -37,6 +37,7 @@ private slots:
         QCOMPARE(numbers->windowTitle(), QStringLiteral("Winning Numbers"));
         QCOMPARE(numbers->report().headerLines.size(), size_t(3));  // with a bonus ball
         QCOMPARE(numbers->report().lines.size(), size_t(59));
+        numbers->resize(900, numbers->height());  // room for the sort row beside the header
         QCOMPARE(numbers->headerHeight(), 3 * numbers->lineHeight() + 10);
         QCOMPARE(f.statWindow(kGroupStatsChild)->windowTitle(), QStringLiteral("Group Statistics"));
         QCOMPARE(f.statWindow(kDrawsStatsChild)->windowTitle(), QStringLiteral("Draws Statistics"));

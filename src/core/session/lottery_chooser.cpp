@@ -14,9 +14,11 @@ namespace {
 
 inline constexpr int kNoHistoryData = 197;
 
-std::string newestDrawText(FileSystem& fs, const LotteryDefinition& lot, int dateOrder) {
+std::string newestDrawText(FileSystem& fs, const LotteryDefinition& lot, int dateOrder,
+                           bool& hasDraws) {
     const auto newest = newestDrawOf(fs, lot);
-    if (!newest || newest->date[0] == 0) return std::string(numberedString(kNoHistoryData));
+    hasDraws = newest && newest->date[0] != 0;
+    if (!hasDraws) return std::string(numberedString(kNoHistoryData));
     std::string date = fieldText(newest->date);
     if (dateOrder == kMonthFirst) date = toOtherDateOrder(date);
     if (lot.multipleDailyDraws) date += strprintf("-%d", newest->drawOfDay);
@@ -76,7 +78,8 @@ std::vector<ChooserEntry> loadChooserEntries(FileSystem& fs, UserPrompt& prompt,
             sep.separator = true;
             entries.push_back(sep);
         }
-        lotteries[i].newestDraw = newestDrawText(fs, lotteries[i].record, dateOrder);
+        lotteries[i].newestDraw =
+            newestDrawText(fs, lotteries[i].record, dateOrder, lotteries[i].hasDraws);
         entries.push_back(std::move(lotteries[i]));
     }
     return entries;
@@ -102,6 +105,14 @@ int chooserMove(const std::vector<ChooserEntry>& entries, int current, int step)
         next = beyond;
     }
     return next;
+}
+
+int preselectedChooserRow(const std::vector<ChooserEntry>& entries) {
+    if (entries.empty()) return -1;
+    if (entries.front().separator || entries.front().record.openCount() > 0) return 0;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (!entries[i].separator && entries[i].hasDraws) return static_cast<int>(i);
+    return 0;
 }
 
 }  // namespace sorvanta

@@ -21,6 +21,7 @@ struct ChooserEntry {
     // history data" (string 197).
     std::string name;
     std::string newestDraw;
+    bool hasDraws = false;  // its history holds at least one draw
 };
 
 // The text of the separator line.
@@ -39,5 +40,11 @@ std::vector<ChooserEntry> loadChooserEntries(FileSystem& fs, UserPrompt& prompt,
 // `current`: the separator is skipped in the direction of the move; single steps
 // wrap from the last line to the first and back, page steps stop at the ends.
 int chooserMove(const std::vector<ChooserEntry>& entries, int current, int step);
+
+// The line the chooser starts on: the first, the lottery opened most often,
+// unless no lottery was opened before (a first start); then the first lottery
+// with draws (the demonstration lottery), so that a new user starts where every
+// window has figures to show. -1 for an empty list.
+int preselectedChooserRow(const std::vector<ChooserEntry>& entries);
 
 }  // namespace sorvanta

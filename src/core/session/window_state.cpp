@@ -87,17 +87,34 @@ MainWindowRestore restoreMainWindow(const std::optional<WindowPlacement>& stored
                                     int minHeight, int desktopLeft, int desktopTop,
                                     int desktopWidth, int desktopHeight) {
     MainWindowRestore r;
-    if (!stored || stored->width() < minWidth || stored->height() < minHeight) {
-        r.width = minWidth;
-        r.height = minHeight;
-        r.left = desktopLeft + (desktopWidth - minWidth) / 2;
-        r.top = desktopTop + (desktopHeight - minHeight) / 2;
+    auto centre = [&] {
+        r.left = desktopLeft + (desktopWidth - r.width) / 2;
+        r.top = desktopTop + (desktopHeight - r.height) / 2;
+    };
+    if (!stored) {
+        // A first start: most of the screen, never below the minimum size.
+        r.width = std::max(minWidth, desktopWidth * kFirstStartShare / 100);
+        r.height = std::max(minHeight, desktopHeight * kFirstStartShare / 100);
+        centre();
+        // On a small screen (or at a large scale) that share is cramped: the
+        // whole screen then, with that share as the normal size.
+        r.maximised = desktopWidth * kFirstStartShare / 100 < kRoomyWidth ||
+                      desktopHeight * kFirstStartShare / 100 < kRoomyHeight;
         return r;
     }
-    r.left = stored->left;
-    r.top = stored->top;
-    r.width = stored->width();
-    r.height = stored->height();
+    if (stored->width() < minWidth || stored->height() < minHeight) {
+        r.width = minWidth;
+        r.height = minHeight;
+        centre();
+        return r;
+    }
+    // A placement made on another screen or at another scale is moved (and, when
+    // larger than the screen, shrunk down to the minimum size) so that it lies
+    // on this one.
+    r.width = std::max(minWidth, std::min(stored->width(), desktopWidth));
+    r.height = std::max(minHeight, std::min(stored->height(), desktopHeight));
+    r.left = std::max(desktopLeft, std::min(stored->left, desktopLeft + desktopWidth - r.width));
+    r.top = std::max(desktopTop, std::min(stored->top, desktopTop + desktopHeight - r.height));
     r.maximised = stored->maximised();
     return r;
 }

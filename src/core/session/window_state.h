@@ -68,9 +68,17 @@ std::string formatWindowOrder(const std::vector<int>& order);
 std::optional<std::array<WindowPlacement, kChildCount>> loadChildPlacements(
     const SettingsStore& store);
 
-// Where the main window opens: the stored placement, or (when missing or
-// narrower or lower than the minimum size) a window of exactly the minimum size
-// centred on the desktop, not maximised.
+// Where the main window opens. Without a stored placement (a first start) it
+// takes kFirstStartShare per cent of the desktop in each direction (at least
+// the minimum size), centred; a stored placement narrower or lower than the
+// minimum size gives a window of exactly the minimum size, centred; any other
+// stored placement is kept, except that it is moved (and shrunk when it is
+// larger than the desktop, down to the minimum size) to lie on the desktop.
+// A first start on a screen where that share is narrower than kRoomyWidth or
+// lower than kRoomyHeight opens maximised.
+inline constexpr int kFirstStartShare = 85;
+inline constexpr int kRoomyWidth = 1000;
+inline constexpr int kRoomyHeight = 600;
 struct MainWindowRestore {
     int left = 0, top = 0, width = 0, height = 0;
     bool maximised = false;

@@ -71,6 +71,15 @@ std::string_view sortButtonCaption(bool sortByIntervals) {
     return sortByIntervals ? "Times Drawn" : "Draw Intervals";
 }
 
+const std::vector<std::string>& noDrawsHintLines() {
+    static const std::vector<std::string> kLines = {
+        "There are no draws on file for this lottery yet. The statistics need past draws:",
+        "Analysis > History, then Add Line: type in the draws one by one.",
+        "Analysis > Import History Data: read past draws from a text file.",
+    };
+    return kLines;
+}
+
 std::string_view reportRuleLine() {
     static const std::string kRule(83, '_');
     return kRule;

@@ -54,6 +54,10 @@ inline std::string_view shownReportText(std::string_view line) {
 std::string_view sortButtonCaption(bool sortByIntervals);
 inline constexpr std::string_view kSortByLabel = "Sort by";
 
+// What a statistics window shows in place of its report while the lottery has
+// no draws on file: the ways to get them (a first line, then one line a way).
+const std::vector<std::string>& noDrawsHintLines();
+
 // The report builders; each empties its report first.
 void buildGroupReport(const DrawStatistics& stats, StatsReport& report);
 void buildDrawsReport(const DrawStatistics& stats, const DrawList& draws, bool multipleDailyDraws,

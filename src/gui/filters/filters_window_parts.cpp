@@ -12,6 +12,9 @@
 namespace sorvanta::gui {
 namespace {
 
+// The text on a shaded row.
+const QColor kShadeInk(0x14, 0x14, 0x14);
+
 QColor shadeColour(int shade, const QPalette& palette) {
     switch (static_cast<EntryShade>(shade)) {
         case EntryShade::Blue:
@@ -130,10 +133,14 @@ void FilterListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
         p->fillRect(r, option.palette.highlight());
         p->setPen(option.palette.highlightedText().color());
     } else {
-        p->fillRect(r, shadeColour(index.data(kShadeRole).toInt(), option.palette));
-        p->setPen(QColor(255, 255, 255, 170));
+        // A status shade carries meaning and keeps its light colour under any
+        // palette, so its text is dark; an unshaded row follows the palette.
+        const int shade = index.data(kShadeRole).toInt();
+        const bool shaded = static_cast<EntryShade>(shade) != EntryShade::Window;
+        p->fillRect(r, shadeColour(shade, option.palette));
+        p->setPen(shaded ? QColor(255, 255, 255, 170) : option.palette.midlight().color());
         p->drawLine(r.bottomLeft(), r.bottomRight());
-        p->setPen(option.palette.text().color());
+        p->setPen(shaded ? kShadeInk : option.palette.text().color());
     }
     const QStringList fields = index.data(Qt::DisplayRole).toString().split(QLatin1Char('\t'));
     const qreal stops[] = {0, 15 * avg, 29 * avg, 38 * avg};
@@ -206,9 +213,11 @@ QString SummaryBar::shownFirstLine() const {
 void SummaryBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
+    // The palette's window colour, a little lighter at the top.
+    const QColor window = palette().window().color();
     QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(0xF7, 0xF9, 0xFC));
-    g.setColorAt(1, QColor(0xE3, 0xE9, 0xF2));
+    g.setColorAt(0, window.lightness() > 128 ? window.lighter(104) : window.lighter(125));
+    g.setColorAt(1, window);
     p.fillRect(r, g);
     drawEtchedLine(p, 0, r.width(), r.height() - 2);
 
@@ -219,12 +228,13 @@ void SummaryBar::paintEvent(QPaintEvent*) {
     const int lineH = fm.height();
     const int x = 10;
     const int y1 = 5, y2 = 5 + lineH + 3;
-    const QColor ink(0x1D, 0x2A, 0x44);
+    const QColor ink = palette().windowText().color();
+    const QColor accent = palette().link().color();
     p.setPen(ink);
     p.drawText(QRect(x, y1, r.width() - 2 * x, lineH), Qt::AlignLeft | Qt::AlignVCenter,
                firstLine(r.width() - 2 * x));
     if (!content_.drawShare.isEmpty()) {
-        p.setPen(QColor(0x1E, 0x5E, 0xB8));
+        p.setPen(accent);
         p.drawText(QRect(x, y1, r.width() - 2 * x, lineH), Qt::AlignRight | Qt::AlignVCenter,
                    content_.drawShare);
     }
@@ -233,17 +243,17 @@ void SummaryBar::paintEvent(QPaintEvent*) {
     const QString lines = content_.lines;
     p.drawText(QRect(x, y2, r.width() - 2 * x, lineH), Qt::AlignLeft | Qt::AlignVCenter, lines);
     int cx = x + fm.horizontalAdvance(lines) + fm.horizontalAdvance(QStringLiteral("   "));
-    p.setPen(QColor(0x1E, 0x5E, 0xB8));
+    p.setPen(accent);
     p.drawText(QRect(cx, y2, r.width() - cx, lineH), Qt::AlignLeft | Qt::AlignVCenter,
                content_.counter);
     if (content_.counting) {
         cx += fm.horizontalAdvance(content_.counter) + 6;
         const QRect bar(cx, y2 + lineH / 2 - 4, 60, 8);
-        p.fillRect(bar, Qt::white);
+        p.fillRect(bar, palette().base());
         p.fillRect(
             QRect(bar.left(), bar.top(),
                   bar.width() * std::clamp(content_.counterPercent, 0, 100) / 100, bar.height()),
-            QColor(0x2F, 0x6F, 0xD0));
+            palette().highlight());
         drawFrame3d(p, bar, true);
         p.drawText(QRect(bar.right() + 4, y2, 20, lineH), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral(")"));

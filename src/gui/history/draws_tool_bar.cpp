@@ -3,8 +3,13 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
+#include <utility>
 
 #include "core/session/draws_in_use.h"
 #include "gui/ui/qt_text.h"
@@ -16,56 +21,54 @@ DrawsToolBar::DrawsToolBar(Workspace& ws, QWidget* parent)
     setObjectName(QStringLiteral("drawsToolBar"));
     setMovable(true);
 
-    auto* bar = new QWidget(this);
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(6, 2, 6, 2);
-    layout->setSpacing(6);
+    // Four groups, each its own tool bar item: a frame too narrow for the whole
+    // bar moves the last groups into the bar's extension menu whole, and no
+    // control is ever squeezed over its neighbour.
+    auto group = [this] {
+        auto* w = new QWidget(this);
+        auto* layout = new QHBoxLayout(w);
+        layout->setContentsMargins(6, 2, 6, 2);
+        layout->setSpacing(6);
+        w->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        return std::pair{w, layout};
+    };
+    auto [useGroup, useLayout] = group();
+    auto [selectGroup, selectLayout] = group();
+    auto [datesGroup, datesLayout] = group();
+    auto [totalGroup, totalLayout] = group();
 
-    auto* useLabel = new QLabel(QStringLiteral("Use:"), bar);
-    use_ = new QComboBox(bar);
+    auto* useLabel = new QLabel(QStringLiteral("Use:"), useGroup);
+    use_ = new QComboBox(useGroup);
     use_->setObjectName(QStringLiteral("useList"));
     QFont bold = use_->font();
     bold.setBold(true);
-    bold.setPixelSize(13);
     use_->setFont(bold);
-    use_->setMinimumContentsLength(15);
-    use_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     use_->setMaxVisibleItems(20);
 
-    select_ = new QPushButton(bar);
+    select_ = new QPushButton(selectGroup);
     select_->setObjectName(QStringLiteral("selectDatesButton"));
-    select_->setMinimumWidth(96);
-    fromLabel_ = new QLabel(QStringLiteral("Draws from"), bar);
-    from_ = new QComboBox(bar);
+    fromLabel_ = new QLabel(QStringLiteral("Draws from"), datesGroup);
+    from_ = new QComboBox(datesGroup);
     from_->setObjectName(QStringLiteral("fromDates"));
-    toLabel_ = new QLabel(QStringLiteral("to"), bar);
-    to_ = new QComboBox(bar);
+    toLabel_ = new QLabel(QStringLiteral("to"), datesGroup);
+    to_ = new QComboBox(datesGroup);
     to_->setObjectName(QStringLiteral("toDates"));
-    for (QComboBox* c : {from_, to_}) {
-        c->setMinimumContentsLength(12);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        c->setMaxVisibleItems(20);
-    }
-    totalCaption_ = new QLabel(QStringLiteral("Total draws:"), bar);
-    total_ = new QLabel(bar);
+    for (QComboBox* c : {from_, to_}) c->setMaxVisibleItems(20);
+    totalCaption_ = new QLabel(QStringLiteral("Total draws:"), totalGroup);
+    total_ = new QLabel(totalGroup);
     total_->setObjectName(QStringLiteral("totalDraws"));
-    total_->setMinimumWidth(
-        QFontMetrics(total_->font()).horizontalAdvance(QStringLiteral("000000")));
 
-    layout->addWidget(useLabel);
-    layout->addWidget(use_);
-    layout->addSpacing(12);
-    layout->addWidget(select_);
-    layout->addSpacing(6);
-    layout->addWidget(fromLabel_);
-    layout->addWidget(from_);
-    layout->addWidget(toLabel_);
-    layout->addWidget(to_);
-    layout->addSpacing(12);
-    layout->addWidget(totalCaption_);
-    layout->addWidget(total_);
-    layout->addStretch(1);
-    addWidget(bar);
+    useLayout->addWidget(useLabel);
+    useLayout->addWidget(use_);
+    selectLayout->addWidget(select_);
+    datesLayout->addWidget(fromLabel_);
+    datesLayout->addWidget(from_);
+    datesLayout->addWidget(toLabel_);
+    datesLayout->addWidget(to_);
+    totalLayout->addWidget(totalCaption_);
+    totalLayout->addWidget(total_);
+    for (QWidget* w : {useGroup, selectGroup, datesGroup, totalGroup}) addWidget(w);
+    fitWidths();
 
     connect(use_, &QComboBox::activated, this, [this](int index) {
         chooseDrawsInUse(ws_, index);
@@ -110,6 +113,56 @@ void DrawsToolBar::refresh() {
          std::initializer_list<QWidget*>{fromLabel_, from_, toLabel_, to_, totalCaption_, total_})
         w->setEnabled(on);
     total_->setText(QString::number(ws_.drawCount()));
+    fitWidths();
+}
+
+void DrawsToolBar::fitWidths() {
+    // Each box is as wide as its longest entry could be, whatever the font and
+    // scale: the use list's longest entries are its last, and a date list holds
+    // dates of one width.
+    auto fit = [](QComboBox* combo, const QStringList& samples) {
+        const QFontMetrics fm(combo->font());
+        int widest = 0;
+        for (const QString& t : samples) widest = std::max(widest, fm.horizontalAdvance(t));
+        QStyleOptionComboBox opt;
+        opt.initFrom(combo);
+        opt.editable = false;
+        const QSize content(widest + fm.horizontalAdvance(QLatin1Char('0')), fm.height());
+        combo->setMinimumWidth(
+            combo->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, content, combo).width());
+    };
+    // The longest entries with a digit more than they have now.
+    QStringList useSamples;
+    for (const std::string& e : useListEntries(3)) useSamples << fromCore(e);
+    for (int i = std::max(0, use_->count() - 2); i < use_->count(); ++i) {
+        QString t = use_->itemText(i);
+        for (QChar& c : t)
+            if (c.isDigit()) c = QLatin1Char('0');
+        useSamples << t + QLatin1Char('0');
+    }
+    fit(use_, useSamples);
+    QStringList dateSamples{QStringLiteral("00/00/0000-0")};
+    for (QComboBox* c : {from_, to_})
+        for (int i = 0; i < std::min(c->count(), 2); ++i) dateSamples << c->itemText(i);
+    fit(from_, dateSamples);
+    fit(to_, dateSamples);
+    // The button fits both of its captions.
+    const QFontMetrics bm(select_->font());
+    int caption = 0;
+    for (const QString& t :
+         {select_->text(), QStringLiteral("Select Draws"), QStringLiteral("All Draws")})
+        caption = std::max(caption, bm.horizontalAdvance(t));
+    select_->setMinimumWidth(
+        std::max(96, caption + 2 * bm.horizontalAdvance(QLatin1Char('0')) + 16));
+    total_->setMinimumWidth(
+        QFontMetrics(total_->font()).horizontalAdvance(QStringLiteral("000000")));
+    // The groups take their new sizes now, and the bar lays them out again.
+    for (QWidget* w : std::initializer_list<QWidget*>{use_, select_, from_, total_})
+        w->parentWidget()->adjustSize();
+    if (layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
 }
 
 }  // namespace sorvanta::gui

@@ -33,6 +33,9 @@ signals:
     void drawsInUseChanged();
 
 private:
+    // Widens the boxes and the button to their longest texts.
+    void fitWidths();
+
     Workspace& ws_;
     QComboBox* use_;
     QPushButton* select_;

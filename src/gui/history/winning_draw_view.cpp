@@ -83,6 +83,7 @@ CKelWinDraw::CKelWinDraw(const LotteryDefinition& lottery, const DrawRecord& dra
 
     auto* prizeBox = new QGroupBox(QStringLiteral("Prizes"), this);
     auto* grid = new QGridLayout(prizeBox);
+    grid->setVerticalSpacing(3);  // thirteen rows: the dialog fits a small screen at 1.5x
     QFont bold = font();
     bold.setBold(true);
     auto* winnersHead = new QLabel(QStringLiteral("No. of winners"), prizeBox);

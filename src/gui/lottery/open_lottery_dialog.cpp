@@ -139,7 +139,7 @@ CKelOpenLottery::CKelOpenLottery(Workspace& ws, QWidget* parent)
     list_->setMinimumSize(
         tab + QFontMetrics(list_->font()).horizontalAdvance(QStringLiteral("00/00/0000-0")) + 40,
         260);
-    if (!entries_.empty()) list_->setCurrentRow(0);
+    if (!entries_.empty()) list_->setCurrentRow(preselectedChooserRow(entries_));
     connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         if (item->flags() & Qt::ItemIsSelectable) acceptCurrent();
     });

@@ -82,7 +82,33 @@ void CKelStat::updateFonts() {
 }
 
 int CKelStat::headerHeight() const {
-    return static_cast<int>(report().headerLines.size()) * lineHeight_ + kBandPadding;
+    const int text = static_cast<int>(report().headerLines.size()) * lineHeight_ + kBandPadding;
+    if (!sortButton_) return text;
+    // The band is high enough for the sort button at any font size; a narrow
+    // window gives the sort row a line of its own above the header text.
+    const int row = sortButton_->sizeHint().height() + 6;
+    return sortRowOnTop() ? text + row : std::max(text, row);
+}
+
+int CKelStat::sortButtonWidth() const {
+    return std::max(110, sortButton_->sizeHint().width());
+}
+
+bool CKelStat::sortRowOnTop() const {
+    const int room = width() - 6 - vBar_->sizeHint().width();
+    return sortButton_ && headerTextRight() + sortLabelWidth() + sortButtonWidth() > room;
+}
+
+int CKelStat::headerTextTop() const {
+    return kBandPadding / 2 + (sortRowOnTop() ? sortButton_->sizeHint().height() + 6 : 0);
+}
+
+int CKelStat::sortLabelWidth() const {
+    return QFontMetrics(QApplication::font()).horizontalAdvance(fromUtf8(kSortByLabel)) + 10;
+}
+
+bool CKelStat::showsNoDrawsHint() const {
+    return ws_.hasLottery() && ws_.drawCount() == 0;
 }
 
 int CKelStat::shownLines() const {
@@ -115,13 +141,24 @@ void CKelStat::reportChanged() {
 }
 
 void CKelStat::placeSortButton() {
-    // At x = 670 in a window wide enough; a narrower window keeps the button in
-    // view, right of the header text and its "Sort by" label.
-    const int y = report().headerLines.size() == 3 ? 28 : 8;
-    const int fits = width() - 110 - 6 - (vBar_->isVisible() ? vBar_->width() : 0);
-    const int x = std::max(headerTextRight() + 70, std::min(670, fits));
-    sortButton_->setGeometry(x, y, 110,
-                             std::min(sortButton_->sizeHint().height(), headerHeight() - y - 3));
+    // At x = 670 in a window wide enough, else right of the header text and its
+    // "Sort by" label; a window too narrow for both keeps the label and the
+    // button whole at its right edge, and the header text gives way.
+    const QSize hint = sortButton_->sizeHint();
+    const int w = sortButtonWidth();
+    const int label = sortLabelWidth();
+    const int right = width() - 6 - (vBar_->isVisible() ? vBar_->width() : 0);
+    if (sortRowOnTop()) {
+        // Right-aligned on its own line, the header text whole below it.
+        const int x = std::max(kLeftMargin + label, right - w);
+        sortButton_->setGeometry(x, 3, w, hint.height());
+        return;
+    }
+    const int band = headerHeight();
+    const int h = std::min(hint.height(), band - 4);
+    int x = std::max(headerTextRight() + label, std::min(670, right - w));
+    x = std::max(kLeftMargin + label, std::min(x, right - w));
+    sortButton_->setGeometry(x, (band - h) / 2, w, h);
 }
 
 int CKelStat::headerTextRight() const {
@@ -137,9 +174,11 @@ void CKelStat::layoutBars() {
     const int vw = vBar_->sizeHint().width();
     const int hh = hBar_->sizeHint().height();
     const int band = headerHeight();
-    bool vNeeded = height() - band < lines * lineHeight_;
-    bool hNeeded = width() < textWidth_ || (vNeeded && width() < textWidth_ + vw);
+    bool vNeeded = !showsNoDrawsHint() && height() - band < lines * lineHeight_;
+    bool hNeeded =
+        !showsNoDrawsHint() && (width() < textWidth_ || (vNeeded && width() < textWidth_ + vw));
     if (hNeeded) vNeeded = height() - band - hh < lines * lineHeight_;
+    if (sortButton_) sortButton_->setEnabled(!showsNoDrawsHint());
     vBar_->setVisible(vNeeded);
     hBar_->setVisible(hNeeded);
     vBar_->setGeometry(width() - vw, band, vw, height() - band - (hNeeded ? hh : 0));
@@ -278,9 +317,11 @@ void CKelStat::paintEvent(QPaintEvent*) {
     p.setFont(bold_);
     p.setPen(palette().buttonText().color());
     const QFontMetrics bm(bold_);
-    const int headerTop = kBandPadding / 2;
+    const int headerTop = headerTextTop();
     p.save();
-    p.setClipRect(QRect(0, 0, sortButton_ ? sortButton_->x() - 66 : width(), band));
+    p.setClipRect(
+        QRect(0, 0, sortButton_ && !sortRowOnTop() ? sortButton_->x() - sortLabelWidth() : width(),
+              band));
     for (size_t i = 0; i < r.headerLines.size(); ++i)
         p.drawText(kLeftMargin - hOffset_,
                    headerTop + static_cast<int>(i) * lineHeight_ + bm.ascent(),
@@ -293,8 +334,10 @@ void CKelStat::paintEvent(QPaintEvent*) {
     if (sortButton_) {
         p.setFont(QApplication::font());
         p.setPen(palette().buttonText().color());
-        p.drawText(QRect(sortButton_->x() - 65, sortButton_->y(), 62, sortButton_->height()),
-                   Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Sort by"));
+        const int label = sortLabelWidth();
+        p.drawText(
+            QRect(sortButton_->x() - label, sortButton_->y(), label - 4, sortButton_->height()),
+            Qt::AlignVCenter | Qt::AlignLeft, fromUtf8(kSortByLabel));
     }
     p.setPen(Qt::black);
     p.drawLine(0, band - 1, width(), band - 1);
@@ -303,6 +346,10 @@ void CKelStat::paintEvent(QPaintEvent*) {
     const QRect area(0, band, textRight, textBottom - band);
     p.fillRect(area, kPageColour);
     p.setClipRect(area);
+    if (showsNoDrawsHint()) {
+        paintNoDrawsHint(p, area);
+        return;
+    }
     const QFontMetrics rm(regular_);
     const int lines = shownLines();
     const int first = std::max(0, vOffset_ / lineHeight_);
@@ -321,6 +368,25 @@ void CKelStat::paintEvent(QPaintEvent*) {
     if (vBar_->isVisible() && hBar_->isVisible())
         p.fillRect(QRect(textRight, textBottom, width() - textRight, height() - textBottom),
                    palette().window());
+}
+
+void CKelStat::paintNoDrawsHint(QPainter& p, const QRect& area) {
+    // The page's own colours: they carry the report's look under any palette.
+    const auto& hint = noDrawsHintLines();
+    QFont font = QApplication::font();
+    p.setPen(QColor(0x14, 0x14, 0x14));
+    const QRect box = area.adjusted(16, 14, -16, -14);
+    int y = box.top();
+    for (size_t i = 0; i < hint.size(); ++i) {
+        font.setBold(i == 0);
+        p.setFont(font);
+        const QString text = (i == 0 ? QString() : QStringLiteral("\u2022  ")) + fromUtf8(hint[i]);
+        const QRect r(box.left() + (i == 0 ? 0 : 12), y, box.width() - (i == 0 ? 0 : 12),
+                      box.bottom() - y);
+        const QRect used = p.boundingRect(r, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+        p.drawText(r, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+        y = used.bottom() + (i == 0 ? 10 : 6);
+    }
 }
 
 }  // namespace sorvanta::gui

@@ -6,6 +6,7 @@
 #include "core/session/workspace.h"
 #include "core/stats/stats_report.h"
 
+class QPainter;
 class QPushButton;
 class QScrollBar;
 
@@ -28,6 +29,9 @@ public:
     int lineHeight() const { return lineHeight_; }
     int textWidth() const { return textWidth_; }
     int headerHeight() const;
+    // The lottery has no draws: the window shows the ways to get them instead
+    // of an empty report.
+    bool showsNoDrawsHint() const;
     int verticalOffset() const { return vOffset_; }
     int horizontalOffset() const { return hOffset_; }
     int maxVerticalOffset() const { return vMax_; }
@@ -51,6 +55,14 @@ private:
     void updateFonts();
     void layoutBars();
     void placeSortButton();
+    // The width of the "Sort by" label left of the sort button.
+    int sortLabelWidth() const;
+    int sortButtonWidth() const;
+    // The window is too narrow for the header text and the sort row side by side.
+    bool sortRowOnTop() const;
+    // Where the first header line starts.
+    int headerTextTop() const;
+    void paintNoDrawsHint(QPainter& p, const QRect& area);
     int headerTextRight() const;
     void setVerticalOffset(int offset);
     void setHorizontalOffset(int offset);

@@ -15,7 +15,7 @@ AboutBox::AboutBox(const QString& dataFolder, QWidget* parent) : CKelDlg(parent,
     setWindowTitle(QStringLiteral("About Sorvanta"));
 
     auto* picture = new QLabel(this);
-    picture->setPixmap(aboutPicture());
+    picture->setPixmap(aboutPicture(devicePixelRatioF()));
     picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     auto* name = new QLabel(QStringLiteral("Sorvanta"), this);
@@ -23,7 +23,7 @@ AboutBox::AboutBox(const QString& dataFolder, QWidget* parent) : CKelDlg(parent,
     big.setPointSizeF(big.pointSizeF() * 1.8);
     big.setBold(true);
     name->setFont(big);
-    name->setStyleSheet(QStringLiteral("color: #0b3f9e;"));
+    name->setForegroundRole(QPalette::Link);  // blue on a light palette, light on a dark one
 
     auto* text = new QLabel(this);
     text->setObjectName(QStringLiteral("aboutText"));

@@ -1,8 +1,11 @@
 #include "gui/ui/artwork.h"
 
+#include <QIconEngine>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 
 #include "core/session/command_rules.h"
@@ -72,8 +75,14 @@ QIcon applicationIcon() {
     return icon;
 }
 
-QPixmap dialogStripPicture() {
-    QPixmap pm(35, 90);
+QPixmap hiResPixmap(int width, int height, qreal dpr) {
+    QPixmap pm(QSize(width, height) * std::max<qreal>(1, dpr));
+    pm.setDevicePixelRatio(std::max<qreal>(1, dpr));
+    return pm;
+}
+
+QPixmap dialogStripPicture(qreal dpr) {
+    QPixmap pm = hiResPixmap(35, 90, dpr);
     pm.fill(dialogStripColour());
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -114,15 +123,16 @@ void drawTitle(QPainter& p, const QRectF& r, const QString& text, int pixelSize,
 
 }  // namespace
 
-QPixmap splashPicture(const QString& version) {
+QPixmap splashPicture(const QString& version, qreal dpr) {
     const int w = 580, h = 300;
-    QPixmap pm(w, h);
+    QPixmap pm = hiResPixmap(w, h, dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
     QLinearGradient bg(0, 0, w, h);
     bg.setColorAt(0, QColor(0x06, 0x2A, 0x78));
     bg.setColorAt(1, QColor(0x00, 0x66, 0xFF));
-    p.fillRect(pm.rect(), bg);
+    p.fillRect(QRectF(0, 0, w, h), bg);
     // A fan of light behind the balls.
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 12; ++i) {
@@ -170,10 +180,11 @@ QPixmap splashPicture(const QString& version) {
     return pm;
 }
 
-QPixmap aboutPicture() {
-    QPixmap pm(96, 96);
+QPixmap aboutPicture(qreal dpr) {
+    QPixmap pm = hiResPixmap(96, 96, dpr);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
     drawBall(p, QPointF(34, 36), 25, ballColour(7), 7);
     drawBall(p, QPointF(66, 50), 21, ballColour(23), 23);
     drawBall(p, QPointF(40, 74), 17, ballColour(41), 41);
@@ -416,23 +427,61 @@ void drawCommandImage(QPainter& p, int id) {
 
 }  // namespace
 
+namespace {
+
+// A command's image drawn at whatever size and pixel density it is shown at:
+// the drawing is vector, so a tool bar at 1.5x or 2x gets sharp icons.
+class CommandIconEngine : public QIconEngine {
+public:
+    explicit CommandIconEngine(int id) : id_(id) {}
+    QIconEngine* clone() const override { return new CommandIconEngine(id_); }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return size.boundedTo(QSize(256, 256));
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        painter->save();
+        painter->translate(rect.topLeft());
+        const qreal side = std::min(rect.width(), rect.height());
+        painter->translate((rect.width() - side) / 2, (rect.height() - side) / 2);
+        painter->scale(side / 24.0, side / 24.0);
+        if (mode == QIcon::Disabled) painter->setOpacity(0.35);
+        drawCommandImage(*painter, id_);
+        painter->restore();
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    // `size` is in device pixels (QIcon multiplies by the scale before it asks).
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        QPixmap pm(size);
+        pm.fill(Qt::transparent);
+        {
+            QPainter p(&pm);
+            paint(&p, QRect(QPoint(0, 0), size), mode, state);
+        }
+        pm.setDevicePixelRatio(std::max<qreal>(1, scale));
+        return pm;
+    }
+
+private:
+    int id_;
+};
+
+}  // namespace
+
 QIcon commandIcon(int commandId) {
-    QPixmap pm(24, 24);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    drawCommandImage(p, commandId);
-    p.end();
-    QIcon icon(pm);
-    // A larger rendering for high-density screens.
-    QPixmap big(48, 48);
-    big.fill(Qt::transparent);
-    QPainter pb(&big);
-    pb.scale(2, 2);
-    drawCommandImage(pb, commandId);
-    pb.end();
-    big.setDevicePixelRatio(2);
-    icon.addPixmap(big);
-    return icon;
+    // A command without an image draws nothing: it gets a null icon.
+    QImage probe(24, 24, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    {
+        QPainter p(&probe);
+        drawCommandImage(p, commandId);
+    }
+    QImage empty(probe.size(), probe.format());
+    empty.fill(Qt::transparent);
+    if (probe == empty) return {};
+    return QIcon(new CommandIconEngine(commandId));
 }
 
 }  // namespace sorvanta::gui

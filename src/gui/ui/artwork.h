@@ -20,18 +20,26 @@ QColor ballColour(int number);
 // The application icon (several sizes).
 QIcon applicationIcon();
 
+// A transparent-less pixmap of `width` x `height` device-independent pixels
+// drawn at device pixel ratio `dpr` (a painter on it draws in those pixels).
+QPixmap hiResPixmap(int width, int height, qreal dpr);
+
+// The pictures below are drawn for device pixel ratio `dpr` (the screen's; at
+// 1.5x or 2x scale they stay sharp); their sizes are device-independent pixels.
+
 // The picture at the foot of a decorated dialog's strip: 35 x 90 pixels.
-QPixmap dialogStripPicture();
+QPixmap dialogStripPicture(qreal dpr = 1);
 // The strip's colour.
 inline QColor dialogStripColour() {
     return QColor(0x00, 0x66, 0xFF);
 }
 
 // The splash picture and the About picture.
-QPixmap splashPicture(const QString& version);
-QPixmap aboutPicture();
+QPixmap splashPicture(const QString& version, qreal dpr = 1);
+QPixmap aboutPicture(qreal dpr = 1);
 
-// The 24 x 24 tool bar image of a command (a null icon for a command without one).
+// The 24 x 24 tool bar image of a command, drawn at the size and pixel density
+// it is shown at (a null icon for a command without one).
 QIcon commandIcon(int commandId);
 
 }  // namespace sorvanta::gui

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <algorithm>
 
@@ -91,25 +92,40 @@ void ChildWindows::create(const std::array<QWidget*, kChildCount>& contents,
         // Each child gets the focus as it is created.
         area_->setActiveSubWindow(w);
     }
-    if (!placements) arrangeDefault();
+    if (!placements) {
+        arrangeDefault();
+        // Until a child is moved or sized otherwise, the first arrangement
+        // follows the client area as the frame takes its first size (a frame
+        // opened maximised gets that size from the window system later).
+        followsArea_ = true;
+        area_->viewport()->installEventFilter(this);
+    }
     for (QMdiSubWindow* w : windows_)
         if (!w->isMaximized() && !w->isMinimized()) normalRects_[w] = w->geometry();
     area_->setActiveSubWindow(windows_[static_cast<size_t>(creationOrder_.front())]);
 }
 
 void ChildWindows::arrangeDefault() {
-    // The Filters window down the left; the statistics windows overlapping on the right.
-    const QSize size = area_->viewport()->size().expandedTo(QSize(640, 400));
-    const int left = size.width() * 38 / 100;
-    // The Filters window needs room for its three columns; it stays in front of
-    // the statistics windows that it overlaps.
-    const int filtersWidth = std::min(size.width(), std::max(size.width() * 62 / 100, 820));
-    windows_[0]->setGeometry(0, 0, filtersWidth, size.height());
-    constexpr int kStep = 26;
-    const int w = size.width() - left - 4 * kStep;
-    const int h = size.height() - 4 * kStep;
+    const QScopedValueRollback<bool> guard(arranging_, true);
+    // The Filters window down the left, as wide as its three columns want but
+    // leaving the statistics windows room beside it; the five statistics
+    // windows cascaded in that room, each title bar in view like a tab.
+    const QSize size = area_->viewport()->size().expandedTo(QSize(320, 240));
+    QMdiSubWindow* filters = windows_[0];
+    const int filtersMin = filters->minimumSizeHint().expandedTo(filters->minimumSize()).width();
+    constexpr int kStatsRoom = 300;  // the least width a statistics window is read in
+    const int filtersWidth =
+        std::min(size.width(), std::max(filtersMin, std::min(820, size.width() - kStatsRoom)));
+    filters->setGeometry(0, 0, filtersWidth, size.height());
+    const int left = std::min(filtersWidth, std::max(0, size.width() - kStatsRoom));
+    const int stepY =
+        std::max(filters->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, filters),
+                 QFontMetrics(filters->font()).height() + 8);
+    const int stepX = 4;
+    const int w = size.width() - left - 4 * stepX;
+    const int h = size.height() - 4 * stepY;
     for (int i = 1; i < kChildCount; ++i)
-        windows_[static_cast<size_t>(i)]->setGeometry(left + (i - 1) * kStep, (i - 1) * kStep, w,
+        windows_[static_cast<size_t>(i)]->setGeometry(left + (i - 1) * stepX, (i - 1) * stepY, w,
                                                       h);
 }
 
@@ -267,7 +283,14 @@ void ChildWindows::saveWindowOrder(SettingsStore& settings) const {
 }
 
 bool ChildWindows::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == area_->viewport()) {
+        if (event->type() == QEvent::Resize && followsArea_) arrangeDefault();
+        return QObject::eventFilter(watched, event);
+    }
     auto* w = qobject_cast<QMdiSubWindow*>(watched);
+    if (w && !arranging_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        indexOf(w) >= 0 && w->isVisible())
+        followsArea_ = false;
     if (w && indexOf(w) >= 0) {
         if (event->type() == QEvent::Close && !closing_) {
             event->ignore();

@@ -78,6 +78,10 @@ private:
     QHash<const QMdiSubWindow*, QRect> normalRects_;
     std::vector<int> creationOrder_;
     bool closing_ = false;
+    // The first arrangement follows the client area's size until a child is
+    // moved or sized some other way.
+    bool followsArea_ = false;
+    bool arranging_ = false;
 };
 
 }  // namespace sorvanta::gui

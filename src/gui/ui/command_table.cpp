@@ -185,6 +185,12 @@ CommandTable::CommandTable(QObject* parent) : QObject(parent) {
     }
     actions_[cmd::kHelpOnTopic]->setShortcut(QKeySequence(Qt::Key_F1));
     actions_[cmd::kHelpOnTopic]->setShortcutContext(Qt::ApplicationShortcut);
+    // The desktop's usual keys where they are free: the frame's own accelerators
+    // are plain letters (the Filters window's buttons) and F1, and the menus keep
+    // their mnemonics.
+    actions_[cmd::kOpenLottery]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    actions_[cmd::kExit]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    actions_[cmd::kSaveCurrentFilters]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 }
 
 void CommandTable::setHandler(int id, std::function<void()> handler) {

@@ -1,9 +1,12 @@
 #include "gui/ui/help_window.h"
 
+#include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -11,6 +14,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 #include "gui/ui/artwork.h"
 
@@ -36,7 +40,42 @@ QString pageUrl(const QString& page) {
     return QStringLiteral("qrc:/help/") + page;
 }
 
+// `a` moved `share` per cent of the way to `b`.
+QColor mixed(const QColor& a, const QColor& b, int share) {
+    auto part = [share](int x, int y) { return x + (y - x) * share / 100; };
+    return QColor(part(a.red(), b.red()), part(a.green(), b.green()), part(a.blue(), b.blue()));
+}
+
+// `wanted` when it stands out from `background`, else `fallback`.
+QColor readable(const QColor& wanted, const QColor& background, const QColor& fallback) {
+    return std::abs(wanted.lightness() - background.lightness()) >= 90 ? wanted : fallback;
+}
+
 }  // namespace
+
+QString helpColourStyleSheet(const QPalette& palette) {
+    // help.css gives the pages' layout and their colours on a light page; these
+    // rules come after it and take the colours from the palette, so that a page
+    // stays readable under a dark one.
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    const QColor heading = readable(palette.color(QPalette::Link), base, text);
+    const auto css = [](const QColor& c) { return c.name(); };
+    return QStringLiteral(
+               "body { color: %1; background-color: %2; }\n"
+               "h1, h2 { color: %3; }\n"
+               "h3, .menu { color: %1; }\n"
+               ".note { background-color: %4; border-color: %5; }\n"
+               "table.keys td, table.keys th { border-color: %5; }\n"
+               "table.keys th { background-color: %6; }\n"
+               "a { color: %3; }\n"
+               ".see { color: %7; }\n")
+        .arg(css(text), css(base), css(heading),
+             css(mixed(base, palette.color(QPalette::Highlight), 14)), css(mixed(base, text, 35)),
+             css(mixed(base, palette.color(QPalette::Highlight), 22)), css(mixed(text, base, 30)));
+}
+
+namespace {}  // namespace
 
 QString HelpWindow::pageOfContext(int context) {
     static const bool registered = (initHelpResources(), true);
@@ -54,15 +93,17 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QStringLiteral("Sorvanta Help"));
     setWindowIcon(applicationIcon());
-    resize(900, 640);
+    // 900 x 640, or less on a small screen or at a large scale.
+    QSize size(900, 640);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
 
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("helpBrowser"));
     browser_->setSearchPaths({QStringLiteral(":/help")});
     browser_->setOpenExternalLinks(true);
-    QFile css(QStringLiteral(":/help/help.css"));
-    if (css.open(QIODevice::ReadOnly))
-        browser_->document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
+    applyPaletteColours();
 
     contents_ = new QTreeWidget(this);
     contents_->setObjectName(QStringLiteral("helpContents"));
@@ -142,6 +183,21 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->setSpacing(0);
     layout->addWidget(bar);
     layout->addWidget(split);
+}
+
+void HelpWindow::applyPaletteColours() {
+    QString sheet;
+    QFile css(QStringLiteral(":/help/help.css"));
+    if (css.open(QIODevice::ReadOnly)) sheet = QString::fromUtf8(css.readAll());
+    browser_->document()->setDefaultStyleSheet(sheet + helpColourStyleSheet(palette()));
+}
+
+void HelpWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applyPaletteColours();
+        if (!browser_->source().isEmpty()) browser_->reload();
+    }
 }
 
 void HelpWindow::open(const QString& page) {

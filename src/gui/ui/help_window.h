@@ -15,6 +15,9 @@ namespace sorvanta::gui {
 // The help viewer: the program's HTML help pages (compiled in under
 // ":/help"), with a table of contents, a keyword index and topics addressed by
 // their context numbers.
+// The colours of the help pages taken from `palette` (rules that follow help.css).
+QString helpColourStyleSheet(const QPalette& palette);
+
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -29,7 +32,12 @@ public:
     // The page of a context number ("" when none).
     static QString pageOfContext(int context);
 
+protected:
+    // A new palette recolours the pages.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void applyPaletteColours();
     void open(const QString& page);
     void filterIndex(const QString& text);
 

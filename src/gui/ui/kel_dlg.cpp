@@ -132,8 +132,12 @@ void CKelDlg::paintEvent(QPaintEvent* event) {
 void CKelDlg::paintDecoration(QPainter& p) {
     const QRect strip(0, 0, kStripWidth, height());
     p.fillRect(strip, dialogStripColour());
-    static const QPixmap picture = dialogStripPicture();
-    p.drawPixmap(0, height() - picture.height(), picture);
+    // Drawn again only when the pixel density changes (another screen or scale).
+    static QPixmap picture;
+    const qreal dpr = devicePixelRatioF();
+    if (picture.isNull() || !qFuzzyCompare(picture.devicePixelRatio(), std::max<qreal>(1, dpr)))
+        picture = dialogStripPicture(dpr);
+    p.drawPixmap(QPointF(0, height() - picture.deviceIndependentSize().height()), picture);
 }
 
 void drawFrame3d(QPainter& p, const QRect& r, bool sunken) {

@@ -172,12 +172,25 @@ QSize CMainFrame::frameMinimumSize() const {
 void CMainFrame::restoreWindowState() {
     if (const auto state = settings_.readText(kGeneralSection, "BarState"))
         restoreState(QByteArray::fromBase64(QByteArray::fromStdString(*state)));
-    const QSize minimum = frameMinimumSize();
+    const std::optional<WindowPlacement> stored = loadPlacement(settings_, "Main");
+    // The screen the window was on when that screen is still there, else the primary one.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (stored)
+        if (QScreen* was = QGuiApplication::screenAt(
+                QPoint(stored->left + stored->width() / 2, stored->top + stored->height() / 2)))
+            screen = was;
     QRect desktop(0, 0, 1280, 800);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) desktop = screen->availableGeometry();
+    if (screen) desktop = screen->availableGeometry();
+    // Room for the caption and the frame the window system draws around the client.
+    const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    desktop.adjust(frame, caption + frame, -frame, -frame);
+    // On a small screen or at a large scale the frame may shrink to the screen.
+    const QSize minimum = frameMinimumSize().boundedTo(desktop.size());
+    setMinimumSize(minimum);
     const MainWindowRestore r =
-        restoreMainWindow(loadPlacement(settings_, "Main"), minimum.width(), minimum.height(),
-                          desktop.left(), desktop.top(), desktop.width(), desktop.height());
+        restoreMainWindow(stored, minimum.width(), minimum.height(), desktop.left(), desktop.top(),
+                          desktop.width(), desktop.height());
     setGeometry(r.left, r.top, r.width, r.height);
     if (r.maximised) setWindowState(windowState() | Qt::WindowMaximized);
 }

@@ -13,9 +13,12 @@ namespace sorvanta::gui {
 
 SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      picture_(splashPicture(QString::fromLatin1(kVersion))) {
+      picture_(splashPicture(QString::fromLatin1(kVersion),
+                             QGuiApplication::primaryScreen()
+                                 ? QGuiApplication::primaryScreen()->devicePixelRatio()
+                                 : 1.0)) {
     setObjectName(QStringLiteral("splashWindow"));
-    setFixedSize(picture_.size());
+    setFixedSize(picture_.deviceIndependentSize().toSize());
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->geometry().center() - QPoint(width() / 2, height() / 2));
 }

@@ -45,6 +45,37 @@ TEST(LotteryChooser, UsedLotteriesFirstThenASeparatorThenTheRestByName) {
     EXPECT_EQ(entries[0].newestDraw, numberedString(197));
 }
 
+TEST(LotteryChooser, AFirstStartPreselectsTheFirstLotteryWithDraws) {
+    ScriptedPrompt prompt;
+    {
+        // Nothing opened yet: the empty real games come first by name, the
+        // demonstration lottery with its draws is the one preselected.
+        MemoryFileSystem fs;
+        addLottery(fs, "aus", "Australia Lotto", 0);
+        addLottery(fs, "demo", "Demonstration 6/49", 0, 12);
+        addLottery(fs, "uk", "UK Lotto", 0);
+        const auto entries = loadChooserEntries(fs, prompt, 1);
+        EXPECT_FALSE(entries[0].hasDraws);
+        EXPECT_TRUE(entries[1].hasDraws);
+        EXPECT_EQ(preselectedChooserRow(entries), 1);
+    }
+    {
+        // A lottery opened before stays first, even without draws.
+        MemoryFileSystem fs;
+        addLottery(fs, "aus", "Australia Lotto", 1);
+        addLottery(fs, "demo", "Demonstration 6/49", 0, 12);
+        EXPECT_EQ(preselectedChooserRow(loadChooserEntries(fs, prompt, 1)), 0);
+    }
+    {
+        // No lottery has draws: the first line.
+        MemoryFileSystem fs;
+        addLottery(fs, "aus", "Australia Lotto", 0);
+        addLottery(fs, "uk", "UK Lotto", 0);
+        EXPECT_EQ(preselectedChooserRow(loadChooserEntries(fs, prompt, 1)), 0);
+    }
+    EXPECT_EQ(preselectedChooserRow({}), -1);
+}
+
 TEST(LotteryChooser, OpenCountsAgeWhenTheyAddUpToMoreThanOneAndAHalfPerLottery) {
     MemoryFileSystem fs;
     ScriptedPrompt prompt;

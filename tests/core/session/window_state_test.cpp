@@ -47,25 +47,67 @@ TEST(ChildPlacements, AreUsedOnlyWhenAllSixAreValid) {
     EXPECT_FALSE(loadChildPlacements(store));
 }
 
-TEST(MainWindowRestore, SmallOrMissingPlacementGivesCentredMinimum) {
-    const auto missing = restoreMainWindow(std::nullopt, 700, 560, 0, 0, 1280, 800);
-    EXPECT_EQ(missing.left, 290);
-    EXPECT_EQ(missing.top, 120);
-    EXPECT_EQ(missing.width, 700);
-    EXPECT_EQ(missing.height, 560);
-    EXPECT_FALSE(missing.maximised);
+TEST(MainWindowRestore, MissingPlacementTakesMostOfTheScreen) {
+    const auto first = restoreMainWindow(std::nullopt, 700, 560, 0, 0, 1280, 800);
+    EXPECT_EQ(first.width, 1088);
+    EXPECT_EQ(first.height, 680);
+    EXPECT_EQ(first.left, 96);
+    EXPECT_EQ(first.top, 60);
+    EXPECT_FALSE(first.maximised);
 
+    // A small screen: never below the minimum size; a second screen's origin counts.
+    const auto small = restoreMainWindow(std::nullopt, 700, 560, 1920, 0, 800, 600);
+    EXPECT_EQ(small.width, 700);
+    EXPECT_EQ(small.height, 560);
+    EXPECT_EQ(small.left, 1970);
+    EXPECT_EQ(small.top, 20);
+    EXPECT_TRUE(small.maximised);  // 85% of a small screen is cramped
+
+    // 1280x800 at 1.5x: the whole screen.
+    EXPECT_TRUE(restoreMainWindow(std::nullopt, 500, 300, 0, 0, 853, 533).maximised);
+    EXPECT_FALSE(restoreMainWindow(std::nullopt, 500, 300, 0, 0, 1920, 1080).maximised);
+}
+
+TEST(MainWindowRestore, SmallPlacementGivesCentredMinimum) {
     WindowPlacement narrow{2, 3, -1, -1, -1, -1, 0, 0, 600, 700};
     const auto small = restoreMainWindow(narrow, 700, 560, 0, 0, 1280, 800);
     EXPECT_EQ(small.width, 700);
+    EXPECT_EQ(small.height, 560);
+    EXPECT_EQ(small.left, 290);
+    EXPECT_EQ(small.top, 120);
     EXPECT_FALSE(small.maximised);
 
     WindowPlacement big{2, 3, -1, -1, -1, -1, 5, 6, 1005, 706};
     const auto stored = restoreMainWindow(big, 700, 560, 0, 0, 1280, 800);
     EXPECT_EQ(stored.left, 5);
+    EXPECT_EQ(stored.top, 6);
     EXPECT_EQ(stored.width, 1000);
     EXPECT_EQ(stored.height, 700);
     EXPECT_TRUE(stored.maximised);
+}
+
+TEST(MainWindowRestore, PlacementOutsideTheScreenIsMovedInside) {
+    struct Case {
+        WindowPlacement stored;
+        int left, top, width, height;
+    };
+    const Case cases[] = {
+        // On a monitor to the right that is gone.
+        {{0, 1, -1, -1, -1, -1, 1400, 100, 2400, 700}, 280, 100, 1000, 600},
+        // Half above and left of the screen.
+        {{0, 1, -1, -1, -1, -1, -300, -200, 700, 500}, 0, 0, 1000, 700},
+        // Larger than the screen (saved at a smaller scale): shrunk to the screen.
+        {{0, 1, -1, -1, -1, -1, 100, 50, 2100, 1450}, 0, 0, 1280, 800},
+        // Partly below the bottom edge.
+        {{0, 1, -1, -1, -1, -1, 200, 500, 1000, 1100}, 200, 200, 800, 600},
+    };
+    for (const Case& c : cases) {
+        const auto r = restoreMainWindow(c.stored, 700, 560, 0, 0, 1280, 800);
+        EXPECT_EQ(r.left, c.left) << c.stored.left;
+        EXPECT_EQ(r.top, c.top) << c.stored.left;
+        EXPECT_EQ(r.width, c.width) << c.stored.left;
+        EXPECT_EQ(r.height, c.height) << c.stored.left;
+    }
 }
 
 TEST(MainWindowRestore, MinimumSizeFromDialogUnits) {
