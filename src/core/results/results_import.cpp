@@ -14,13 +14,13 @@
 namespace sorvanta {
 namespace {
 
-std::string_view cellAt(const ResultsRow& row, int c) {
+std::string_view cellAt(const ResultsFileRow& row, int c) {
     return c >= 0 && static_cast<size_t>(c) < row.cells.size()
                ? std::string_view(row.cells[static_cast<size_t>(c)])
                : std::string_view{};
 }
 
-std::string rowText(const ResultsRow& row, char separator) {
+std::string rowText(const ResultsFileRow& row, char separator) {
     std::string out;
     const char sep = separator == ' ' ? ' ' : separator;
     for (size_t i = 0; i < row.cells.size(); ++i) {
@@ -71,13 +71,13 @@ public:
 private:
     bool stopped() const { return running_ && !running_->load(std::memory_order_relaxed); }
     void refuse(int rowIndex, std::string reason) {
-        const ResultsRow& row = plan_.table.rows[static_cast<size_t>(rowIndex)];
+        const ResultsFileRow& row = plan_.table.rows[static_cast<size_t>(rowIndex)];
         plan_.refused.push_back({row.line, rowText(row, plan_.table.separator), std::move(reason)});
     }
     bool readBonusFile();
     // Reads row `r`; false when it was refused or left out.
     bool readRow(int r, Candidate& c);
-    bool readNumbers(int r, const ResultsRow& row, ColumnRole role, int count, int highest,
+    bool readNumbers(int r, const ResultsFileRow& row, ColumnRole role, int count, int highest,
                      const char* what, std::vector<int>& out);
     void settle(std::vector<Candidate>& candidates);
     DrawRecord recordOf(const Candidate& c) const;
@@ -109,7 +109,7 @@ bool Planner::readBonusFile() {
         return false;
     }
     for (size_t r = static_cast<size_t>(bl.firstDataRow); r < bonusTable_->rows.size(); ++r) {
-        const ResultsRow& row = bonusTable_->rows[r];
+        const ResultsFileRow& row = bonusTable_->rows[r];
         const auto date = rowDate(row, bl);
         if (!date) continue;
         std::vector<int> values;
@@ -124,7 +124,7 @@ bool Planner::readBonusFile() {
     return true;
 }
 
-bool Planner::readNumbers(int r, const ResultsRow& row, ColumnRole role, int count, int highest,
+bool Planner::readNumbers(int r, const ResultsFileRow& row, ColumnRole role, int count, int highest,
                           const char* what, std::vector<int>& out) {
     const std::vector<int> cols = plan_.layout.columnsOf(role);
     if (static_cast<int>(cols.size()) < count) return false;
@@ -155,7 +155,7 @@ bool Planner::readNumbers(int r, const ResultsRow& row, ColumnRole role, int cou
 }
 
 bool Planner::readRow(int r, Candidate& c) {
-    const ResultsRow& row = plan_.table.rows[static_cast<size_t>(r)];
+    const ResultsFileRow& row = plan_.table.rows[static_cast<size_t>(r)];
     const ResultsLayout& layout = plan_.layout;
     c.row = r;
     bool impossible = false;

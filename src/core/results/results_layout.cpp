@@ -16,7 +16,7 @@ namespace {
 constexpr size_t kHeaderLook = 10;  // rows looked at for a header
 constexpr size_t kBelowLook = 30;   // rows below a header candidate that judge it
 
-std::string_view cellAt(const ResultsRow& row, int c) {
+std::string_view cellAt(const ResultsFileRow& row, int c) {
     return c >= 0 && static_cast<size_t>(c) < row.cells.size()
                ? std::string_view(row.cells[static_cast<size_t>(c)])
                : std::string_view{};
@@ -85,12 +85,12 @@ struct NumberStats {
     int unitSteps = 0;  // pairs one apart, all in one direction
 };
 
-NumberStats numberStats(const std::vector<const ResultsRow*>& rows, int c) {
+NumberStats numberStats(const std::vector<const ResultsFileRow*>& rows, int c) {
     NumberStats s;
     std::bitset<1000> seen;
     int previous = -1;
     int up = 0, down = 0;
-    for (const ResultsRow* r : rows) {
+    for (const ResultsFileRow* r : rows) {
         const std::string_view t = trimCell(cellAt(*r, c));
         if (t.empty()) continue;
         ++s.nonEmpty;
@@ -213,7 +213,7 @@ private:
     const LotteryDefinition& lot_;
     const ResultsLayoutOptions& o_;
     ResultsLayout layout_;
-    std::vector<const ResultsRow*> data_;
+    std::vector<const ResultsFileRow*> data_;
     std::vector<std::string> words_;  // headerWords of each column's header
     std::string dateNote_;
 };
@@ -271,7 +271,7 @@ void Detector::findDate() {
     for (int c = 0; c < columns(); ++c) {
         int nonEmpty = 0;
         std::map<DateShape, int> shapes;
-        for (const ResultsRow* r : data_) {
+        for (const ResultsFileRow* r : data_) {
             const std::string_view t = cellAt(*r, c);
             if (t.empty()) continue;
             ++nonEmpty;
@@ -314,7 +314,7 @@ void Detector::findDate() {
     }
     // Numbers apart: year first, else day or month first by the values.
     int yearFirst = 0, firstAbove12 = 0, secondAbove12 = 0, numeric = 0;
-    for (const ResultsRow* r : data_) {
+    for (const ResultsFileRow* r : data_) {
         const DateParts p = dateParts(cellAt(*r, best));
         if (p.numbers.size() != 3 || p.namedMonth) continue;
         ++numeric;
@@ -340,7 +340,7 @@ void Detector::findDate() {
     // Both or neither: the reading that gives draws on fewest weekdays, when it
     // stands out; lotteries draw on the same days every week.
     std::vector<CalendarDate> dmy, mdy;
-    for (const ResultsRow* r : data_) {
+    for (const ResultsFileRow* r : data_) {
         if (auto d = dateValue(cellAt(*r, best), DateFormat::DMY, o_.thisYear)) dmy.push_back(*d);
         if (auto d = dateValue(cellAt(*r, best), DateFormat::MDY, o_.thisYear)) mdy.push_back(*d);
     }
@@ -372,7 +372,7 @@ bool Detector::findSplitDate() {
     // A year column (four digits, 1900..2100) next to a month and a day column.
     auto share = [&](int c, auto&& test) {
         int nonEmpty = 0, ok = 0;
-        for (const ResultsRow* r : data_) {
+        for (const ResultsFileRow* r : data_) {
             const std::string_view t = trimCell(cellAt(*r, c));
             if (t.empty()) continue;
             ++nonEmpty;
@@ -396,7 +396,7 @@ bool Detector::findSplitDate() {
     };
     auto maxOf = [&](int c) {
         int m = 0;
-        for (const ResultsRow* r : data_)
+        for (const ResultsFileRow* r : data_)
             if (auto v = ballValue(cellAt(*r, c))) m = std::max(m, *v);
         return m;
     };
@@ -473,7 +473,7 @@ void Detector::findPrizes() {
         if (h.kind == PrizeHeader::Kind::None || h.excluded) continue;
         // A prize column holds figures, not words.
         int nonEmpty = 0, figures = 0;
-        for (const ResultsRow* r : data_) {
+        for (const ResultsFileRow* r : data_) {
             const std::string_view t = trimCell(cellAt(*r, c));
             if (t.empty()) continue;
             ++nonEmpty;
@@ -525,8 +525,8 @@ void Detector::findPrizes() {
 
 void Detector::findNumbers() {
     // The rows that judge the numbers: those of the date range when one is given.
-    std::vector<const ResultsRow*> rows;
-    for (const ResultsRow* r : data_) {
+    std::vector<const ResultsFileRow*> rows;
+    for (const ResultsFileRow* r : data_) {
         if (o_.from || o_.to) {
             const auto d = rowDate(*r, layout_);
             if (!d) continue;
@@ -642,7 +642,7 @@ void Detector::applyChoices() {
         // The date format of the chosen column, unless one is given.
         const int c = layout_.columnsOf(ColumnRole::Date)[0];
         int nonEmpty = 0, compact = 0, yearFirst = 0, firstAbove12 = 0, secondAbove12 = 0;
-        for (const ResultsRow* r : data_) {
+        for (const ResultsFileRow* r : data_) {
             const std::string_view t = cellAt(*r, c);
             if (t.empty()) continue;
             ++nonEmpty;
@@ -784,7 +784,7 @@ std::string columnLabel(const ResultsLayout& layout, int column) {
                           : strprintf("column %d \"%s\"", column + 1, header.c_str());
 }
 
-std::optional<CalendarDate> rowDate(const ResultsRow& row, const ResultsLayout& layout,
+std::optional<CalendarDate> rowDate(const ResultsFileRow& row, const ResultsLayout& layout,
                                     bool* impossible) {
     if (impossible) *impossible = false;
     const std::vector<int> date = layout.columnsOf(ColumnRole::Date);

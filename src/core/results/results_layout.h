@@ -100,7 +100,7 @@ ResultsLayout detectResultsLayout(const ResultsTable& table, const LotteryDefini
 
 // The date a row holds in `layout`. `impossible` tells a date that has the
 // form but does not exist (31/02/2019).
-std::optional<CalendarDate> rowDate(const ResultsRow& row, const ResultsLayout& layout,
+std::optional<CalendarDate> rowDate(const ResultsFileRow& row, const ResultsLayout& layout,
                                     bool* impossible = nullptr);
 
 // The column's name for the user: its header, else "column N".

@@ -138,9 +138,9 @@ char findSeparator(std::string_view text) {
     return bestShare >= 0.6 ? best : ' ';
 }
 
-std::vector<ResultsRow> splitRows(std::string_view text, char sep, bool& quoted) {
-    std::vector<ResultsRow> rows;
-    ResultsRow row;
+std::vector<ResultsFileRow> splitRows(std::string_view text, char sep, bool& quoted) {
+    std::vector<ResultsFileRow> rows;
+    ResultsFileRow row;
     std::string field;
     bool fieldStarted = false;  // for blank-separated text: a field is open
     int line = 1;
@@ -155,7 +155,7 @@ std::vector<ResultsRow> splitRows(std::string_view text, char sep, bool& quoted)
         bool any = false;
         for (const auto& c : row.cells) any = any || !c.empty();
         if (any) rows.push_back(std::move(row));
-        row = ResultsRow{};
+        row = ResultsFileRow{};
         row.line = line;
     };
     size_t i = 0;
@@ -220,7 +220,7 @@ std::vector<std::string> blankTokens(std::string_view s) {
 // values below the first row are m >= 2 blank-separated tokens, one token
 // position holds ball numbers throughout, and the field's header does not name
 // a code or a serial. 0 otherwise.
-size_t splitWidth(const std::vector<ResultsRow>& rows, size_t f) {
+size_t splitWidth(const std::vector<ResultsFileRow>& rows, size_t f) {
     std::map<size_t, int> widths;
     int values = 0;
     for (size_t r = 1; r < rows.size(); ++r) {

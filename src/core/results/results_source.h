@@ -30,7 +30,7 @@ const char* encodingName(TextEncoding e);
 
 // One row of the table: the line of the file where it starts (from 1) and its
 // cells, without quotes and surrounding blanks. Text is code page 1252.
-struct ResultsRow {
+struct ResultsFileRow {
     int line = 0;
     std::vector<std::string> cells;
 };
@@ -39,7 +39,7 @@ struct ResultsTable {
     TextEncoding encoding = TextEncoding::Cp1252;
     char separator = ',';          // ',', ';', '\t', '|', or ' ' for runs of blanks
     bool quoted = false;           // some fields were in double quotes
-    std::vector<ResultsRow> rows;  // the file's rows that hold any text, in file order
+    std::vector<ResultsFileRow> rows;  // the file's rows that hold any text, in file order
     int columns = 0;               // cells of the longest row
     // The fields that hold several numbers apart by blanks ("14 19 20 23 55 57")
     // and were split into one cell per number: the first cell of each.

@@ -300,7 +300,7 @@ void CKelResultsImport::showPlan() {
     table_->setRowCount(std::max(0, rows));
     QStringList rowLabels;
     for (int r = 0; r < rows; ++r) {
-        const ResultsRow& row = t.rows[static_cast<size_t>(first + r)];
+        const ResultsFileRow& row = t.rows[static_cast<size_t>(first + r)];
         rowLabels << QString::number(row.line);
         const bool refused = refusedLines.count(row.line) != 0;
         for (int c = 0; c < t.columns; ++c) {
