@@ -124,13 +124,18 @@ std::string Session::readFile(const std::string& path) {
 }
 
 void Session::readLineSet(const std::string& path, const std::string& title, LineList& out) {
-    const std::vector<std::string> lines = splitTextLines(readFile(path));
+    const std::string latin1 = utf8ToLatin1(title);
+    const ReadLineSetResult read =
+        readLineSetSection(*fs_, path, latin1, workspace_->lottery(), out);
+    if (read.readFailed)
+        throw UserError(path + ": " +
+                        (read.error.errorText.empty() ? std::string("cannot be read")
+                                                      : read.error.errorText));
+    if (!read.found) throw UserError(path + ": no line set titled \"" + title + "\"");
     const size_t mark = prompt_.texts().size();
     prompt_.setQuiet(true);
-    const ReadLineSetResult read =
-        readLineSetSection(lines, utf8ToLatin1(title), workspace_->lottery(), prompt_, out);
+    reportLineSetRead(prompt_, latin1, read);
     prompt_.setQuiet(false);
-    if (!read.found) throw UserError(path + ": no line set titled \"" + title + "\"");
     if (read.corrupt)
         throw UserError(path + ": " + prompt_.lastLineSince(mark, "corrupt line set"));
     if (read.outOfMemory) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));

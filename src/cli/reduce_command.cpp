@@ -120,7 +120,12 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
     session.readLineSet(inPath, utf8(o.title), lines);
     if (lines.empty()) throw UserError(inPath + ": line set \"" + utf8(o.title) + "\" is empty");
     if (session.fs().exists(outPath)) {
-        for (const auto& t : lineSetTitles(splitTextLines(session.readFile(outPath))))
+        LineSetFileScan scan;
+        FileError error;
+        if (!scanLineSetFile(session.fs(), outPath, scan, &error))
+            throw UserError(outPath + ": " +
+                            (error.errorText.empty() ? "cannot be read" : error.errorText));
+        for (const auto& t : scan.titles)
             if (t == o.outTitle)
                 throw UserError(outPath + ": a line set titled \"" + utf8(o.outTitle) +
                                 "\" already exists");

@@ -123,6 +123,22 @@ void LineList::moveFrom(LineList& other) noexcept {
     other.count_ = 0;
 }
 
+bool LineList::appendAll(LineList& other, UserPrompt* prompt) {
+    if (this == &other) return true;
+    if (empty()) {
+        moveFrom(other);
+        return true;
+    }
+    bool ok = true;
+    for (const Line& l : other)
+        if (!append(l, prompt)) {
+            ok = false;
+            break;
+        }
+    other.clear();
+    return ok;
+}
+
 bool LineList::copyFrom(const LineList& other, UserPrompt* prompt) {
     if (this == &other) return true;
     clear();
