@@ -18,7 +18,9 @@ namespace sorvanta::cli {
 
 Session::Session(const CommonOptions& options, std::ostream& err, const EnvLookup& env)
     : options_(options), env_(env), prompt_(err) {
-    dataDir_ = options.dataDir.empty() ? defaultDataFolder(env) : options.dataDir;
+    // A relative --data is made absolute once: the paths handed back by the file
+    // system (pathOf) are then used as they are, never resolved a second time.
+    dataDir_ = options.dataDir.empty() ? defaultDataFolder(env) : argumentPath(options.dataDir);
     const DataFolderStatus status = prepareDataFolder(dataDir_);
     if (!status.ok) throw UserError("cannot prepare the data folder " + status.error);
     fs_ = std::make_unique<DiskFileSystem>(dataDir_);
