@@ -103,8 +103,10 @@ bool prepareJob() {
         for (int n : {49, 60}) {
             std::FILE* f = std::fopen((workDir() / ("job.f" + std::to_string(n))).c_str(), "wb");
             if (!f) return false;
-            std::fputs("\r\n[Job]6.1\r\nCategory 0, group 2,3,4\r\nCategory 3, group 0,1,2,3\r\n"
-                       "Category 23, group 0\r\n\r\n",
+            std::fputs("\r\n[Job]6.1\r\nCategory 0, group 2\r\nCategory 0, group 3\r\n"
+                       "Category 0, group 4\r\nCategory 3, group 0\r\nCategory 3, group 1\r\n"
+                       "Category 3, group 2\r\nCategory 3, group 3\r\nCategory 16, group 0\r\n"
+                       "\r\n",
                        f);
             std::fclose(f);
         }
