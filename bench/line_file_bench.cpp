@@ -40,7 +40,8 @@ namespace fs = std::filesystem;
 
 const fs::path& workDir() {
     static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("sorvanta-line-bench-" + std::to_string(::getpid()));
+        fs::path d =
+            fs::temp_directory_path() / ("sorvanta-line-bench-" + std::to_string(::getpid()));
         fs::create_directories(d / "data");
         return d;
     }();
@@ -103,11 +104,12 @@ bool prepareJob() {
         for (int n : {49, 60}) {
             std::FILE* f = std::fopen((workDir() / ("job.f" + std::to_string(n))).c_str(), "wb");
             if (!f) return false;
-            std::fputs("\r\n[Job]6.1\r\nCategory 0, group 2\r\nCategory 0, group 3\r\n"
-                       "Category 0, group 4\r\nCategory 3, group 0\r\nCategory 3, group 1\r\n"
-                       "Category 3, group 2\r\nCategory 3, group 3\r\nCategory 16, group 0\r\n"
-                       "\r\n",
-                       f);
+            std::fputs(
+                "\r\n[Job]6.1\r\nCategory 0, group 2\r\nCategory 0, group 3\r\n"
+                "Category 0, group 4\r\nCategory 3, group 0\r\nCategory 3, group 1\r\n"
+                "Category 3, group 2\r\nCategory 3, group 3\r\nCategory 16, group 0\r\n"
+                "\r\n",
+                f);
             std::fclose(f);
         }
         return true;
@@ -321,8 +323,18 @@ void BM_CliReduce(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(c.maxRssKb) / 1024.0;
 }
 
-BENCHMARK(BM_CliBuild)->Arg(49)->Arg(60)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReferenceBuild)->Arg(49)->Arg(60)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliBuild)
+    ->Arg(49)
+    ->Arg(60)
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceBuild)
+    ->Arg(49)
+    ->Arg(60)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLineSet)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferenceRead)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CliReduce)

@@ -200,8 +200,8 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
     prompt.setQuiet(true);  // an allocation failure is reported below, once
     BuildResult result;
     if (everyLine) {
-        result.outOfMemory = !appendEveryLine(set.lines, ws.lottery().ballsDrawn,
-                                              ws.lottery().highestNumber);
+        result.outOfMemory =
+            !appendEveryLine(set.lines, ws.lottery().ballsDrawn, ws.lottery().highestNumber);
         result.lineCount = set.lines.count();
         if (ws.lottery().separateBonusSet) result.bonus = BonusAssignment::NeedChoice;
     } else {

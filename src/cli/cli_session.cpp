@@ -130,9 +130,9 @@ void Session::readLineSet(const std::string& path, const std::string& title, Lin
     const ReadLineSetResult read =
         readLineSetSection(*fs_, path, latin1, workspace_->lottery(), out);
     if (read.readFailed)
-        throw UserError(path + ": " +
-                        (read.error.errorText.empty() ? std::string("cannot be read")
-                                                      : read.error.errorText));
+        throw UserError(
+            path + ": " +
+            (read.error.errorText.empty() ? std::string("cannot be read") : read.error.errorText));
     if (!read.found) throw UserError(path + ": no line set titled \"" + title + "\"");
     const size_t mark = prompt_.texts().size();
     prompt_.setQuiet(true);

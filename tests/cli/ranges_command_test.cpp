@@ -21,8 +21,9 @@ protected:
         lottery.ballsDrawn = 5;
         writeFile(data() / "test525.kel", serializeLotteryRecord(lottery));
         options.insert(options.end(), {"-l", "test525", "--json"});
-        writeFile(tmp.path() / "t.f25", "\r\n[Sum0]5.1\r\nCategory 16, group 0\r\n\r\n"
-                                         "[Width1]5.1\r\nCategory 15, group 1\r\n\r\n");
+        writeFile(tmp.path() / "t.f25",
+                  "\r\n[Sum0]5.1\r\nCategory 16, group 0\r\n\r\n"
+                  "[Width1]5.1\r\nCategory 15, group 1\r\n\r\n");
     }
     nlohmann::json run(std::vector<std::string> args) {
         const CliRun r = cli(args);

@@ -35,13 +35,11 @@ UserRangeParse parseUserRangeText(std::string_view text, UserDomain domain) {
         size_t pos = 0;
         for (;;) {
             const size_t comma = text.find(',', pos);
-            const std::string_view item =
-                text.substr(pos, comma == std::string_view::npos ? std::string_view::npos
-                                                                 : comma - pos);
+            const std::string_view item = text.substr(
+                pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos);
             const size_t dash = item.find('-');
             const auto low = number(item.substr(0, dash));
-            const auto high =
-                dash == std::string_view::npos ? low : number(item.substr(dash + 1));
+            const auto high = dash == std::string_view::npos ? low : number(item.substr(dash + 1));
             if (!low || !high) {
                 out.error = "\"" + trimmed(item) + "\" is not a range like 100-200";
                 return out;
@@ -68,9 +66,9 @@ UserRangeParse parseUserRangeText(std::string_view text, UserDomain domain) {
               [](const UserRange& a, const UserRange& b) { return a.low < b.low; });
     for (size_t i = 1; i < ranges.size(); ++i)
         if (ranges[i].low <= ranges[i - 1].high) {
-            out.error = strprintf("%d-%d and %d-%d overlap: a value belongs to one range only",
-                                  ranges[i - 1].low, ranges[i - 1].high, ranges[i].low,
-                                  ranges[i].high);
+            out.error =
+                strprintf("%d-%d and %d-%d overlap: a value belongs to one range only",
+                          ranges[i - 1].low, ranges[i - 1].high, ranges[i].low, ranges[i].high);
             return out;
         }
     std::array<UserRange, kMaxUserRanges> stored{};

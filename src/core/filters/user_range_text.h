@@ -16,7 +16,7 @@ namespace sorvanta {
 // are stored ascending by low. Empty text means no ranges.
 struct UserRangeParse {
     std::optional<std::array<UserRange, kMaxUserRanges>> ranges;  // unused slots zero
-    std::string error;  // why the text was refused
+    std::string error;                                            // why the text was refused
 };
 UserRangeParse parseUserRangeText(std::string_view text, UserDomain domain);
 

@@ -69,7 +69,8 @@ bool scanLineSetFile(FileSystem& fs, const std::string& name, LineSetFileScan& o
     return true;
 }
 
-std::optional<LineSetSavePlan> askLineSetSave(LineSetContext& ctx, const SaveLineSetDialog& dialog) {
+std::optional<LineSetSavePlan> askLineSetSave(LineSetContext& ctx,
+                                              const SaveLineSetDialog& dialog) {
     LineSetSavePlan plan;
     plan.fileExists = ctx.fs.exists(ctx.fileName);
     if (plan.fileExists) {
@@ -114,8 +115,7 @@ namespace {
 // header and the lines up to the next header), each with CR LF. `lastEmpty`
 // tells whether a line was written and the last one was empty.
 bool copyWithoutSection(FileSystem& fs, const std::string& fileName, const std::string& title,
-                        BufferedTextWriter& out, bool& anyLine, bool& lastEmpty,
-                        FileError& error) {
+                        BufferedTextWriter& out, bool& anyLine, bool& lastEmpty, FileError& error) {
     auto file = fs.openRead(fileName, &error);
     if (!file) return false;
     TextLineScanner scanner(*file);
@@ -217,7 +217,9 @@ namespace {
 class SectionReader {
 public:
     SectionReader(const LotteryDefinition& lottery, LineList& out, ReadLineSetResult& r)
-        : lottery_(lottery), out_(out), r_(r),
+        : lottery_(lottery),
+          out_(out),
+          r_(r),
           compared_(lottery.bonusBallsDrawn == 1   ? 7
                     : lottery.bonusBallsDrawn == 2 ? 8
                                                    : lottery.ballsDrawn) {}

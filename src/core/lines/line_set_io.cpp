@@ -97,7 +97,8 @@ bool parseFormattedLine(std::string_view text, const LotteryDefinition& lottery,
 }
 
 TextLineScanner::TextLineScanner(ReadableFile& file, std::size_t bufferBytes)
-    : file_(file), buf_(new char[std::max<std::size_t>(bufferBytes, 64)]),
+    : file_(file),
+      buf_(new char[std::max<std::size_t>(bufferBytes, 64)]),
       capacity_(std::max<std::size_t>(bufferBytes, 64)) {}
 
 bool TextLineScanner::fill() {
@@ -167,7 +168,8 @@ bool TextLineScanner::next(std::string_view& line) {
 }
 
 BufferedTextWriter::BufferedTextWriter(WritableFile& file, std::size_t bufferBytes)
-    : file_(file), buf_(new char[std::max<std::size_t>(bufferBytes, 256)]),
+    : file_(file),
+      buf_(new char[std::max<std::size_t>(bufferBytes, 256)]),
       capacity_(std::max<std::size_t>(bufferBytes, 256)) {}
 
 bool BufferedTextWriter::flush() {

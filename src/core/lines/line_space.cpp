@@ -33,7 +33,8 @@ bool appendEveryLine(LineList& out, int balls, int highest, UserPrompt* prompt,
         while (i >= 0 && n[static_cast<size_t>(i)] == highest - (k - 1 - i)) --i;
         if (i < 0) break;
         ++n[static_cast<size_t>(i)];
-        for (int j = i + 1; j < k; ++j) n[static_cast<size_t>(j)] = n[static_cast<size_t>(j - 1)] + 1;
+        for (int j = i + 1; j < k; ++j)
+            n[static_cast<size_t>(j)] = n[static_cast<size_t>(j - 1)] + 1;
     }
     return out.append(chunk.data(), chunk.size(), prompt);
 }

@@ -61,8 +61,8 @@ std::unique_ptr<LineSetSaveJob> LineSetSaveJob::ask(Workspace& ws,
 void LineSetSaveJob::start(TaskCallbacks callbacks) {
     task_.start(
         [this](Task::Control& control) {
-            result_ = writeLineSetFile(*fs_, fileName_, plan_, *lines_, lottery_,
-                                       progressOf(control));
+            result_ =
+                writeLineSetFile(*fs_, fileName_, plan_, *lines_, lottery_, progressOf(control));
         },
         std::move(callbacks));
 }

@@ -6,8 +6,7 @@
 
 namespace sorvanta {
 
-UserRangeSave saveUserRanges(Workspace& ws, int category,
-                             const std::array<UserRange, 11>& ranges) {
+UserRangeSave saveUserRanges(Workspace& ws, int category, const std::array<UserRange, 11>& ranges) {
     if (!mayEditUserRanges(ws, category)) return UserRangeSave::InUse;
     if (!storeUserRanges(ws, category, ranges)) return UserRangeSave::Unchanged;
     WorkspaceState& s = st(ws);

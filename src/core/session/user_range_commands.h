@@ -19,7 +19,6 @@ enum class UserRangeSave {
 // of user category 22 or 23 (storeUserRanges, which rebuilds the lookups, labels
 // and sizes) and writes the lottery file with its user filter block. Refused,
 // as "&Edit Filters" is, while the current filter set selects a group of it.
-UserRangeSave saveUserRanges(Workspace& ws, int category,
-                             const std::array<UserRange, 11>& ranges);
+UserRangeSave saveUserRanges(Workspace& ws, int category, const std::array<UserRange, 11>& ranges);
 
 }  // namespace sorvanta

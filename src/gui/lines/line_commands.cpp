@@ -1,13 +1,13 @@
 #include "gui/lines/line_commands.h"
 
+#include "core/lottery/lottery_file.h"
 #include "core/session/line_set_operations.h"
 #include "gui/filters/filters_window.h"
-#include "core/lottery/lottery_file.h"
 #include "gui/lines/line_file_progress.h"
 #include "gui/lines/line_set_dialogs.h"
-#include "gui/ui/qt_text.h"
 #include "gui/ui/command_table.h"
 #include "gui/ui/main_frame.h"
+#include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
 void LineCommands::start(CommandContext& c) {

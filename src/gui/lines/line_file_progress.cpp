@@ -51,8 +51,8 @@ void CKelLineFile::reject() {
 }
 
 void runLineFileWork(const std::function<void(TaskCallbacks)>& start,
-                     const std::function<void()>& stop, const QString& caption,
-                     const QString& text, QWidget* parent) {
+                     const std::function<void()>& stop, const QString& caption, const QString& text,
+                     QWidget* parent) {
     CKelLineFile dialog(caption, text, parent);
     QObject::connect(&dialog, &CKelLineFile::stopRequested, &dialog, [stop] { stop(); });
     // The callbacks run on the worker; they reach the dialog through its event
@@ -65,7 +65,8 @@ void runLineFileWork(const std::function<void(TaskCallbacks)>& start,
             target, [target, percent] { target->setPercent(percent); }, Qt::QueuedConnection);
     };
     callbacks.finished = [target] {
-        QMetaObject::invokeMethod(target, [target] { target->finish(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            target, [target] { target->finish(); }, Qt::QueuedConnection);
     };
     start(std::move(callbacks));
     dialog.exec();

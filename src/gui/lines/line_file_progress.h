@@ -44,8 +44,8 @@ void runLineFileJob(Job& job, const QString& caption, const QString& text, QWidg
 // The shared part of runLineFileJob: the dialog, the callbacks into it and the
 // modal loop. `start` starts the task with the callbacks; `stop` stops it.
 void runLineFileWork(const std::function<void(TaskCallbacks)>& start,
-                     const std::function<void()>& stop, const QString& caption,
-                     const QString& text, QWidget* parent);
+                     const std::function<void()>& stop, const QString& caption, const QString& text,
+                     QWidget* parent);
 
 template <class Job>
 void runLineFileJob(Job& job, const QString& caption, const QString& text, QWidget* parent) {

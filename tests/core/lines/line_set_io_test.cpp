@@ -100,8 +100,8 @@ TEST(LineSetIo, SavedMillionLinesEqualThePlainWriterAndReadBack) {
 // The fast reading of the written form must give what validateLineText and
 // parseLine give, for written lines and for text near them.
 TEST(LineSetIo, FastParseAgreesWithTheGeneralReader) {
-    const LotteryDefinition shapes[] = {shape(6, 49),          shape(5, 39),
-                                        shape(6, 59, 1),       shape(6, 49, 1, 1, 10),
+    const LotteryDefinition shapes[] = {shape(6, 49),           shape(5, 39),
+                                        shape(6, 59, 1),        shape(6, 49, 1, 1, 10),
                                         shape(5, 50, 2, 1, 12), shape(6, 90)};
     std::mt19937 rng(11);
     const std::string alphabet = " \t+,0123456789-x\r";
@@ -114,9 +114,14 @@ TEST(LineSetIo, FastParseAgreesWithTheGeneralReader) {
                 const size_t at = rng() % text.size();
                 const char c = alphabet[rng() % alphabet.size()];
                 switch (rng() % 3) {
-                    case 0: text[at] = c; break;
-                    case 1: text.insert(text.begin() + static_cast<long>(at), c); break;
-                    default: text.erase(at, 1);
+                    case 0:
+                        text[at] = c;
+                        break;
+                    case 1:
+                        text.insert(text.begin() + static_cast<long>(at), c);
+                        break;
+                    default:
+                        text.erase(at, 1);
                 }
             }
             LineValues fast;
