@@ -45,21 +45,39 @@ void answerSaveDialog(const QString& title) {
     });
 }
 
+// The same once the titles of a large file have been read behind the progress
+// dialog: the Save Line Set dialog is the modal window that holds "titleEdit".
+void answerSaveDialogAfterScan(const QString& title, int attempts = 2000) {
+    QTimer::singleShot(5, [title, attempts] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || !child<QLineEdit>(modal, "titleEdit")) {
+            if (attempts > 0) answerSaveDialogAfterScan(title, attempts - 1);
+            return;
+        }
+        child<QLineEdit>(modal, "titleEdit")->setText(title);
+        child<QPushButton>(modal, "okButton")->click();
+    });
+}
+
 }  // namespace
 
 class LineFilesTest : public QObject {
     Q_OBJECT
 
-    DataFolder data_;
+    std::unique_ptr<DataFolder> data_;  // a fresh one for each test
     std::unique_ptr<Program> program_;
 
 private slots:
     void init() {
-        data_.add("uk649", "Lotto 6/49", 49, 6, 0, 3);
+        data_ = std::make_unique<DataFolder>();
+        data_->add("uk649", "Lotto 6/49", 49, 6, 0, 3);
         program_ = std::make_unique<Program>();
-        QVERIFY(program_->startOn(data_, "uk649"));
+        QVERIFY(program_->startOn(*data_, "uk649"));
     }
-    void cleanup() { program_.reset(); }
+    void cleanup() {
+        program_.reset();
+        data_.reset();
+    }
 
     void largeSetsSaveAndLoadOffTheWindowThread() {
         Workspace& ws = program_->ws();
@@ -74,7 +92,7 @@ private slots:
         const qint64 savePause =
             longestPause([&] { program_->frame().runCommand(cmd::kSaveCurrentLines); });
         QCOMPARE(ws.currentLineSetTitle(), std::string("Big"));
-        const auto size = data_.fs().size("Kellines.649");
+        const auto size = data_->fs().size("Kellines.649");
         QVERIFY(size && *size > 60'000'000);
 
         program_->prompt.queueChoice(0);  // the set "Big"
@@ -83,9 +101,23 @@ private slots:
             longestPause([&] { program_->frame().runCommand(cmd::kLoadLineSet); });
         QCOMPARE(ws.filterSet().lines.count(), count);
         QCOMPARE(ws.lineCount(), count);
-        std::printf("%lld lines: longest pause of the window %lld ms saving, %lld ms loading\n",
-                    static_cast<long long>(count), static_cast<long long>(savePause),
-                    static_cast<long long>(loadPause));
+
+        // Again with the large file there: its titles are read on the task too.
+        answerSaveDialogAfterScan(QStringLiteral("Again"));
+        const qint64 againPause =
+            longestPause([&] { program_->frame().runCommand(cmd::kSaveCurrentLines); });
+        QCOMPARE(ws.currentLineSetTitle(), std::string("Again"));
+        program_->prompt.queueChoice(1);  // the set "Again"
+        program_->prompt.queueChoice(1);  // Add
+        const qint64 addPause =
+            longestPause([&] { program_->frame().runCommand(cmd::kLoadLineSet); });
+        QCOMPARE(ws.filterSet().lines.count(), 2 * count);
+        std::printf(
+            "%lld lines: longest pause of the window %lld ms saving, %lld ms loading; "
+            "into a file of one such set: %lld ms saving, %lld ms loading (adding)\n",
+            static_cast<long long>(count), static_cast<long long>(savePause),
+            static_cast<long long>(loadPause), static_cast<long long>(againPause),
+            static_cast<long long>(addPause));
     }
 
     void stopLeavesEverythingAsItWas() {
@@ -103,7 +135,7 @@ private slots:
             program_->frame().runCommand(cmd::kSaveCurrentLines);
             lines.moveFrom(all);
         }
-        const auto before = data_.fs().size("Kellines.649");
+        const auto before = data_->fs().size("Kellines.649");
         QVERIFY(before);
         // Stop as soon as the progress dialog shows.
         answerSaveDialog(QStringLiteral("Stopped"));
@@ -116,7 +148,7 @@ private slots:
         stopper.start();
         program_->frame().runCommand(cmd::kSaveCurrentLines);
         stopper.stop();
-        QCOMPARE(data_.fs().size("Kellines.649"), before);
+        QCOMPARE(data_->fs().size("Kellines.649"), before);
         QCOMPARE(ws.currentLineSetTitle(), std::string("Small"));
     }
 };

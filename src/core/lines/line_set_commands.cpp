@@ -69,16 +69,29 @@ bool scanLineSetFile(FileSystem& fs, const std::string& name, LineSetFileScan& o
     return true;
 }
 
-std::optional<LineSetSavePlan> askLineSetSave(LineSetContext& ctx,
-                                              const SaveLineSetDialog& dialog) {
+LineSetFileRead readLineSetTitles(FileSystem& fs, const std::string& fileName) {
+    LineSetFileRead r;
+    r.exists = fs.exists(fileName);
+    if (r.exists)
+        r.ok = scanLineSetFile(fs, fileName, r.scan, &r.error);
+    else
+        r.ok = fs.openRead(fileName, &r.error) != nullptr;  // the error of a missing file
+    return r;
+}
+
+std::optional<LineSetSavePlan> askLineSetSave(LineSetContext& ctx, const SaveLineSetDialog& dialog,
+                                              const LineSetFileRead* file) {
+    const LineSetFileRead readNow =
+        file ? LineSetFileRead{} : readLineSetTitles(ctx.fs, ctx.fileName);
+    const LineSetFileRead& read = file ? *file : readNow;
     LineSetSavePlan plan;
-    plan.fileExists = ctx.fs.exists(ctx.fileName);
+    plan.fileExists = read.exists;
     if (plan.fileExists) {
-        FileError error;
-        if (!scanLineSetFile(ctx.fs, ctx.fileName, plan.file, &error)) {
-            reportError(ctx, error);
+        if (!read.ok) {
+            reportError(ctx, read.error);
             return std::nullopt;
         }
+        plan.file = read.scan;
     } else {
         // The file will be created: make sure that is possible before asking.
         FileError error;
@@ -325,13 +338,16 @@ ReadLineSetResult readLineSetSection(FileSystem& fs, const std::string& fileName
     return r;
 }
 
-std::optional<LineSetLoadPlan> askLineSetLoad(LineSetContext& ctx, bool linesHeld) {
-    LineSetFileScan scan;
-    FileError error;
-    if (!scanLineSetFile(ctx.fs, ctx.fileName, scan, &error)) {
-        reportError(ctx, error);
+std::optional<LineSetLoadPlan> askLineSetLoad(LineSetContext& ctx, bool linesHeld,
+                                              const LineSetFileRead* file) {
+    const LineSetFileRead readNow =
+        file ? LineSetFileRead{} : readLineSetTitles(ctx.fs, ctx.fileName);
+    const LineSetFileRead& read = file ? *file : readNow;
+    if (!read.ok) {
+        reportError(ctx, read.error);
         return std::nullopt;
     }
+    const LineSetFileScan& scan = read.scan;
     const int pick = choose(ctx.prompt, kSelectLineSetChoice, "", scan.titles);
     if (pick < 0 || pick >= static_cast<int>(scan.titles.size())) return std::nullopt;
     LineSetLoadPlan plan;
@@ -350,6 +366,11 @@ LoadLineSetResult finishLineSetLoad(LineSetContext& ctx, const LineSetLoadPlan& 
                                     LineList& currentLines, LineList& fullList) {
     LoadLineSetResult done;
     if (result.stopped) return done;
+    if (!result.found) {
+        // The file changed since the set was chosen: nothing is loaded.
+        if (result.readFailed) reportError(ctx, result.error);
+        return done;
+    }
     if (plan.replace) {
         currentLines.clear();
         fullList.clear();

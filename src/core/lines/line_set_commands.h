@@ -77,9 +77,22 @@ struct LineSetSavePlan {
     LineSetFileScan file;  // the file as it was when asked
     bool fileExists = false;
 };
-// Step 1 (user-interface thread): reads the titles and asks through `dialog`.
-// Nullopt when the user cancels or the file cannot be read or created (reported).
-std::optional<LineSetSavePlan> askLineSetSave(LineSetContext& ctx, const SaveLineSetDialog& dialog);
+// The titles of the line set file and how it ends, read on any thread before
+// asking: `ok` false (with `error`) when an existing file cannot be read, or
+// when the file does not exist (which saving accepts and loading reports).
+struct LineSetFileRead {
+    bool exists = false;
+    bool ok = false;
+    FileError error;
+    LineSetFileScan scan;
+};
+LineSetFileRead readLineSetTitles(FileSystem& fs, const std::string& fileName);
+
+// Step 1 (user-interface thread): asks through `dialog` with the titles `file`
+// read (read now when not given). Nullopt when the user cancels or the file
+// cannot be read or created (reported).
+std::optional<LineSetSavePlan> askLineSetSave(LineSetContext& ctx, const SaveLineSetDialog& dialog,
+                                              const LineSetFileRead* file = nullptr);
 
 struct LineSetWriteResult {
     bool ok = false;
@@ -144,12 +157,15 @@ struct LineSetLoadPlan {
     std::string title;
     bool replace = false;  // Replace was chosen (lines were held)
 };
-// Step 1: the Select Line Set list and, when `linesHeld`, the Replace/Add
-// question. Nullopt when cancelled or the file cannot be read (reported).
-std::optional<LineSetLoadPlan> askLineSetLoad(LineSetContext& ctx, bool linesHeld);
+// Step 1: the Select Line Set list of the titles `file` read (read now when not
+// given) and, when `linesHeld`, the Replace/Add question. Nullopt when
+// cancelled or the file cannot be read (reported).
+std::optional<LineSetLoadPlan> askLineSetLoad(LineSetContext& ctx, bool linesHeld,
+                                              const LineSetFileRead* file = nullptr);
 // Step 2 is readLineSetSection(fs, ...) into a list of its own; step 3 puts that
 // list in place: Replace clears `currentLines` and `fullList` first; the lines
 // read go after those held; the title becomes current; the messages are shown.
+// After a Stop, or when the set is no longer in the file, nothing changes.
 LoadLineSetResult finishLineSetLoad(LineSetContext& ctx, const LineSetLoadPlan& plan,
                                     LineList& read, const ReadLineSetResult& result,
                                     LineList& currentLines, LineList& fullList);

@@ -43,26 +43,46 @@ bool deleteSavedLineSet(Workspace& ws) {
     return deleteLineSet(ctx);
 }
 
-std::unique_ptr<LineSetSaveJob> LineSetSaveJob::ask(Workspace& ws,
-                                                    const SaveLineSetDialog& dialog) {
+namespace {
+
+// Above this size reading the titles goes on the task.
+constexpr std::uint64_t kLargeLineSetFile = std::uint64_t{8} << 20;
+
+bool isLarge(FileSystem& fs, const std::string& name) {
+    return fs.size(name).value_or(0) > kLargeLineSetFile;
+}
+
+}  // namespace
+
+LineSetSaveJob::LineSetSaveJob(Workspace& ws)
+    : fs_(ws.fs()),
+      fileName_(ws.lineSetFileName()),
+      lines_(&ws.filterSet().lines),
+      lottery_(ws.lottery()),
+      largeFile_(isLarge(fs_, fileName_)) {}
+
+void LineSetSaveJob::startScan(TaskCallbacks callbacks) {
+    task_.start([this](Task::Control&) { scanNow(); }, std::move(callbacks));
+}
+
+void LineSetSaveJob::scanNow() {
+    file_ = readLineSetTitles(fs_, fileName_);
+}
+
+bool LineSetSaveJob::ask(Workspace& ws, const SaveLineSetDialog& dialog) {
+    task_.join();
     LineSetContext ctx = lineSetContext(ws);
-    auto plan = askLineSetSave(ctx, dialog);
-    if (!plan) return nullptr;
-    auto job = std::make_unique<LineSetSaveJob>();
-    job->plan_ = std::move(*plan);
-    job->fs_ = &ws.fs();
-    job->fileName_ = ws.lineSetFileName();
-    job->lines_ = &ws.filterSet().lines;
-    job->lottery_ = ws.lottery();
-    job->lineCount_ = job->lines_->count();
-    return job;
+    auto plan = askLineSetSave(ctx, dialog, &file_);
+    if (!plan) return false;
+    plan_ = std::move(*plan);
+    return true;
 }
 
 void LineSetSaveJob::start(TaskCallbacks callbacks) {
     task_.start(
         [this](Task::Control& control) {
             result_ =
-                writeLineSetFile(*fs_, fileName_, plan_, *lines_, lottery_, progressOf(control));
+                writeLineSetFile(fs_, fileName_, plan_, *lines_, lottery_, progressOf(control));
         },
         std::move(callbacks));
 }
@@ -73,22 +93,33 @@ bool LineSetSaveJob::finish(Workspace& ws) {
     return finishLineSetSave(ctx, plan_, result_);
 }
 
-std::unique_ptr<LineSetLoadJob> LineSetLoadJob::ask(Workspace& ws) {
+LineSetLoadJob::LineSetLoadJob(Workspace& ws)
+    : fs_(ws.fs()),
+      fileName_(ws.lineSetFileName()),
+      lottery_(ws.lottery()),
+      largeFile_(isLarge(fs_, fileName_)) {}
+
+void LineSetLoadJob::startScan(TaskCallbacks callbacks) {
+    task_.start([this](Task::Control&) { scanNow(); }, std::move(callbacks));
+}
+
+void LineSetLoadJob::scanNow() {
+    file_ = readLineSetTitles(fs_, fileName_);
+}
+
+bool LineSetLoadJob::ask(Workspace& ws) {
+    task_.join();
     LineSetContext ctx = lineSetContext(ws);
-    auto plan = askLineSetLoad(ctx, !ws.filterSet().lines.empty());
-    if (!plan) return nullptr;
-    auto job = std::make_unique<LineSetLoadJob>();
-    job->plan_ = std::move(*plan);
-    job->fs_ = &ws.fs();
-    job->fileName_ = ws.lineSetFileName();
-    job->lottery_ = ws.lottery();
-    return job;
+    auto plan = askLineSetLoad(ctx, !ws.filterSet().lines.empty(), &file_);
+    if (!plan) return false;
+    plan_ = std::move(*plan);
+    return true;
 }
 
 void LineSetLoadJob::start(TaskCallbacks callbacks) {
     task_.start(
         [this](Task::Control& control) {
-            result_ = readLineSetSection(*fs_, fileName_, plan_.title, lottery_, read_,
+            result_ = readLineSetSection(fs_, fileName_, plan_.title, lottery_, read_,
                                          progressOf(control));
             // After a Stop nothing is loaded, however far the reading came.
             if (!control.running() && !result_.stopped) result_.stopped = true;

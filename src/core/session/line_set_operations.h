@@ -22,37 +22,55 @@ bool deleteSavedLineSet(Workspace& ws);
 
 // The same Load and Save with the file work on a Task, for the desktop program:
 //
-//   auto save = LineSetSaveJob::ask(ws, dialog);       // the dialog, on this thread
-//   if (save) save->start(callbacks);                  // writes on the task
-//   ... progress and Stop through the task; when `finished` has arrived:
-//   save->finish(ws);                                  // messages, the title
+//   LineSetSaveJob save(ws);
+//   save.startScan(callbacks) ... or save.scanNow();  // the titles of the file
+//   if (save.ask(ws, dialog)) {                       // the dialog, on this thread
+//       save.start(callbacks);                        // writes on the task
+//       ... progress and Stop through the task; once `finished` has arrived:
+//       save.finish(ws);                              // messages, the title
+//   }
 //
 // While a job runs the workspace's current lines must not change (the progress
 // dialog is modal); Stop leaves the file and the lines as they were.
 class LineSetSaveJob {
 public:
-    // Nullopt (after any message) when there is nothing to write.
-    static std::unique_ptr<LineSetSaveJob> ask(Workspace& ws, const SaveLineSetDialog& dialog);
+    explicit LineSetSaveJob(Workspace& ws);
+    // True when the line set file is big enough that reading its titles is
+    // long work (more than a few megabytes).
+    bool largeFile() const { return largeFile_; }
+    // Reads the titles on the task, or at once.
+    void startScan(TaskCallbacks callbacks);
+    void scanNow();
+    // REQUIRES: the scan has ended. The Save Line Set dialog; false (after any
+    // message) when there is nothing to write.
+    bool ask(Workspace& ws, const SaveLineSetDialog& dialog);
     void start(TaskCallbacks callbacks);
     void stop() { task_.stop(); }
     // REQUIRES: the task has finished. True when the set was saved.
     bool finish(Workspace& ws);
-    std::int64_t lineCount() const { return lineCount_; }
+    std::int64_t lineCount() const { return lines_->count(); }
 
 private:
-    LineSetSavePlan plan_;
-    FileSystem* fs_ = nullptr;
+    FileSystem& fs_;
     std::string fileName_;
-    const LineList* lines_ = nullptr;
-    LotteryDefinition lottery_{};
-    std::int64_t lineCount_ = 0;
+    const LineList* lines_;
+    LotteryDefinition lottery_;
+    bool largeFile_ = false;
+    LineSetFileRead file_;
+    LineSetSavePlan plan_;
     LineSetWriteResult result_;
     Task task_;  // last: joined before the members its body uses go
 };
 
 class LineSetLoadJob {
 public:
-    static std::unique_ptr<LineSetLoadJob> ask(Workspace& ws);
+    explicit LineSetLoadJob(Workspace& ws);
+    bool largeFile() const { return largeFile_; }
+    void startScan(TaskCallbacks callbacks);
+    void scanNow();
+    // REQUIRES: the scan has ended. The Select Line Set list and the Replace/Add
+    // question; false when cancelled or the file cannot be read (reported).
+    bool ask(Workspace& ws);
     void start(TaskCallbacks callbacks);
     void stop() { task_.stop(); }
     // REQUIRES: the task has finished. Puts the lines read in place (nothing
@@ -61,10 +79,12 @@ public:
     const std::string& title() const { return plan_.title; }
 
 private:
-    LineSetLoadPlan plan_;
-    FileSystem* fs_ = nullptr;
+    FileSystem& fs_;
     std::string fileName_;
-    LotteryDefinition lottery_{};
+    LotteryDefinition lottery_;
+    bool largeFile_ = false;
+    LineSetFileRead file_;
+    LineSetLoadPlan plan_;
     LineList read_;
     ReadLineSetResult result_;
     Task task_;

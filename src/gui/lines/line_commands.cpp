@@ -20,30 +20,47 @@ void LineCommands::start(CommandContext& c) {
         frame.refreshTitleAndStatus();
         frame.updateCommands();
     };
-    // The file work runs on a task behind a progress dialog; the questions come
-    // before it and the messages after it.
+    // The file work runs on a task behind a progress dialog: reading the titles
+    // of a large file, then writing or reading the set; the questions come
+    // between them and the messages after them.
     table.setHandler(cmd::kLoadLineSet, [&frame, &ws, after] {
-        auto job = LineSetLoadJob::ask(ws);
+        LineSetLoadJob job(ws);
+        // Stop while the titles are read ends the command once they are.
+        bool stopped = false;
+        if (job.largeFile())
+            runLineFileWork([&job](TaskCallbacks cb) { job.startScan(std::move(cb)); },
+                            [&stopped] { stopped = true; }, QStringLiteral("Loading Lines..."),
+                            QStringLiteral("Reading the line sets...."), &frame);
+        else
+            job.scanNow();
         LoadLineSetResult r;
-        if (job) {
-            runLineFileJob(*job, QStringLiteral("Loading Lines..."),
-                           QStringLiteral("Reading line set \"") + fromCore(job->title()) +
+        if (!stopped && job.ask(ws)) {
+            runLineFileJob(job, QStringLiteral("Loading Lines..."),
+                           QStringLiteral("Reading line set \"") + fromCore(job.title()) +
                                QStringLiteral("\"...."),
                            &frame);
-            r = job->finish(ws);
+            r = job.finish(ws);
         }
         after();
         if (r.loaded) frame.runCommand(cmd::kFiltersWindow);
     });
     table.setHandler(cmd::kSaveCurrentLines, [&frame, &w, &ws, after] {
-        auto job = LineSetSaveJob::ask(
-            ws, [&w](const SaveLineSetQuery& q) { return CKelSalin::ask(q, &w); });
-        if (job) {
-            runLineFileJob(*job, QStringLiteral("Saving Lines..."),
-                           QStringLiteral("Writing ") + fromCore(groupThousands(job->lineCount())) +
+        LineSetSaveJob job(ws);
+        // Stop while the titles are read ends the command once they are.
+        bool stopped = false;
+        if (job.largeFile())
+            runLineFileWork([&job](TaskCallbacks cb) { job.startScan(std::move(cb)); },
+                            [&stopped] { stopped = true; }, QStringLiteral("Saving Lines..."),
+                            QStringLiteral("Reading the line sets...."), &frame);
+        else
+            job.scanNow();
+        if (!stopped &&
+            job.ask(ws, [&w](const SaveLineSetQuery& q) { return CKelSalin::ask(q, &w); })) {
+            runLineFileJob(job, QStringLiteral("Saving Lines..."),
+                           QStringLiteral("Writing ") + fromCore(groupThousands(job.lineCount())) +
                                QStringLiteral(" lines...."),
                            &frame);
-            job->finish(ws);
+            job.finish(ws);
         }
         after();
     });

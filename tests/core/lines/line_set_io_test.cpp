@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bitset>
 #include <cstdio>
 #include <random>
 
@@ -28,12 +29,18 @@ LotteryDefinition shape(int k, int n, int bonus = 0, int separate = 0, int bonus
 
 // A random line of the lottery: ascending main numbers, bonus numbers of its set.
 Line randomLine(std::mt19937& rng, const LotteryDefinition& l) {
+    std::uniform_int_distribution<int> number(1, l.highestNumber);
+    std::bitset<256> chosen;
+    for (int k = 0; k < l.ballsDrawn;) {
+        const auto n = static_cast<size_t>(number(rng));
+        if (chosen[n]) continue;
+        chosen[n] = true;
+        ++k;
+    }
     LineValues v{};
-    std::vector<int> pool(static_cast<size_t>(l.highestNumber));
-    for (int i = 0; i < l.highestNumber; ++i) pool[static_cast<size_t>(i)] = i + 1;
-    std::shuffle(pool.begin(), pool.end(), rng);
-    std::sort(pool.begin(), pool.begin() + l.ballsDrawn);
-    for (int i = 0; i < l.ballsDrawn; ++i) v[static_cast<size_t>(i)] = pool[static_cast<size_t>(i)];
+    size_t i = 0;
+    for (int n = 1; n <= l.highestNumber; ++n)
+        if (chosen[static_cast<size_t>(n)]) v[i++] = n;
     if (l.separateBonusSet) {
         std::uniform_int_distribution<int> b(1, l.bonusSetSize);
         v[6] = b(rng);
