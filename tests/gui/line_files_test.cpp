@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <cstdio>
 
@@ -55,6 +56,7 @@ void answerSaveDialogAfterScan(const QString& title, int attempts = 2000) {
             return;
         }
         child<QLineEdit>(modal, "titleEdit")->setText(title);
+        child<QRadioButton>(modal, "newSetButton")->setChecked(true);  // not Update (a rename)
         child<QPushButton>(modal, "okButton")->click();
     });
 }

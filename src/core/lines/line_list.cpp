@@ -129,12 +129,14 @@ bool LineList::appendAll(LineList& other, UserPrompt* prompt) {
         moveFrom(other);
         return true;
     }
+    // Block by block: a copy at memory speed.
     bool ok = true;
-    for (const Line& l : other)
-        if (!append(l, prompt)) {
-            ok = false;
-            break;
-        }
+    const std::size_t blocks = other.blocks_.size();
+    for (std::size_t b = 0; b < blocks && ok; ++b) {
+        const std::size_t from = b == 0 ? other.first_ : 0;
+        const std::size_t to = b + 1 == blocks ? other.end_ : kBlockLines;
+        ok = append(other.blocks_[b].get() + from, to - from, prompt);
+    }
     other.clear();
     return ok;
 }
