@@ -9,7 +9,8 @@
 //      readLineSetSection, against BM_ReferenceRead: fread in 1 MB blocks,
 //      numbers parsed by a plain loop, lines appended to a LineList.
 //  (c) BM_CliReduce: the peak memory (ru_maxrss of the child) of `reduce
-//      --optimum` on the full 6/49 list and of `reduce --all` on 6/59.
+//      --optimum --correct 3` on the full 6/49 list and of `reduce --all
+//      --optimum --correct 2` on 6/59; run first, while this process is small.
 // The summary after the run gives the ratios.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -28,7 +29,6 @@
 
 #include "core/base/file_system.h"
 #include "core/lines/line_set_commands.h"
-#include "core/lines/line_space.h"
 #include "core/lottery/lottery_file.h"
 
 extern char** environ;
@@ -217,18 +217,20 @@ void BM_ReferenceBuild(benchmark::State& state) {
 
 // --- (b) read ------------------------------------------------------------------
 
+// The full 6/49 set, written by the program itself (a build of a filter set
+// without filters), so this process stays small: a child's peak memory
+// (ru_maxrss) starts from its parent's at the spawn.
 const fs::path& fullSet649() {
     static const fs::path path = [] {
         fs::path p = workDir() / "full.649";
-        LineList all;
-        appendEveryLine(all, 6, 49);
-        DiskFileSystem disk("");
-        LotteryDefinition l{};
-        l.ballsDrawn = 6;
-        l.highestNumber = 49;
-        LineSetSavePlan plan;
-        plan.title = "All";
-        writeLineSetFile(disk, p.string(), plan, all, l);
+        prepareJob();
+        std::FILE* f = std::fopen((workDir() / "none.f49").c_str(), "wb");
+        if (f) {
+            std::fputs("\r\n[None]6.1\r\n\r\n", f);
+            std::fclose(f);
+        }
+        runCli({"-l", "b649", "build", "--filters", "none.f49", "--set", "None", "--out",
+                p.string(), "--title", "All"});
         return p;
     }();
     return path;
@@ -323,6 +325,13 @@ void BM_CliReduce(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(c.maxRssKb) / 1024.0;
 }
 
+// The memory figures first, while this process is small.
+BENCHMARK(BM_CliReduce)
+    ->Args({0, 3})
+    ->Args({1, 2})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CliBuild)
     ->Arg(49)
     ->Arg(60)
@@ -337,12 +346,6 @@ BENCHMARK(BM_ReferenceBuild)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLineSet)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferenceRead)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CliReduce)
-    ->Args({0, 3})
-    ->Args({1, 2})
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
 
 // The ratios of each figure to its reference.
 class Summary : public benchmark::ConsoleReporter {
