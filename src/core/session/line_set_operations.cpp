@@ -97,7 +97,8 @@ LineSetLoadJob::LineSetLoadJob(Workspace& ws)
     : fs_(ws.fs()),
       fileName_(ws.lineSetFileName()),
       lottery_(ws.lottery()),
-      largeFile_(isLarge(fs_, fileName_)) {}
+      largeFile_(isLarge(fs_, fileName_)),
+      current_(&ws.filterSet().lines) {}
 
 void LineSetLoadJob::startScan(TaskCallbacks callbacks) {
     task_.start([this](Task::Control&) { scanNow(); }, std::move(callbacks));
@@ -123,6 +124,17 @@ void LineSetLoadJob::start(TaskCallbacks callbacks) {
                                          progressOf(control));
             // After a Stop nothing is loaded, however far the reading came.
             if (!control.running() && !result_.stopped) result_.stopped = true;
+            // Add: the current lines and those read joined here, so that the
+            // window only swaps lists (when memory allows; else it appends).
+            if (!result_.stopped && result_.found && !plan_.replace && !current_->empty()) {
+                LineList joined;
+                if (joined.copyFrom(*current_)) {
+                    // On allocation failure the lines that fitted stay, as in a read.
+                    if (!joined.appendAll(read_)) result_.outOfMemory = true;
+                    read_.moveFrom(joined);
+                    combined_ = true;
+                }
+            }
         },
         std::move(callbacks));
 }
@@ -131,6 +143,7 @@ LoadLineSetResult LineSetLoadJob::finish(Workspace& ws) {
     task_.join();
     WorkspaceState& s = st(ws);
     LineSetContext ctx = lineSetContext(ws);
+    if (combined_) s.filterSet.lines.clear();  // read_ holds them, followed by the new ones
     const LoadLineSetResult r =
         finishLineSetLoad(ctx, plan_, read_, result_, s.filterSet.lines, s.secondSet.lines);
     applyLoad(s, r);

@@ -85,7 +85,9 @@ private:
     bool largeFile_ = false;
     LineSetFileRead file_;
     LineSetLoadPlan plan_;
+    const LineList* current_ = nullptr;  // the workspace's current lines (read by the task on Add)
     LineList read_;
+    bool combined_ = false;  // read_ holds the current lines followed by those read
     ReadLineSetResult result_;
     Task task_;
 };
