@@ -22,6 +22,7 @@
 #include "core/history/history_file.h"
 #include "core/lines/line_set_commands.h"
 #include "core/lines/line_set_file.h"
+#include "core/lines/line_space.h"
 #include "core/lines/line_stats_check.h"
 #include "core/lottery/lottery_file.h"
 
@@ -183,19 +184,31 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
     BuildCallbacks callbacks;
     callbacks.progress = [&](int percent, std::int64_t found) { bar.update(percent, found); };
     BuildRun run;
+    bool everyLine = false;  // an empty filter set: every line passes, as `count` counts
     switch (run.start(set, mode, env, callbacks)) {
         case BuildStart::Started:
             break;
         case BuildStart::NothingSelected:
-            throw UserError(filters.path + ": filter set \"" + o.filters.title +
-                            "\" selects no filters");
+            if (mode != BuildMode::Normal)
+                throw UserError(filters.path + ": filter set \"" + o.filters.title +
+                                "\" selects no filters");
+            everyLine = true;
+            break;
         case BuildStart::NoLines:
             throw UserError("the previous line set has no lines");
         case BuildStart::NoCatalogue:
             throw UserError("this lottery cannot be filtered");
     }
     prompt.setQuiet(true);  // an allocation failure is reported below, once
-    const BuildResult result = run.finish(prompt, ws.lottery());
+    BuildResult result;
+    if (everyLine) {
+        result.outOfMemory =
+            !appendEveryLine(set.lines, ws.lottery().ballsDrawn, ws.lottery().highestNumber);
+        result.lineCount = set.lines.count();
+        if (ws.lottery().separateBonusSet) result.bonus = BonusAssignment::NeedChoice;
+    } else {
+        result = run.finish(prompt, ws.lottery());
+    }
     prompt.setQuiet(false);
     bar.finish();
     if (result.outOfMemory)
@@ -217,7 +230,8 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
             return SaveLineSetAnswer{title, false};
         });
     if (!saved) throw UserError(outPath + ": " + prompt.lastLineSince(mark, "cannot be written"));
-    printResult(session, result.lineCount, run.total(), seconds);
+    printResult(session, result.lineCount, everyLine ? ws.catalogue().totalLines() : run.total(),
+                seconds);
 }
 
 struct LineStatsOptions {

@@ -18,7 +18,9 @@ namespace sorvanta::cli {
 
 Session::Session(const CommonOptions& options, std::ostream& err, const EnvLookup& env)
     : options_(options), env_(env), prompt_(err) {
-    dataDir_ = options.dataDir.empty() ? defaultDataFolder(env) : options.dataDir;
+    // A relative --data is made absolute once: the paths handed back by the file
+    // system (pathOf) are then used as they are, never resolved a second time.
+    dataDir_ = options.dataDir.empty() ? defaultDataFolder(env) : argumentPath(options.dataDir);
     const DataFolderStatus status = prepareDataFolder(dataDir_);
     if (!status.ok) throw UserError("cannot prepare the data folder " + status.error);
     fs_ = std::make_unique<DiskFileSystem>(dataDir_);
@@ -124,13 +126,18 @@ std::string Session::readFile(const std::string& path) {
 }
 
 void Session::readLineSet(const std::string& path, const std::string& title, LineList& out) {
-    const std::vector<std::string> lines = splitTextLines(readFile(path));
+    const std::string latin1 = utf8ToLatin1(title);
+    const ReadLineSetResult read =
+        readLineSetSection(*fs_, path, latin1, workspace_->lottery(), out);
+    if (read.readFailed)
+        throw UserError(
+            path + ": " +
+            (read.error.errorText.empty() ? std::string("cannot be read") : read.error.errorText));
+    if (!read.found) throw UserError(path + ": no line set titled \"" + title + "\"");
     const size_t mark = prompt_.texts().size();
     prompt_.setQuiet(true);
-    const ReadLineSetResult read =
-        readLineSetSection(lines, utf8ToLatin1(title), workspace_->lottery(), prompt_, out);
+    reportLineSetRead(prompt_, latin1, read);
     prompt_.setQuiet(false);
-    if (!read.found) throw UserError(path + ": no line set titled \"" + title + "\"");
     if (read.corrupt)
         throw UserError(path + ": " + prompt_.lastLineSince(mark, "corrupt line set"));
     if (read.outOfMemory) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));

@@ -11,6 +11,7 @@
 #include "core/base/text_codec.h"
 #include "core/lines/line_set_commands.h"
 #include "core/lines/line_set_file.h"
+#include "core/lines/line_space.h"
 #include "core/reduction/minimum_list.h"
 #include "core/reduction/reduction_texts.h"
 #include "core/reduction/standard_reduction.h"
@@ -21,6 +22,7 @@ namespace {
 struct ReduceOptions {
     std::string lines, title, out, outTitle;
     bool standard = false, optimum = false;
+    bool all = false;  // the lottery's whole space instead of a line set
     int entries = 1;
     std::string optimise = "entries";
     int passes = 100;
@@ -110,6 +112,11 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
     o.title = utf8ToLatin1(o.title);
     o.outTitle = utf8ToLatin1(o.outTitle);
     if (o.standard == o.optimum) throw UserError("give one of --standard and --optimum");
+    if (o.all != (o.lines.empty() && o.title.empty()))
+        throw UserError(o.all ? "--all takes no --lines or --title"
+                              : "give --lines LINEFILE --title T, or --all");
+    if (!o.all && (o.lines.empty() || o.title.empty()))
+        throw UserError("--lines and --title go together");
     if (o.optimum && !standardOnly.empty())
         throw UserError(standardOnly.front() + " applies to --standard only");
     if (!o.optimum && o.keepLevel != 0) throw UserError("--keep-level applies to --optimum only");
@@ -129,14 +136,25 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
     if (o.outTitle.empty() || o.outTitle.size() > kMaxLineSetTitle)
         throw UserError("--out-title must be 1 to 50 characters");
 
-    const std::string inPath = session.inputPath(o.lines);
     const std::string outPath = Session::argumentPath(o.out);
     CliPrompt& prompt = session.prompt();
     LineList lines;
-    session.readLineSet(inPath, utf8(o.title), lines);
-    if (lines.empty()) throw UserError(inPath + ": line set \"" + utf8(o.title) + "\" is empty");
+    if (o.all) {
+        if (!appendEveryLine(lines, lottery.ballsDrawn, lottery.highestNumber))
+            throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
+    } else {
+        const std::string inPath = session.inputPath(o.lines);
+        session.readLineSet(inPath, utf8(o.title), lines);
+        if (lines.empty())
+            throw UserError(inPath + ": line set \"" + utf8(o.title) + "\" is empty");
+    }
     if (session.fs().exists(outPath)) {
-        for (const auto& t : lineSetTitles(splitTextLines(session.readFile(outPath))))
+        LineSetFileScan scan;
+        FileError error;
+        if (!scanLineSetFile(session.fs(), outPath, scan, &error))
+            throw UserError(outPath + ": " +
+                            (error.errorText.empty() ? "cannot be read" : error.errorText));
+        for (const auto& t : scan.titles)
             if (t == o.outTitle)
                 throw UserError(outPath + ": a line set titled \"" + utf8(o.outTitle) +
                                 "\" already exists");
@@ -212,9 +230,9 @@ void setupReduce(CLI::App& app, CommonOptions& options) {
     auto* cmd = app.add_subcommand("reduce",
                                    "Reduce a line set with a guarantee, or make its minimum list");
     cmd->add_option("--lines", o->lines,
-                    "Line set file to read (in the working folder, else the data folder)")
-        ->required();
-    cmd->add_option("--title", o->title, "Title of the line set to reduce")->required();
+                    "Line set file to read (in the working folder, else the data folder)");
+    cmd->add_option("--title", o->title, "Title of the line set to reduce");
+    cmd->add_flag("--all", o->all, "Reduce every line of the lottery instead of a line set");
     cmd->add_flag("--standard", o->standard, "Standard reduction (randomised passes)");
     cmd->add_flag("--optimum", o->optimum, "Optimum reduction: the minimum list");
     cmd->add_option("--entries", o->entries, "Winning entries K (1, 2, 3, 5, 10; standard)");

@@ -26,7 +26,8 @@ const char* kFilterFile =
 const char* kSmallFilterFile =
     "\r\n[Odd3]5.1\r\nCategory 0, group 3\r\n\r\n"
     "[Bankers]5.1\r\nCategory 17, group 7,12\r\n\r\n"
-    "[Both]5.1\r\nCategory 0, group 3\r\nCategory 17, group 7,12\r\n\r\n";
+    "[Both]5.1\r\nCategory 0, group 3\r\nCategory 17, group 7,12\r\n\r\n"
+    "[Nothing]5.1\r\n\r\n";
 
 class BuildCommands : public CliTest {
 protected:
@@ -141,6 +142,19 @@ TEST_F(BuildCommands, ModesCombineWithThePreviousLines) {
     EXPECT_EQ(static_cast<std::int64_t>(section("out.649", "or").size()), odd + bankers - both);
 }
 
+// A set without filters passes every line: count counts them all and build
+// writes them all, in the order of lines.
+TEST_F(BuildCommands, AnEmptySetBuildsTheWholeSpaceAsItCounts) {
+    useSmallLottery();
+    ASSERT_EQ(count("Nothing"), total);
+    ASSERT_EQ(build({"--set", "Nothing", "--out", "all.525", "--title", "All"}), total);
+    const auto lines = section("all.525", "All");
+    ASSERT_EQ(static_cast<std::int64_t>(lines.size()), total);
+    EXPECT_EQ(lines.front(), " 1\t 2\t 3\t 4\t 5");
+    EXPECT_EQ(lines[1], " 1\t 2\t 3\t 4\t 6");
+    EXPECT_EQ(lines.back(), "21\t22\t23\t24\t25");
+}
+
 TEST_F(BuildCommands, RefusalsChangeNothing) {
     ASSERT_EQ(build({"--set", "Bankers", "--out", "lines.649", "--title", "B"}), binomial(47, 4));
     const std::string before = fileBytes(tmp.path() / "lines.649");
@@ -153,7 +167,8 @@ TEST_F(BuildCommands, RefusalsChangeNothing) {
          "This title has already been used."},
         {{"build", "--filters", "t.f49", "--set", "Missing", "--out", "lines.649", "--title", "C"},
          "no filter set"},
-        {{"build", "--filters", "t.f49", "--set", "Nothing", "--out", "lines.649", "--title", "C"},
+        {{"build", "--filters", "t.f49", "--set", "Nothing", "--mode", "fail", "--out", "lines.649",
+          "--title", "C"},
          "selects no filters"},
         {{"build", "--filters", "t.f49", "--set", "Odd3", "--mode", "and", "--out", "lines.649",
           "--title", "C"},

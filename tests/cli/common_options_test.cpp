@@ -110,5 +110,22 @@ TEST_F(CommonOptions, TheLotteryIsTheCurrentOneUnlessGiven) {
     EXPECT_EQ(nlohmann::json::parse(other.out)["stem"], "uk659");
 }
 
+// A relative --data names the data folder from the working folder; the files of
+// the data folder are found in it, not in a folder of the same name inside it.
+TEST_F(CommonOptions, ARelativeDataFolderFindsItsFiles) {
+    std::filesystem::rename(tmp.path() / "lines.649", data() / "Kellines.649");
+    std::filesystem::rename(tmp.path() / "t.f49", data() / "t.f49");
+    options = {"--data", "data", "-l", "demo649", "--json"};
+    const CliRun count = cli({"count", "--filters", "t.f49", "--set", "Both"});
+    ASSERT_EQ(count.status, 0) << count.err;
+    const CliRun check = cli({"check", "--lines", "Kellines.649", "--title", "Set"});
+    ASSERT_EQ(check.status, 0) << check.err;
+    EXPECT_EQ(nlohmann::json::parse(check.out)["lines"], 2);
+    const CliRun reduce = cli({"reduce", "--lines", "Kellines.649", "--title", "Set", "--optimum",
+                               "--correct", "3", "--out", "out.649", "--out-title", "R"});
+    ASSERT_EQ(reduce.status, 0) << reduce.err;
+    EXPECT_FALSE(std::filesystem::exists(data() / "data"));
+}
+
 }  // namespace
 }  // namespace sorvanta::testing

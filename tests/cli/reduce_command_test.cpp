@@ -193,5 +193,41 @@ TEST_F(ReduceCommand, AListThatCannotBeReducedIsSaidSo) {
     EXPECT_EQ(readSet("out.649", "R").size(), 3u);
 }
 
+// --all reduces the lottery's whole space as a line set holding every line does.
+TEST_F(ReduceCommand, AllIsTheWholeSpace) {
+    lottery.highestNumber = 25;
+    lottery.ballsDrawn = 5;
+    writeFile(data() / "demo649.kel", serializeLotteryRecord(lottery));
+    std::vector<Line> every;
+    for (int a = 1; a <= 25; ++a)
+        for (int b = a + 1; b <= 25; ++b)
+            for (int c = b + 1; c <= 25; ++c)
+                for (int d = c + 1; d <= 25; ++d)
+                    for (int e = d + 1; e <= 25; ++e)
+                        every.push_back(toLine({a, b, c, d, e, 0, 0, 0}));
+    writeSet("every.525", "Every", every);
+    const CliRun all = cli({"--json", "reduce", "--all", "--optimum", "--correct", "3", "--out",
+                            "out.525", "--out-title", "A"});
+    ASSERT_EQ(all.status, 0) << all.err;
+    const CliRun set = cli({"--json", "reduce", "--lines", "every.525", "--title", "Every",
+                            "--optimum", "--correct", "3", "--out", "out.525", "--out-title", "S"});
+    ASSERT_EQ(set.status, 0) << set.err;
+    const auto a = nlohmann::json::parse(all.out);
+    EXPECT_EQ(a["full"], 53130);
+    EXPECT_EQ(a["reduced"], nlohmann::json::parse(set.out)["reduced"]);
+    EXPECT_EQ(readSet("out.525", "A"), readSet("out.525", "S"));
+
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"reduce", "--all", "--lines", "every.525", "--optimum", "--correct", "3", "--out",
+              "o", "--out-title", "X"},
+             {"reduce", "--optimum", "--correct", "3", "--out", "o", "--out-title", "X"},
+             {"reduce", "--lines", "every.525", "--optimum", "--correct", "3", "--out", "o",
+              "--out-title", "X"}}) {
+        const CliRun run = cli(args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("--"), std::string::npos) << run.err;
+    }
+}
+
 }  // namespace
 }  // namespace sorvanta::testing

@@ -91,7 +91,61 @@ private:
     bool committed_ = false;
 };
 
+// Appends in place; an append that is not committed is cut off again.
+class DiskAppendingFile : public WritableFile {
+public:
+    DiskAppendingFile(int fd, off_t oldSize, std::string name)
+        : fd_(fd), oldSize_(oldSize), name_(std::move(name)) {}
+    ~DiskAppendingFile() override {
+        if (fd_ < 0) return;
+        if (!committed_) {
+            // On failure nothing more can be done: the added bytes stay.
+            const bool cut = ::ftruncate(fd_, oldSize_) == 0;
+            (void)cut;
+        }
+        ::close(fd_);
+    }
+    bool append(std::string_view bytes, FileError* error) override {
+        if (fd_ < 0 || failed_) return false;
+        while (!bytes.empty()) {
+            const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                setError(error, name_, errno);
+                failed_ = true;
+                return false;
+            }
+            bytes.remove_prefix(static_cast<size_t>(n));
+        }
+        return true;
+    }
+    bool commit(FileError* error) override {
+        if (fd_ < 0 || failed_) return false;
+        if (::fsync(fd_) != 0) {
+            setError(error, name_, errno);
+            return false;
+        }
+        committed_ = true;
+        return true;
+    }
+
+private:
+    int fd_;
+    off_t oldSize_;
+    std::string name_;
+    bool failed_ = false;
+    bool committed_ = false;
+};
+
 }  // namespace
+
+std::unique_ptr<WritableFile> FileSystem::openAppend(const std::string& name, FileError* error) {
+    std::string old;
+    if (exists(name) && !readWholeFile(*this, name, old, error)) return nullptr;
+    auto f = openWrite(name, error);
+    if (!f || !f->append(old, error)) return nullptr;
+    return f;
+}
 
 bool readWholeFile(FileSystem& fs, const std::string& name, std::string& out, FileError* error) {
     auto f = fs.openRead(name, error);
@@ -228,6 +282,24 @@ std::unique_ptr<WritableFile> DiskFileSystem::openWrite(const std::string& name,
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) ::fchmod(fileno(f), (st.st_mode & 07777) | S_IWUSR);
     return std::make_unique<DiskWritableFile>(f, tmp, target, name);
+}
+
+std::unique_ptr<WritableFile> DiskFileSystem::openAppend(const std::string& name,
+                                                         FileError* error) {
+    const std::string path = resolve(name);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        setError(error, name, errno);
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = errno != 0 ? errno : EISDIR;
+        ::close(fd);
+        setError(error, name, S_ISDIR(st.st_mode) ? EISDIR : err);
+        return nullptr;
+    }
+    return std::make_unique<DiskAppendingFile>(fd, st.st_size, name);
 }
 
 bool DiskFileSystem::exists(const std::string& name) {

@@ -47,6 +47,13 @@ public:
                                                    FileError* error = nullptr) = 0;
     virtual std::unique_ptr<WritableFile> openWrite(const std::string& name,
                                                     FileError* error = nullptr) = 0;
+    // A file whose existing bytes are kept and new bytes added at its end.
+    // Nothing changes unless commit() succeeds: destroying an uncommitted file
+    // leaves the file as it was. This default copies the file into openWrite's
+    // temporary file; a file system that can append in place does so (and cuts
+    // the file back to its old length when the append is abandoned).
+    virtual std::unique_ptr<WritableFile> openAppend(const std::string& name,
+                                                     FileError* error = nullptr);
     virtual bool exists(const std::string& name) = 0;
     // Size in bytes, or nullopt when the file does not exist.
     virtual std::optional<std::uint64_t> size(const std::string& name) = 0;
@@ -113,6 +120,8 @@ public:
                                            FileError* error = nullptr) override;
     std::unique_ptr<WritableFile> openWrite(const std::string& name,
                                             FileError* error = nullptr) override;
+    std::unique_ptr<WritableFile> openAppend(const std::string& name,
+                                             FileError* error = nullptr) override;
     bool exists(const std::string& name) override;
     std::optional<std::uint64_t> size(const std::string& name) override;
     bool remove(const std::string& name, FileError* error = nullptr) override;

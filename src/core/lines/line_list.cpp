@@ -123,6 +123,24 @@ void LineList::moveFrom(LineList& other) noexcept {
     other.count_ = 0;
 }
 
+bool LineList::appendAll(LineList& other, UserPrompt* prompt) {
+    if (this == &other) return true;
+    if (empty()) {
+        moveFrom(other);
+        return true;
+    }
+    // Block by block: a copy at memory speed.
+    bool ok = true;
+    const std::size_t blocks = other.blocks_.size();
+    for (std::size_t b = 0; b < blocks && ok; ++b) {
+        const std::size_t from = b == 0 ? other.first_ : 0;
+        const std::size_t to = b + 1 == blocks ? other.end_ : kBlockLines;
+        ok = append(other.blocks_[b].get() + from, to - from, prompt);
+    }
+    other.clear();
+    return ok;
+}
+
 bool LineList::copyFrom(const LineList& other, UserPrompt* prompt) {
     if (this == &other) return true;
     clear();

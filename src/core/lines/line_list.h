@@ -49,6 +49,11 @@ public:
     void clear();
     // Takes over all of `other`'s lines; `other` is left empty.
     void moveFrom(LineList& other) noexcept;
+    // Moves every line of `other` to the tail of this list (a move when this list
+    // is empty); `other` is left empty. On allocation failure shows "Out of
+    // memory." (when `prompt` is given) and returns false; the lines that fitted
+    // stay appended.
+    bool appendAll(LineList& other, UserPrompt* prompt = nullptr);
     // Clears this list and appends every line of `other` (stops at an allocation failure).
     bool copyFrom(const LineList& other, UserPrompt* prompt = nullptr);
     // Sorts ascending in the order of lines (O(n log n)).

@@ -24,22 +24,9 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
            });
 }
 
-// Reads the whole line set file; reports a failure.
-bool readFile(LineSetContext& ctx, std::string& text) {
-    FileError error;
-    if (readWholeFile(ctx.fs, ctx.fileName, text, &error)) return true;
+void reportError(LineSetContext& ctx, FileError error) {
     if (error.fileName.empty()) error.fileName = ctx.fs.displayPath(ctx.fileName);
     reportFileError(ctx.prompt, error);
-    return false;
-}
-
-bool writeFile(LineSetContext& ctx, std::string_view bytes) {
-    ctx.fs.makeWritable(ctx.fileName);
-    FileError error;
-    if (writeWholeFile(ctx.fs, ctx.fileName, bytes, &error)) return true;
-    if (error.fileName.empty()) error.fileName = ctx.fs.displayPath(ctx.fileName);
-    reportFileError(ctx.prompt, error);
-    return false;
 }
 
 // True when the text's last line is empty (or the text is empty), so a header may follow.
@@ -61,59 +48,240 @@ int choose(UserPrompt& prompt, const char* id, std::string text, std::vector<std
 
 }  // namespace
 
-bool saveLineSet(LineSetContext& ctx, const LineList& lines, const SaveLineSetDialog& dialog) {
-    std::string text;
-    if (ctx.fs.exists(ctx.fileName)) {
-        if (!readFile(ctx, text)) return false;
+bool scanLineSetFile(FileSystem& fs, const std::string& name, LineSetFileScan& out,
+                     FileError* error) {
+    out = LineSetFileScan{};
+    auto file = fs.openRead(name, error);
+    if (!file) return false;
+    TextLineScanner scanner(*file);
+    std::string_view line;
+    while (scanner.next(line))
+        if (auto t = lineSetHeaderTitle(line)) out.titles.push_back(std::move(*t));
+    if (scanner.failed()) {
+        if (error) *error = scanner.error();
+        return false;
+    }
+    const std::string_view tail = scanner.tail();
+    out.empty = scanner.bytesRead() == 0;
+    out.endsWithLineEnd = out.empty || tail.back() == '\n';
+    // The tail holds the whole file when the file is shorter than three bytes.
+    out.endsWithEmptyLine = endsWithEmptyLine(tail);
+    return true;
+}
+
+LineSetFileRead readLineSetTitles(FileSystem& fs, const std::string& fileName) {
+    LineSetFileRead r;
+    r.exists = fs.exists(fileName);
+    if (r.exists)
+        r.ok = scanLineSetFile(fs, fileName, r.scan, &r.error);
+    else
+        r.ok = fs.openRead(fileName, &r.error) != nullptr;  // the error of a missing file
+    return r;
+}
+
+std::optional<LineSetSavePlan> askLineSetSave(LineSetContext& ctx, const SaveLineSetDialog& dialog,
+                                              const LineSetFileRead* file) {
+    const LineSetFileRead readNow =
+        file ? LineSetFileRead{} : readLineSetTitles(ctx.fs, ctx.fileName);
+    const LineSetFileRead& read = file ? *file : readNow;
+    LineSetSavePlan plan;
+    plan.fileExists = read.exists;
+    if (plan.fileExists) {
+        if (!read.ok) {
+            reportError(ctx, read.error);
+            return std::nullopt;
+        }
+        plan.file = read.scan;
     } else {
         // The file will be created: make sure that is possible before asking.
         FileError error;
         if (!ctx.fs.openWrite(ctx.fileName, &error)) {
-            if (error.fileName.empty()) error.fileName = ctx.fs.displayPath(ctx.fileName);
-            reportFileError(ctx.prompt, error);
-            return false;
+            reportError(ctx, error);
+            return std::nullopt;
         }
     }
-    std::vector<std::string> fileLines = splitTextLines(text);
-    const std::vector<std::string> titles = lineSetTitles(fileLines);
+    const std::vector<std::string>& titles = plan.file.titles;
 
-    const std::string oldTitle = ctx.currentTitle;
+    plan.oldTitle = ctx.currentTitle;
     SaveLineSetQuery query;
-    query.title = equalsNoCase(oldTitle, "Untitled") ? std::string() : oldTitle;
+    query.title = equalsNoCase(plan.oldTitle, "Untitled") ? std::string() : plan.oldTitle;
     query.updateEnabled = !query.title.empty();
     query.update = query.updateEnabled;
-    SaveLineSetAnswer answer;
     for (;;) {
         auto a = dialog(query);
-        if (!a || a->title.empty()) return false;
-        answer = std::move(*a);
-        if (answer.title.size() > kMaxLineSetTitle) answer.title.resize(kMaxLineSetTitle);
-        answer.update = answer.update && query.updateEnabled;
-        const bool used = std::find(titles.begin(), titles.end(), answer.title) != titles.end();
-        if (!used || (answer.update && answer.title == oldTitle)) break;
+        if (!a || a->title.empty()) return std::nullopt;
+        plan.title = std::move(a->title);
+        if (plan.title.size() > kMaxLineSetTitle) plan.title.resize(kMaxLineSetTitle);
+        plan.update = a->update && query.updateEnabled;
+        const bool used = std::find(titles.begin(), titles.end(), plan.title) != titles.end();
+        if (!used || (plan.update && plan.title == plan.oldTitle)) break;
         ctx.prompt.inform(kTitleUsed, MessageIcon::Warning);
-        query.title = answer.title;
-        query.update = answer.update;
+        query.title = plan.title;
+        query.update = plan.update;
+    }
+    return plan;
+}
+
+namespace {
+
+// Writes every line of `fileName` but the first section titled `title` (its
+// header and the lines up to the next header), each with CR LF. `lastEmpty`
+// tells whether a line was written and the last one was empty.
+bool copyWithoutSection(FileSystem& fs, const std::string& fileName, const std::string& title,
+                        BufferedTextWriter& out, bool& anyLine, bool& lastEmpty, FileError& error) {
+    auto file = fs.openRead(fileName, &error);
+    if (!file) return false;
+    TextLineScanner scanner(*file);
+    std::string_view line;
+    bool removed = false, skipping = false;
+    anyLine = false;
+    lastEmpty = false;
+    while (scanner.next(line)) {
+        const auto header = lineSetHeaderTitle(line);
+        if (skipping && !header) continue;
+        skipping = false;
+        if (!removed && header && *header == title) {
+            removed = true;
+            skipping = true;
+            continue;
+        }
+        if (!out.write(line) || !out.write("\r\n")) {
+            error = out.error();
+            return false;
+        }
+        anyLine = true;
+        lastEmpty = line.empty();
+    }
+    if (scanner.failed()) {
+        error = scanner.error();
+        return false;
+    }
+    return true;
+}
+
+bool writeSection(BufferedTextWriter& out, const std::string& title, const LineList& lines,
+                  const LotteryDefinition& lottery, const FileWorkProgress& progress) {
+    return out.write("[") && out.write(title) && out.write("]\r\n") &&
+           out.writeLines(lines, lottery, progress) && out.write("\r\n") && out.flush();
+}
+
+}  // namespace
+
+LineSetWriteResult writeLineSetFile(FileSystem& fs, const std::string& fileName,
+                                    const LineSetSavePlan& plan, const LineList& lines,
+                                    const LotteryDefinition& lottery,
+                                    const FileWorkProgress& progress) {
+    LineSetWriteResult r;
+    const bool rewrite = plan.update || !plan.fileExists || plan.file.empty;
+    if (plan.fileExists) fs.makeWritable(fileName);
+    auto file = rewrite ? fs.openWrite(fileName, &r.error) : fs.openAppend(fileName, &r.error);
+    if (!file) return r;
+    BufferedTextWriter out(*file);
+    std::string lead;
+    if (plan.update) {
+        bool anyLine = false, lastEmpty = false;
+        if (!copyWithoutSection(fs, fileName, plan.oldTitle, out, anyLine, lastEmpty, r.error))
+            return r;
+        lead = !anyLine ? "\r\n" : lastEmpty ? "" : "\r\n";
+    } else if (rewrite) {
+        lead = "\r\n";
+    } else if (!plan.file.endsWithLineEnd) {
+        // A last set that runs to the end of the file without a line end or an
+        // empty line gets them, so the new header does not join that set.
+        lead = "\r\n\r\n";
+    } else if (!plan.file.endsWithEmptyLine) {
+        lead = "\r\n";
+    }
+    if (!out.write(lead) || !writeSection(out, plan.title, lines, lottery, progress)) {
+        r.stopped = out.stopped();
+        if (!r.stopped) r.error = out.error();
+        return r;
+    }
+    if (progress.stopped()) {
+        r.stopped = true;
+        return r;
+    }
+    r.ok = file->commit(&r.error);
+    return r;
+}
+
+bool finishLineSetSave(LineSetContext& ctx, const LineSetSavePlan& plan,
+                       const LineSetWriteResult& written) {
+    if (written.stopped) return false;
+    if (!written.ok) {
+        reportError(ctx, written.error);
+        return false;
+    }
+    ctx.currentTitle = plan.title;
+    return true;
+}
+
+bool saveLineSet(LineSetContext& ctx, const LineList& lines, const SaveLineSetDialog& dialog) {
+    const auto plan = askLineSetSave(ctx, dialog);
+    if (!plan) return false;
+    return finishLineSetSave(ctx, *plan,
+                             writeLineSetFile(ctx.fs, ctx.fileName, *plan, lines, ctx.lottery));
+}
+
+namespace {
+
+// The lines of one section, fed one at a time: validation, parsing and the
+// order rule of loading.
+class SectionReader {
+public:
+    SectionReader(const LotteryDefinition& lottery, LineList& out, ReadLineSetResult& r)
+        : lottery_(lottery),
+          out_(out),
+          r_(r),
+          compared_(lottery.bonusBallsDrawn == 1   ? 7
+                    : lottery.bonusBallsDrawn == 2 ? 8
+                                                   : lottery.ballsDrawn) {}
+
+    // False when reading ends here (a corrupt line or no memory).
+    bool add(std::string_view text) {
+        ++number_;
+        LineValues v;
+        if (!parseFormattedLine(text, lottery_, v)) {
+            if (!validateLineText(text, lottery_)) {
+                r_.corrupt = true;
+                r_.corruptLine = number_;
+                return false;
+            }
+            v = parseLine(text, lottery_);
+        }
+        bool accepted = false;
+        for (int p = 0; p < compared_ && p < 8; ++p)
+            if (v[static_cast<size_t>(p)] > previous_[static_cast<size_t>(p)]) accepted = true;
+        if (!accepted) {
+            ++r_.ignored;
+            return true;
+        }
+        if (!out_.append(toLine(v), nullptr)) {
+            r_.outOfMemory = true;
+            return false;
+        }
+        ++r_.appended;
+        previous_ = v;
+        return true;
     }
 
-    if (answer.update) text = joinTextLines(withoutLineSetSection(fileLines, oldTitle));
-    if (text.empty()) {
-        text = "\r\n";
-    } else {
-        // A file whose last set runs to its end without a line end or an empty line
-        // gets them, so the new header does not join that set.
-        if (text.back() != '\n') text += "\r\n";
-        if (!endsWithEmptyLine(text)) text += "\r\n";
-    }
-    text += "[" + answer.title + "]\r\n";
-    for (const Line& l : lines) {
-        text += formatLine(l, ctx.lottery);
-        text += "\r\n";
-    }
-    text += "\r\n";
-    if (!writeFile(ctx, text)) return false;
-    ctx.currentTitle = answer.title;
-    return true;
+private:
+    const LotteryDefinition& lottery_;
+    LineList& out_;
+    ReadLineSetResult& r_;
+    const int compared_;
+    LineValues previous_{};
+    int number_ = 0;
+};
+
+}  // namespace
+
+void reportLineSetRead(UserPrompt& prompt, const std::string& title, const ReadLineSetResult& r) {
+    if (r.readFailed) reportFileError(prompt, r.error);
+    if (r.outOfMemory) prompt.inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
+    if (r.corrupt)
+        prompt.inform(strprintf(kCorrupt, title.c_str(), r.corruptLine), MessageIcon::Warning);
+    if (r.ignored > 0) prompt.inform(strprintf(kIgnored, r.ignored));
 }
 
 ReadLineSetResult readLineSetSection(const std::vector<std::string>& fileLines,
@@ -123,80 +291,143 @@ ReadLineSetResult readLineSetSection(const std::vector<std::string>& fileLines,
     const auto header = findLineSetHeader(fileLines, title);
     if (!header) return r;
     r.found = true;
-    const int compared = lottery.bonusBallsDrawn == 1   ? 7
-                         : lottery.bonusBallsDrawn == 2 ? 8
-                                                        : lottery.ballsDrawn;
-    LineValues previous{};
-    int number = 0;
-    for (size_t i = *header + 1; i < fileLines.size() && !fileLines[i].empty(); ++i) {
-        ++number;
-        const std::string& text = fileLines[i];
-        if (!validateLineText(text, lottery)) {
-            prompt.inform(strprintf(kCorrupt, title.c_str(), number), MessageIcon::Warning);
-            r.corrupt = true;
-            break;
-        }
-        const LineValues v = parseLine(text, lottery);
-        bool accepted = false;
-        for (int p = 0; p < compared && p < 8; ++p)
-            if (v[static_cast<size_t>(p)] > previous[static_cast<size_t>(p)]) accepted = true;
-        if (!accepted) {
-            ++r.ignored;
-            continue;
-        }
-        if (!out.append(toLine(v), &prompt)) {
-            r.outOfMemory = true;
-            break;
-        }
-        ++r.appended;
-        previous = v;
-    }
-    if (r.ignored > 0) prompt.inform(strprintf(kIgnored, r.ignored));
+    SectionReader reader(lottery, out, r);
+    for (size_t i = *header + 1; i < fileLines.size() && !fileLines[i].empty(); ++i)
+        if (!reader.add(fileLines[i])) break;
+    reportLineSetRead(prompt, title, r);
     return r;
 }
 
-LoadLineSetResult loadLineSet(LineSetContext& ctx, LineList& currentLines, LineList& fullList) {
-    LoadLineSetResult result;
-    std::string text;
-    if (!readFile(ctx, text)) return result;
-    const std::vector<std::string> fileLines = splitTextLines(text);
-    const std::vector<std::string> titles = lineSetTitles(fileLines);
-    const int pick = choose(ctx.prompt, kSelectLineSetChoice, "", titles);
-    if (pick < 0 || pick >= static_cast<int>(titles.size())) return result;
-    const std::string& title = titles[static_cast<size_t>(pick)];
-
-    if (!currentLines.empty()) {
-        const int how =
-            choose(ctx.prompt, kLoadLinesChoice, kLoadLinesQuestion, {"&Replace", "&Add"});
-        if (how < 0 || how > 1) return result;
-        if (how == 0) {
-            currentLines.clear();
-            fullList.clear();
-            result.replaced = true;
+ReadLineSetResult readLineSetSection(FileSystem& fs, const std::string& fileName,
+                                     const std::string& title, const LotteryDefinition& lottery,
+                                     LineList& out, const FileWorkProgress& progress) {
+    ReadLineSetResult r;
+    auto file = fs.openRead(fileName, &r.error);
+    if (!file) {
+        r.readFailed = true;
+        if (r.error.fileName.empty()) r.error.fileName = fs.displayPath(fileName);
+        return r;
+    }
+    const std::uint64_t size = fs.size(fileName).value_or(0);
+    TextLineScanner scanner(*file);
+    std::string_view line;
+    while (!r.found && scanner.next(line)) {
+        const auto t = lineSetHeaderTitle(line);
+        r.found = t && *t == title;
+    }
+    if (r.found) {
+        SectionReader reader(lottery, out, r);
+        std::uint32_t step = 0;
+        while (scanner.next(line) && !line.empty()) {
+            if (!reader.add(line)) break;
+            if ((++step & 0xffff) == 0) {
+                if (progress.stopped()) {
+                    r.stopped = true;
+                    break;
+                }
+                if (progress.progress && size > 0)
+                    progress.progress(static_cast<int>(scanner.bytesRead() * 100 / size));
+            }
         }
     }
-    ctx.currentTitle = title;
-    readLineSetSection(fileLines, title, ctx.lottery, ctx.prompt, currentLines);
-    result.loaded = true;
-    result.lineCount = currentLines.count();
-    return result;
+    if (scanner.failed()) {
+        r.readFailed = true;
+        r.error = scanner.error();
+        if (r.error.fileName.empty()) r.error.fileName = fs.displayPath(fileName);
+    }
+    return r;
+}
+
+std::optional<LineSetLoadPlan> askLineSetLoad(LineSetContext& ctx, bool linesHeld,
+                                              const LineSetFileRead* file) {
+    const LineSetFileRead readNow =
+        file ? LineSetFileRead{} : readLineSetTitles(ctx.fs, ctx.fileName);
+    const LineSetFileRead& read = file ? *file : readNow;
+    if (!read.ok) {
+        reportError(ctx, read.error);
+        return std::nullopt;
+    }
+    const LineSetFileScan& scan = read.scan;
+    const int pick = choose(ctx.prompt, kSelectLineSetChoice, "", scan.titles);
+    if (pick < 0 || pick >= static_cast<int>(scan.titles.size())) return std::nullopt;
+    LineSetLoadPlan plan;
+    plan.title = scan.titles[static_cast<size_t>(pick)];
+    if (linesHeld) {
+        const int how =
+            choose(ctx.prompt, kLoadLinesChoice, kLoadLinesQuestion, {"&Replace", "&Add"});
+        if (how < 0 || how > 1) return std::nullopt;
+        plan.replace = how == 0;
+    }
+    return plan;
+}
+
+LoadLineSetResult finishLineSetLoad(LineSetContext& ctx, const LineSetLoadPlan& plan,
+                                    LineList& read, const ReadLineSetResult& result,
+                                    LineList& currentLines, LineList& fullList) {
+    LoadLineSetResult done;
+    if (result.stopped) return done;
+    if (!result.found) {
+        // The file changed since the set was chosen: nothing is loaded.
+        if (result.readFailed) reportError(ctx, result.error);
+        return done;
+    }
+    if (plan.replace) {
+        currentLines.clear();
+        fullList.clear();
+        done.replaced = true;
+    }
+    ctx.currentTitle = plan.title;
+    if (!currentLines.appendAll(read, &ctx.prompt)) {
+        ReadLineSetResult shown = result;
+        shown.outOfMemory = false;  // already reported by appendAll
+        reportLineSetRead(ctx.prompt, plan.title, shown);
+    } else {
+        reportLineSetRead(ctx.prompt, plan.title, result);
+    }
+    done.loaded = true;
+    done.lineCount = currentLines.count();
+    return done;
+}
+
+LoadLineSetResult loadLineSet(LineSetContext& ctx, LineList& currentLines, LineList& fullList) {
+    const auto plan = askLineSetLoad(ctx, !currentLines.empty());
+    if (!plan) return {};
+    LineList read;
+    const ReadLineSetResult r =
+        readLineSetSection(ctx.fs, ctx.fileName, plan->title, ctx.lottery, read);
+    return finishLineSetLoad(ctx, *plan, read, r, currentLines, fullList);
 }
 
 bool deleteLineSet(LineSetContext& ctx) {
-    std::string text;
-    if (!readFile(ctx, text)) return false;
-    const std::vector<std::string> fileLines = splitTextLines(text);
-    const std::vector<std::string> titles = lineSetTitles(fileLines);
-    const int pick = choose(ctx.prompt, kSelectLineSetChoice, "Delete", titles);
-    if (pick < 0 || pick >= static_cast<int>(titles.size())) return false;
-    const std::string& title = titles[static_cast<size_t>(pick)];
+    LineSetFileScan scan;
+    FileError error;
+    if (!scanLineSetFile(ctx.fs, ctx.fileName, scan, &error)) {
+        reportError(ctx, error);
+        return false;
+    }
+    const int pick = choose(ctx.prompt, kSelectLineSetChoice, "Delete", scan.titles);
+    if (pick < 0 || pick >= static_cast<int>(scan.titles.size())) return false;
+    const std::string title = scan.titles[static_cast<size_t>(pick)];
     if (ctx.prompt.askOkCancel(strprintf(kConfirmDelete, title.c_str())) != Answer::Ok)
         return false;
     if (title == ctx.currentTitle) ctx.currentTitle.clear();
 
-    const std::vector<std::string> kept = withoutLineSetSection(fileLines, title);
-    const bool othersLeft = !lineSetTitles(kept).empty();
-    return writeFile(ctx, othersLeft ? joinTextLines(kept) : std::string());
+    ctx.fs.makeWritable(ctx.fileName);
+    auto file = ctx.fs.openWrite(ctx.fileName, &error);
+    bool ok = file != nullptr;
+    if (ok && scan.titles.size() > 1) {
+        // Others are left: the file without the chosen set.
+        BufferedTextWriter out(*file);
+        bool anyLine = false, lastEmpty = false;
+        ok = copyWithoutSection(ctx.fs, ctx.fileName, title, out, anyLine, lastEmpty, error);
+        if (ok && !out.flush()) {
+            ok = false;
+            error = out.error();
+        }
+    }
+    if (ok) ok = file->commit(&error);
+    if (!ok) reportError(ctx, error);
+    return ok;
 }
 
 bool lineSetFileHasSets(FileSystem& fs, const std::string& fileName) {

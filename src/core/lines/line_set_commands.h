@@ -8,6 +8,7 @@
 #include "core/base/file_system.h"
 #include "core/base/user_prompt.h"
 #include "core/lines/line_list.h"
+#include "core/lines/line_set_io.h"
 #include "core/lottery/lottery_definition.h"
 
 namespace sorvanta {
@@ -54,12 +55,70 @@ using SaveLineSetDialog = std::function<std::optional<SaveLineSetAnswer>(const S
 // used."), removes the old section on Update (so Update with a new title renames
 // the current set), and adds the section at the end of the file. The file is
 // replaced only when the new one is complete. Returns true when the set was saved.
+// The three steps below in a row.
 bool saveLineSet(LineSetContext& ctx, const LineList& lines, const SaveLineSetDialog& dialog);
+
+// The headers of a line set file and how it ends, from one scan of the file.
+struct LineSetFileScan {
+    std::vector<std::string> titles;  // in file order
+    bool empty = true;                // no bytes (or no file)
+    bool endsWithLineEnd = true;      // the last byte is LF
+    bool endsWithEmptyLine = true;    // ... and the last line is empty
+};
+// Scans line set file `name`. False (with *error) when it cannot be read.
+bool scanLineSetFile(FileSystem& fs, const std::string& name, LineSetFileScan& out,
+                     FileError* error = nullptr);
+
+// What saving will do, as the user chose it.
+struct LineSetSavePlan {
+    std::string title;     // the new set's title
+    bool update = false;   // the section `oldTitle` is removed (the file rewritten)
+    std::string oldTitle;  // currentTitle when asked
+    LineSetFileScan file;  // the file as it was when asked
+    bool fileExists = false;
+};
+// The titles of the line set file and how it ends, read on any thread before
+// asking: `ok` false (with `error`) when an existing file cannot be read, or
+// when the file does not exist (which saving accepts and loading reports).
+struct LineSetFileRead {
+    bool exists = false;
+    bool ok = false;
+    FileError error;
+    LineSetFileScan scan;
+};
+LineSetFileRead readLineSetTitles(FileSystem& fs, const std::string& fileName);
+
+// Step 1 (user-interface thread): asks through `dialog` with the titles `file`
+// read (read now when not given). Nullopt when the user cancels or the file
+// cannot be read or created (reported).
+std::optional<LineSetSavePlan> askLineSetSave(LineSetContext& ctx, const SaveLineSetDialog& dialog,
+                                              const LineSetFileRead* file = nullptr);
+
+struct LineSetWriteResult {
+    bool ok = false;
+    bool stopped = false;  // `progress.running` was cleared: nothing changed
+    FileError error;       // when neither
+};
+// Step 2 (any thread): writes the file as planned, streaming the lines through
+// one buffer: appends to the file, or (Update, or a new file) writes a temporary
+// file renamed over the old one. A failure or a Stop leaves the file as it was.
+LineSetWriteResult writeLineSetFile(FileSystem& fs, const std::string& fileName,
+                                    const LineSetSavePlan& plan, const LineList& lines,
+                                    const LotteryDefinition& lottery,
+                                    const FileWorkProgress& progress = {});
+// Step 3 (user-interface thread): reports a write error, or makes the new title
+// current. True when the set was saved.
+bool finishLineSetSave(LineSetContext& ctx, const LineSetSavePlan& plan,
+                       const LineSetWriteResult& written);
 
 struct ReadLineSetResult {
     bool found = false;         // a section with that title exists
     bool corrupt = false;       // reading stopped at a corrupt line
+    int corruptLine = 0;        // its number (1 = the first line after the header)
     bool outOfMemory = false;   // reading stopped at an allocation failure
+    bool readFailed = false;    // the file could not be read (see error)
+    bool stopped = false;       // `progress.running` was cleared
+    FileError error;            // of readFailed
     std::int64_t appended = 0;  // lines added to the list
     int ignored = 0;            // duplicate or out-of-sequence lines skipped
 };
@@ -71,6 +130,17 @@ ReadLineSetResult readLineSetSection(const std::vector<std::string>& fileLines,
                                      const std::string& title, const LotteryDefinition& lottery,
                                      UserPrompt& prompt, LineList& out);
 
+// The same, read from line set file `fileName` in large buffers without holding
+// its text, on any thread: shows no message (see reportLineSetRead). A file that
+// cannot be opened or read sets readFailed.
+ReadLineSetResult readLineSetSection(FileSystem& fs, const std::string& fileName,
+                                     const std::string& title, const LotteryDefinition& lottery,
+                                     LineList& out, const FileWorkProgress& progress = {});
+
+// The messages of a read: "Out of memory.", the corrupt line, the ignored lines
+// (in that order, each when it applies), and the file error of a failed read.
+void reportLineSetRead(UserPrompt& prompt, const std::string& title, const ReadLineSetResult& r);
+
 struct LoadLineSetResult {
     bool loaded = false;         // a set was read (possibly only in part)
     bool replaced = false;       // the user chose Replace: the lists were cleared and the
@@ -81,6 +151,24 @@ struct LoadLineSetResult {
 // Load Line Set: choose a set, Replace or Add when lines are held (Replace clears
 // `currentLines` and `fullList`), then read it into `currentLines`.
 LoadLineSetResult loadLineSet(LineSetContext& ctx, LineList& currentLines, LineList& fullList);
+
+// Load Line Set in steps, for reading off the user-interface thread.
+struct LineSetLoadPlan {
+    std::string title;
+    bool replace = false;  // Replace was chosen (lines were held)
+};
+// Step 1: the Select Line Set list of the titles `file` read (read now when not
+// given) and, when `linesHeld`, the Replace/Add question. Nullopt when
+// cancelled or the file cannot be read (reported).
+std::optional<LineSetLoadPlan> askLineSetLoad(LineSetContext& ctx, bool linesHeld,
+                                              const LineSetFileRead* file = nullptr);
+// Step 2 is readLineSetSection(fs, ...) into a list of its own; step 3 puts that
+// list in place: Replace clears `currentLines` and `fullList` first; the lines
+// read go after those held; the title becomes current; the messages are shown.
+// After a Stop, or when the set is no longer in the file, nothing changes.
+LoadLineSetResult finishLineSetLoad(LineSetContext& ctx, const LineSetLoadPlan& plan,
+                                    LineList& read, const ReadLineSetResult& result,
+                                    LineList& currentLines, LineList& fullList);
 
 // Delete Line Set: choose a set, confirm, and rewrite the file without it; when it
 // was the last set the file is left empty (0 bytes). Returns true when deleted.

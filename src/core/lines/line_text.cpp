@@ -3,23 +3,13 @@
 #include <cctype>
 #include <cstdio>
 
-#include "core/base/numbered_strings.h"
+#include "core/lines/line_set_io.h"
 
 namespace sorvanta {
 
 std::string formatLine(const Line& line, const LotteryDefinition& lottery) {
-    std::string out;
-    out.reserve(32);
-    const int k = lottery.ballsDrawn == 5 ? 5 : 6;
-    for (int i = 0; i < k; ++i) {
-        if (i > 0) out += '\t';
-        out += strprintf("%2d", line.numbers[i]);
-    }
-    if (lottery.bonusBallsDrawn == 2 && line.bonus[1] != 0)
-        out += strprintf("\t+%2d,%2d", line.bonus[0], line.bonus[1]);
-    else if (lottery.bonusBallsDrawn >= 1 && line.bonus[0] != 0)
-        out += strprintf("\t+%2d", line.bonus[0]);
-    return out;
+    char text[kMaxLineTextBytes];
+    return std::string(text, formatLineInto(text, line, lottery));
 }
 
 LineValues parseLine(std::string_view text, const LotteryDefinition& lottery) {

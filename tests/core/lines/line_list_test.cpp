@@ -73,6 +73,30 @@ TEST(LineList, SortMatchesTheOrderOfLines) {
     EXPECT_EQ(list.toVector(), ref);
 }
 
+// appendAll moves a list whose head is partway into its first block behind one
+// whose tail is partway into its last: every line once, in order.
+TEST(LineList, AppendAllAcrossBlocks) {
+    const std::size_t n = LineList::kBlockLines;
+    std::vector<Line> ref;
+    LineList a, b;
+    for (std::size_t i = 0; i < n + 7; ++i) {
+        const Line l = makeLine(1, 2, 3, 4, static_cast<int>(i % 40) + 5, 49);
+        a.append(l);
+        ref.push_back(l);
+    }
+    for (std::size_t i = 0; i < 2 * n + 100; ++i)
+        b.append(makeLine(static_cast<int>(i % 30) + 1, 31, 32, 33, 34, 35));
+    for (int i = 0; i < 50; ++i) b.popFront();
+    std::vector<Line> tail = b.toVector();
+    ref.insert(ref.end(), tail.begin(), tail.end());
+    ASSERT_TRUE(a.appendAll(b));
+    EXPECT_TRUE(b.empty());
+    EXPECT_EQ(a.toVector(), ref);
+    LineList empty;
+    ASSERT_TRUE(empty.appendAll(a));  // onto an empty list: a move
+    EXPECT_EQ(empty.count(), static_cast<std::int64_t>(ref.size()));
+}
+
 TEST(LineList, MoveCopyTakeAndInsertSorted) {
     LineList a, b;
     for (int i = 1; i <= 5; ++i) a.append(makeLine(i, 10, 11, 12, 13, 14));
