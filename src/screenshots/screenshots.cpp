@@ -20,8 +20,8 @@
 #include "gui/ui/qt_text.h"
 #include "gui/ui/splash_window.h"
 #include "screenshots/filter_screenshots.h"
-#include "screenshots/reduction_screenshots.h"
 #include "screenshots/line_screenshots.h"
+#include "screenshots/reduction_screenshots.h"
 #include "screenshots/shooter.h"
 #include "screenshots/transfer_screenshots.h"
 

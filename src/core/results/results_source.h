@@ -37,10 +37,10 @@ struct ResultsFileRow {
 
 struct ResultsTable {
     TextEncoding encoding = TextEncoding::Cp1252;
-    char separator = ',';          // ',', ';', '\t', '|', or ' ' for runs of blanks
-    bool quoted = false;           // some fields were in double quotes
+    char separator = ',';              // ',', ';', '\t', '|', or ' ' for runs of blanks
+    bool quoted = false;               // some fields were in double quotes
     std::vector<ResultsFileRow> rows;  // the file's rows that hold any text, in file order
-    int columns = 0;               // cells of the longest row
+    int columns = 0;                   // cells of the longest row
     // The fields that hold several numbers apart by blanks ("14 19 20 23 55 57")
     // and were split into one cell per number: the first cell of each.
     std::vector<int> splitColumns;
