@@ -166,7 +166,7 @@ CKelLineEdit::CKelLineEdit(Workspace& ws, QWidget* parent) : CKelDlg(parent, 1, 
     connect(paste_, &QPushButton::clicked, this, &CKelLineEdit::pasteLines);
     connect(check_, &QPushButton::clicked, this, &CKelLineEdit::checkLines);
     connect(loadHistory_, &QPushButton::clicked, this, &CKelLineEdit::loadHistory);
-    connect(doneButton, &QPushButton::clicked, this, &CKelLineEdit::done);
+    connect(doneButton, &QPushButton::clicked, this, &CKelLineEdit::finishEditing);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { updateButtons(); });
@@ -266,7 +266,7 @@ void CKelLineEdit::loadHistory() {
     changed(0);
 }
 
-void CKelLineEdit::done() {
+void CKelLineEdit::finishEditing() {
     finishLineEditor(ws_, editor_);
     accept();
 }

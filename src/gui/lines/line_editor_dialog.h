@@ -62,7 +62,7 @@ public:
     void pasteLines();
     void checkLines();
     void loadHistory();
-    void done();
+    void finishEditing();
 
 private:
     void changed(int selectRow);
