@@ -98,7 +98,8 @@ void ChildWindows::create(const std::array<QWidget*, kChildCount>& contents,
         // follows the client area as the frame takes its first size (a frame
         // opened maximised gets that size from the window system later).
         followsArea_ = true;
-        area_->viewport()->installEventFilter(this);
+        viewport_ = area_->viewport();
+        viewport_->installEventFilter(this);
     }
     for (QMdiSubWindow* w : windows_)
         if (!w->isMaximized() && !w->isMinimized()) normalRects_[w] = w->geometry();
@@ -283,7 +284,10 @@ void ChildWindows::saveWindowOrder(SettingsStore& settings) const {
 }
 
 bool ChildWindows::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == area_->viewport()) {
+    // The viewport as it was when the filter was installed: while the area is
+    // being destroyed, its children still send events here, and the area may
+    // no longer be asked for anything.
+    if (watched == viewport_.data()) {
         if (event->type() == QEvent::Resize && followsArea_) arrangeDefault();
         return QObject::eventFilter(watched, event);
     }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <array>
 #include <vector>
@@ -74,6 +75,7 @@ private:
     void arrangeDefault();
 
     QMdiArea* area_;
+    QPointer<QWidget> viewport_;  // watched for the first arrangement
     std::array<QMdiSubWindow*, kChildCount> windows_{};
     QHash<const QMdiSubWindow*, QRect> normalRects_;
     std::vector<int> creationOrder_;

@@ -43,7 +43,7 @@ TEST(ResultsImport, BadFilesGetOneMessageAndChangeNothing) {
         {"binary",
          std::string("\x7f"
                      "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0",
-                     20) +
+                     18) +
              std::string(200, '\0'),
          "not a text file"},
         {"one column", "12\n13\n14\n15\n", "single value"},
