@@ -136,7 +136,7 @@ std::string keepDamagedHistory(FileSystem& fs, const LotteryDefinition& lottery)
         return {};
     // The first free name, or one that holds these very bytes already.
     for (int n = 1; n < 1000; ++n) {
-        const std::string backup = name + ".damaged" + (n == 1 ? std::string() : std::to_string(n));
+        std::string backup = name + ".damaged" + (n == 1 ? std::string() : std::to_string(n));
         std::string held;
         if (fs.exists(backup)) {
             if (readWholeFile(fs, backup, held) && held == bytes) return backup;
