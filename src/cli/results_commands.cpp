@@ -108,7 +108,7 @@ void runImportCsv(const CommonOptions& options, const ImportCsvOptions& o) {
     if (!o.header.empty()) request.layout.header = o.header == "yes";
     if (!o.columns.empty()) {
         std::string error;
-        request.layout.columns = parseColumnSpec(o.columns, ws.lottery(), error);
+        request.layout.columns = parseColumnList(o.columns, ws.lottery(), error);
         if (!request.layout.columns) throw UserError("--columns: " + error);
     }
 

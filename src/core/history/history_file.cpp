@@ -41,6 +41,17 @@ void toMemoryOrder(DrawRecord& r, int dateOrder) {
     if (dateOrder == kMonthFirst) setFieldText(r.date, toOtherDateOrder(r.date));
 }
 
+// Every complete record of history bytes in the lottery's form.
+std::vector<DrawRecord> parseRecords(const std::string& bytes, const LotteryDefinition& lottery) {
+    const bool full = usesFullRecords(lottery);
+    const size_t size = recordSize(lottery);
+    std::vector<DrawRecord> out;
+    out.reserve(bytes.size() / size);
+    for (size_t off = 0; off + size <= bytes.size(); off += size)
+        out.push_back(parseDrawRecord(bytes.data() + off, full));
+    return out;
+}
+
 // Reads every record of the file in the lottery's form; stops at a short record.
 bool readRecords(FileSystem& fs, const LotteryDefinition& lottery, std::vector<DrawRecord>& out,
                  bool* existed) {
@@ -48,11 +59,7 @@ bool readRecords(FileSystem& fs, const LotteryDefinition& lottery, std::vector<D
     std::string bytes;
     *existed = fs.exists(name);
     if (!*existed || !readWholeFile(fs, name, bytes)) return false;
-    const bool full = usesFullRecords(lottery);
-    const size_t size = recordSize(lottery);
-    out.reserve(bytes.size() / size);
-    for (size_t off = 0; off + size <= bytes.size(); off += size)
-        out.push_back(parseDrawRecord(bytes.data() + off, full));
+    out = parseRecords(bytes, lottery);
     return true;
 }
 
@@ -118,23 +125,17 @@ std::string serializeHistory(const LotteryDefinition& lottery, int dateOrder,
 namespace {
 
 // Whether the history bytes read whole: every record complete and valid.
-bool readsWhole(const std::string& bytes, const LotteryDefinition& lottery) {
-    const bool full = usesFullRecords(lottery);
-    const size_t size = recordSize(lottery);
-    if (bytes.size() % size != 0) return false;
-    for (size_t off = 0; off < bytes.size(); off += size)
-        if (!validateDrawRecord(parseDrawRecord(bytes.data() + off, full), lottery)) return false;
-    return true;
+bool readsWhole(const std::string& bytes, const std::vector<DrawRecord>& records,
+                const LotteryDefinition& lottery) {
+    if (bytes.size() % recordSize(lottery) != 0) return false;
+    return std::all_of(records.begin(), records.end(),
+                       [&](const DrawRecord& r) { return validateDrawRecord(r, lottery); });
 }
 
-}  // namespace
-
-std::string keepDamagedHistory(FileSystem& fs, const LotteryDefinition& lottery) {
-    const std::string name = fieldText(lottery.historyFile);
-    std::string bytes;
-    if (!fs.exists(name) || !readWholeFile(fs, name, bytes) || readsWhole(bytes, lottery))
-        return {};
-    // The first free name, or one that holds these very bytes already.
+// Copies the bytes of history file `name` to "<name>.damaged", or the first
+// free "<name>.damagedN" (one holding the same bytes is reused). The copy's
+// name; "" when it could not be made.
+std::string keepCopyAside(FileSystem& fs, const std::string& name, const std::string& bytes) {
     for (int n = 1; n < 1000; ++n) {
         std::string backup = name + ".damaged" + (n == 1 ? std::string() : std::to_string(n));
         std::string held;
@@ -147,32 +148,33 @@ std::string keepDamagedHistory(FileSystem& fs, const LotteryDefinition& lottery)
     return {};
 }
 
+}  // namespace
+
 bool saveHistory(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
                  int dateOrder, const DrawList& draws) {
     const std::string name = fieldText(lottery.historyFile);
-    // A file that did not load whole is never written over without a copy: the
-    // draws behind its damage stay in the copy, and the user is told where.
-    if (fs.exists(name)) {
-        std::string bytes;
-        if (readWholeFile(fs, name, bytes) && !readsWhole(bytes, lottery)) {
-            const std::string backup = keepDamagedHistory(fs, lottery);
-            if (backup.empty()) {
-                prompt.inform(strprintf(kDamagedHistoryNotSaved, fs.displayPath(name).c_str()),
-                              MessageIcon::Error);
-                return false;
-            }
-            prompt.inform(strprintf(kDamagedHistoryKept, fs.displayPath(name).c_str(),
-                                    fs.displayPath(backup).c_str()),
-                          MessageIcon::Warning);
+    // The file as it is: a file that did not load whole is never written over
+    // without a copy (the draws behind its damage stay in the copy, and the
+    // user is told where); with play days its hidden weekdays are kept.
+    std::string bytes;
+    const bool existed = fs.exists(name) && readWholeFile(fs, name, bytes);
+    const std::vector<DrawRecord> stored =
+        existed ? parseRecords(bytes, lottery) : std::vector<DrawRecord>{};
+    if (existed && !readsWhole(bytes, stored, lottery)) {
+        const std::string backup = keepCopyAside(fs, name, bytes);
+        if (backup.empty()) {
+            prompt.inform(strprintf(kDamagedHistoryNotSaved, fs.displayPath(name).c_str()),
+                          MessageIcon::Error);
+            return false;
         }
+        prompt.inform(strprintf(kDamagedHistoryKept, fs.displayPath(name).c_str(),
+                                fs.displayPath(backup).c_str()),
+                      MessageIcon::Warning);
     }
     DrawList all = draws;
     if (lottery.playDays() != 0) {
         // The list in memory shows only the play days; keep the file's other draws.
-        std::vector<DrawRecord> stored;
-        bool existed = false;
-        readRecords(fs, lottery, stored, &existed);
-        for (DrawRecord& r : stored) {
+        for (DrawRecord r : stored) {
             if (!validateDrawRecord(r, lottery)) break;
             toMemoryOrder(r, dateOrder);
             if (!isPlayDay(lottery, r, dateOrder)) insertDraw(all, r, dateOrder);

@@ -58,15 +58,10 @@ inline constexpr const char* kDamagedHistoryNotSaved =
     "The history file %s is damaged and a copy of it could not be made.\nThe history has "
     "not been saved, so that no draws of the file are lost.";
 
-// Copies a history file that does not read whole (an incomplete or invalid
-// record) to "<file>.damaged" (or the first free "<file>.damagedN"; one that
-// holds the same bytes is reused) and returns the copy's name; "" when the
-// file reads whole, is missing or the copy failed.
-std::string keepDamagedHistory(FileSystem& fs, const LotteryDefinition& lottery);
-
 // Writes the history file from `draws`. A file on disk that does not read whole
-// is first copied aside (keepDamagedHistory) with a message naming the copy; when
-// no copy can be made nothing is written. When the lottery's playDays hide some
+// is first copied to "<file>.damaged" (or the first free "<file>.damagedN"; one
+// holding the same bytes is reused) with a message naming the copy; when no copy
+// can be made nothing is written. When the lottery's playDays hide some
 // weekdays, the file's draws of those hidden weekdays are kept, so the file keeps
 // every draw. A failed write is reported with reportFileError; the old file and
 // the draws in memory stay. Returns false on failure.

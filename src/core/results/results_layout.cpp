@@ -811,15 +811,15 @@ std::optional<CalendarDate> rowDate(const ResultsFileRow& row, const ResultsLayo
     return CalendarDate{*day, month, year};
 }
 
-std::optional<std::vector<ColumnChoice>> parseColumnSpec(std::string_view spec,
+std::optional<std::vector<ColumnChoice>> parseColumnList(std::string_view text,
                                                          const LotteryDefinition& lottery,
                                                          std::string& error) {
     std::vector<ColumnChoice> out;
     size_t i = 0;
-    while (i <= spec.size()) {
-        size_t j = spec.find(',', i);
-        if (j == std::string_view::npos) j = spec.size();
-        const std::string item(trimCell(spec.substr(i, j - i)));
+    while (i <= text.size()) {
+        size_t j = text.find(',', i);
+        if (j == std::string_view::npos) j = text.size();
+        const std::string item(trimCell(text.substr(i, j - i)));
         i = j + 1;
         if (item.empty()) continue;
         const size_t colon = item.find(':');

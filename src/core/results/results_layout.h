@@ -52,7 +52,7 @@ struct ColumnChoice {
 // "N" or "N-M"; winners and prize take "=CATEGORY" ("winners:14=5+1",
 // "prize:16=jackpot"). Example: "date:3,main:5-10,bonus:11". On a mistake
 // returns nullopt and says why in `error`.
-std::optional<std::vector<ColumnChoice>> parseColumnSpec(std::string_view spec,
+std::optional<std::vector<ColumnChoice>> parseColumnList(std::string_view text,
                                                          const LotteryDefinition& lottery,
                                                          std::string& error);
 // The --columns text of a layout's date, draw, number and prize columns.

@@ -202,7 +202,7 @@ bool CKelResultsImport::readSettings(QString& error) {
     o.columns.reset();
     if (columns_->isModified() && !columns_->text().trimmed().isEmpty()) {
         std::string why;
-        o.columns = parseColumnSpec(toCore(columns_->text()), ws_.lottery(), why);
+        o.columns = parseColumnList(toCore(columns_->text()), ws_.lottery(), why);
         if (!o.columns) {
             error = QStringLiteral("Columns: %1").arg(fromCore(why));
             return false;

@@ -18,12 +18,7 @@ CKelLineFile::CKelLineFile(const QString& caption, const QString& text, QWidget*
     label->setAlignment(Qt::AlignCenter);
     bar_ = new PercentBar(this);
     bar_->setObjectName(QStringLiteral("lineFileBar"));
-    stop_ = new QPushButton(QStringLiteral("&Stop"), this);
-    stop_->setObjectName(QStringLiteral("stopButton"));
-    connect(stop_, &QPushButton::clicked, this, [this] {
-        stop_->setEnabled(false);
-        emit stopRequested();
-    });
+    stop_ = makeStopButton([this] { emit stopRequested(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addSpacing(4);

@@ -320,12 +320,7 @@ CKelPermbox::CKelPermbox(const ReductionRequest& request, std::int64_t fullCount
     rows_ = new StatisticsRows(ballsDrawn, stats);
     auto* statsLayout = new QVBoxLayout(stats);
     statsLayout->addWidget(rows_);
-    stop_ = new QPushButton(QStringLiteral("&Stop"), this);
-    stop_->setObjectName(QStringLiteral("stopButton"));
-    connect(stop_, &QPushButton::clicked, this, [this] {
-        stop_->setEnabled(false);
-        emit stopRequested();
-    });
+    stop_ = makeStopButton([this] { emit stopRequested(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(target);
@@ -387,12 +382,7 @@ CKelMinWin::CKelMinWin(int numbersCorrect, QWidget* parent) : CKelDlg(parent) {
     bar_ = new PercentTextBar(this);
     bar_->setObjectName(QStringLiteral("coverageBar"));
     bar_->setFixedHeight(20);
-    stop_ = new QPushButton(QStringLiteral("&Stop"), this);
-    stop_->setObjectName(QStringLiteral("stopButton"));
-    connect(stop_, &QPushButton::clicked, this, [this] {
-        stop_->setEnabled(false);
-        emit stopRequested();
-    });
+    stop_ = makeStopButton([this] { emit stopRequested(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addSpacing(4);

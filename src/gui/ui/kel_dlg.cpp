@@ -47,6 +47,16 @@ QDialogButtonBox* CKelDlg::okCancelButtons(std::function<void()> onOk, const QSt
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     return buttons;
 }
+QPushButton* CKelDlg::makeStopButton(std::function<void()> onStop) {
+    auto* stop = new QPushButton(QStringLiteral("&Stop"), this);
+    stop->setObjectName(QStringLiteral("stopButton"));
+    connect(stop, &QPushButton::clicked, this, [stop, onStop = std::move(onStop)] {
+        stop->setEnabled(false);
+        onStop();
+    });
+    return stop;
+}
+
 QMainWindow* CKelDlg::mainWindow() {
     return mainWindowRef().data();
 }

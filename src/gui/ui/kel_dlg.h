@@ -5,6 +5,7 @@
 #include <functional>
 
 class QDialogButtonBox;
+class QPushButton;
 class QMainWindow;
 
 namespace sorvanta::gui {
@@ -36,6 +37,9 @@ protected:
     // "cancelButton", OK with `okText` when given. OK runs `onOk`
     // (by default it accepts the dialog); Cancel rejects it.
     QDialogButtonBox* okCancelButtons(std::function<void()> onOk = {}, const QString& okText = {});
+    // The "&Stop" button of a progress dialog, named "stopButton": a press
+    // disables it (a stop is asked once) and runs `onStop`.
+    QPushButton* makeStopButton(std::function<void()> onStop);
     // Places the dialog (and widens a decorated one); runs before the first showing.
     void placeDialog();
     void showEvent(QShowEvent* event) override;

@@ -160,14 +160,14 @@ TEST(ResultsImport, UserColumnsAndDateFormatOverrideDetection) {
     ResultsImportRequest r;
     std::string error;
     r.layout.dateFormat = DateFormat::MDY;
-    r.layout.columns = parseColumnSpec("date:1,main:3-8,bonus:9", f.lottery, error);
+    r.layout.columns = parseColumnList("date:1,main:3-8,bonus:9", f.lottery, error);
     ASSERT_TRUE(r.layout.columns) << error;
     const ResultsPlan p = f.plan(text, r);
     ASSERT_EQ(p.problem, "");
     ASSERT_EQ(p.draws.size(), 2u);
     EXPECT_STREQ(p.draws[0].date, "02/01/2024");  // 2 January, day first in memory
     EXPECT_EQ(p.draws[1].bonus[0], 45);
-    EXPECT_FALSE(parseColumnSpec("main:0", f.lottery, error));
+    EXPECT_FALSE(parseColumnList("main:0", f.lottery, error));
     EXPECT_FALSE(error.empty());
 }
 
