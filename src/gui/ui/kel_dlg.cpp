@@ -64,6 +64,16 @@ QMainWindow* CKelDlg::mainWindow() {
 void CKelDlg::placeDialog() {
     if (placed_) return;
     placed_ = true;
+    // A dialog never comes up larger than its screen (a high scale factor makes
+    // the screen small): it shrinks towards its minimum size and its layout
+    // scrolls or squeezes as its widgets allow.
+    QMainWindow* main = mainWindow();
+    QScreen* screen = main && main->isVisible() ? main->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QSize room = screen->availableGeometry().size() - QSize(16, 40);  // frame and caption
+        const QSize fitted = size().boundedTo(room).expandedTo(minimumSize());
+        if (fitted != size()) resize(fitted);
+    }
     const int w = width();
     const int h = height();
 
@@ -83,7 +93,6 @@ void CKelDlg::placeDialog() {
         resize(w + kStripWidth, h);
     }
 
-    QMainWindow* main = mainWindow();
     const bool haveMain = main && main->isVisible();
     QRect r;
     if (haveMain) {
