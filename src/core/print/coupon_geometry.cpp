@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <limits>
 
 #include "core/base/numbered_strings.h"
 #include "core/base/settings_store.h"
@@ -64,40 +65,47 @@ void writeCouponPrintSettings(SettingsStore& settings, const CouponPrintSettings
 
 PageRect markRectangle(const CouponLayout& layout, BoardType t, int b, int j,
                        const CouponPrintSettings& mode) {
+    // A layout or a margin may hold any value (a lottery file, a typed text):
+    // the edges are worked out wide and kept within int, off the page if need be.
+    using Wide = long long;
     const CouponPoint& n = numberPos(layout, t, j);
     const CouponPoint& bp = boardPos(layout, t, b);
     const CouponPoint& m = margins(layout, t);
-    const int x = bp.x + n.x + m.x;
-    const int y = bp.y + n.y + m.y;
-    const int w = layout.solidBlockFirst;
-    const int h = layout.solidBlockSecond;
-    const int cx = layout.dimensions.x;
-    const int cy = layout.dimensions.y;
-    const int s = mode.sideMargin;
-    const int tm = mode.topMargin;
-    PageRect r;
+    const Wide x = Wide{bp.x} + n.x + m.x;
+    const Wide y = Wide{bp.y} + n.y + m.y;
+    const Wide w = layout.solidBlockFirst;
+    const Wide h = layout.solidBlockSecond;
+    const Wide cx = layout.dimensions.x;
+    const Wide cy = layout.dimensions.y;
+    const Wide s = mode.sideMargin;
+    const Wide tm = mode.topMargin;
+    Wide left = 0, top = 0, right = 0, bottom = 0;
     if (mode.landscape && !mode.reverse) {
-        r.left = x - s;
-        r.top = tm - y;
-        r.right = r.left + w;
-        r.bottom = tm - y - h;
+        left = x - s;
+        top = tm - y;
+        right = left + w;
+        bottom = tm - y - h;
     } else if (!mode.landscape && !mode.reverse) {
-        r.right = cy - y - s;
-        r.left = r.right - h;
-        r.top = tm - x;
-        r.bottom = tm - x - w;
+        right = cy - y - s;
+        left = right - h;
+        top = tm - x;
+        bottom = tm - x - w;
     } else if (mode.landscape) {
-        r.right = cx - x - s;
-        r.left = r.right - w;
-        r.bottom = y + tm - cy;
-        r.top = r.bottom + h;
+        right = cx - x - s;
+        left = right - w;
+        bottom = y + tm - cy;
+        top = bottom + h;
     } else {
-        r.left = y - s;
-        r.right = r.left + h;
-        r.bottom = x + tm - cx;
-        r.top = r.bottom + w;
+        left = y - s;
+        right = left + h;
+        bottom = x + tm - cx;
+        top = bottom + w;
     }
-    return r;
+    auto narrow = [](Wide v) {
+        return static_cast<int>(
+            std::clamp<Wide>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    return PageRect{narrow(left), narrow(top), narrow(right), narrow(bottom)};
 }
 
 CouponShape couponShape(const LotteryDefinition& lottery) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/print/documents.h"
 #include "support/lottery_fixtures.h"
 #include "support/memory_settings_store.h"
@@ -53,6 +55,35 @@ TEST(CouponGeometry, EveryBoardAndNumberOfALayout) {
                       (PageRect{left, top, left + 40, top - 25}))
                 << b << " " << j;
         }
+}
+
+// Positions, margins and sizes may hold any value (a lottery file, a typed
+// text, the settings file): the edges are the exact ones, held within int.
+TEST(CouponGeometry, ExtremeValuesGiveEdgesHeldWithinInt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    CouponLayout l = gridLayout(49, 2);
+    l.mainNumbers[0] = {kMax, kMin};
+    l.mainBoards[1] = {kMax, kMin};
+    l.mainMargins = {kMax, 5};
+    l.solidBlockFirst = kMax;
+    l.solidBlockSecond = kMax;
+    l.dimensions = {kMin, kMin};
+    const struct {
+        bool landscape, reverse;
+        PageRect expected;
+    } cases[] = {
+        // X = 3 kMax, Y = 2 kMin + 5, S = kMin, T = kMax.
+        {true, false, {kMax, kMax, kMax, kMax}},
+        {false, false, {kMax - 3, kMin, kMax, kMin}},  // right 2^32 - 5, left that - kMax
+        {true, true, {kMin, kMax, kMin, 4}},           // bottom Y + T - kMin = 4
+        {false, true, {kMin + 5, kMax, 4, kMax}},
+    };
+    for (const auto& c : cases) {
+        const CouponPrintSettings mode{c.landscape, c.reverse, kMin, kMax};
+        EXPECT_EQ(markRectangle(l, BoardType::Main, 1, 0, mode), c.expected)
+            << c.landscape << c.reverse;
+    }
 }
 
 TEST(CouponGeometry, BonusBoxesUseTheirOwnBoardsAndMargins) {
