@@ -33,6 +33,11 @@ CouponPoint& marginsOf(CouponLayout& l, BoardType t) {
     return t == BoardType::Main ? l.mainMargins : l.bonusMargins;
 }
 
+std::string boardsPerCouponProblem(int boards) {
+    if (boards >= 0 && boards <= kMaxBoards) return {};
+    return strprintf("Invalid value for boards per coupon (%d).", boards);
+}
+
 std::string pairText(const CouponPoint& p) {
     return strprintf("%d, %d", p.x, p.y);
 }
@@ -112,17 +117,34 @@ CouponShape couponShape(const LotteryDefinition& lottery) {
     return CouponShape{lottery.highestNumber, lottery.separateBonusSet ? lottery.bonusSetSize : 0};
 }
 
-bool readCouponPair(const std::string& text, int& x, int& y) {
+namespace {
+
+enum class PairRead { Ok, Missing, OutOfRange };
+
+// "x, y" with both values within -limit..limit.
+PairRead readPair(const std::string& text, int& x, int& y, int limit) {
     size_t i = skipBlanks(text, 0);
-    if (!startsNumber(text, i)) return false;
-    const long vx = std::atol(text.c_str() + i);
+    if (!startsNumber(text, i)) return PairRead::Missing;
+    const long vx = std::strtol(text.c_str() + i, nullptr, 10);
     const size_t comma = text.find(',', i);
-    if (comma == std::string::npos) return false;
+    if (comma == std::string::npos) return PairRead::Missing;
     i = skipBlanks(text, comma + 1);
-    if (!startsNumber(text, i)) return false;
+    if (!startsNumber(text, i)) return PairRead::Missing;
+    const long vy = std::strtol(text.c_str() + i, nullptr, 10);
+    if (vx < -limit || vx > limit || vy < -limit || vy > limit) return PairRead::OutOfRange;
     x = static_cast<int>(vx);
-    y = static_cast<int>(std::atol(text.c_str() + i));
-    return true;
+    y = static_cast<int>(vy);
+    return PairRead::Ok;
+}
+
+std::string outOfRangeText(int limit) {
+    return strprintf("Coordinates must lie between %d and %d.", -limit, limit);
+}
+
+}  // namespace
+
+bool readCouponPair(const std::string& text, int& x, int& y) {
+    return readPair(text, x, y, kMaxCouponCoordinate) == PairRead::Ok;
 }
 
 CouponBoardTexts couponBoardTexts(const CouponLayout& layout, BoardType t, int numberCount) {
@@ -153,50 +175,70 @@ CouponLayoutTexts couponLayoutTexts(const CouponLayout& layout) {
 std::string readCouponBoard(const CouponLayoutTexts& texts, const CouponBoardTexts& board,
                             BoardType t, CouponLayout& layout) {
     layout.boardsPerCoupon = std::atoi(texts.boardsPerCoupon.c_str());
+    // Boards per coupon first: it says how many board lines there must be.
+    if (std::string problem = boardsPerCouponProblem(layout.boardsPerCoupon); !problem.empty())
+        return problem;
     int x = 0, y = 0;
     CouponPoint* numbers = numberArray(layout, t);
     const int count = std::min<int>(static_cast<int>(board.numbers.size()), 100);
     for (int i = 0; i < count; ++i) {
-        if (!readCouponPair(board.numbers[static_cast<size_t>(i)].substr(0, kMaxPairText), x, y))
-            return strprintf("A coordinate is missing for number %d.", i + 1);
+        const std::string line = board.numbers[static_cast<size_t>(i)].substr(0, kMaxPairText);
+        if (const PairRead r = readPair(line, x, y, kMaxCouponCoordinate); r != PairRead::Ok)
+            return r == PairRead::OutOfRange
+                       ? outOfRangeText(kMaxCouponCoordinate)
+                       : strprintf("A coordinate is missing for number %d.", i + 1);
         numbers[i] = CouponPoint{x, y};
     }
     CouponPoint* boards = boardArray(layout, t);
-    const int boardCount = std::clamp(layout.boardsPerCoupon, 0, kMaxBoards + 1);
+    const int boardCount = layout.boardsPerCoupon;
     for (int b = 0; b < boardCount; ++b) {
         const std::string line = static_cast<size_t>(b) < board.boards.size()
                                      ? board.boards[static_cast<size_t>(b)]
                                      : "";
-        if (!readCouponPair(line.substr(0, kMaxPairText), x, y))
-            return strprintf("A coordinate is missing for number %d.", b + 1);
+        if (const PairRead r = readPair(line.substr(0, kMaxPairText), x, y, kMaxCouponCoordinate);
+            r != PairRead::Ok)
+            return r == PairRead::OutOfRange
+                       ? outOfRangeText(kMaxCouponCoordinate)
+                       : strprintf("A coordinate is missing for board %d.", b + 1);
         boards[b] = CouponPoint{x, y};
     }
-    if (!readCouponPair(board.margins, x, y)) return "Data for TopLeftMargins.y is missing.";
+    if (const PairRead r = readPair(board.margins, x, y, kMaxCouponCoordinate); r != PairRead::Ok)
+        return r == PairRead::OutOfRange ? outOfRangeText(kMaxCouponCoordinate)
+                                         : "Data for TopLeftMargins.y is missing.";
     marginsOf(layout, t) = CouponPoint{x, y};
     return {};
 }
 
 std::string readCouponLayoutFields(const CouponLayoutTexts& texts, CouponLayout& layout) {
     layout.boardsPerCoupon = std::atoi(texts.boardsPerCoupon.c_str());
-    if (layout.boardsPerCoupon < 0 || layout.boardsPerCoupon > kMaxBoards)
-        return strprintf("Invalid value for boards per coupon (%d).", layout.boardsPerCoupon);
+    if (std::string problem = boardsPerCouponProblem(layout.boardsPerCoupon); !problem.empty())
+        return problem;
     int x = 0, y = 0;
     if (!texts.markChar.empty()) {
         layout.solidBlockChar = static_cast<unsigned char>(texts.markChar[0]);
         layout.solidBlockFirst = 0;
         layout.solidBlockSecond = 0;
     } else {
-        if (!readCouponPair(texts.solidBlock, x, y)) return "Data for Block y is missing.";
+        if (const PairRead r = readPair(texts.solidBlock, x, y, kMaxCouponCoordinate);
+            r != PairRead::Ok)
+            return r == PairRead::OutOfRange ? outOfRangeText(kMaxCouponCoordinate)
+                                             : "Data for Block y is missing.";
         layout.solidBlockFirst = x;
         layout.solidBlockSecond = y;
         layout.solidBlockChar = 0;
     }
-    if (!readCouponPair(texts.couponSize, x, y)) return "Data for CouponDimensions.y is missing.";
+    if (const PairRead r = readPair(texts.couponSize, x, y, kMaxCouponCoordinate);
+        r != PairRead::Ok)
+        return r == PairRead::OutOfRange ? outOfRangeText(kMaxCouponCoordinate)
+                                         : "Data for CouponDimensions.y is missing.";
     layout.dimensions = CouponPoint{x, y};
     layout.printCouponNumber = texts.printCouponNumber ? 1 : 0;
     if (texts.printCouponNumber) {
-        if (!readCouponPair(texts.couponNumberPos, x, y))
-            return "Data for CouponNumber.y is missing.";
+        // The coupon number's place is stored in 16 bits.
+        if (const PairRead r = readPair(texts.couponNumberPos, x, y, kMaxCouponNumberCoordinate);
+            r != PairRead::Ok)
+            return r == PairRead::OutOfRange ? outOfRangeText(kMaxCouponNumberCoordinate)
+                                             : "Data for CouponNumber.y is missing.";
         layout.couponNumberX = static_cast<std::int16_t>(x);
         layout.couponNumberY = static_cast<std::int16_t>(y);
     } else {
