@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
     const std::string stem = historyStem("fuzz.hst");
     // The bytes as they come, and after the header of this lottery.
-    for (const std::string& text : {std::string(rest), std::string(kHotSetsWord) + ":" + stem +
-                                                           std::string(rest)}) {
+    for (const std::string& text :
+         {std::string(rest), std::string(kHotSetsWord) + ":" + stem + std::string(rest)}) {
         const HotTextResult r = readHotNumberSets(text, stem, highest, balls);
         if (r.status != HotTextStatus::Read) {
             if (!r.sets.empty()) __builtin_trap();
