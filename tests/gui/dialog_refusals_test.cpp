@@ -25,6 +25,7 @@
 #include "gui/filters/filters_window_parts.h"
 #include "gui/filters/group_dialog.h"
 #include "gui/filters/user_ranges_dialog.h"
+#include "gui/online/online_dialogs.h"
 #include "gui/print/coupon_layout_dialog.h"
 #include "gui/print/print_dialogs.h"
 #include "gui_test_support.h"
@@ -126,9 +127,8 @@ private slots:
         p.frame().runCommand(cmd::kSaveCurrentLines);
         QVERIFY(seen);
         QCOMPARE(filesOf(data), filesBefore);  // no line set file was written
-        QVERIFY(!QFile::exists(
-            data.path() + QLatin1Char('/') +
-            QString::fromStdString(lineSetFileNameFor(p.ws().lottery()))));
+        QVERIFY(!QFile::exists(data.path() + QLatin1Char('/') +
+                               QString::fromStdString(lineSetFileNameFor(p.ws().lottery()))));
         QCOMPARE(p.ws().currentLineSetTitle(), std::string("Untitled"));
     }
 
@@ -223,26 +223,23 @@ private slots:
             Fill fill;
             std::string message;
         } cases[] = {
-            {"no file name",
-             [](QWidget* d) { child<QLineEdit>(d, "fileName")->clear(); },
+            {"no file name", [](QWidget* d) { child<QLineEdit>(d, "fileName")->clear(); },
              std::string(numberedString(240))},
-            {"no lottery name",
-             [](QWidget* d) { child<QLineEdit>(d, "lotteryName")->clear(); },
+            {"no lottery name", [](QWidget* d) { child<QLineEdit>(d, "lotteryName")->clear(); },
              std::string(numberedString(135))},
             {"a file name outside the code page",
              [](QWidget* d) {
                  child<QLineEdit>(d, "fileName")->setText(QString::fromUtf8("\xE6\x9D\xB1"));
              },
              "Multibyte characters are not allowed in file names."},
-            {"no currency sign",
-             [](QWidget* d) { child<QLineEdit>(d, "currencySign")->clear(); },
+            {"no currency sign", [](QWidget* d) { child<QLineEdit>(d, "currencySign")->clear(); },
              std::string(numberedString(177))},
             {"a separate bonus set without its size",
              [](QWidget* d) {
                  child<QSpinBox>(d, "bonusBalls")->setValue(1);
                  child<QRadioButton>(d, "separateBallSet")->setChecked(true);
-                 child<QSpinBox>(d, "bonusSetSize")->setValue(
-                     child<QSpinBox>(d, "bonusSetSize")->minimum());
+                 child<QSpinBox>(d, "bonusSetSize")
+                     ->setValue(child<QSpinBox>(d, "bonusSetSize")->minimum());
                  child<QCheckBox>(d, "prizeN3")->setChecked(true);
                  child<QCheckBox>(d, "prizeB1_3")->setChecked(true);
              },
@@ -277,9 +274,9 @@ private slots:
     void printRangeRefusesNumbersOutsideTheTotal() {
         ScriptedPrompt prompt;
         std::vector<std::pair<int, int>> printed;
-        CKelPrintRange d(
-            CKelPrintRange::Kind::Coupons, 3, prompt,
-            [&printed](int first, int last) { printed.emplace_back(first, last); }, {});
+        CKelPrintRange d(CKelPrintRange::Kind::Coupons, 3, prompt,
+                         [&printed](int first, int last) { printed.emplace_back(first, last); },
+                         {});
         d.show();
         const auto close = closer(&d);
         const std::string message = printRangeMessage(3);
@@ -317,7 +314,8 @@ private slots:
              "Invalid value for boards per coupon (15)."},
             {"-1 boards", line("boardsPerCouponEdit", "-1"),
              "Invalid value for boards per coupon (-1)."},
-            {"a solid block without y", line("solidBlockEdit", "40"), "Data for Block y is missing."},
+            {"a solid block without y", line("solidBlockEdit", "40"),
+             "Data for Block y is missing."},
             {"a coupon size without y", line("couponSizeEdit", "1900,"),
              "Data for CouponDimensions.y is missing."},
             {"no margins", line("marginsEdit", ""), "Data for TopLeftMargins.y is missing."},
@@ -366,6 +364,30 @@ private slots:
         d.show();
         child<QPushButton>(&d, "okButton")->click();
         QVERIFY(prompt.log.empty());
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+
+    void updateServerRefusesAddressesThatAreNoWebServer() {
+        ScriptedPrompt prompt;
+        CKelUpdateServer d(QStringLiteral("http://127.0.0.1:8000"), prompt);
+        d.show();
+        const auto close = closer(&d);
+        for (const QString& typed :
+             {QStringLiteral("example.org"), QStringLiteral("ftp://example.org"),
+              QStringLiteral("http://"), QStringLiteral("file:///etc/passwd"),
+              QStringLiteral("javascript:alert(1)")}) {
+            prompt.log.clear();
+            child<QLineEdit>(&d, "serverAddress")->setText(typed);
+            child<QPushButton>(&d, "okButton")->click();
+            QVERIFY2(lastMessage(prompt) ==
+                         "The update server's address must begin with http:// or https:// and "
+                         "name a host.",
+                     qPrintable(typed));
+            QVERIFY2(d.isVisible(), qPrintable(typed));
+        }
+        // Empty is offline.
+        child<QLineEdit>(&d, "serverAddress")->clear();
+        child<QPushButton>(&d, "okButton")->click();
         QCOMPARE(d.result(), int(QDialog::Accepted));
     }
 
