@@ -39,6 +39,12 @@ namespace {
 
 constexpr int kLong = 60000;
 
+// Runs `handler` on the next modal dialog, waiting up to two minutes for it
+// (a sanitizer build on a busy machine is slow to open a window).
+void whenModal(std::function<void(QWidget*)> handler) {
+    onNextModal(std::move(handler), 12000);
+}
+
 // Closes a dialog that a failed check would otherwise leave open.
 auto closer(QWidget* d) {
     return qScopeGuard([d] {
@@ -110,7 +116,7 @@ private slots:
              "A title may not hold line ends, tabs or other control characters."},
         };
         bool seen = false;
-        onNextModal([&](QWidget* d) {
+        whenModal([&](QWidget* d) {
             const auto close = closer(d);
             QCOMPARE(d->objectName(), QStringLiteral("saveLineSetDialog"));
             for (const auto& c : cases) {
@@ -144,7 +150,7 @@ private slots:
         file.close();
 
         bool seen = false;
-        onNextModal([&](QWidget* d) {
+        whenModal([&](QWidget* d) {
             const auto close = closer(d);
             QCOMPARE(d->objectName(), QStringLiteral("saveFilterSetDialog"));
             for (const QString& title : {QString(), QStringLiteral("   "), QStringLiteral("\t")}) {
@@ -198,10 +204,10 @@ private slots:
                 return;
             }
             child<QLineEdit>(d, "nameEdit")->setText(cases[next++].name);
-            onNextModal(typeNext);  // the dialog again, after the message
+            whenModal(typeNext);  // the dialog again, after the message
             child<QPushButton>(d, "okButton")->click();
         };
-        onNextModal(typeNext);
+        whenModal(typeNext);
         p.frame().runCommand(cmd::kNewFilterFile);
         QTRY_VERIFY_WITH_TIMEOUT(done, kLong);
         QCOMPARE(p.prompt.log.size(), std::size(cases));
@@ -250,7 +256,7 @@ private slots:
         };
         for (const auto& c : cases) {
             bool seen = false;
-            onNextModal([&](QWidget* d) {
+            whenModal([&](QWidget* d) {
                 const auto close = closer(d);
                 QCOMPARE(d->objectName(), QStringLiteral("lotterySettingsDialog"));
                 child<QLineEdit>(d, "lotteryName")->setText(QStringLiteral("Big Draw"));
