@@ -192,8 +192,8 @@ TEST(LineSetIo, EveryLineOfTheSpace) {
     EXPECT_LT(stopped.count(), 100'000);
 }
 
-// On disk a save appends in place; an append given up (a Stop) leaves the file
-// as it was, byte for byte.
+// On disk a save adds its set after the old ones; an addition given up (a Stop)
+// leaves the file as it was, byte for byte.
 TEST(LineSetIo, DiskAppendAndAbandonedAppend) {
     testing::TempDir dir;
     DiskFileSystem fs(dir.str());
