@@ -192,17 +192,17 @@ TEST_F(Durability, AKilledWriterLeavesEveryFileOldOrNew) {
 TEST_F(Durability, AKilledLineSetWriteLeavesTheOldFileOrTheWholeNewOne) {
     // A 6/36 lottery: sets of several hundred thousand lines, written in a
     // fraction of a second.
-    ASSERT_EQ(cli({"lottery", "new", "--stem", "mid", "--name", "Mid", "--balls", "6",
-                   "--highest", "36"})
-                  .status,
-              0);
+    ASSERT_EQ(
+        cli({"lottery", "new", "--stem", "mid", "--name", "Mid", "--balls", "6", "--highest", "36"})
+            .status,
+        0);
     writeFile(tmp.path() / "odd.f36",
               "\r\n[Odd3]6.1\r\nCategory 0, group 3\r\n\r\n"
               "[Odd2]6.1\r\nCategory 0, group 2\r\n\r\n");
     options.insert(options.end(), {"-l", "mid"});
     for (const char* set : {"Odd3", "Odd2"})
-        ASSERT_EQ(cli({"build", "--filters", "odd.f36", "--set", set, "--out",
-                       "data/Kellines.636", "--title", set})
+        ASSERT_EQ(cli({"build", "--filters", "odd.f36", "--set", set, "--out", "data/Kellines.636",
+                       "--title", set})
                       .status,
                   0);
     std::filesystem::create_directory(tmp.path() / "out");
@@ -243,14 +243,13 @@ TEST_F(Durability, AKilledLineSetWriteLeavesTheOldFileOrTheWholeNewOne) {
           "Odd3"},
          {}},
         {"added set",
-         {"build", "--filters", "odd.f36", "--set", "Odd3", "--out", "data/Kellines.636",
-          "--title", "Again"},
+         {"build", "--filters", "odd.f36", "--set", "Odd3", "--out", "data/Kellines.636", "--title",
+          "Again"},
          {}},
         {"replaced set", {}, replaceSet},
         {"deleted set", {}, deleteSet},
         {"output outside the data folder",
-         {"lines", "export-csv", "--lines", "data/Kellines.636", "--title", "Odd3",
-          "out/odd3.csv"},
+         {"lines", "export-csv", "--lines", "data/Kellines.636", "--title", "Odd3", "out/odd3.csv"},
          {}},
     };
     const auto allFiles = [&] {
@@ -310,10 +309,11 @@ TEST_F(Durability, AKilledLineSetWriteLeavesTheOldFileOrTheWholeNewOne) {
             EXPECT_EQ(temporaryFiles(data) + temporaryFiles(tmp.path() / "out"), 0)
                 << "trial " << trial << ", " << left << " left";
         }
-        std::printf("%s: %d trials in a run of %.2f s: %d left the old files, %d the new; %d "
-                    "temporary files left and removed by the next write\n",
-                    job.what, kTrialsPerJob, static_cast<double>(whole.count()) / 1e6, oldFiles,
-                    newFiles, temporaryFilesLeft);
+        std::printf(
+            "%s: %d trials in a run of %.2f s: %d left the old files, %d the new; %d "
+            "temporary files left and removed by the next write\n",
+            job.what, kTrialsPerJob, static_cast<double>(whole.count()) / 1e6, oldFiles, newFiles,
+            temporaryFilesLeft);
     }
 }
 
