@@ -54,8 +54,8 @@ TEST(DiskFileSystem, AWriteRemovesTheStaleTemporaryFilesOfItsTarget) {
     ASSERT_TRUE(running);
     ASSERT_EQ(temporaryFilesOf(out, "odd.csv"), 1);
     put(out / ".odd.csv.tmp123456", std::string(4096, 'x'));  // a killed save's
-    const std::vector<std::string> others = {".odd.csv.tmp1234567", ".odd.csv.tmpx", "odd.csv.tmp12",
-                                             ".other.csv.tmp12", ".odd.csv.tmp"};
+    const std::vector<std::string> others = {".odd.csv.tmp1234567", ".odd.csv.tmpx",
+                                             "odd.csv.tmp12", ".other.csv.tmp12", ".odd.csv.tmp"};
     for (const auto& name : others) put(out / name, "not ours");
 
     auto next = disk.openWrite(target);
