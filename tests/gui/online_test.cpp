@@ -3,6 +3,7 @@
 // the news and special messages, offline use and faults.
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTcpServer>
@@ -14,6 +15,7 @@
 #include "core/session/current_lottery.h"
 #include "gui/online/gui_online.h"
 #include "gui/ui/command_table.h"
+#include "gui/ui/qt_prompt.h"
 #include "gui/ui/qt_text.h"
 #include "gui_test_support.h"
 
@@ -217,6 +219,19 @@ private slots:
                          p.prompt.texts()[0].c_str());
             }
         }
+    }
+
+    // The problems quote the server's own names: the message box shows them as
+    // they are, never as rich text.
+    void theServersNamesAreNeverRichText() {
+        QtPrompt prompt;
+        Qt::TextFormat format = Qt::AutoText;
+        onNextModal([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) format = box->textFormat();
+            if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->accept();
+        });
+        reportOnlineProblems(prompt, {"<img src=\"x\"><b>x</b>: refused: not a lottery file name"});
+        QCOMPARE(format, Qt::PlainText);
     }
 
     void theNewsCommandShowsTheMessagesForEverybody() {
