@@ -133,8 +133,7 @@ void runUpdate(const CommonOptions& options, const OnlineOptions& o) {
     if (problems.empty()) return;
     printProblems(problems);
     const std::string count = std::to_string(problems.size()) + " download(s) refused or failed";
-    if (partial)
-        throw PartlyDone(count + "; what was downloaded before is kept (partly done)");
+    if (partial) throw PartlyDone(count + "; what was downloaded before is kept (partly done)");
     throw UserError(count + "; nothing was changed by them");
 }
 

@@ -165,8 +165,8 @@ TEST_F(OnlineCommands, AnUpdateThatFailsPartWayKeepsWhatCompleted) {
         const std::vector<std::string> slow = {"lottery/" + later, "history/demo649.hst"};
         UpdateServerProcess server(tree, c.slow ? slow : std::vector<std::string>{});
         ASSERT_FALSE(server.address().empty());
-        std::vector<std::string> args = {"-l",   "demo649", "update", "--server", server.address(),
-                                         "--json"};
+        std::vector<std::string> args = {"-l",       "demo649",        "update",
+                                         "--server", server.address(), "--json"};
         args.insert(args.end(), c.extra.begin(), c.extra.end());
         const CliRun run = cli(args);
 
@@ -198,7 +198,8 @@ TEST_F(OnlineCommands, ServerTextIsShownCleanAndMissingSpecialNewsIsARemark) {
     const fs::path tree = makeTree();
     writeFile(tree / "news" / "kelmessages.txt",
               "<all>\r\n\x1b]0;owned\x07\x1b[2J\x1b[HToday\x1b[1;31m's\x1b[0m news\a\r\n<end>\r\n"
-              "<special>\r\nNew\x1b" "c draws\x08\x7f\r\n<end>\r\n");
+              "<special>\r\nNew\x1b"
+              "c draws\x08\x7f\r\n<end>\r\n");
     UpdateServerProcess server(tree);
     ASSERT_FALSE(server.address().empty());
     ASSERT_EQ(cli({"lotteries"}).status, 0);

@@ -184,7 +184,10 @@ private slots:
             bool shown;
         } cases[] = {
             {"escape sequences",
-             {200, "<special>\r\n\x1b]0;owned\x07" "Fresh\x1b[2J draws\x08\r\n<end>\r\n", -1},
+             {200,
+              "<special>\r\n\x1b]0;owned\x07"
+              "Fresh\x1b[2J draws\x08\r\n<end>\r\n",
+              -1},
              true},
             {"the news file fails", {500, "oops", -1}, false},
         };

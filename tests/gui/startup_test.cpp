@@ -3,10 +3,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <functional>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <functional>
 
 #include "core/base/numbered_strings.h"
 #include "core/base/profile_file.h"

@@ -20,7 +20,8 @@ bool isStringIntroducer(char c) {
 
 class Cleaner {
 public:
-    Cleaner(std::string_view text, TextBytes bytes) : text_(text), utf8_(bytes == TextBytes::Utf8) {}
+    Cleaner(std::string_view text, TextBytes bytes)
+        : text_(text), utf8_(bytes == TextBytes::Utf8) {}
 
     std::string run() {
         std::string out;

@@ -34,8 +34,8 @@ enum class HttpFailure {
     Network,       // refused, reset, ... (errorText says what)
     Status,        // an answer other than 200 (status says which)
     TooLarge,      // the body passed maxBytes
-    Timeout,  // errorText, when set, says which limit ran out
-    Stopped,  // the stop flag was set
+    Timeout,       // errorText, when set, says which limit ran out
+    Stopped,       // the stop flag was set
 };
 
 struct HttpResponse {

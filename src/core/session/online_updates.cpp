@@ -154,8 +154,8 @@ NewLotteriesResult downloadNewLotteries(FileSystem& fs, UserPrompt& prompt, Onli
     NewLotteriesResult result;
     if (!online.checkOnline(prompt, false)) {
         if (online.outOfTime())
-            result.problems.push_back(
-                problemText("the server's new lotteries", "not looked for: " + online.timeLimitText()));
+            result.problems.push_back(problemText("the server's new lotteries",
+                                                  "not looked for: " + online.timeLimitText()));
         else
             result.skipped = true;
         return result;
@@ -205,8 +205,7 @@ NewLotteriesResult downloadNewLotteries(FileSystem& fs, UserPrompt& prompt, Onli
     if (!notTried.empty()) {
         std::string files;
         for (const std::string& file : notTried) files += (files.empty() ? "" : ", ") + file;
-        result.problems.push_back(
-            problemText(files, "not downloaded: " + online.timeLimitText()));
+        result.problems.push_back(problemText(files, "not downloaded: " + online.timeLimitText()));
     }
     std::sort(result.addedNames.begin(), result.addedNames.end());
     return result;

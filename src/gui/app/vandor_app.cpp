@@ -106,8 +106,8 @@ bool CVandorApp::lockDataFolder() {
     lock_.reset();
     // Only a lock another program holds is "in use"; a lock file that cannot be
     // made says what stands in the way, as no wait would help.
-    const QString lockPath =
-        QDir::toNativeSeparators(dataFolder_ + QLatin1Char('/') + QLatin1String(kDataFolderLockName));
+    const QString lockPath = QDir::toNativeSeparators(dataFolder_ + QLatin1Char('/') +
+                                                      QLatin1String(kDataFolderLockName));
     const QFileInfo lockFile(lockPath);
     std::string why;
     if (lockFile.isSymLink())

@@ -20,13 +20,24 @@ TEST(PrintableText, EscapeSequencesAndControlsAreLeftOut) {
         {"clear screen (CSI)", "\x1b[2J\x1b[Hnews", "news"},
         {"colour (CSI with parameters)", "\x1b[1;31mred\x1b[0m", "red"},
         {"private CSI", "\x1b[?1049hx", "x"},
-        {"reset (ESC c)", "\x1b" "cx", "x"},
+        {"reset (ESC c)",
+         "\x1b"
+         "cx",
+         "x"},
         {"charset (ESC ( B)", "\x1b(Bx", "x"},
         {"DCS string", "a\x1bPq#0;2;0;0;0\x1b\\b", "ab"},
         {"ESC at the end", "x\x1b", "x"},
         {"ESC before a line end keeps the line end", "x\x1b\ny", "x\ny"},
-        {"BEL, backspace, CR, NUL", std::string("a\x07" "b\x08" "c\rd\0e", 9), "abcde"},
-        {"DEL", "a\x7f" "b", "ab"},
+        {"BEL, backspace, CR, NUL",
+         std::string("a\x07"
+                     "b\x08"
+                     "c\rd\0e",
+                     9),
+         "abcde"},
+        {"DEL",
+         "a\x7f"
+         "b",
+         "ab"},
         {"code page 1252 letters stay", "\x80 \x9b \xe9", "\x80 \x9b \xe9"},
     };
     for (const Case& c : cases)
@@ -39,12 +50,26 @@ TEST(PrintableText, InUtf8TheC1ControlsGoToo) {
         std::string in;
         std::string out;
     } cases[] = {
-        {"8-bit CSI", "a\xc2\x9b" "2Jb", "ab"},
-        {"8-bit OSC up to 8-bit ST", "a\xc2\x9d" "0;t\xc2\x9c" "b", "ab"},
-        {"NEL", "a\xc2\x85" "b", "ab"},
+        {"8-bit CSI",
+         "a\xc2\x9b"
+         "2Jb",
+         "ab"},
+        {"8-bit OSC up to 8-bit ST",
+         "a\xc2\x9d"
+         "0;t\xc2\x9c"
+         "b",
+         "ab"},
+        {"NEL",
+         "a\xc2\x85"
+         "b",
+         "ab"},
         {"ESC sequences as in code page 1252", "\x1b[2Jx", "x"},
         {"letters stay", "caf\xc3\xa9 \xe2\x82\xac \xc2\xa0", "caf\xc3\xa9 \xe2\x82\xac \xc2\xa0"},
-        {"malformed bytes stay", "a\xc2" "b\xff", "a\xc2" "b\xff"},
+        {"malformed bytes stay",
+         "a\xc2"
+         "b\xff",
+         "a\xc2"
+         "b\xff"},
     };
     for (const Case& c : cases) EXPECT_EQ(printableText(c.in, TextBytes::Utf8), c.out) << c.name;
 }

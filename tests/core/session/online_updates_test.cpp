@@ -274,7 +274,8 @@ TEST(OnlineUpdates, TheServersTextArrivesWithoutControlCharacters) {
     EXPECT_EQ(r.problems[0], "evil: refused: not a lottery file name");
     f.http.serve(kServer + "/news/kelmessages.txt",
                  "<all>\n\x1b[2J\x1b[HHello\x07\tthere\x1b]2;title\x1b\\\n<end>\n"
-                 "<special>\nNew\x1b" "cdraws\x7f\n<end>\n");
+                 "<special>\nNew\x1b"
+                 "cdraws\x7f\n<end>\n");
     EXPECT_EQ(fetchMessages(f.online, NewsMode::Manual).lines,
               std::vector<std::string>{"Hello\tthere"});
     EXPECT_EQ(fetchMessages(f.online, NewsMode::Automatic).lines,
@@ -317,9 +318,10 @@ TEST(OnlineUpdates, TheTimeLimitEndsTheWholeRunOfDownloads) {
     const NewLotteriesResult r = downloadNewLotteries(fs, prompt, online);
     EXPECT_EQ(r.addedFiles, std::vector<std::string>{"uk649.kel"});
     EXPECT_TRUE(fs.exists("uk649.kel"));
-    EXPECT_EQ(r.problems, (std::vector<std::string>{
-                              "de649.kel: the time limit of the update (10 s) ran out",
-                              "fr649.kel: not downloaded: the time limit of the update (10 s) ran out"}));
+    EXPECT_EQ(r.problems,
+              (std::vector<std::string>{
+                  "de649.kel: the time limit of the update (10 s) ran out",
+                  "fr649.kel: not downloaded: the time limit of the update (10 s) ran out"}));
     EXPECT_EQ(server.limits, (std::vector<int>{10000, 6000, 2000}));
     EXPECT_TRUE(online.outOfTime());
 
