@@ -45,19 +45,6 @@ namespace {
 
 constexpr int kLong = 120000;
 
-// Runs `handler` on the next modal window with objectName `name` once it is open.
-void onModalNamed(const QString& name, std::function<void(QWidget*)> handler,
-                  int attempts = 12000) {
-    QTimer::singleShot(10, [name, handler, attempts] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (!m || !m->isVisible() || m->objectName() != name) {
-            if (attempts > 0) onModalNamed(name, handler, attempts - 1);
-            return;
-        }
-        handler(m);
-    });
-}
-
 // A data folder with a real lottery and its draws, `range` of them in use.
 bool addReal(DataFolder& data, const std::string& stem, int range) {
     auto real = sorvanta::testing::realLottery(stem);

@@ -90,6 +90,7 @@ public:
     QPageSize pageSize{QPageSize::A4};
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     int pages = 0;
+    QStringList pageLabels;
     bool choosePrinter(QWidget*, QPrinter& printer) override {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
@@ -102,7 +103,10 @@ public:
         return true;
     }
     void jobStarted(QWidget*, const QString&, const QString&, const QString&) override {}
-    void pageStarting(const QString&) override { ++pages; }
+    void pageStarting(const QString& label) override {
+        ++pages;
+        pageLabels << label;
+    }
     bool cancelled() override { return false; }
     void jobEnded() override {}
 };
@@ -376,6 +380,7 @@ private slots:
             // Printed on one A4 page.
             child<QPushButton>(chart, "printButton")->click();
             QCOMPARE(pdf->pages, 1);
+            QCOMPARE(pdf->pageLabels, QStringList{QStringLiteral("Printing bar chart")});
             QVERIFY(QFile(pdf->file).size() > 1000);
             // A page too small for the chart abandons the printout with its message.
             pdf->pageSize = QPageSize(QPageSize::A5);

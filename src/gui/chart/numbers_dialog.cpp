@@ -289,7 +289,7 @@ void CKelNumbers::buildControls() {
     limits->addStretch(1);
     if (ctx_.kind == NumberEditorKind::Bonus) {
         auto* text = new QLabel(
-            tr("Select bonus balls to be used in building lottery entires.\nIf no bonus balls are "
+            tr("Select bonus balls to be used in building lottery entries.\nIf no bonus balls are "
                "selected, Vandor will draw from\nthe full range of bonus ball values to build "
                "lottery entries."),
             this);
