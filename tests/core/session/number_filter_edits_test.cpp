@@ -43,6 +43,8 @@ TEST_F(NumberFilterEditsTest, OkWritesTheEditedPartAndEmptiesTheLines) {
     FilterChoice edited = ws_.filterSet().choice();
     const NumberEditorContext ctx = numberEditorContext(ws_, NumberEditorKind::NumberSet);
     toggleBar(edited, ctx, ChartBar{{7, 0, 0}});
+    EXPECT_EQ(edited.numberSets[0].min, 6);  // a new set: both limits at the balls drawn
+    edited.numberSets[0].min = 1;
     edited.bankers[3] = 1;  // not the editor's part: left alone
     EXPECT_TRUE(applyNumberFilterEdit(ws_, NumberEditorKind::NumberSet, edited));
     ASSERT_EQ(ws_.filterSet().numberSets.size(), 1u);
