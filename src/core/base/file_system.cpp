@@ -244,7 +244,8 @@ bool LineReader::next(std::string& line) {
             return false;
         }
         // A CR at the end of what was read may be the first half of a CR LF.
-        const bool crAtEnd = end != std::string::npos && buf_[end] == '\r' && end + 1 == buf_.size();
+        const bool crAtEnd =
+            end != std::string::npos && buf_[end] == '\r' && end + 1 == buf_.size();
         if (end != std::string::npos && !(crAtEnd && !eof_)) {
             // CR LF, LF or CR alone ends a line.
             line.assign(buf_, pos_, length);

@@ -57,8 +57,7 @@ std::string unescapeName(std::string_view s) {
             }
             continue;
         }
-        if (s[i] == '%' && i + 2 < s.size() && hexDigit(s[i + 1]) >= 0 &&
-                   hexDigit(s[i + 2]) >= 0) {
+        if (s[i] == '%' && i + 2 < s.size() && hexDigit(s[i + 1]) >= 0 && hexDigit(s[i + 2]) >= 0) {
             out += static_cast<char>(hexDigit(s[i + 1]) * 16 + hexDigit(s[i + 2]));
             i += 2;
             continue;
