@@ -18,7 +18,9 @@ protected:
 TEST_F(TextInput, IllFormedUtf8InANameBecomesOneReplacementPerPart) {
     const std::pair<const char*, const char*> cases[] = {
         {"My\xE2\x82Lotto", "My?Lotto"},
-        {"A\xC0\xAF" "B", "A??B"},
+        {"A\xC0\xAF"
+         "B",
+         "A??B"},
         {"Caf\xC3\xA9", "Caf\xC3\xA9"},
     };
     int n = 0;
@@ -41,8 +43,8 @@ TEST_F(TextInput, AFileWithoutLineEndsIsRefusedWithTheLineNumber) {
     writeFile(tmp.path() / "big.txt", endless);
     const std::string history = fileBytes(data() / "demo649.hst");
 
-    const CliRun build =
-        cli({"-l", "demo649", "build", "--filters", "big.f49", "--set", "S", "--out", "x.649", "--title", "T"});
+    const CliRun build = cli({"-l", "demo649", "build", "--filters", "big.f49", "--set", "S",
+                              "--out", "x.649", "--title", "T"});
     EXPECT_EQ(build.status, 1);
     EXPECT_NE(build.err.find("big.f49: line 2 is longer than 1048576 characters"),
               std::string::npos)

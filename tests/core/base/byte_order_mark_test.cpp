@@ -36,19 +36,21 @@ TEST(ByteOrderMark, EveryTextReaderSkipsIt) {
     EXPECT_EQ(fs.files["Control.ini"],
               std::string(kBom) + "[Screen Saver.Pelarind]\r\nLotterySize=59\r\n");
 
-    const UpdateInfo update = parseUpdateFile(std::string(kBom) + "//paths\r\n[loadlots]\r\nuk649\r\n");
+    const UpdateInfo update =
+        parseUpdateFile(std::string(kBom) + "//paths\r\n[loadlots]\r\nuk649\r\n");
     EXPECT_EQ(update.supportedLotteries, std::vector<std::string>{"uk649.kel"});
     EXPECT_TRUE(update.refusedNames.empty());
 
     std::vector<std::string> news;
-    EXPECT_TRUE(parseNews(std::string(kBom) + "<all>\r\nHello\r\n<end>\r\n", NewsMode::Manual, news));
+    EXPECT_TRUE(
+        parseNews(std::string(kBom) + "<all>\r\nHello\r\n<end>\r\n", NewsMode::Manual, news));
     EXPECT_EQ(news, std::vector<std::string>{"Hello"});
 }
 
 // QSettings writes a character beyond U+FFFF of a key as two UTF-16 escapes.
 TEST(IniFile, KeyEscapesOfSurrogatePairsAreJoined) {
-    const IniFile ini = IniFile::parse(
-        "[Names]\r\nCaf%U00E9=1\r\nSmile%UD83D%UDE00=2\r\nHalf%UD83Dx=3\r\n");
+    const IniFile ini =
+        IniFile::parse("[Names]\r\nCaf%U00E9=1\r\nSmile%UD83D%UDE00=2\r\nHalf%UD83Dx=3\r\n");
     EXPECT_EQ(ini.value("Names", "Caf\xC3\xA9"), "1");
     EXPECT_EQ(ini.value("Names", "Smile\xF0\x9F\x98\x80"), "2");
     EXPECT_EQ(ini.value("Names", "Half\xEF\xBF\xBDx"), "3");

@@ -29,8 +29,14 @@ TEST(TextCodec, EachIllFormedSubpartOfUtf8BecomesOneReplacement) {
         {"well-formed: the last code point before the surrogates", "\xED\x9F\xBF", "?"},
         {"above U+10FFFF", "\xF4\x90\x80\x80", "????"},
         {"lead byte beyond F4", "\xF5\x80\x80\x80", "????"},
-        {"stray continuation bytes", "a\x80\xBF" "b", "a??b"},
-        {"byte FF", "\xFF" "A", "?A"},
+        {"stray continuation bytes",
+         "a\x80\xBF"
+         "b",
+         "a??b"},
+        {"byte FF",
+         "\xFF"
+         "A",
+         "?A"},
         {"well-formed: a character outside code page 1252", "\xF0\x9F\x98\x80!", "?!"},
         {"character after an overlong is kept", "\xC1\xBF\xC3\xA9", "??\xE9"},
     };
@@ -69,8 +75,18 @@ TEST(TextCodec, Utf16DecodesPairsAndReplacesEachUnpairedUnit) {
     const Case cases[] = {
         {"letters", std::string("A\0\xE9\0", 4), "A\xC3\xA9"},
         {"surrogate pair", std::string("\x3D\xD8\x00\xDE", 4), "\xF0\x9F\x98\x80"},
-        {"lone high surrogate", std::string("\x3D\xD8" "A\0", 4), "\xEF\xBF\xBD" "A"},
-        {"lone low surrogate", std::string("\x00\xDE" "A\0", 4), "\xEF\xBF\xBD" "A"},
+        {"lone high surrogate",
+         std::string("\x3D\xD8"
+                     "A\0",
+                     4),
+         "\xEF\xBF\xBD"
+         "A"},
+        {"lone low surrogate",
+         std::string("\x00\xDE"
+                     "A\0",
+                     4),
+         "\xEF\xBF\xBD"
+         "A"},
         {"high surrogate at the end", std::string("A\0\x3D\xD8", 4), "A\xEF\xBF\xBD"},
         {"odd last byte", std::string("A\0B", 3), "A\xEF\xBF\xBD"},
     };
