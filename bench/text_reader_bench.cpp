@@ -73,7 +73,11 @@ void BM_SearchLineEnds(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(BM_SearchLineEnds)->Arg(64)->Arg(64 << 10)->Arg((1 << 20) - 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchLineEnds)
+    ->Arg(64)
+    ->Arg(64 << 10)
+    ->Arg((1 << 20) - 2)
+    ->Unit(benchmark::kMillisecond);
 
 // A 200 MiB file without line ends, made as it is read: refused after 1 MiB.
 class EndlessFile : public ReadableFile {
