@@ -36,13 +36,20 @@ std::vector<std::uint32_t> reference(const std::string& s) {
             unsigned char low, high;
         };
         std::vector<Range> r;
-        if (b0 >= 0xC2 && b0 <= 0xDF) r = {{0x80, 0xBF}};
-        else if (b0 == 0xE0) r = {{0xA0, 0xBF}, {0x80, 0xBF}};
-        else if ((b0 >= 0xE1 && b0 <= 0xEC) || b0 == 0xEE || b0 == 0xEF) r = {{0x80, 0xBF}, {0x80, 0xBF}};
-        else if (b0 == 0xED) r = {{0x80, 0x9F}, {0x80, 0xBF}};
-        else if (b0 == 0xF0) r = {{0x90, 0xBF}, {0x80, 0xBF}, {0x80, 0xBF}};
-        else if (b0 >= 0xF1 && b0 <= 0xF3) r = {{0x80, 0xBF}, {0x80, 0xBF}, {0x80, 0xBF}};
-        else if (b0 == 0xF4) r = {{0x80, 0x8F}, {0x80, 0xBF}, {0x80, 0xBF}};
+        if (b0 >= 0xC2 && b0 <= 0xDF)
+            r = {{0x80, 0xBF}};
+        else if (b0 == 0xE0)
+            r = {{0xA0, 0xBF}, {0x80, 0xBF}};
+        else if ((b0 >= 0xE1 && b0 <= 0xEC) || b0 == 0xEE || b0 == 0xEF)
+            r = {{0x80, 0xBF}, {0x80, 0xBF}};
+        else if (b0 == 0xED)
+            r = {{0x80, 0x9F}, {0x80, 0xBF}};
+        else if (b0 == 0xF0)
+            r = {{0x90, 0xBF}, {0x80, 0xBF}, {0x80, 0xBF}};
+        else if (b0 >= 0xF1 && b0 <= 0xF3)
+            r = {{0x80, 0xBF}, {0x80, 0xBF}, {0x80, 0xBF}};
+        else if (b0 == 0xF4)
+            r = {{0x80, 0x8F}, {0x80, 0xBF}, {0x80, 0xBF}};
         size_t n = 0;
         while (n < r.size() && i + 1 + n < s.size()) {
             const auto c = static_cast<unsigned char>(s[i + 1 + n]);
@@ -55,7 +62,8 @@ std::vector<std::uint32_t> reference(const std::string& s) {
             continue;
         }
         std::uint32_t cp = b0 & (r.size() == 1 ? 0x1F : r.size() == 2 ? 0x0F : 0x07);
-        for (size_t k = 1; k <= n; ++k) cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        for (size_t k = 1; k <= n; ++k)
+            cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         out.push_back(cp);
         i += 1 + n;
     }
