@@ -64,7 +64,9 @@ size_t utf16SubpartLength(std::string_view rest) {
 class Converter {
 public:
     explicit Converter(const char* from) : cd_(iconv_open("UTF-32LE", from)) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::bad_alloc();
+        // iconv_open's failure value is (iconv_t)-1.
+        if (cd_ == reinterpret_cast<iconv_t>(-1))  // NOLINT(performance-no-int-to-ptr)
+            throw std::bad_alloc();
     }
     ~Converter() { iconv_close(cd_); }
     Converter(const Converter&) = delete;
