@@ -179,5 +179,22 @@ TEST_F(Hardening, AWriterRemovesTheTemporaryFilesOfAnInterruptedSave) {
     EXPECT_TRUE(std::filesystem::exists(data() / ".hidden"));
 }
 
+// Outside the data folder no start-up clears what a killed save left beside an
+// output: the next write of that output removes its stale temporary files
+// (60 MB and more beside a large export), and nothing else.
+TEST_F(Hardening, AnOutputRemovesWhatAKilledSaveLeftBesideIt) {
+    std::filesystem::create_directory(tmp.path() / "out");
+    const auto out = tmp.path() / "out";
+    writeFile(out / ".draws.txt.tmp42", std::string(100'000, 'x'));
+    for (const char* other : {".draws.txt.tmpx", ".notes.txt.tmp42", "draws.txt.tmp42"})
+        writeFile(out / other, "someone else's");
+    const CliRun run = cli({"history", "export", "out/draws.txt"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(out / ".draws.txt.tmp42"));
+    for (const char* other : {".draws.txt.tmpx", ".notes.txt.tmp42", "draws.txt.tmp42"})
+        EXPECT_TRUE(std::filesystem::exists(out / other)) << other;
+    EXPECT_NE(fileBytes(out / "draws.txt"), "");
+}
+
 }  // namespace
 }  // namespace sorvanta::testing
