@@ -38,6 +38,14 @@ TEST(LineSetReading, AByteOrderMarkBeforeTheFirstHeaderIsSkipped) {
         LineList fromText;
         EXPECT_TRUE(readLineSetSection(lines, "S", lottery, prompt, fromText).found);
         EXPECT_EQ(fromText.count(), 1);
+
+        // Delete rewrites the file from its lines: without the mark.
+        std::string title;
+        LineSetContext ctx{fs, prompt, lottery, "Kellines.649", title};
+        prompt.queueChoice(1);
+        prompt.queue(Answer::Ok);
+        ASSERT_TRUE(deleteLineSet(ctx));
+        EXPECT_EQ(fs.files["Kellines.649"], lead + "[S]\r\n 1\t 2\t 3\t 4\t 5\t 6\r\n\r\n");
     }
 }
 
