@@ -163,6 +163,7 @@ std::string Session::readFile(const std::string& path) {
         throw UserError(
             path + ": " +
             (error.errorText.empty() ? std::string("cannot be read") : error.errorText));
+    if (startsWithUtf8Bom(bytes)) bytes.erase(0, kUtf8Bom.size());
     return bytes;
 }
 

@@ -253,7 +253,6 @@ HistoryImportResult HistoryImport::run() {
         std::string line;
         while (reader.next(line)) {
             ++lineNo_;
-            if (lineNo_ == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);  // UTF-8 BOM
             // UTF-16 (a byte order mark, or zero bytes between the characters)
             // reads as no draws at all: refused rather than "imported".
             if (line.find('\0') != std::string::npos ||

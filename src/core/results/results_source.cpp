@@ -12,42 +12,12 @@ namespace {
 
 constexpr size_t kSampleLines = 200;
 
+// Well-formed UTF-8 (text_codec's decoder); `multibyte` tells whether it holds
+// anything but ASCII.
 bool validUtf8(std::string_view s, bool& multibyte) {
-    multibyte = false;
-    for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        size_t len;
-        if (c < 0x80)
-            len = 1;
-        else if ((c & 0xE0) == 0xC0 && c >= 0xC2)
-            len = 2;
-        else if ((c & 0xF0) == 0xE0)
-            len = 3;
-        else if ((c & 0xF8) == 0xF0 && c <= 0xF4)
-            len = 4;
-        else
-            return false;
-        if (i + len > s.size()) return false;
-        for (size_t k = 1; k < len; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        if (len > 1) multibyte = true;
-        i += len;
-    }
-    return true;
-}
-
-// UTF-16 text (after its mark) as UTF-8.
-std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
-    std::string out;
-    out.reserve(bytes.size() / 2);
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto a = static_cast<unsigned char>(bytes[i]);
-        const auto b = static_cast<unsigned char>(bytes[i + 1]);
-        std::uint32_t unit = bigEndian ? (a << 8 | b) : (b << 8 | a);
-        if (unit >= 0xD800 && unit <= 0xDFFF) unit = '?';  // outside code page 1252 anyway
-        appendUtf8(out, unit);
-    }
-    return out;
+    multibyte = std::any_of(s.begin(), s.end(),
+                            [](char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; });
+    return isValidUtf8(s);
 }
 
 bool looksBinary(std::string_view bytes) {
