@@ -74,6 +74,36 @@ TEST_F(HistoryCommands, AnInvalidLineCancelsTheImportAndChangesNothing) {
     EXPECT_EQ(missing.status, 1);
 }
 
+TEST_F(HistoryCommands, LinesThatAreNoDrawsRefuseTheImport) {
+    ASSERT_EQ(cli({"lotteries"}).status, 0);
+    const std::string before = fileBytes(data() / "demo649.hst");
+    struct Case {
+        const char* line;
+        const char* reason;
+    } cases[] = {
+        {"00/01/2024 1 2 3 4 5 6 7", "invalid date"},
+        {"0/01/2024 1 2 3 4 5 6 7", "invalid date"},
+        {"00/00/2024 1 2 3 4 5 6 7", "invalid date"},
+        {"31/02/2024 1 2 3 4 5 6 7", "invalid date"},
+        {"03/01/2024 1 2 3 4 5 6 6", "invalid numbers"},  // the bonus is a main number
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        writeFile(tmp.path() / "one.txt", std::string(c.line) + "\r\n");
+        const CliRun run = cli({"-l", "demo649", "history", "import", "one.txt"});
+        EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_NE(run.err.find(std::string("one.txt:1: ") + c.reason), std::string::npos)
+            << run.err;
+        EXPECT_TRUE(sameBytes(fileBytes(data() / "demo649.hst"), before));
+    }
+    // The same draw from a results file: refused for the same reason.
+    writeFile(tmp.path() / "one.csv", "Date,N1,N2,N3,N4,N5,N6,Bonus\n03/01/2024,1,2,3,4,5,6,6\n");
+    const CliRun csv = cli({"-l", "demo649", "history", "import-csv", "one.csv"});
+    EXPECT_EQ(csv.status, 1);
+    EXPECT_NE(csv.err.find("bonus number 6 is also a main number"), std::string::npos) << csv.err;
+    EXPECT_TRUE(sameBytes(fileBytes(data() / "demo649.hst"), before));
+}
+
 TEST_F(HistoryCommands, UnwritableExportFileIsAUserError) {
     ASSERT_EQ(cli({"lotteries"}).status, 0);
     const CliRun run = cli({"-l", "demo649", "history", "export", "no/such/folder/x.txt"});
