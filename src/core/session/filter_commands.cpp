@@ -276,7 +276,13 @@ bool FilterSetCommands::openFilterFile() {
     choice.options = files;
     const int picked = ws_.prompt().choose(choice);
     if (picked < 0 || picked >= static_cast<int>(files.size())) return false;
-    setFieldText(st(ws_).lottery.filterFile, files[static_cast<size_t>(picked)]);
+    const std::string& name = files[static_cast<size_t>(picked)];
+    if (name.size() > kMaxFileNameLength) {
+        ws_.prompt().inform(strprintf(filtermsg::kFilterFileNameTooLong, name.c_str()),
+                            MessageIcon::Warning);
+        return false;
+    }
+    setFieldText(st(ws_).lottery.filterFile, name);
     st(ws_).filterSetNew = true;
     if (hooks_.filterFileChanged) hooks_.filterFileChanged();
     return true;

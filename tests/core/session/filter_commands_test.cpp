@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "core/filters/filter_file.h"
+#include "core/base/numbered_strings.h"
 #include "core/filters/filter_messages.h"
 #include "core/session/predictions.h"
 #include "core/session/workspace.h"
@@ -324,6 +325,16 @@ TEST_F(FilterCommandsTest, FilterFiles) {
     prompt_.log.clear();
     prompt_.queueChoice(1);  // mine.f49, vandor.f49
     ASSERT_TRUE(commands_->openFilterFile());
+    EXPECT_EQ(fieldText(ws_.lottery().filterFile), "vandor.f49");
+
+    // A name the lottery record cannot hold is refused where it is chosen: the
+    // record keeps its filter file and still passes its check.
+    fs_.files["weekendsets.f49"] = "";
+    prompt_.log.clear();
+    prompt_.queueChoice(2);  // mine.f49, vandor.f49, weekendsets.f49
+    EXPECT_FALSE(commands_->openFilterFile());
+    EXPECT_EQ(prompt_.texts().back(),
+              strprintf(filtermsg::kFilterFileNameTooLong, "weekendsets.f49"));
     EXPECT_EQ(fieldText(ws_.lottery().filterFile), "vandor.f49");
 }
 
