@@ -109,6 +109,13 @@ Workspace& Session::openLottery(Workspace& ws, const std::string& stem, Draws dr
         case ReadLotteryResult::CannotOpen:
             throw UserError(pathOf(name) + ": cannot be read");
         case ReadLotteryResult::Invalid:
+            if (std::string bytes; !shorter && readWholeFile(*fs_, name, bytes)) {
+                const auto record = parseLotteryRecord(bytes);
+                if (record && checkLotteryRecord(*record, name) == LotteryRecordFault::OtherStem)
+                    throw UserError(pathOf(name) + ": " +
+                                    lotteryRecordFaultText(LotteryRecordFault::OtherStem, *record) +
+                                    " (a copy or a renamed file); rename it or remove it");
+            }
             throw UserError(pathOf(name) +
                             (shorter ? ": not a lottery file (shorter than a lottery record)"
                                      : ": the lottery record is corrupt or not supported"));
