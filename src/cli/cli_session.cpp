@@ -101,7 +101,9 @@ Workspace& Session::openLottery(Workspace& ws, const std::string& stem, Draws dr
     const size_t mark = prompt_.texts().size();
     bool shorter = false;
     prompt_.setQuiet(true);
-    const ReadLotteryResult read = openLotteryForReading(ws, name, draws == Draws::Load, &shorter);
+    // A command that will write keeps a damaged history's copy before it can.
+    const ReadLotteryResult read =
+        openLotteryForReading(ws, name, draws == Draws::Load, &shorter, lock_.held());
     prompt_.setQuiet(false);
     switch (read) {
         case ReadLotteryResult::Ok:

@@ -95,8 +95,8 @@ void runLotteries(const CommonOptions& options) {
         DrawList draws;
         LoadHistoryOptions load;
         load.ignorePlayDays = true;
-        load.reportCorruption = false;
         load.createMissing = false;
+        load.keepDamagedCopy = false;
         loadHistory(session.fs(), session.prompt(), r, session.dateOrder(), load, draws);
         std::string newest;
         if (!draws.empty()) {

@@ -93,7 +93,7 @@ void readStartupLottery(Workspace& ws, const SettingsStore& settings, std::strin
 }
 
 ReadLotteryResult openLotteryForReading(Workspace& ws, const std::string& fileName, bool loadDraws,
-                                        bool* shorterThanRecord) {
+                                        bool* shorterThanRecord, bool keepDamagedCopy) {
     WorkspaceState& s = st(ws);
     clearLottery(ws);
     s.drawList.clear();
@@ -111,6 +111,7 @@ ReadLotteryResult openLotteryForReading(Workspace& ws, const std::string& fileNa
     if (loadDraws) {
         LoadHistoryOptions load;
         load.createMissing = false;
+        load.keepDamagedCopy = keepDamagedCopy;
         loadHistory(ws.fs(), ws.prompt(), s.lottery, s.dateOrder, load, s.drawList);
     }
     s.statsRange = ws.drawCount();

@@ -76,10 +76,13 @@ bool saveWorkspaceLottery(Workspace& ws);
 // with `loadDraws` its history as the desktop program holds it (newest first,
 // only the play days when playDays is set, dates in the workspace's date
 // order; a missing history file means no draws and is not created), every draw
-// in use. Nothing in the data folder changes. The workspace is left without a
-// lottery unless the result is Ok.
+// in use. Nothing in the data folder changes, except that with
+// `keepDamagedCopy` (a command that will write) a history file with damaged
+// records is copied aside before anything can write over it. The workspace is
+// left without a lottery unless the result is Ok.
 ReadLotteryResult openLotteryForReading(Workspace& ws, const std::string& fileName, bool loadDraws,
-                                        bool* shorterThanRecord = nullptr);
+                                        bool* shorterThanRecord = nullptr,
+                                        bool keepDamagedCopy = false);
 
 // Builds the catalogue of the current lottery (user filter groups included)
 // and the line total it gives. False when the lottery cannot be filtered.
