@@ -154,11 +154,14 @@ std::optional<FilterSection> FilterSetCommands::readSection(const std::vector<st
                                                             bool& notValid) {
     notValid = false;
     std::optional<FilterSection> section;
-    readFilterSection(lines, title, st(ws_).catalogue, st(ws_).lottery.bonusSetSize, section);
+    std::string problem;
+    readFilterSection(lines, title, st(ws_).catalogue, st(ws_).lottery.bonusSetSize, section,
+                      &problem);
     if (!section) {
         notValid = true;
-        ws_.prompt().inform(strprintf(filtermsg::kSetNotValid, title.c_str(), filterFile().c_str()),
-                            MessageIcon::Warning);
+        std::string text = strprintf(filtermsg::kSetNotValid, title.c_str(), filterFile().c_str());
+        if (!problem.empty()) text += "\n(" + problem + ".)";
+        ws_.prompt().inform(text, MessageIcon::Warning);
         return std::nullopt;
     }
     if (section->options && section->options->locksReset)
