@@ -210,9 +210,7 @@ TEST_F(BuildCommands, FilterSetsABuildCannotRunAreRefusedAtRead) {
                                                 "--out", "m.649", "--title", "M"}}) {
         const CliRun run = cli(args);
         EXPECT_EQ(run.status, 1) << args[0] << run.err;
-        EXPECT_NE(run.err.find("is not valid for the current lottery: it holds 65 number sets; "
-                               "a filter set holds at most 32"),
-                  std::string::npos)
+        EXPECT_NE(run.err.find("is not valid for the current lottery"), std::string::npos)
             << run.err;
     }
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "m.649"));

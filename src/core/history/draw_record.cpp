@@ -107,7 +107,8 @@ RepeatedNumber findRepeatedNumber(std::span<const int> numbers, std::span<const 
     RepeatedNumber r;
     for (size_t i = 1; i < numbers.size(); ++i)
         for (size_t j = 0; j < i; ++j)
-            if (numbers[i] == numbers[j]) return {true, false, false, static_cast<int>(i), numbers[i]};
+            if (numbers[i] == numbers[j])
+                return {true, false, false, static_cast<int>(i), numbers[i]};
     for (size_t i = 0; i < bonus.size(); ++i) {
         for (size_t j = 0; j < i; ++j)
             if (bonus[i] == bonus[j]) return {true, true, false, static_cast<int>(i), bonus[i]};
@@ -120,8 +121,9 @@ RepeatedNumber findRepeatedNumber(std::span<const int> numbers, std::span<const 
 
 std::string repeatedNumberText(const RepeatedNumber& r) {
     const char* what = r.inBonus ? "bonus" : "main";
-    return strprintf(r.alsoMain ? "%s number %d is also a main number" : "%s number %d appears twice",
-                     what, r.value);
+    return strprintf(
+        r.alsoMain ? "%s number %d is also a main number" : "%s number %d appears twice", what,
+        r.value);
 }
 
 bool isRollover(const DrawRecord& r, const LotteryDefinition& lot) {

@@ -185,18 +185,17 @@ LoadHistoryResult loadHistory(FileSystem& fs, UserPrompt& prompt, const LotteryD
         if (options.reportCorruption) {
             const std::string records = damagedRecordsText(result.damaged);
             const int read = static_cast<int>(draws.size());
-            prompt.inform(
-                result.keptAs.empty()
-                    ? strprintf(kHistoryDamaged, shown.c_str(), records.c_str(), read)
-                    : strprintf(kHistoryDamagedKept, shown.c_str(), records.c_str(), read,
-                                fs.displayPath(result.keptAs).c_str()),
-                MessageIcon::Warning);
+            prompt.inform(result.keptAs.empty()
+                              ? strprintf(kHistoryDamaged, shown.c_str(), records.c_str(), read)
+                              : strprintf(kHistoryDamagedKept, shown.c_str(), records.c_str(), read,
+                                          fs.displayPath(result.keptAs).c_str()),
+                          MessageIcon::Warning);
         }
     }
     if (!result.sharedDates.empty() && options.reportCorruption)
-        prompt.inform(strprintf(kHistorySharedDates, shown.c_str(),
-                                joinDates(result.sharedDates).c_str()),
-                      MessageIcon::Warning);
+        prompt.inform(
+            strprintf(kHistorySharedDates, shown.c_str(), joinDates(result.sharedDates).c_str()),
+            MessageIcon::Warning);
     return result;
 }
 
@@ -267,10 +266,10 @@ bool saveHistory(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lo
                           MessageIcon::Error);
             return false;
         }
-        prompt.inform(strprintf(kDamagedHistoryKept, fs.displayPath(name).c_str(),
-                                damagedRecordsText(damaged).c_str(),
-                                fs.displayPath(backup).c_str()),
-                      MessageIcon::Warning);
+        prompt.inform(
+            strprintf(kDamagedHistoryKept, fs.displayPath(name).c_str(),
+                      damagedRecordsText(damaged).c_str(), fs.displayPath(backup).c_str()),
+            MessageIcon::Warning);
     }
     DrawList all = draws;
     if (lottery.playDays() != 0) {

@@ -207,10 +207,9 @@ WinningLineCheck checkWinningLine(const WinningLineTexts& texts, const LotteryDe
             return fail(prompt, numberedString(str::kInvalidValue), Kind::Bonus, i);
         bonus[static_cast<size_t>(i)] = n;
     }
-    const RepeatedNumber twice =
-        findRepeatedNumber(std::span<const int>(numbers.data(), static_cast<size_t>(layout.numberFields)),
-                           std::span<const int>(bonus.data(), static_cast<size_t>(layout.bonusFields)),
-                           lottery);
+    const RepeatedNumber twice = findRepeatedNumber(
+        std::span<const int>(numbers.data(), static_cast<size_t>(layout.numberFields)),
+        std::span<const int>(bonus.data(), static_cast<size_t>(layout.bonusFields)), lottery);
     if (twice.found)
         return fail(prompt, numberedString(str::kSameNumberTwice),
                     twice.inBonus ? Kind::Bonus : Kind::Number, twice.index);

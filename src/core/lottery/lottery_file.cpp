@@ -83,9 +83,10 @@ std::string lotteryRecordFaultText(LotteryRecordFault fault, const LotteryDefini
         case LotteryRecordFault::HighestNumber:
             return strprintf("%d is not a highest number the program supports", lot.highestNumber);
         case LotteryRecordFault::Shape:
-            return strprintf("%d balls with %d bonus balls of a set of %d is not a lottery the "
-                             "program supports",
-                             lot.ballsDrawn, lot.bonusBallsDrawn, lot.bonusSetSize);
+            return strprintf(
+                "%d balls with %d bonus balls of a set of %d is not a lottery the "
+                "program supports",
+                lot.ballsDrawn, lot.bonusBallsDrawn, lot.bonusSetSize);
         case LotteryRecordFault::OtherStem:
             return "the record belongs to the lottery of " +
                    text(lot.historyFile, sizeof lot.historyFile);

@@ -110,9 +110,8 @@ TEST_F(HistoryFileTest, SavingOverADamagedFileKeepsTheOriginalAside) {
     EXPECT_EQ(fs.files["t649.hst"], fileOf({draw("10/05/2005", 7), draw("07/05/2005"),
                                             draw("27/04/2005"), draw("23/04/2005")}));
     ASSERT_EQ(prompt.log.size(), 1u);
-    EXPECT_EQ(prompt.log[0].text,
-              strprintf(kDamagedHistoryKept, "t649.hst", "1 damaged record was",
-                        "t649.hst.damaged"));
+    EXPECT_EQ(prompt.log[0].text, strprintf(kDamagedHistoryKept, "t649.hst", "1 damaged record was",
+                                            "t649.hst.damaged"));
 
     // The saved file reads whole: the next save says nothing and copies nothing.
     prompt.log.clear();
@@ -189,12 +188,12 @@ TEST_F(HistoryFileTest, TwoRecordsOnOneDateAreBothKept) {
     const LoadHistoryResult r = load();
     EXPECT_FALSE(r.corrupt);
     EXPECT_EQ(r.sharedDates, std::vector<std::string>{"04/05/2005"});
-    EXPECT_EQ(dates(draws), (std::vector<std::string>{"07/05/2005", "04/05/2005", "04/05/2005",
-                                                      "02/05/2005"}));
+    EXPECT_EQ(dates(draws),
+              (std::vector<std::string>{"07/05/2005", "04/05/2005", "04/05/2005", "02/05/2005"}));
     EXPECT_EQ(draws[1].numbers[0], 1);  // in the file's order
     EXPECT_EQ(draws[2].numbers[0], 3);
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{strprintf(kHistorySharedDates, "t649.hst",
-                                                                 "04/05/2005")});
+    EXPECT_EQ(prompt.texts(),
+              std::vector<std::string>{strprintf(kHistorySharedDates, "t649.hst", "04/05/2005")});
     prompt.log.clear();
     ASSERT_TRUE(saveHistory(fs, prompt, lot, 1, draws));
     EXPECT_EQ(fs.files["t649.hst"], original);

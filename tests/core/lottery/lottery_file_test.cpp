@@ -247,8 +247,8 @@ TEST_F(LotteryFileTest, ARecordOfAnotherFileNameIsReportedAndKept) {
         LotteryDefinition out = record;
         out.statsRange = 5;
         EXPECT_EQ(readLotteryRecord(fs, p, name, out), ReadLotteryResult::Invalid);
-        EXPECT_EQ(p.texts(),
-                  std::vector<std::string>{strprintf(kLotteryFileOfOtherStem, name, "test649.hst")});
+        EXPECT_EQ(p.texts(), std::vector<std::string>{
+                                 strprintf(kLotteryFileOfOtherStem, name, "test649.hst")});
         ASSERT_TRUE(fs.exists(name));
         EXPECT_TRUE(testing::sameBytes(fs.files[name], handMadeRecord()));
         EXPECT_EQ(out.statsRange, 5);

@@ -4,8 +4,8 @@
 
 #include <deque>
 
-#include "core/filters/filter_file.h"
 #include "core/base/numbered_strings.h"
+#include "core/filters/filter_file.h"
 #include "core/filters/filter_messages.h"
 #include "core/session/predictions.h"
 #include "core/session/workspace.h"

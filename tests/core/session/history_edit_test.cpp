@@ -201,8 +201,8 @@ TEST(HistoryDamage, TheDesktopProgramSaysWhatWasLeftOutAndHistoryRemovesATwin) {
         prompt.queue(Answer::Ok);
         ASSERT_TRUE(edit.deleteDraw(3));  // the twin with the first number 2
     }
-    EXPECT_TRUE(prompt.saw(strprintf(kDamagedHistoryKept, "uk649.hst", "1 damaged record was",
-                                     "uk649.hst.damaged")));
+    EXPECT_TRUE(prompt.saw(
+        strprintf(kDamagedHistoryKept, "uk649.hst", "1 damaged record was", "uk649.hst.damaged")));
     DrawList expected = {draws[0], draws[2], draws[3], draws[5]};
     EXPECT_EQ(fs.files["uk649.hst"], serializeHistory(lot, kDayFirst, expected));
     prompt.log.clear();

@@ -227,10 +227,9 @@ TEST(OnlineUpdates, ADownloadedHistoryEndsTomorrowAtTheLatest) {
         const char* date;
         DownloadProblem problem;
     } cases[] = {
-        {"28/02/2025", DownloadProblem::None},      // today
-        {"01/03/2025", DownloadProblem::None},      // tomorrow: a server a time zone ahead
-        {"02/03/2025", DownloadProblem::FutureDate},
-        {"01/01/2099", DownloadProblem::FutureDate},
+        {"28/02/2025", DownloadProblem::None},  // today
+        {"01/03/2025", DownloadProblem::None},  // tomorrow: a server a time zone ahead
+        {"02/03/2025", DownloadProblem::FutureDate}, {"01/01/2099", DownloadProblem::FutureDate},
         {"29/02/2025", DownloadProblem::Invalid},  // no such day
     };
     for (const Case& c : cases) {
