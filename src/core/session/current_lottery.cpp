@@ -61,7 +61,7 @@ std::optional<std::string> argumentLotteryName(std::string_view arg) {
 }  // namespace
 
 std::optional<std::string> lotteryFileFromArgument(std::string_view arg, FileSystem& fs) {
-    const std::optional<std::string> name = argumentLotteryName(arg);
+    std::optional<std::string> name = argumentLotteryName(arg);
     if (!name) return std::nullopt;
     if (fs.exists(*name)) return name;
     // The data folder's own spelling: a file named from another system (or a
