@@ -1,9 +1,12 @@
 // Start-up of the desktop program: the stored lottery, the chooser, the
 // command-line file, and the ends of the start-up.
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <functional>
 
 #include "core/base/numbered_strings.h"
 #include "core/base/profile_file.h"
@@ -168,6 +171,35 @@ private slots:
         QVERIFY(owns.startOn(data, "uk659"));
         QVERIFY(!owns.app->workspace().fs().readOnly());
         QVERIFY(owns.prompt.log.empty());
+        qunsetenv("SORVANTA_LOCK_WAIT_MS");
+    }
+
+    // A lock file that cannot be made is not "in use": the question says what
+    // stands in the way instead.
+    void aLockFileThatCannotBeMadeSaysWhy() {
+        qputenv("SORVANTA_LOCK_WAIT_MS", "0");
+        const struct {
+            const char* name;
+            std::function<void(const QString& lockPath)> plant;
+            const char* why;
+        } cases[] = {
+            {"a folder", [](const QString& p) { QDir().mkpath(p); }, "is not a file"},
+            {"a symbolic link",
+             [](const QString& p) { QFile::link(QStringLiteral("/nonexistent/x"), p); },
+             "is a symbolic link"},
+        };
+        for (const auto& c : cases) {
+            DataFolder data;
+            data.add("uk659", "UK Lotto", 59, 6, 1, 3);
+            c.plant(data.path() + QLatin1Char('/') + QLatin1String(kDataFolderLockName));
+            Program quits;
+            quits.prompt.queueChoice(1);
+            QVERIFY2(!quits.startOn(data, "uk659"), c.name);
+            QVERIFY2(!quits.prompt.log.empty(), c.name);
+            const std::string& text = quits.prompt.log.front().text;
+            QVERIFY2(text.find(c.why) != std::string::npos, text.c_str());
+            QVERIFY2(text.find("in use") == std::string::npos, text.c_str());
+        }
         qunsetenv("SORVANTA_LOCK_WAIT_MS");
     }
 

@@ -216,7 +216,10 @@ bool FilterSetCommands::saveCurrentFilters() {
         if (!answer) return false;
         title = cleanTitle(answer->title);
         update = answer->update && !st(ws_).filterSetNew;
-        if (title.empty()) continue;
+        if (title.empty()) {
+            ws_.prompt().inform(filtermsg::kEnterTitle, MessageIcon::Warning);
+            continue;
+        }
         const bool used = std::find(titles.begin(), titles.end(), title) != titles.end();
         if (used && !(update && title == current)) {
             ws_.prompt().inform(filtermsg::kTitleUsed);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
 
@@ -101,11 +102,29 @@ bool CVandorApp::lockDataFolder() {
         removeStaleTemporaryFiles(toUtf8(dataFolder_));
         return true;
     }
+    const QLockFile::LockError error = lock_->error();
     lock_.reset();
+    // Only a lock another program holds is "in use"; a lock file that cannot be
+    // made says what stands in the way, as no wait would help.
+    const QString lockPath = QDir::toNativeSeparators(dataFolder_ + QLatin1Char('/') +
+                                                      QLatin1String(kDataFolderLockName));
+    const QFileInfo lockFile(lockPath);
+    std::string why;
+    if (lockFile.isSymLink())
+        why = "is a symbolic link";
+    else if (lockFile.exists() && !lockFile.isFile())
+        why = "is not a file";
+    else if (error == QLockFile::PermissionError)
+        why = "cannot be made (no permission, or a read-only file system)";
+    else if (error != QLockFile::LockFailedError)
+        why = "cannot be made";
     const std::string text =
-        "The data folder " + toUtf8(QDir::toNativeSeparators(dataFolder_)) +
-        " is in use by another Sorvanta program. Open it read-only (nothing you change is "
-        "saved), or quit?";
+        why.empty() ? "The data folder " + toUtf8(QDir::toNativeSeparators(dataFolder_)) +
+                          " is in use by another Sorvanta program. Open it read-only (nothing "
+                          "you change is saved), or quit?"
+                    : "The data folder's lock file " + toUtf8(lockPath) + " " + why +
+                          ", so the folder cannot be locked for this run. Open it read-only "
+                          "(nothing you change is saved), or quit?";
     const int chosen =
         prompt_->choose(Choice{"DataFolderInUse", text, {"Open read-only", "Quit"}, 1});
     if (chosen != 0) return false;

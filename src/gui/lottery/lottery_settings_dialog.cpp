@@ -80,7 +80,7 @@ void CKelSettings::createFields() {
     bonusBalls_->setRange(0, 2);
     sameSet_ = new QRadioButton(QStringLiteral("Same ball set as main draw"), this);
     sameSet_->setObjectName(QStringLiteral("sameBallSet"));
-    separateSet_ = new QRadioButton(QStringLiteral("Seperate set of bonus balls"), this);
+    separateSet_ = new QRadioButton(QStringLiteral("Separate set of bonus balls"), this);
     separateSet_->setObjectName(QStringLiteral("separateBallSet"));
     setSize_ = new QSpinBox(this);
     setSize_->setObjectName(QStringLiteral("bonusSetSize"));
