@@ -222,8 +222,7 @@ TEST_F(BuildCommands, FilterSetsABuildCannotRunAreRefusedAtRead) {
     writeFile(tmp.path() / "many.txt", text);
     const CliRun pasted = cli({"count", "--filter-text", "many.txt"});
     EXPECT_EQ(pasted.status, 1);
-    EXPECT_NE(pasted.err.find(numberSetLimitText(65)), std::string::npos)
-        << pasted.err;
+    EXPECT_NE(pasted.err.find(numberSetLimitText(65)), std::string::npos) << pasted.err;
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "m.649"));
     writeFile(tmp.path() / "odd.txt", "[Odd3]6.1\nCategory 0, group 3\n");
     const CliRun lf = cli({"count", "--filter-text", "odd.txt"});

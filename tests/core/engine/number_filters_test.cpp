@@ -162,10 +162,10 @@ TEST(NumberFilters, HistoryMatchesUpToOneBelowTheBallsLeaveTheDrawsOwnLineOut) {
             for (int n : numbers) mask |= std::uint64_t{1} << n;
             return mask;
         };
-        const std::uint64_t own = k == 5 ? lineOf({10, 11, 12, 13, 14})
-                                         : lineOf({10, 11, 12, 13, 14, 15});
-        const std::uint64_t oneBelow = k == 5 ? lineOf({10, 11, 12, 13, 40})
-                                              : lineOf({10, 11, 12, 13, 14, 40});
+        const std::uint64_t own =
+            k == 5 ? lineOf({10, 11, 12, 13, 14}) : lineOf({10, 11, 12, 13, 14, 15});
+        const std::uint64_t oneBelow =
+            k == 5 ? lineOf({10, 11, 12, 13, 40}) : lineOf({10, 11, 12, 13, 14, 40});
         const std::uint64_t two = lineOf({10, 11, 40, 41, 42, 43});
         const std::uint64_t one = lineOf({10, 40, 41, 42, 43, 44});
         std::array<bool, 7> upToOneBelow{};

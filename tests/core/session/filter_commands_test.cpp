@@ -222,9 +222,10 @@ TEST_F(FilterCommandsTest, InvalidSectionsChangeNothing) {
     prompt_.log.clear();
     prompt_.queueChoice(0);
     EXPECT_FALSE(commands_->loadFilterSet());
-    EXPECT_EQ(prompt_.texts().back(),
-              "Filter set \"Many\" in file \"vandor.f49\"\nis not valid for the current lottery.\n(" +
-                  numberSetLimitText(kMaxNumberSets + 1) + ".)");
+    EXPECT_EQ(
+        prompt_.texts().back(),
+        "Filter set \"Many\" in file \"vandor.f49\"\nis not valid for the current lottery.\n(" +
+            numberSetLimitText(kMaxNumberSets + 1) + ".)");
     EXPECT_EQ(numberSetLimitText(kMaxNumberSets + 1),
               strprintf("it holds %d number sets; a filter set holds at most %d",
                         kMaxNumberSets + 1, kMaxNumberSets));
