@@ -206,6 +206,39 @@ private slots:
         qunsetenv("SORVANTA_LOCK_WAIT_MS");
     }
 
+    // A second start on a folder this user's program runs on hands its file to
+    // that program, which opens it; the question is left for other holders.
+    void aSecondStartHandsItsFileToTheRunningProgram() {
+        qputenv("SORVANTA_LOCK_WAIT_MS", "0");
+        DataFolder data;
+        data.add("uk659", "UK Lotto", 59, 6, 1, 3);
+        data.add("uk649", "Lotto 649", 49, 6, 1, 3);
+        Program running;
+        QVERIFY(running.startOn(data, "uk659"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("com.vandor.Sorvanta"));
+        QCOMPARE(QString::fromLatin1(running.ws().lottery().name), QStringLiteral("UK Lotto"));
+        {
+            Program second;
+            QVERIFY(!second.start(data.path(), data.path() + QStringLiteral("/uk649.hst")));
+            QVERIFY(second.app->handedOver());
+            QCOMPARE(second.app->exitCode(), 0);
+            QVERIFY(second.prompt.log.empty());  // no read-only question
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLatin1(running.ws().lottery().name),
+                                  QStringLiteral("Lotto 649"), 20000);
+        // A name no lottery of the folder has: said, and the lottery stays.
+        {
+            Program second;
+            QVERIFY(!second.start(data.path(), QStringLiteral("/elsewhere/nosuch.kel")));
+            QVERIFY(second.app->handedOver());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(
+            running.prompt.saw("No lottery of the data folder matches nosuch.kel."), 20000);
+        QCOMPARE(QString::fromLatin1(running.ws().lottery().name), QStringLiteral("Lotto 649"));
+        running.frame().close();
+        qunsetenv("SORVANTA_LOCK_WAIT_MS");
+    }
+
     void playDaysShowInTheTitle() {
         DataFolder data;
         auto lot = data.add("uk659", "UK Lotto", 59, 6, 1, 3);

@@ -88,6 +88,7 @@ void FilterSetCommands::clearFilterSet() {
     st(ws_).filterSet.lines.clear();
     st(ws_).secondSet.lines.clear();
     st(ws_).lineCount = 0;
+    st(ws_).currentLineSetTitle.clear();
     st(ws_).reductionState = 0;
     st(ws_).filterSetModified = false;
 }

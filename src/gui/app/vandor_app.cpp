@@ -10,6 +10,7 @@
 #include "core/session/current_lottery.h"
 #include "core/session/data_folder.h"
 #include "gui/app/data_folder_setup.h"
+#include "gui/app/instance_handoff.h"
 #include "gui/filters/filter_set_dialogs.h"
 #include "gui/history/duplicate_date_dialog.h"
 #include "gui/online/gui_online.h"
@@ -118,6 +119,13 @@ bool CVandorApp::lockDataFolder() {
         why = "cannot be made (no permission, or a read-only file system)";
     else if (error != QLockFile::LockFailedError)
         why = "cannot be made";
+    // The program that holds the folder takes this start's file and comes up.
+    const QString argument =
+        options_.argument.isEmpty() ? QString() : QFileInfo(options_.argument).absoluteFilePath();
+    if (why.empty() && handToRunningProgram(dataFolder_, argument)) {
+        handedOver_ = true;
+        return false;
+    }
     const std::string text =
         why.empty() ? "The data folder " + toUtf8(QDir::toNativeSeparators(dataFolder_)) +
                           " is in use by another Sorvanta program. Open it read-only (nothing "
@@ -133,6 +141,8 @@ bool CVandorApp::lockDataFolder() {
 }
 
 bool CVandorApp::start() {
+    // Docks and Wayland compositors match the windows to the desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.vandor.Sorvanta"));
     if (!prepareDataFolder()) {
         exitCode_ = 1;
         return false;
@@ -153,6 +163,18 @@ bool CVandorApp::start() {
     services.mailAvailable = !QStandardPaths::findExecutable(QStringLiteral("xdg-email")).isEmpty();
     services.shortDatePattern = QLocale::system().dateFormat(QLocale::ShortFormat);
     frame_ = std::make_unique<CMainFrame>(*workspace_, *settings_, services);
+    if (!readOnly_) {
+        // A second start on this folder hands its file to this program.
+        auto* listener = new HandoffListener(dataFolder_, frame_.get());
+        CMainFrame* frame = frame_.get();
+        QObject::connect(listener, &HandoffListener::openRequested, frame,
+                         [frame](const QString& argument) {
+                             if (frame->isMinimized()) frame->showNormal();
+                             frame->raise();
+                             frame->activateWindow();
+                             emit frame->openFileRequested(argument);
+                         });
+    }
     // Once the run's work is saved another program may have the folder.
     QObject::connect(frame_.get(), &CMainFrame::shutDownDone, frame_.get(), [this] {
         if (lock_) lock_->unlock();
