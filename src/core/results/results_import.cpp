@@ -202,16 +202,10 @@ bool Planner::readRow(int r, Candidate& c) {
                             "bonus", c.bonus)) {
         return false;
     }
-    if (c.bonus.size() == 2 && c.bonus[0] == c.bonus[1]) {
-        refuse(r, strprintf("bonus number %d appears twice", c.bonus[0]));
+    if (const RepeatedNumber twice = findRepeatedNumber(c.numbers, c.bonus, lot_); twice.found) {
+        refuse(r, repeatedNumberText(twice));
         return false;
     }
-    if (!lot_.separateBonusSet)
-        for (int b : c.bonus)
-            if (std::find(c.numbers.begin(), c.numbers.end(), b) != c.numbers.end()) {
-                refuse(r, strprintf("bonus number %d is also a main number", b));
-                return false;
-            }
     for (size_t col = 0; col < layout.columns.size(); ++col) {
         const ResultsColumn& rc = layout.columns[col];
         const std::string_view text = trimCell(cellAt(row, static_cast<int>(col)));

@@ -33,6 +33,7 @@ std::string problemText(const std::string& what, const std::string& why) {
 }
 
 const char* downloadProblemText(DownloadProblem p) {
+    if (p == DownloadProblem::FutureDate) return "the file holds a draw dated after tomorrow";
     return p == DownloadProblem::Truncated ? "the file arrived incomplete"
                                            : "the file is not a valid file of its kind";
 }
