@@ -64,7 +64,7 @@ TEST(OnlineUpdates, FirstStartDownloadsTheMissingLotteriesOnly) {
 
     EXPECT_EQ(r.addedFiles, std::vector<std::string>{"uk649.kel"});
     EXPECT_EQ(r.addedNames, std::vector<std::string>{"UK Lotto"});
-    EXPECT_EQ(reading, std::vector<std::string>{"uk649.kel"});
+    EXPECT_EQ(reading, std::vector<std::string>{"UK Lotto"});  // the lottery's name
     EXPECT_TRUE(r.problems.empty());
     const auto written = parseLotteryRecord(f.fs.files.at("uk649.kel"));
     ASSERT_TRUE(written);
