@@ -261,8 +261,12 @@ bool Planner::checkShape() {
     }
     // An era at either end whose numbers stay far below the rest's: the draws
     // of a smaller lottery (the lottery grew, or shrank, on a date).
+    // (Rows refused for numbers above the highest take no part.)
+    std::vector<DatedRow> fitting;
+    for (const DatedRow& r : rows)
+        if (r.highest <= n) fitting.push_back(r);
     for (bool reversed : {false, true}) {
-        std::vector<DatedRow> ordered = rows;
+        std::vector<DatedRow> ordered = fitting;
         if (reversed) std::reverse(ordered.begin(), ordered.end());
         int low = 0, high = 0;
         const size_t era = lowEra(ordered, k, low, high);
