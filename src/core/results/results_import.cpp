@@ -225,35 +225,35 @@ bool Planner::checkShape() {
     // them, are the draws of another lottery.
     constexpr size_t kEra = 10;
     if (above >= kEra) {
-        if (above * 10 >= rows.size() * 9) {
-            plan_.problem = shape + ": it is a file of another lottery.";
-            return false;
-        }
         // Even a lottery of more numbers draws rows that fit a smaller one (a
         // third of its draws, or more): an era holds rows above the highest
         // number all through, stray values do not.
         const size_t span = lastAbove - firstAbove + 1;
         if (above * 4 < span) return true;
+        const size_t before = firstAbove, after = rows.size() - lastAbove - 1;
+        if (before < kEra && after < kEra) {
+            plan_.problem = shape + ": it is a file of another lottery.";
+            return false;
+        }
         int eraHighest = 0;
         for (size_t i = firstAbove; i <= lastAbove; ++i)
             eraHighest = std::max(eraHighest, rows[i].highest);
-        const size_t before = firstAbove, after = rows.size() - lastAbove - 1;
         std::string what = strprintf(
             "The draws from %s to %s hold numbers up to %d, above this lottery's highest "
             "number %d (it draws %d of %d); ",
             iso(rows[firstAbove].day).c_str(), iso(rows[lastAbove].day).c_str(), eraHighest, n, k,
             n);
-        if (before > 0 && after > 0)
+        if (before >= kEra && after >= kEra)
             what += strprintf("the draws from %s to %s and from %s to %s fit it.",
                               iso(rows.front().day).c_str(), iso(rows[firstAbove - 1].day).c_str(),
                               iso(rows[lastAbove + 1].day).c_str(), iso(rows.back().day).c_str());
-        else if (before > 0)
+        else if (before >= kEra)
             what += strprintf("the draws from %s to %s fit it.", iso(rows.front().day).c_str(),
                               iso(rows[firstAbove - 1].day).c_str());
         else
             what += strprintf("the draws from %s to %s fit it.",
                               iso(rows[lastAbove + 1].day).c_str(), iso(rows.back().day).c_str());
-        if (before >= after)
+        if (before >= kEra && before >= after)
             offer(rows.front().day, rows[firstAbove - 1].day, what);
         else
             offer(rows[lastAbove + 1].day, rows.back().day, what);

@@ -84,6 +84,7 @@ struct NumberStats {
     int distinct = 0;
     int steps = 0;      // consecutive pairs of values
     int unitSteps = 0;  // pairs one apart, all in one direction
+    int zeros = 0;
 };
 
 NumberStats numberStats(const std::vector<const ResultsFileRow*>& rows, int c) {
@@ -104,6 +105,7 @@ NumberStats numberStats(const std::vector<const ResultsFileRow*>& rows, int c) {
             continue;
         }
         ++s.balls;
+        s.zeros += *v == 0;
         s.minValue = std::min(s.minValue, *v);
         s.maxValue = std::max(s.maxValue, *v);
         seen.set(static_cast<size_t>(*v));
@@ -567,8 +569,11 @@ void Detector::findNumbers() {
             else if (mainNumbers(w))
                 cand.kind = Candidate::Main;
         }
-        // No ball is 0: a column with 0 among its numbers is something else.
-        if (s.minValue == 0 && cand.kind != Candidate::Bonus) cand.kind = Candidate::Other;
+        // No ball is 0: a column with 0 among its numbers is something else
+        // (a digit 0-9, a count of winners), unless the zeros are so rare that
+        // they are mistakes in a column of balls, refused with their rows.
+        if (s.zeros > 0 && s.zeros * 100 >= s.balls && cand.kind != Candidate::Bonus)
+            cand.kind = Candidate::Other;
         candidates.push_back(cand);
     }
     const int k = lot_.ballsDrawn, b = lot_.bonusBallsDrawn;
