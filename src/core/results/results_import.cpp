@@ -136,6 +136,19 @@ bool Planner::readBonusFile() {
     return true;
 }
 
+// The header row of resultsCsvText (without its line end).
+std::string exportHeader(const LotteryDefinition& lot) {
+    std::string out = "date";
+    if (lot.multipleDailyDraws) out += ",draw of day";
+    for (int i = 1; i <= lot.ballsDrawn; ++i) out += strprintf(",n%d", i);
+    for (int i = 1; i <= lot.bonusBallsDrawn; ++i) out += strprintf(",bonus %d", i);
+    for (const RankedCategory& c : rankedPrizeCategories(lot)) {
+        const std::string name = c.slot == kJackpotSlot ? "jackpot" : "match " + prizeSlotName(c.slot);
+        out += ",winners " + name + ",prize " + name;
+    }
+    return out;
+}
+
 // log C(n, k): how many draws of k numbers out of n there are.
 double logDraws(int n, int k) {
     return std::lgamma(n + 1.0) - std::lgamma(k + 1.0) - std::lgamma(n - k + 1.0);
@@ -261,6 +274,17 @@ bool Planner::checkShape() {
     }
     // An era at either end whose numbers stay far below the rest's: the draws
     // of a smaller lottery (the lottery grew, or shrank, on a date).
+    // The program's own export of this lottery's history holds the history's
+    // draws, whatever eras they came from: it reads back as it was written.
+    if (layout.headerRow >= 0) {
+        const std::string header = exportHeader(lot_);
+        std::string cells;
+        for (std::string_view c : plan_.table.rows[static_cast<size_t>(layout.headerRow)].cells) {
+            if (!cells.empty()) cells += ',';
+            cells += c;
+        }
+        if (cells == header) return true;
+    }
     // (Rows refused for numbers above the highest take no part.)
     std::vector<DatedRow> fitting;
     for (const DatedRow& r : rows)
@@ -697,18 +721,7 @@ ResultsImportResult commitResultsImport(const HistoryImportTarget& target, const
 std::string resultsCsvText(const LotteryDefinition& lot, const DrawList& draws, int dateOrder) {
     std::vector<int> slots;
     for (const RankedCategory& c : rankedPrizeCategories(lot)) slots.push_back(c.slot);
-    std::string out = "date";
-    if (lot.multipleDailyDraws) out += ",draw of day";
-    for (int i = 1; i <= lot.ballsDrawn; ++i) out += strprintf(",n%d", i);
-    for (int i = 1; i <= lot.bonusBallsDrawn; ++i) out += strprintf(",bonus %d", i);
-    for (int s : slots) {
-        const std::string name = s == kJackpotSlot ? "jackpot" : "match " + prizeSlotName(s);
-        out += ",winners ";
-        out += name;
-        out += ",prize ";
-        out += name;
-    }
-    out += "\n";
+    std::string out = exportHeader(lot) + "\n";
     for (auto it = draws.rbegin(); it != draws.rend(); ++it) {
         const DrawRecord& d = *it;
         out += isoDate(parseDateText(d.date, dateOrder));

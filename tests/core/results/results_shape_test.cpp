@@ -233,11 +233,17 @@ TEST(ResultsShape, TheExportReadsBackUnaided) {
     auto history = [&](const LotteryDefinition& l, int kind) {
         DrawList out;  // newest first
         int day = dayNumber(CalendarDate{3, 2, 2024});
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < (kind == 3 ? 50 : 8); ++i) {
             const CalendarDate d = dateOfDayNumber(day - 7 * i);
             if (kind == 0) out.push_back(draw(l, d, 1, {1, 2, 3, 4, 5, 6}, 7));
             if (kind == 1)
                 out.push_back(draw(l, d, 1, {8 - i, 9 - i, 10 - i, 11 - i, 12 - i, 13 - i}, 20));
+            // An era of low numbers before one that reaches 49.
+            if (kind == 3)
+                out.push_back(draw(l, d, 1,
+                                   {i % 4 + 1, i % 5 + 6, 12, 14 + i % 3, 20 + i % 7,
+                                    i < 25 ? 40 + i % 10 : 28 + i % 3},
+                                   i < 25 ? 33 : 11));
             if (kind == 2)
                 for (int k = 3; k >= 1; --k) out.push_back(draw(l, d, k, {1, 2, 3, 4, 5, 6}, 7));
         }
@@ -251,6 +257,7 @@ TEST(ResultsShape, TheExportReadsBackUnaided) {
         {"eight identical draws", kUk649, 0},
         {"draws that count up", kUk649, 1},
         {"identical draws, three a day", daily, 2},
+        {"an era of low numbers", kUk649, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,6 +275,11 @@ TEST(ResultsShape, TheExportReadsBackUnaided) {
             EXPECT_EQ(std::memcmp(a.bonus, draws[i].bonus, sizeof a.bonus), 0) << i;
         }
     }
+    // The same rows under another header are two lotteries' draws.
+    std::string text = resultsCsvText(kUk649, history(kUk649, 3), kDayFirst);
+    text.replace(0, text.find('\n'), "date,ball 1,ball 2,ball 3,ball 4,ball 5,ball 6,bonus");
+    const ResultsPlan other = planText(text, kUk649);
+    EXPECT_NE(other.problem.find("hold no number above 30"), std::string::npos) << other.problem;
 }
 
 // The reader's limits: a row of more than 256 cells refuses the file with its
