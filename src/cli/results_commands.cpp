@@ -186,9 +186,8 @@ void runImportCsv(const CommonOptions& options, const ImportCsvOptions& o) {
     const int more = plan.refusedCount() - static_cast<int>(shown);
     if (more > 0)
         std::cout << "(" << more << " more refused rows"
-                  << (plan.moreRefused > 0
-                          ? strprintf("; --json lists the first %d", kRefusalsKept)
-                          : std::string("; --json lists all"))
+                  << (plan.moreRefused > 0 ? strprintf("; --json lists the first %d", kRefusalsKept)
+                                           : std::string("; --json lists all"))
                   << ")\n";
 }
 

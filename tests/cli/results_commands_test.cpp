@@ -109,7 +109,8 @@ CliRun runLimited(const std::vector<std::string>& args, const std::filesystem::p
     const std::filesystem::path errPath = cwd / ".limited-stderr";
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (!std::freopen(errPath.c_str(), "wb", stderr) || !std::freopen("/dev/null", "wb", stdout))
+        if (!std::freopen(errPath.c_str(), "wb", stderr) ||
+            !std::freopen("/dev/null", "wb", stdout))
             ::_exit(127);
         if (::chdir(cwd.c_str()) != 0) ::_exit(127);
         const rlimit limit{bytes, bytes};
@@ -168,7 +169,8 @@ TEST_F(ResultsCommands, ResultsFilesAreReadWithinASmallMultipleOfTheirSize) {
             SCOPED_TRACE(std::string(c.file) + (json ? " --json" : ""));
             std::vector<std::string> args = options;
             if (json) args.push_back("--json");
-            args.insert(args.end(), {"-l", "demo649", "history", "import-csv", c.file, "--dry-run"});
+            args.insert(args.end(),
+                        {"-l", "demo649", "history", "import-csv", c.file, "--dry-run"});
             const CliRun run = runLimited(args, tmp.path(), 32 * kSize);
             EXPECT_EQ(run.status, c.status) << run.err;
             EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;

@@ -143,7 +143,8 @@ std::string exportHeader(const LotteryDefinition& lot) {
     for (int i = 1; i <= lot.ballsDrawn; ++i) out += strprintf(",n%d", i);
     for (int i = 1; i <= lot.bonusBallsDrawn; ++i) out += strprintf(",bonus %d", i);
     for (const RankedCategory& c : rankedPrizeCategories(lot)) {
-        const std::string name = c.slot == kJackpotSlot ? "jackpot" : "match " + prizeSlotName(c.slot);
+        const std::string name =
+            c.slot == kJackpotSlot ? "jackpot" : "match " + prizeSlotName(c.slot);
         out += ",winners " + name + ",prize " + name;
     }
     return out;
@@ -170,8 +171,8 @@ size_t lowEra(const std::vector<DatedRow>& rows, int k, int& eraHighest, int& re
     for (size_t i = rows.size(); i-- > 0;) restMax[i] = std::max(restMax[i + 1], rows[i].highest);
     int before = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (i >= kLeast && rows.size() - i >= kLeast && rows[i].highest > before &&
-            before >= k && restMax[i] > before) {
+        if (i >= kLeast && rows.size() - i >= kLeast && rows[i].highest > before && before >= k &&
+            restMax[i] > before) {
             const double chance =
                 static_cast<double>(i) * (logDraws(before, k) - logDraws(restMax[i], k));
             if (chance < kUnlikely) {

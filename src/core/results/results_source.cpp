@@ -146,7 +146,8 @@ bool splitRows(std::string_view text, char sep, ResultsTable& table, int& wideLi
     // One row a line at most: the table never grows by doubling.
     size_t lines = 1;
     for (size_t k = 0; k < text.size(); ++k)
-        lines += text[k] == '\n' || (text[k] == '\r' && (k + 1 == text.size() || text[k + 1] != '\n'));
+        lines +=
+            text[k] == '\n' || (text[k] == '\r' && (k + 1 == text.size() || text[k + 1] != '\n'));
     rows.reserve(lines);
     std::vector<std::string> cells;
     int rowLine = 1;

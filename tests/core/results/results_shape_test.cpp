@@ -100,7 +100,8 @@ TEST(ResultsShape, AnotherLotterysFileIsRefusedWithWhatItHolds) {
     } cases[] = {
         {"named columns", erasFile({{300, 6, 49}}, true, nullptr), kTake5,
          "The file holds 6 numbers per row, up to 49; this lottery draws 5 of 39: it is a file "
-         "of another lottery.", std::nullopt, std::nullopt},
+         "of another lottery.",
+         std::nullopt, std::nullopt},
         {"no header", erasFile({{300, 6, 49}}, false, nullptr), kTake5,
          "The file holds 7 numbers per row, up to 49; this lottery draws 5 of 39", std::nullopt,
          std::nullopt},
@@ -109,8 +110,8 @@ TEST(ResultsShape, AnotherLotterysFileIsRefusedWithWhatItHolds) {
          std::nullopt},
         {"an era above the highest", twoEras, kUk649,
          "hold numbers up to 59, above this lottery's highest number 49", starts[0], last649},
-        {"an era far below the highest", twoEras, kUk659,
-         "hold no number above 49, and those from", starts[1], last659},
+        {"an era far below the highest", twoEras, kUk659, "hold no number above 49, and those from",
+         starts[1], last659},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,9 +122,8 @@ TEST(ResultsShape, AnotherLotterysFileIsRefusedWithWhatItHolds) {
         if (!c.fitFrom) continue;
         EXPECT_EQ(iso(*p.fitFrom), iso(*c.fitFrom));
         EXPECT_EQ(iso(*p.fitTo), iso(*c.fitTo));
-        const std::string offered =
-            strprintf("Import the draws from %s to %s alone.", iso(*c.fitFrom).c_str(),
-                      iso(*c.fitTo).c_str());
+        const std::string offered = strprintf("Import the draws from %s to %s alone.",
+                                              iso(*c.fitFrom).c_str(), iso(*c.fitTo).c_str());
         EXPECT_NE(p.problem.find(offered), std::string::npos) << p.problem;
         // The dates offered import.
         ResultsImportRequest r;
@@ -338,8 +338,8 @@ TEST(ResultsValues, AmountsCountsAndTwoDigitYears) {
         const char* text;
         std::optional<std::int64_t> value;
     } counts[] = {
-        {"1,234", 1234}, {"1 234", 1234},         {"1.234.567", 1234567},
-        {"12", 12},      {"1,23", std::nullopt},  {"12.5", std::nullopt},
+        {"1,234", 1234},    {"1 234", 1234},        {"1.234.567", 1234567},
+        {"12", 12},         {"1,23", std::nullopt}, {"12.5", std::nullopt},
         {"", std::nullopt}, {"-3", std::nullopt},
     };
     for (const auto& c : counts) EXPECT_EQ(countValue(c.text), c.value) << c.text;
