@@ -145,7 +145,10 @@ std::string exportHeader(const LotteryDefinition& lot) {
     for (const RankedCategory& c : rankedPrizeCategories(lot)) {
         const std::string name =
             c.slot == kJackpotSlot ? "jackpot" : "match " + prizeSlotName(c.slot);
-        out += ",winners " + name + ",prize " + name;
+        out += ",winners ";
+        out += name;
+        out += ",prize ";
+        out += name;
     }
     return out;
 }

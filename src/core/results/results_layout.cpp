@@ -610,6 +610,7 @@ void Detector::findNumbers() {
                     [](const Candidate& c) { return c.kind == Candidate::Plain; }) &&
         static_cast<int>(candidates.size()) == k + b) {
         std::vector<int> cols;
+        cols.reserve(candidates.size());
         for (const Candidate& c : candidates) cols.push_back(c.column);
         auto ascending = [&](size_t from) {
             int n = 0;
