@@ -110,7 +110,8 @@ HotSetsOutcome loadHotNumberSets(Workspace& ws, FilterSetCommands& commands,
     std::vector<NumberSet> sets;
     if (proposeHotNumberSets(ws, text, sets) == HotSetsOutcome::WrongLottery)
         return HotSetsOutcome::WrongLottery;
-    if (st(ws).filterSetModified && !commands.replaceOrAdd()) return HotSetsOutcome::Cancelled;
+    // Replace asks to save a changed set with Yes/No/Cancel; Cancel ends the command.
+    if (st(ws).filterSetModified && !commands.replaceOrAdd(true)) return HotSetsOutcome::Cancelled;
     FilterSet& s = st(ws).filterSet;
     const int highest = ws.lottery().highestNumber;
     const int balls = ws.lottery().ballsDrawn;

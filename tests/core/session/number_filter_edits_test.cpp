@@ -89,6 +89,14 @@ TEST_F(NumberFilterEditsTest, HotSetsFromTheClipboardOrTheHistory) {
     prompt_.queueChoice(-1);
     EXPECT_EQ(loadHotNumberSets(ws_, *commands_, std::nullopt), HotSetsOutcome::Cancelled);
     EXPECT_EQ(ws_.filterSet().numberSets.size(), 3u);
+    // Replace asks to save the changed set with Yes/No/Cancel; Cancel ends the
+    // command with nothing changed.
+    prompt_.queueChoice(0);
+    prompt_.queue(Answer::Cancel);
+    EXPECT_EQ(loadHotNumberSets(ws_, *commands_, std::nullopt), HotSetsOutcome::Cancelled);
+    EXPECT_EQ(prompt_.log.back().kind, "yesnocancel");
+    EXPECT_EQ(ws_.filterSet().numberSets.size(), 3u);
+    EXPECT_TRUE(ws_.filterSetModified());
 
     // Another lottery's text: the "Wrong Lottery" dialog, nothing changes.
     EXPECT_EQ(loadHotNumberSets(ws_, *commands_, std::string("HotNumSets:uk59;2,1,4")),
