@@ -162,18 +162,18 @@ void ChildWindows::cascade() {
 namespace {
 
 // The smallest size at which a child still shows its content: its own minimum,
-// and at least some thirty characters by a dozen lines of its font.
-QSize usableSize(const QMdiSubWindow* w) {
+// and at least some thirty characters by eight lines of its font below its
+// title bar.
+QSize usableSize(const QMdiSubWindow* w, int titleHeight) {
     const QFontMetrics fm(w->widget() ? w->widget()->font() : w->font());
     return w->minimumSizeHint()
         .expandedTo(w->minimumSize())
-        .expandedTo(QSize(fm.averageCharWidth() * 30, fm.height() * 12));
+        .expandedTo(QSize(fm.averageCharWidth() * 30, fm.height() * 8 + titleHeight));
 }
 
-// A tile grid of `cells` cells for `list` (the active child first): the cells
-// in rows filled left to right, the last cell holding the children left over.
-// The column and row sizes, or nothing when the cells cannot all get the
-// usable size of their children within `area`.
+// A tile grid of the first `cells` children of `list` (the active child
+// first), in rows filled left to right: the column and row sizes, or nothing
+// when the cells cannot all get the usable size of their children in `area`.
 struct TileGrid {
     int columns = 1, rows = 1;
     std::vector<std::vector<int>> rowWidths;  // per row, the width of each cell
@@ -181,20 +181,13 @@ struct TileGrid {
 };
 
 std::optional<TileGrid> tileGrid(const std::vector<QMdiSubWindow*>& list, int cells, QSize area,
-                                 int cascadeStep) {
+                                 int titleHeight) {
     TileGrid g;
     while (g.columns * g.columns < cells) ++g.columns;
     g.rows = (cells + g.columns - 1) / g.columns;
-    const int n = static_cast<int>(list.size());
-    std::vector<QSize> cellMin(static_cast<size_t>(cells));
-    for (int i = 0; i < n; ++i) {
-        const int cell = std::min(i, cells - 1);
-        cellMin[static_cast<size_t>(cell)] =
-            cellMin[static_cast<size_t>(cell)].expandedTo(usableSize(list[static_cast<size_t>(i)]));
-    }
-    // The last cell fits its cascade: each child a step below and right of the last.
-    const int extra = (n - cells) * cascadeStep;
-    cellMin.back() += QSize(extra, extra);
+    std::vector<QSize> cellMin;
+    for (int i = 0; i < cells; ++i)
+        cellMin.push_back(usableSize(list[static_cast<size_t>(i)], titleHeight));
 
     std::vector<int> rowMin(static_cast<size_t>(g.rows), 0);
     std::vector<int> columnMin(static_cast<size_t>(g.columns), 0);
@@ -244,15 +237,16 @@ void ChildWindows::tile() {
         if (w->isMaximized()) w->showNormal();
     const int n = static_cast<int>(list.size());
     const QSize area = area_->viewport()->size();
-    const int step =
-        area_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, list.front()) + 4;
+    const int titleHeight =
+        area_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, list.front());
+    const int step = titleHeight + 4;
 
-    // As many cells as keep every child at its usable size; the children left
-    // over are cascaded in the last cell.
+    // As many cells as keep every tiled child at its usable size.
     int cells = n;
     std::optional<TileGrid> grid;
     for (; cells >= 1; --cells)
-        if ((grid = tileGrid(list, cells, area, step))) break;
+        if ((grid = tileGrid(list, cells, area, titleHeight))) break;
+    QRect last;
     int y = 0;
     for (int r = 0; r < grid->rows; ++r) {
         const int first = r * grid->columns;
@@ -260,26 +254,27 @@ void ChildWindows::tile() {
         const int height = grid->heights[static_cast<size_t>(r)];
         int x = 0;
         for (size_t i = 0; i < widths.size(); ++i) {
-            const int cell = first + static_cast<int>(i);
-            const QRect rect(x, y, widths[i], height);
-            if (cell < cells - 1 || n == cells) {
-                list[static_cast<size_t>(cell)]->setGeometry(rect);
-            } else {
-                const int stacked = n - cell;
-                const QSize size(std::max(rect.width() - (stacked - 1) * step, 1),
-                                 std::max(rect.height() - (stacked - 1) * step, 1));
-                for (int k = 0; k < stacked; ++k) {
-                    // The newest activated in front.
-                    QMdiSubWindow* w = list[static_cast<size_t>(n - 1 - k)];
-                    w->setGeometry(QRect(rect.topLeft() + QPoint(k * step, k * step), size));
-                    w->raise();
-                }
-            }
+            last = QRect(x, y, widths[i], height);
+            list[static_cast<size_t>(first) + i]->setGeometry(last);
             x += widths[i];
         }
         y += height;
     }
-    area_->setActiveSubWindow(list.front());
+    // The children left over are cascaded in front from the last cell, each at
+    // least its usable size and kept inside the area, the most recently active
+    // in front.
+    for (int i = n - 1, k = 1; i >= cells; --i, ++k) {
+        QMdiSubWindow* w = list[static_cast<size_t>(i)];
+        const QSize size = QSize(last.width() - k * step, last.height() - k * step)
+                               .expandedTo(usableSize(w, titleHeight))
+                               .boundedTo(area);
+        const QPoint at(
+            std::clamp(last.left() + k * step, 0, std::max(0, area.width() - size.width())),
+            std::clamp(last.top() + k * step, 0, std::max(0, area.height() - size.height())));
+        w->setGeometry(QRect(at, size));
+        w->raise();
+    }
+    if (cells < n) area_->setActiveSubWindow(list.front());
 }
 
 void ChildWindows::applyPlacement(QMdiSubWindow* w, const WindowPlacement& p) {
