@@ -200,7 +200,8 @@ private slots:
             if (!w->isVisible()) continue;
             const QRect r = w->geometry();
             const QFontMetrics fm(w->widget()->font());
-            const QString name = w->objectName() + QStringLiteral(" %1x%2").arg(r.width()).arg(r.height());
+            const QString name =
+                w->objectName() + QStringLiteral(" %1x%2").arg(r.width()).arg(r.height());
             QVERIFY2(QRect(QPoint(0, 0), area).contains(r), qPrintable(name));
             QVERIFY2(r.width() >= fm.averageCharWidth() * 30, qPrintable(name));
             QVERIFY2(r.height() >= fm.height() * 8 + title, qPrintable(name));
