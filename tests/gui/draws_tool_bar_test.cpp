@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "gui/stats/stat_window.h"
@@ -68,6 +69,38 @@ private slots:
         QCOMPARE(p.ws().lottery().statsRange, 3);
         QCOMPARE(p.frame().statWindow(3)->report().title,
                  std::string("Vandor - Winning Number Statistics [Last 3 from 20 draws]"));
+    }
+
+    void aLongHistoryOffersStepsAndTakesATypedCount() {
+        Program& p = start(4210, 137);
+        auto* use = child<QComboBox>(&p.frame(), "useList");
+        QVERIFY(use->count() < 60);
+        QCOMPARE(use->itemText(0), QStringLiteral("Last Draw"));
+        const int total = p.ws().drawCount();
+        QVERIFY(total > 3000);
+        QCOMPARE(use->itemText(use->count() - 1), QStringLiteral("All %1 Draws").arg(total));
+        QCOMPARE(use->currentText(),
+                 QStringLiteral("Last 137 Draws"));  // the count in use is offered
+        QVERIFY(use->findText(QStringLiteral("Last 100 Draws")) >= 0);
+        // Choosing an entry puts its count in use.
+        const int hundred = use->findText(QStringLiteral("Last 100 Draws"));
+        use->setCurrentIndex(hundred);
+        emit use->activated(hundred);
+        QCOMPARE(p.ws().statsRange(), 100);
+        // Any count can be typed; one above the total puts every draw in use.
+        use->setFocus();
+        for (const auto& [typed, range] : {std::pair{"2345", 2345}, {"99999", total}, {"7", 7}}) {
+            use->lineEdit()->selectAll();
+            QTest::keyClicks(use->lineEdit(), QString::fromLatin1(typed));
+            QTest::keyClick(use->lineEdit(), Qt::Key_Return);
+            QCOMPARE(p.ws().statsRange(), range);
+        }
+        QCOMPARE(use->currentText(), QStringLiteral("Last   7 Draws"));
+        // Nothing usable typed: the count in use stays.
+        use->lineEdit()->selectAll();
+        QTest::keyClicks(use->lineEdit(), QStringLiteral("abc"));
+        QTest::keyClick(use->lineEdit(), Qt::Key_Return);
+        QCOMPARE(p.ws().statsRange(), 7);
     }
 
     void selectedDrawsNarrowTheHistoryUntilLeft() {

@@ -28,15 +28,20 @@ namespace {
 QPalette darkPalette() {
     QPalette p;
     const QColor window(0x35, 0x37, 0x3B), base(0x24, 0x26, 0x29), text(0xE8, 0xE8, 0xE8);
-    for (auto [role, colour] : {std::pair{QPalette::Window, window}, {QPalette::WindowText, text},
-                                {QPalette::Base, base}, {QPalette::AlternateBase, window},
-                                {QPalette::Text, text}, {QPalette::Button, window},
-                                {QPalette::ButtonText, text}, {QPalette::Link, QColor(0x6C, 0xB4, 0xFF)},
+    for (auto [role, colour] : {std::pair{QPalette::Window, window},
+                                {QPalette::WindowText, text},
+                                {QPalette::Base, base},
+                                {QPalette::AlternateBase, window},
+                                {QPalette::Text, text},
+                                {QPalette::Button, window},
+                                {QPalette::ButtonText, text},
+                                {QPalette::Link, QColor(0x6C, 0xB4, 0xFF)},
                                 {QPalette::Highlight, QColor(0x2F, 0x6F, 0xD0)},
                                 {QPalette::HighlightedText, QColor(Qt::white)},
                                 {QPalette::Light, window.lighter(150)},
                                 {QPalette::Midlight, window.lighter(125)},
-                                {QPalette::Mid, window.darker(120)}, {QPalette::Dark, window.darker(160)},
+                                {QPalette::Mid, window.darker(120)},
+                                {QPalette::Dark, window.darker(160)},
                                 {QPalette::Shadow, QColor(Qt::black)}})
         p.setColor(role, colour);
     return p;
@@ -44,15 +49,21 @@ QPalette darkPalette() {
 
 QPalette highContrastPalette() {
     QPalette p;
-    for (auto [role, colour] :
-         {std::pair{QPalette::Window, QColor(Qt::black)}, {QPalette::WindowText, QColor(Qt::white)},
-          {QPalette::Base, QColor(Qt::black)}, {QPalette::AlternateBase, QColor(Qt::black)},
-          {QPalette::Text, QColor(Qt::white)}, {QPalette::Button, QColor(Qt::black)},
-          {QPalette::ButtonText, QColor(Qt::white)}, {QPalette::Link, QColor(Qt::yellow)},
-          {QPalette::Highlight, QColor(Qt::cyan)}, {QPalette::HighlightedText, QColor(Qt::black)},
-          {QPalette::Light, QColor(Qt::white)}, {QPalette::Midlight, QColor(0x80, 0x80, 0x80)},
-          {QPalette::Mid, QColor(0x80, 0x80, 0x80)}, {QPalette::Dark, QColor(0x80, 0x80, 0x80)},
-          {QPalette::Shadow, QColor(Qt::white)}})
+    for (auto [role, colour] : {std::pair{QPalette::Window, QColor(Qt::black)},
+                                {QPalette::WindowText, QColor(Qt::white)},
+                                {QPalette::Base, QColor(Qt::black)},
+                                {QPalette::AlternateBase, QColor(Qt::black)},
+                                {QPalette::Text, QColor(Qt::white)},
+                                {QPalette::Button, QColor(Qt::black)},
+                                {QPalette::ButtonText, QColor(Qt::white)},
+                                {QPalette::Link, QColor(Qt::yellow)},
+                                {QPalette::Highlight, QColor(Qt::cyan)},
+                                {QPalette::HighlightedText, QColor(Qt::black)},
+                                {QPalette::Light, QColor(Qt::white)},
+                                {QPalette::Midlight, QColor(0x80, 0x80, 0x80)},
+                                {QPalette::Mid, QColor(0x80, 0x80, 0x80)},
+                                {QPalette::Dark, QColor(0x80, 0x80, 0x80)},
+                                {QPalette::Shadow, QColor(Qt::white)}})
         p.setColor(role, colour);
     return p;
 }
@@ -185,9 +196,10 @@ private slots:
         {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("Draw,Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball,Jackpot,Notes\n"
-                    "2,04/05/2024,1,12,19,27,33,41,(2),0,x\n"
-                    "1,27/04/2024,5,11,22,30,38,52,(9),0,y\n");
+            f.write(
+                "Draw,Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball,Jackpot,Notes\n"
+                "2,04/05/2024,1,12,19,27,33,41,(2),0,x\n"
+                "1,27/04/2024,5,11,22,30,38,52,(9),0,y\n");
         }
         CKelResultsImport dialog(program.ws(), path, [] { return QString(); });
         QVERIFY(dialog.plan());

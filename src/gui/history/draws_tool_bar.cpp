@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -44,6 +45,10 @@ DrawsToolBar::DrawsToolBar(Workspace& ws, QWidget* parent)
     bold.setBold(true);
     use_->setFont(bold);
     use_->setMaxVisibleItems(20);
+    // Any count can be typed: the list offers the usual ones at any history length.
+    use_->setEditable(true);
+    use_->setInsertPolicy(QComboBox::NoInsert);
+    use_->lineEdit()->setFont(bold);
 
     select_ = new QPushButton(selectGroup);
     select_->setObjectName(QStringLiteral("selectDatesButton"));
@@ -71,10 +76,12 @@ DrawsToolBar::DrawsToolBar(Workspace& ws, QWidget* parent)
     fitWidths();
 
     connect(use_, &QComboBox::activated, this, [this](int index) {
-        chooseDrawsInUse(ws_, index);
+        if (index < 0 || index >= static_cast<int>(useCounts_.size())) return;
+        chooseDrawsInUse(ws_, useCounts_[static_cast<size_t>(index)] - 1);
         refresh();
         emit drawsInUseChanged();
     });
+    connect(use_->lineEdit(), &QLineEdit::returnPressed, this, &DrawsToolBar::useTypedCount);
     connect(select_, &QPushButton::clicked, this, [this] {
         toggleSelectedDrawMode(ws_);
         refresh();
@@ -94,9 +101,29 @@ void DrawsToolBar::refresh() {
     {
         const QSignalBlocker block(use_);
         use_->clear();
-        for (const std::string& e : useListEntries(ws_.drawCount())) use_->addItem(fromCore(e));
-        use_->setCurrentIndex(useListSelection(ws_));
-        use_->setEnabled(ws_.drawCount() > 0);
+        const int total = ws_.drawCount();
+        const int inUse = useListSelection(ws_) + 1;
+        useCounts_.clear();
+        if (total <= 30) {
+            for (int i = 1; i <= total; ++i) useCounts_.push_back(i);
+        } else {
+            for (int i = 1; i <= 10; ++i) useCounts_.push_back(i);
+            for (int step : {15, 20, 25, 30, 40, 50, 75}) useCounts_.push_back(step);
+            for (int scale = 100; scale < total; scale *= 10)
+                for (int m : {1, 2, 3, 5})
+                    if (m * scale < total) useCounts_.push_back(m * scale);
+            if (inUse > 0) useCounts_.push_back(inUse);
+            useCounts_.push_back(total);
+            std::sort(useCounts_.begin(), useCounts_.end());
+            useCounts_.erase(std::unique(useCounts_.begin(), useCounts_.end()), useCounts_.end());
+            std::erase_if(useCounts_, [total](int c) { return c > total; });
+        }
+        const std::vector<std::string> entries = useListEntries(total);
+        for (int c : useCounts_) use_->addItem(fromCore(entries[static_cast<size_t>(c - 1)]));
+        const auto at = std::find(useCounts_.begin(), useCounts_.end(), inUse);
+        use_->setCurrentIndex(at == useCounts_.end() ? -1
+                                                     : static_cast<int>(at - useCounts_.begin()));
+        use_->setEnabled(total > 0);
     }
     const DrawDateLists& d = ws_.drawDates();
     for (auto [combo, dates, index] :
@@ -116,6 +143,30 @@ void DrawsToolBar::refresh() {
     fitWidths();
 }
 
+void DrawsToolBar::useTypedCount() {
+    const int total = ws_.drawCount();
+    if (total <= 0) return;
+    const QString text = use_->currentText();
+    // "Last Draw" is one; otherwise the first number typed or shown.
+    QString digits;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            digits += c;
+        else if (!digits.isEmpty())
+            break;
+    }
+    bool ok = false;
+    int count = digits.toInt(&ok);
+    if (!ok) count = text.contains(QStringLiteral("Last"), Qt::CaseInsensitive) ? 1 : 0;
+    if (count <= 0) {
+        refresh();  // nothing usable typed: the entry in use is shown again
+        return;
+    }
+    chooseDrawsInUse(ws_, std::clamp(count, 1, total) - 1);
+    refresh();
+    emit drawsInUseChanged();
+}
+
 void DrawsToolBar::fitWidths() {
     // Each box is as wide as its longest entry could be, whatever the font and
     // scale: the use list's longest entries are its last, and a date list holds
@@ -126,7 +177,7 @@ void DrawsToolBar::fitWidths() {
         for (const QString& t : samples) widest = std::max(widest, fm.horizontalAdvance(t));
         QStyleOptionComboBox opt;
         opt.initFrom(combo);
-        opt.editable = false;
+        opt.editable = combo->isEditable();
         const QSize content(widest + fm.horizontalAdvance(QLatin1Char('0')), fm.height());
         combo->setMinimumWidth(
             combo->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, content, combo).width());

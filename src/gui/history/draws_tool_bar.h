@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QToolBar>
+#include <vector>
 
 #include "core/session/workspace.h"
 
@@ -35,6 +36,13 @@ signals:
 private:
     // Widens the boxes and the button to their longest texts.
     void fitWidths();
+    // The count typed into "Use:" (a number, or an entry's text): puts that
+    // many draws in use, kept between 1 and the total.
+    void useTypedCount();
+
+    // The number of draws of each "Use:" entry: every count up to 30 draws;
+    // beyond, 1 to 10, rounded steps, the count in use and all draws.
+    std::vector<int> useCounts_;
 
     Workspace& ws_;
     QComboBox* use_;
