@@ -1,17 +1,23 @@
 #include "gui/history/draws_tool_bar.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QToolButton>
+#include <QWidgetAction>
 #include <algorithm>
 #include <utility>
 
+#include "core/history/draw_date.h"
 #include "core/session/draws_in_use.h"
 #include "gui/ui/qt_text.h"
 
@@ -58,7 +64,14 @@ DrawsToolBar::DrawsToolBar(Workspace& ws, QWidget* parent)
     toLabel_ = new QLabel(QStringLiteral("to"), datesGroup);
     to_ = new QComboBox(datesGroup);
     to_->setObjectName(QStringLiteral("toDates"));
-    for (QComboBox* c : {from_, to_}) c->setMaxVisibleItems(20);
+    for (QComboBox* c : {from_, to_}) {
+        c->setMaxVisibleItems(20);
+        // A date can be typed as well as chosen.
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+    }
+    fromCalendar_ = makeCalendar(from_, QStringLiteral("fromCalendar"));
+    toCalendar_ = makeCalendar(to_, QStringLiteral("toCalendar"));
     totalCaption_ = new QLabel(QStringLiteral("Total draws:"), totalGroup);
     total_ = new QLabel(totalGroup);
     total_->setObjectName(QStringLiteral("totalDraws"));
@@ -68,8 +81,10 @@ DrawsToolBar::DrawsToolBar(Workspace& ws, QWidget* parent)
     selectLayout->addWidget(select_);
     datesLayout->addWidget(fromLabel_);
     datesLayout->addWidget(from_);
+    datesLayout->addWidget(fromCalendar_);
     datesLayout->addWidget(toLabel_);
     datesLayout->addWidget(to_);
+    datesLayout->addWidget(toCalendar_);
     totalLayout->addWidget(totalCaption_);
     totalLayout->addWidget(total_);
     for (QWidget* w : {useGroup, selectGroup, datesGroup, totalGroup}) addWidget(w);
@@ -94,6 +109,15 @@ DrawsToolBar::DrawsToolBar(Workspace& ws, QWidget* parent)
     };
     connect(from_, &QComboBox::activated, this, dateChosen);
     connect(to_, &QComboBox::activated, this, dateChosen);
+    for (QComboBox* c : {from_, to_})
+        connect(c->lineEdit(), &QLineEdit::returnPressed, this, [this, c] {
+            const CalendarDate date = parseDateText(toCore(c->currentText()), ws_.dateOrder());
+            if (date.day == 0) {
+                refresh();  // no date typed: the chosen one is shown again
+                return;
+            }
+            chooseDay(c, dayNumber(date));
+        });
     refresh();
 }
 
@@ -103,21 +127,7 @@ void DrawsToolBar::refresh() {
         use_->clear();
         const int total = ws_.drawCount();
         const int inUse = useListSelection(ws_) + 1;
-        useCounts_.clear();
-        if (total <= 30) {
-            for (int i = 1; i <= total; ++i) useCounts_.push_back(i);
-        } else {
-            for (int i = 1; i <= 10; ++i) useCounts_.push_back(i);
-            for (int step : {15, 20, 25, 30, 40, 50, 75}) useCounts_.push_back(step);
-            for (int scale = 100; scale < total; scale *= 10)
-                for (int m : {1, 2, 3, 5})
-                    if (m * scale < total) useCounts_.push_back(m * scale);
-            if (inUse > 0) useCounts_.push_back(inUse);
-            useCounts_.push_back(total);
-            std::sort(useCounts_.begin(), useCounts_.end());
-            useCounts_.erase(std::unique(useCounts_.begin(), useCounts_.end()), useCounts_.end());
-            std::erase_if(useCounts_, [total](int c) { return c > total; });
-        }
+        useCounts_ = useListCounts(total, inUse);
         const std::vector<std::string> entries = useListEntries(total);
         for (int c : useCounts_) use_->addItem(fromCore(entries[static_cast<size_t>(c - 1)]));
         const auto at = std::find(useCounts_.begin(), useCounts_.end(), inUse);
@@ -136,11 +146,64 @@ void DrawsToolBar::refresh() {
     select_->setText(fromUtf8(selectDatesCaption(ws_)));
     select_->setEnabled(ws_.hasLottery() && (ws_.drawCount() > 0 || ws_.selectedDrawMode()));
     const bool on = ws_.selectedDrawMode();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{fromLabel_, from_, toLabel_, to_, totalCaption_, total_})
+    for (QWidget* w : std::initializer_list<QWidget*>{fromLabel_, from_, fromCalendar_, toLabel_,
+                                                      to_, toCalendar_, totalCaption_, total_})
         w->setEnabled(on);
     total_->setText(QString::number(ws_.drawCount()));
     fitWidths();
+}
+
+QToolButton* DrawsToolBar::makeCalendar(QComboBox* list, const QString& name) {
+    auto* button = new QToolButton(list->parentWidget());
+    button->setObjectName(name);
+    button->setToolTip(list == from_ ? QStringLiteral("Choose the first date in a calendar")
+                                     : QStringLiteral("Choose the last date in a calendar"));
+    button->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(button);
+    auto* calendar = new QCalendarWidget(menu);
+    calendar->setObjectName(name + QStringLiteral("Widget"));
+    calendar->setGridVisible(true);
+    auto* action = new QWidgetAction(menu);
+    action->setDefaultWidget(calendar);
+    menu->addAction(action);
+    button->setMenu(menu);
+    connect(menu, &QMenu::aboutToShow, this, [this, list, calendar] {
+        showInCalendar(list, calendar);
+        calendar->setFocus();
+    });
+    // A click, or Return on the day under the keyboard focus, takes the day.
+    auto take = [this, list, menu](QDate d) {
+        menu->close();
+        chooseDay(list, dayNumber(CalendarDate{d.day(), d.month(), d.year()}));
+    };
+    connect(calendar, &QCalendarWidget::clicked, this, take);
+    connect(calendar, &QCalendarWidget::activated, this, take);
+    return button;
+}
+
+void DrawsToolBar::showInCalendar(QComboBox* list, QCalendarWidget* calendar) const {
+    const DrawDateLists& d = ws_.drawDates();
+    const std::vector<int>& keys = list == from_ ? d.fromKeys : d.toKeys;
+    const int chosen = list == from_ ? d.fromIndex : d.toIndex;
+    auto toDate = [](int key) {
+        const CalendarDate c = dateOfDayNumber(key / 10);
+        return QDate(c.year, c.month, c.day);
+    };
+    if (keys.empty()) return;
+    const auto [lowest, highest] = std::minmax_element(keys.begin(), keys.end());
+    calendar->setDateRange(toDate(*lowest), toDate(*highest));
+    if (chosen >= 0) calendar->setSelectedDate(toDate(keys[static_cast<size_t>(chosen)]));
+}
+
+void DrawsToolBar::chooseDay(QComboBox* list, int day) {
+    const DrawDateLists& d = ws_.drawDates();
+    const bool first = list == from_;
+    const int index = dateListIndexForDay(first ? d.fromKeys : d.toKeys, day, first);
+    if (index < 0) return;
+    chooseSelectedDates(ws_, first ? index : d.fromIndex, first ? d.toIndex : index);
+    refresh();
+    emit drawsInUseChanged();
 }
 
 void DrawsToolBar::useTypedCount() {

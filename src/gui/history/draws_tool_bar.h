@@ -5,9 +5,11 @@
 
 #include "core/session/workspace.h"
 
+class QCalendarWidget;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QToolButton;
 
 namespace sorvanta::gui {
 
@@ -27,6 +29,8 @@ public:
     QPushButton* selectDatesButton() const { return select_; }
     QComboBox* fromList() const { return from_; }
     QComboBox* toList() const { return to_; }
+    QToolButton* fromCalendarButton() const { return fromCalendar_; }
+    QToolButton* toCalendarButton() const { return toCalendar_; }
     QLabel* totalLabel() const { return total_; }
 
 signals:
@@ -40,9 +44,19 @@ private:
     // many draws in use, kept between 1 and the total.
     void useTypedCount();
 
-    // The number of draws of each "Use:" entry: every count up to 30 draws;
-    // beyond, 1 to 10, rounded steps, the count in use and all draws.
+    // A date typed into "Draws from" or "to", or picked in its calendar: the
+    // draw of that day, or the nearest on the list's side of it.
+    void chooseDay(QComboBox* list, int day);
+    // The calendar of a date list: a button beside it that drops a calendar
+    // down over the dates of the list.
+    QToolButton* makeCalendar(QComboBox* list, const QString& name);
+    // Shows the list's dates and chosen entry in its calendar.
+    void showInCalendar(QComboBox* list, QCalendarWidget* calendar) const;
+
+    // The number of draws of each "Use:" entry (useListCounts).
     std::vector<int> useCounts_;
+    QToolButton* fromCalendar_ = nullptr;
+    QToolButton* toCalendar_ = nullptr;
 
     Workspace& ws_;
     QComboBox* use_;
