@@ -122,7 +122,8 @@ std::vector<int> useListCounts(int drawCount, int statsRange) {
         return counts;
     }
     for (int i = 1; i <= 10; ++i) counts.push_back(i);
-    for (int step : {15, 20, 25, 30, 40, 50, 75}) counts.push_back(step);
+    for (int step : {15, 20, 25, 30, 40, 50, 75})
+        if (step < drawCount) counts.push_back(step);
     for (long long scale = 100; scale < drawCount; scale *= 10)
         for (int m : {1, 2, 3, 5})
             if (m * scale < drawCount) counts.push_back(static_cast<int>(m * scale));

@@ -62,6 +62,8 @@ TEST(UseList, CountsStayShortAtAnyLength) {
     std::vector<int> thirty(30);
     for (int i = 0; i < 30; ++i) thirty[static_cast<size_t>(i)] = i + 1;
     EXPECT_EQ(useListCounts(30, 7), thirty);
+    EXPECT_EQ(useListCounts(45, 45),
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 25, 30, 40, 45}));
     EXPECT_EQ(useListCounts(250, 137),
               (std::vector<int>{1,  2,  3,  4,  5,  6,  7,   8,   9,   10, 15,
                                 20, 25, 30, 40, 50, 75, 100, 137, 200, 250}));
