@@ -4,10 +4,13 @@
 #include <QComboBox>
 #include <QDate>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -22,6 +25,28 @@
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
+namespace {
+
+// A small calendar page: a red band over a grid of days, in the palette's ink.
+QIcon calendarIcon(const QPalette& palette) {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF page(3.5, 5.5, 25, 23);
+    p.setPen(QPen(palette.color(QPalette::ButtonText), 2));
+    p.setBrush(palette.color(QPalette::Base));
+    p.drawRoundedRect(page, 2, 2);
+    p.fillRect(QRectF(4.5, 6.5, 23, 6), QColor(0xD6, 0x3A, 0x3A));
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette.color(QPalette::ButtonText));
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) p.drawRect(QRectF(7 + c * 5.5, 15 + r * 4.3, 3, 2.6));
+    p.end();
+    return QIcon(pm);
+}
+
+}  // namespace
 
 DrawsToolBar::DrawsToolBar(Workspace& ws, QWidget* parent)
     : QToolBar(QStringLiteral("Draws Tool Bar"), parent), ws_(ws) {
@@ -79,12 +104,18 @@ DrawsToolBar::DrawsToolBar(Workspace& ws, QWidget* parent)
     useLayout->addWidget(useLabel);
     useLayout->addWidget(use_);
     selectLayout->addWidget(select_);
+    // Each calendar button sits close against its list.
+    auto withCalendar = [&](QComboBox* list, QToolButton* button) {
+        auto* pair = new QHBoxLayout;
+        pair->setSpacing(1);
+        pair->addWidget(list);
+        pair->addWidget(button);
+        datesLayout->addLayout(pair);
+    };
     datesLayout->addWidget(fromLabel_);
-    datesLayout->addWidget(from_);
-    datesLayout->addWidget(fromCalendar_);
+    withCalendar(from_, fromCalendar_);
     datesLayout->addWidget(toLabel_);
-    datesLayout->addWidget(to_);
-    datesLayout->addWidget(toCalendar_);
+    withCalendar(to_, toCalendar_);
     totalLayout->addWidget(totalCaption_);
     totalLayout->addWidget(total_);
     for (QWidget* w : {useGroup, selectGroup, datesGroup, totalGroup}) addWidget(w);
@@ -158,8 +189,11 @@ QToolButton* DrawsToolBar::makeCalendar(QComboBox* list, const QString& name) {
     button->setObjectName(name);
     button->setToolTip(list == from_ ? QStringLiteral("Choose the first date in a calendar")
                                      : QStringLiteral("Choose the last date in a calendar"));
-    button->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    button->setIcon(calendarIcon(palette()));
     button->setPopupMode(QToolButton::InstantPopup);
+    button->setAutoRaise(true);
+    // No menu arrow: the button is as narrow as its picture.
+    button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     auto* menu = new QMenu(button);
     auto* calendar = new QCalendarWidget(menu);
     calendar->setObjectName(name + QStringLiteral("Widget"));
@@ -255,7 +289,10 @@ void DrawsToolBar::fitWidths() {
         useSamples << t + QLatin1Char('0');
     }
     fit(use_, useSamples);
-    QStringList dateSamples{QStringLiteral("00/00/0000-0")};
+    // A date carries its draw of the day ("-2") only where a day has several draws.
+    const bool severalADay = ws_.hasLottery() && ws_.lottery().multipleDailyDraws != 0;
+    QStringList dateSamples{severalADay ? QStringLiteral("00/00/0000-0")
+                                        : QStringLiteral("00/00/0000")};
     for (QComboBox* c : {from_, to_})
         for (int i = 0; i < std::min(c->count(), 2); ++i) dateSamples << c->itemText(i);
     fit(from_, dateSamples);
