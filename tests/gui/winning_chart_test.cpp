@@ -91,6 +91,7 @@ public:
     QPageSize pageSize{QPageSize::A4};
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     int pages = 0;
+    QStringList pageLabels;
     bool choosePrinter(QWidget*, QPrinter& printer) override {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
@@ -103,7 +104,10 @@ public:
         return true;
     }
     void jobStarted(QWidget*, const QString&, const QString&, const QString&) override {}
-    void pageStarting(const QString&) override { ++pages; }
+    void pageStarting(const QString& label) override {
+        ++pages;
+        pageLabels << label;
+    }
     bool cancelled() override { return false; }
     void jobEnded() override {}
 };
@@ -314,6 +318,60 @@ private slots:
         child<QPushButton>(chart, "cancelButton")->click();
     }
 
+    // "Ne&xt Set" makes an empty set after the last; OK drops it instead of
+    // refusing it, and a new set starts with both limits at the balls drawn.
+    void anEmptySetLeftByNextSetIsDropped() {
+        DataFolder data;
+        data.add("uk649", "UK Lotto", 49, 6, 1, 40);
+        Program p;
+        QVERIFY(p.startOn(data, "uk649"));
+        CKelNumbers* chart = openEditor(p, cat::kNumberSets);
+        QVERIFY(chart);
+        QCOMPARE(child<QSpinBox>(chart, "noMoreThanSpin")->value(), 6);
+        QCOMPARE(child<QSpinBox>(chart, "atLeastSpin")->value(), 6);
+        for (int n : {4, 8, 15, 16, 23, 42, 45}) clickBar(chart, barOfNumber(chart, n));
+        child<QPushButton>(chart, "nextSetButton")->click();
+        QCOMPARE(chart->setIndex(), 1);
+        QCOMPARE(child<QSpinBox>(chart, "atLeastSpin")->value(), 6);
+        child<QPushButton>(chart, "previousSetButton")->click();
+        QCOMPARE(chart->setIndex(), 0);
+        child<QPushButton>(chart, "okButton")->click();
+        QVERIFY(p.prompt.log.empty());
+        QVERIFY(!chart->isVisible());
+        QCOMPARE(p.ws().filterSet().numberSets.size(), size_t(1));
+        QCOMPARE(p.ws().filterSet().numberSets[0].memberCount(), 7);
+        QCOMPARE(p.ws().filterSet().numberSets[0].min, 6);
+    }
+
+    // One limit of number sets, said where sets are made: "Ne&xt Set" past the
+    // last set a filter set holds, and "&Add Lines" with more lines than fit.
+    void theNumberSetLimitIsSaidWhereSetsAreMade() {
+        DataFolder data;
+        data.add("uk649", "UK Lotto", 49, 6, 1, 40);
+        Program p;
+        QVERIFY(p.startOn(data, "uk649"));
+        auto& s = sorvanta::testing::state(p.ws());
+        for (int i = 0; i < 40; ++i)
+            s.filterSet.lines.append(
+                Line{{static_cast<std::uint8_t>(i + 1), 42, 43, 44, 45, 46}, {0, 0}});
+        s.lineCount = s.filterSet.lines.count();
+        CKelNumbers* chart = openEditor(p, cat::kNumberSets);
+        QVERIFY(chart);
+        child<QPushButton>(chart, "addLinesButton")->click();
+        QCOMPARE(chart->edited().numberSets.size(), size_t(kMaxNumberSets));
+        QVERIFY(p.prompt.saw(numberSetLimitMessage() + " 32 of the 40 lines became number sets."));
+        for (int i = 0; i < kMaxNumberSets - 1; ++i)
+            child<QPushButton>(chart, "nextSetButton")->click();
+        QCOMPARE(chart->setIndex(), kMaxNumberSets - 1);
+        p.prompt.log.clear();
+        child<QPushButton>(chart, "nextSetButton")->click();
+        QCOMPARE(chart->setIndex(), kMaxNumberSets - 1);
+        QCOMPARE(p.prompt.log.size(), size_t(1));
+        QCOMPARE(p.prompt.log.back().text, numberSetLimitMessage());
+        child<QPushButton>(chart, "okButton")->click();
+        QCOMPARE(p.ws().filterSet().numberSets.size(), size_t(kMaxNumberSets));
+    }
+
     void hotNumberSetsFromTheClipboardAndTheHistory() {
         DataFolder data;
         data.add("ca649", "Canada Lotto", 49, 6, 1, 60);
@@ -403,6 +461,7 @@ private slots:
             // Printed on one A4 page.
             child<QPushButton>(chart, "printButton")->click();
             QCOMPARE(pdf->pages, 1);
+            QCOMPARE(pdf->pageLabels, QStringList{QStringLiteral("Printing bar chart")});
             QVERIFY(QFile(pdf->file).size() > 1000);
             // A page too small for the chart abandons the printout with its message.
             pdf->pageSize = QPageSize(QPageSize::A5);

@@ -154,10 +154,14 @@ NumberSet& editedNumberSet(FilterChoice& choice, const NumberEditorContext& ctx)
     while (choice.numberSets.size() <= i) {
         NumberSet s;
         s.max = ctx.ballsDrawn;
-        s.min = 1;
+        s.min = ctx.ballsDrawn;
         choice.numberSets.push_back(s);
     }
     return choice.numberSets[i];
+}
+
+void dropEmptyNumberSets(FilterChoice& choice) {
+    std::erase_if(choice.numberSets, [](const NumberSet& s) { return s.memberCount() == 0; });
 }
 
 bool barSelected(const FilterChoice& c, const NumberEditorContext& ctx, const ChartBar& bar) {
@@ -350,8 +354,15 @@ std::string editorSummary(const FilterChoice& c, const NumberEditorContext& ctx,
     return text;
 }
 
+std::string numberSetLimitMessage() {
+    return strprintf("A filter set holds at most %d number sets: a build tests each as one rule.",
+                     kMaxNumberSets);
+}
+
 std::optional<std::string> editorCheck(const FilterChoice& c, const NumberEditorContext& ctx) {
     if (ctx.kind == NumberEditorKind::NumberSet) {
+        if (c.numberSets.size() > static_cast<size_t>(kMaxNumberSets))
+            return numberSetLimitMessage();
         for (size_t i = 0; i < c.numberSets.size(); ++i)
             if (c.numberSets[i].position == 0 &&
                 c.numberSets[i].memberCount() < c.numberSets[i].min)

@@ -292,7 +292,7 @@ void CKelNumbers::buildControls() {
     limits->addStretch(1);
     if (ctx_.kind == NumberEditorKind::Bonus) {
         auto* text = new QLabel(
-            tr("Select bonus balls to be used in building lottery entires.\nIf no bonus balls are "
+            tr("Select bonus balls to be used in building lottery entries.\nIf no bonus balls are "
                "selected, Vandor will draw from\nthe full range of bonus ball values to build "
                "lottery entries."),
             this);
@@ -485,6 +485,11 @@ void CKelNumbers::chooseBall(int position) {
 void CKelNumbers::chooseSet(int index) {
     if (ctx_.kind == NumberEditorKind::NumberSet) {
         if (index < 0) return;
+        if (index >= kMaxNumberSets) {
+            const auto own = ownModal();
+            ws_.prompt().inform(numberSetLimitMessage(), MessageIcon::Warning);
+            return;
+        }
         ctx_.setIndex = index;
         NumberSet& s = editedNumberSet(edited_, ctx_);
         ball_ = s.position;
@@ -610,8 +615,17 @@ void CKelNumbers::loadWinningSet(int i) {
 
 void CKelNumbers::addLines() {
     if (ctx_.kind != NumberEditorKind::NumberSet) return;
-    addLinesAsSets(edited_, ctx_, ws_.filterSet().lines);
+    const int added = addLinesAsSets(edited_, ctx_, ws_.filterSet().lines);
     refresh();
+    // The lines that found no set: the filter set is full.
+    const std::int64_t wanted = ws_.filterSet().lines.count();
+    if (added < wanted) {
+        const auto own = ownModal();
+        ws_.prompt().inform(
+            numberSetLimitMessage() + strprintf(" %d of the %lld lines became number sets.", added,
+                                                static_cast<long long>(wanted)),
+            MessageIcon::Warning);
+    }
 }
 
 void CKelNumbers::print() {
@@ -624,14 +638,15 @@ void CKelNumbers::accept() {
         CKelDlg::accept();
         return;
     }
-    if (auto message = editorCheck(edited_, ctx_)) {
+    // A number set left empty by "Ne&xt Set" is not kept, and not checked.
+    FilterChoice kept = edited_;
+    if (ctx_.kind == NumberEditorKind::NumberSet) dropEmptyNumberSets(kept);
+    if (auto message = editorCheck(kept, ctx_)) {
         const auto own = ownModal();
         ws_.prompt().inform(*message, MessageIcon::Warning);
         return;
     }
-    // A number set left empty by "Ne&xt Set" is not kept.
-    if (ctx_.kind == NumberEditorKind::NumberSet)
-        std::erase_if(edited_.numberSets, [](const NumberSet& s) { return s.memberCount() == 0; });
+    edited_ = kept;
     edited_.syncNumberFilterSwitches();
     applyNumberFilterEdit(ws_, ctx_.kind, edited_);
     emit applied(ctx_.kind);
