@@ -86,12 +86,7 @@ bool HistoryMerge::commit() {
         previous = key;
     }
     merged = std::move(sorted);
-    if (!saveHistory(fs_, prompt_, lot_, dateOrder_, merged)) return false;
-    if (lot_.playDays() != 0)
-        merged.erase(
-            std::remove_if(merged.begin(), merged.end(),
-                           [&](const DrawRecord& d) { return !isPlayDay(lot_, d, dateOrder_); }),
-            merged.end());
+    if (!saveHistoryInUse(fs_, prompt_, lot_, dateOrder_, merged)) return false;
     draws_ = std::move(merged);
     return true;
 }

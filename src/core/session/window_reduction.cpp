@@ -38,6 +38,7 @@ bool WindowReduction::canReduce() const {
 
 bool WindowReduction::start(const ReductionRequest& request, WindowReductionCallbacks callbacks,
                             std::optional<std::uint32_t> seed, int threads) {
+    const LinesChange announce(ws_);
     if (!canReduce()) return false;
     const LotteryDefinition& lot = ws_.lottery();
     if (!isValidRequest(request, lot.ballsDrawn)) return false;
@@ -94,6 +95,7 @@ void WindowReduction::stop() {
 }
 
 WindowReductionEnd WindowReduction::finish() {
+    const LinesChange announce(ws_);
     WindowReductionEnd end;
     if (!active_) return end;
     WorkspaceState& s = st(ws_);
@@ -183,6 +185,7 @@ bool WindowReduction::guaranteeChoiceAvailable() const {
 }
 
 bool WindowReduction::chooseLevel(int index) {
+    const LinesChange announce(ws_);
     if (!guaranteeChoiceAvailable() || index < 0 || index >= static_cast<int>(levels_.size()))
         return false;
     WorkspaceState& s = st(ws_);
@@ -255,6 +258,7 @@ bool WindowReduction::startImprovement(const ImprovementRequest& request,
 }
 
 WindowImprovementEnd WindowReduction::finishImprovement() {
+    const LinesChange announce(ws_);
     WindowImprovementEnd end;
     if (!improving_) return end;
     improveTask_.join();
@@ -304,6 +308,7 @@ bool WindowReduction::restore() {
 }
 
 bool restoreFullList(Workspace& ws, BonusAssignment* bonus) {
+    const LinesChange announce(ws);
     WorkspaceState& s = st(ws);
     if (s.reductionState == 0 || s.secondSet.lines.empty()) return false;
     s.filterSet.lines.moveFrom(s.secondSet.lines);

@@ -267,6 +267,12 @@ void CKelFilt::updateButtons() {
     filters_->setEnabled(!busy_);
 }
 
+void CKelFilt::linesChanged() {
+    updateSummary();
+    updateButtons();
+    emit stateChanged();
+}
+
 void CKelFilt::setButtonAction(Button b, std::function<void()> action) {
     actions_[static_cast<size_t>(b)] = std::move(action);
     updateButtons();

@@ -124,6 +124,8 @@ protected:
     // WorkspaceObserver: the counter stops while the draws it reads change.
     bool pauseLineCounter(bool withLastDraw) override;
     void resumeLineCounter() override { restartLineCounter(); }
+    // WorkspaceObserver: the buttons and the line count follow the current lines.
+    void linesChanged() override;
     void showEvent(QShowEvent* event) override;
 
 private:
