@@ -179,6 +179,23 @@ bool WindowReduction::resultsInForce() const {
            ws_.lineCount() == reducedCount_ && ws_.filterSet().lines.count() == reducedCount_;
 }
 
+std::optional<ResultsInput> WindowReduction::reducedListResults() const {
+    if (active_ || improving_ || ws_.reductionState() == 0 || ws_.secondSet().lines.empty() ||
+        ws_.filterSet().lines.empty())
+        return std::nullopt;
+    if (resultsInForce()) return results_;
+    const LotteryDefinition& lot = ws_.lottery();
+    ResultsInput r;
+    r.fullCount = ws_.secondSet().lines.count();
+    r.reducedCount = ws_.filterSet().lines.count();
+    PairRunner runner;
+    r.stats = computeReductionStats(ws_.secondSet().lines, ws_.filterSet().lines, lot.ballsDrawn,
+                                    lot.highestNumber, &runner);
+    r.ballsDrawn = lot.ballsDrawn;
+    r.fromReduction = true;
+    return r;
+}
+
 bool WindowReduction::guaranteeChoiceAvailable() const {
     return resultsInForce() && resultsTexts(results_).reducedGuaranteeEnabled && !levels_.empty() &&
            !minimumListCopy_.empty();
