@@ -132,7 +132,8 @@ template <typename LineAt>
 ReductionStats computeStats(std::size_t fullCount, LineAt lineAt, const std::vector<Line>& reduced,
                             int ballsDrawn, int highestNumber, PairRunner* runner,
                             StatsMethod method, StatsScratch* scratch,
-                            const std::function<void()>* tick = nullptr) {
+                            const std::function<void()>* tick = nullptr,
+                            const std::atomic<bool>* running = nullptr) {
     if (method == StatsMethod::Auto)
         method = reduced.size() <= 768 ? StatsMethod::Compare : StatsMethod::Subsets;
 
@@ -150,6 +151,11 @@ ReductionStats computeStats(std::size_t fullCount, LineAt lineAt, const std::vec
     StatsAccumulator parts[2];
     const bool parallel = runner && runner->parallel() && fullCount >= 1024;
     constexpr std::size_t kTickLines = std::size_t{1} << 16;
+    // How often a stoppable count looks at its flag.
+    constexpr std::size_t kStopLines = 4096;
+    auto stopped = [running] {
+        return running && !running->load(std::memory_order_relaxed);
+    };
     auto work = [&](int half) {
         const std::size_t from = half == 0 ? 0 : fullCount / 2;
         const std::size_t to = half == 0 ? fullCount / 2 : fullCount;
@@ -162,7 +168,10 @@ ReductionStats computeStats(std::size_t fullCount, LineAt lineAt, const std::vec
             for (std::size_t i = from; i < to; ++i) {
                 index->exactCounts(lineAt(i), cnt);
                 acc.add(cnt);
-                if (t && (i - from + 1) % kTickLines == 0) (*t)();
+                if ((i - from + 1) % kStopLines == 0) {
+                    if (t && (i - from + 1) % kTickLines == 0) (*t)();
+                    if (stopped()) break;
+                }
             }
         } else {
             constexpr std::size_t kChunk = 4096;
@@ -173,6 +182,8 @@ ReductionStats computeStats(std::size_t fullCount, LineAt lineAt, const std::vec
                 for (std::size_t k = 0; k < n; ++k) masks[k] = lineAt(i + k).mask();
                 compareWithAll(masks, n, reducedMasks.data(), reducedMasks.size(), acc);
                 if (t && (i - from + kChunk) % kTickLines == 0) (*t)();
+                static_assert(kChunk == kStopLines);
+                if (stopped()) break;
             }
         }
     };
@@ -192,10 +203,11 @@ ReductionStats computeStats(std::size_t fullCount, LineAt lineAt, const std::vec
 ReductionStats computeReductionStats(const std::vector<Line>& full,
                                      const std::vector<Line>& reduced, int ballsDrawn,
                                      int highestNumber, PairRunner* runner, StatsMethod method,
-                                     StatsScratch* scratch, const std::function<void()>* tick) {
+                                     StatsScratch* scratch, const std::function<void()>* tick,
+                                     const std::atomic<bool>* running) {
     return computeStats(
         full.size(), [&](std::size_t i) -> const Line& { return full[i]; }, reduced, ballsDrawn,
-        highestNumber, runner, method, scratch, tick);
+        highestNumber, runner, method, scratch, tick, running);
 }
 
 ReductionStats computeReductionStats(const LineList& full, const LineList& reduced, int ballsDrawn,
