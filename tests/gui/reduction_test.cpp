@@ -369,6 +369,32 @@ private slots:
         QTRY_VERIFY(!r->resultsDialog());
     }
 
+    // Closing the program while a reduction runs: Yes stops it at once and no
+    // progress or results window outlives the main window.
+    void closingDuringAReductionStopsIt() {
+        DataFolder data;
+        data.add("uk649", "Lotto", 49, 6, 1, 30);
+        Program p;
+        QVERIFY(p.startOn(data, "uk649"));
+        p.frame().show();
+        CKelFilt* w = window(p);
+        ReductionController* r = controller(p);
+        buildList(p);
+        answerSetup([](CKelPerm* d) { choosePasses(d, 100000); });
+        w->button(CKelFilt::ReduceButton)->click();
+        QVERIFY(r->running());
+        QVERIFY(r->progressDialog());
+        p.prompt.log.clear();
+        p.prompt.queue(Answer::Yes);
+        QVERIFY(p.frame().close());
+        QCOMPARE(p.prompt.log.size(), size_t{1});
+        QVERIFY(!r->running());
+        QVERIFY(!w->busy());
+        QVERIFY(!r->resultsDialog() || !r->resultsDialog()->isVisible());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY2(!top->isVisible(), qPrintable(top->objectName() + top->windowTitle()));
+    }
+
     void minimumListLevelsMatchTheCommandLine() {
         DataFolder data;
         data.add("uk649", "Lotto", 49, 6, 1, 30);

@@ -522,6 +522,12 @@ void CKelFilt::buildProgress(quint64 generation, int percent, std::int64_t found
     ball_->turn();
 }
 
+void CKelFilt::stopBuildForClose() {
+    closing_ = true;
+    statsDone_ = nullptr;
+    if (build_.running()) build_.stop();
+}
+
 void CKelFilt::buildFinished(quint64 generation) {
     if (generation != buildGeneration_) return;
     if (progress_) {
@@ -533,7 +539,7 @@ void CKelFilt::buildFinished(quint64 generation) {
     setBusy(false);
     rebuildFilterList();  // sets without members are gone
     updateSummary();
-    if (result.bonus && *result.bonus == BonusAssignment::NeedChoice && bonusChoice_)
+    if (result.bonus && *result.bonus == BonusAssignment::NeedChoice && bonusChoice_ && !closing_)
         bonusChoice_();
     emit stateChanged();
     if (auto done = std::exchange(statsDone_, nullptr)) done();

@@ -140,7 +140,7 @@ void ReductionController::runFinished(quint64 generation) {
     filters_.ball()->rest();
     filters_.setBusy(false);
     linesChanged();
-    if (end.outcome == ReductionOutcome::Reduced) showResults();
+    if (end.outcome == ReductionOutcome::Reduced && !frame_.closing()) showResults();
     emit finished();
 }
 
@@ -334,6 +334,7 @@ void ReductionCommands::start(CommandContext& c) {
     CMainFrame& frame = c.frame();
     CKelFilt& w = *frame.filtersWindow();
     auto* controller = new ReductionController(frame, c.workspace(), w, &frame);
+    frame.addWorkStop([controller] { controller->stop(); });
     w.setButtonAction(CKelFilt::ReduceButton, [controller] { controller->reduce(); });
     w.setButtonAction(CKelFilt::RestoreButton, [controller] { controller->restore(); });
 }
