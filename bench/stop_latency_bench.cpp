@@ -130,6 +130,10 @@ void report(benchmark::State& state, const char* what, double longest, const std
 const std::vector<std::chrono::milliseconds> kStops = {
     std::chrono::milliseconds(300), std::chrono::milliseconds(1500),
     std::chrono::milliseconds(4000), std::chrono::milliseconds(9000)};
+// The walks are fast: they are stopped early to meet them running.
+const std::vector<std::chrono::milliseconds> kEarlyStops = {
+    std::chrono::milliseconds(20), std::chrono::milliseconds(100), std::chrono::milliseconds(250),
+    std::chrono::milliseconds(500)};
 
 void BM_StopBuild(benchmark::State& state) {
     FilterSet set;
@@ -155,7 +159,7 @@ void BM_StopBuild(benchmark::State& state) {
         w.stop = [&] { run.stop(); };
         w.end = [&] { run.finish(prompt, lottery()); };
         std::string each;
-        report(state, "build of 6/59", stopLatency(w, kStops, each), each);
+        report(state, "build of 6/59", stopLatency(w, kEarlyStops, each), each);
     }
 }
 
@@ -171,7 +175,7 @@ void BM_StopCount(benchmark::State& state) {
         // return, which the destructor's join waits for.
         double longest = 0;
         std::string each;
-        for (auto delay : kStops) {
+        for (auto delay : kEarlyStops) {
             auto counter = std::make_unique<LineCounter>();
             std::promise<void> counted;
             LineCounterCallbacks cb;
