@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -45,6 +46,44 @@ TEST_F(Hardening, AWriterFailsWhileAnotherProgramHoldsTheDataFolder) {
     const CliRun run = cli({"history", "import", "demo.txt"}, shortWait);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_FALSE(std::filesystem::exists(data() / kDataFolderLockName));
+}
+
+// Only a lock another program holds is worth waiting for; a lock file that
+// cannot be made names the file and the system's reason, without "try again".
+TEST_F(Hardening, ALockThatCannotBeTakenSaysWhatFailed) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(cli({"history", "export", "demo.txt"}).status, 0);
+    const fs::path lock = data() / kDataFolderLockName;
+    const struct {
+        const char* name;
+        bool heldByAnother;
+        std::function<void()> plant;
+        const char* expected;
+    } cases[] = {
+        {"held by another program", true, [] {},
+         "is in use by another Sorvanta program; try again"},
+        {"a folder in its place", false, [&] { fs::create_directory(lock); }, "Is a directory"},
+        {"a symbolic link in its place", false,
+         [&] { fs::create_symlink(data() / "elsewhere", lock); },
+         "Too many levels of symbolic links"},
+    };
+    const std::map<std::string, std::string> shortWait = {{"SORVANTA_LOCK_WAIT_MS", "100"}};
+    for (const auto& c : cases) {
+        DataFolderLock held;
+        if (c.heldByAnother) {
+            ASSERT_TRUE(held.acquire(data().string(), 0)) << held.error();
+        }
+        c.plant();
+        const CliRun run = cli({"history", "import", "demo.txt"}, shortWait);
+        held.release();
+        fs::remove(lock);
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_NE(run.err.find(c.expected), std::string::npos) << c.name << ": " << run.err;
+        if (!c.heldByAnother) {
+            EXPECT_EQ(run.err.find("try again"), std::string::npos) << c.name << ": " << run.err;
+            EXPECT_NE(run.err.find(lock.string()), std::string::npos) << c.name << ": " << run.err;
+        }
+    }
 }
 
 // Two imports at once into one lottery: the second waits for the first, and

@@ -1,12 +1,18 @@
 // Start-up of the desktop program: the stored lottery, the chooser, the
 // command-line file, and the ends of the start-up.
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <functional>
 
 #include "core/base/numbered_strings.h"
 #include "core/base/profile_file.h"
+#include "core/history/history_file.h"
+#include "core/lottery/lottery_file.h"
+#include "core/session/current_lottery.h"
 #include "core/session/data_folder.h"
 #include "gui/history/draws_tool_bar.h"
 #include "gui/lottery/open_lottery_dialog.h"
@@ -171,6 +177,68 @@ private slots:
         qunsetenv("SORVANTA_LOCK_WAIT_MS");
     }
 
+    // A lock file that cannot be made is not "in use": the question says what
+    // stands in the way instead.
+    void aLockFileThatCannotBeMadeSaysWhy() {
+        qputenv("SORVANTA_LOCK_WAIT_MS", "0");
+        const struct {
+            const char* name;
+            std::function<void(const QString& lockPath)> plant;
+            const char* why;
+        } cases[] = {
+            {"a folder", [](const QString& p) { QDir().mkpath(p); }, "is not a file"},
+            {"a symbolic link",
+             [](const QString& p) { QFile::link(QStringLiteral("/nonexistent/x"), p); },
+             "is a symbolic link"},
+        };
+        for (const auto& c : cases) {
+            DataFolder data;
+            data.add("uk659", "UK Lotto", 59, 6, 1, 3);
+            c.plant(data.path() + QLatin1Char('/') + QLatin1String(kDataFolderLockName));
+            Program quits;
+            quits.prompt.queueChoice(1);
+            QVERIFY2(!quits.startOn(data, "uk659"), c.name);
+            QVERIFY2(!quits.prompt.log.empty(), c.name);
+            const std::string& text = quits.prompt.log.front().text;
+            QVERIFY2(text.find(c.why) != std::string::npos, text.c_str());
+            QVERIFY2(text.find("in use") == std::string::npos, text.c_str());
+        }
+        qunsetenv("SORVANTA_LOCK_WAIT_MS");
+    }
+
+    // A second start on a folder this user's program runs on hands its file to
+    // that program, which opens it; the question is left for other holders.
+    void aSecondStartHandsItsFileToTheRunningProgram() {
+        qputenv("SORVANTA_LOCK_WAIT_MS", "0");
+        DataFolder data;
+        data.add("uk659", "UK Lotto", 59, 6, 1, 3);
+        data.add("uk649", "Lotto 649", 49, 6, 1, 3);
+        Program running;
+        QVERIFY(running.startOn(data, "uk659"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("com.vandor.Sorvanta"));
+        QCOMPARE(QString::fromLatin1(running.ws().lottery().name), QStringLiteral("UK Lotto"));
+        {
+            Program second;
+            QVERIFY(!second.start(data.path(), data.path() + QStringLiteral("/uk649.hst")));
+            QVERIFY(second.app->handedOver());
+            QCOMPARE(second.app->exitCode(), 0);
+            QVERIFY(second.prompt.log.empty());  // no read-only question
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLatin1(running.ws().lottery().name),
+                                  QStringLiteral("Lotto 649"), 20000);
+        // A name no lottery of the folder has: said, and the lottery stays.
+        {
+            Program second;
+            QVERIFY(!second.start(data.path(), QStringLiteral("/elsewhere/nosuch.kel")));
+            QVERIFY(second.app->handedOver());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(
+            running.prompt.saw("No lottery of the data folder matches nosuch.kel."), 20000);
+        QCOMPARE(QString::fromLatin1(running.ws().lottery().name), QStringLiteral("Lotto 649"));
+        running.frame().close();
+        qunsetenv("SORVANTA_LOCK_WAIT_MS");
+    }
+
     void playDaysShowInTheTitle() {
         DataFolder data;
         auto lot = data.add("uk659", "UK Lotto", 59, 6, 1, 3);
@@ -182,6 +250,60 @@ private slots:
         QCOMPARE(p.frame().windowTitle(),
                  QStringLiteral("Sorvanta - UK Lotto <%1 %2 only>")
                      .arg(l.dayName(3, QLocale::ShortFormat), l.dayName(6, QLocale::ShortFormat)));
+    }
+
+    // A history whose newest record is damaged: the program opens with every
+    // other draw, its message box names the file, the count and the copy.
+    void aDamagedHistoryRecordIsLeftOutAndSaid() {
+        DataFolder data;
+        data.add("uk659", "UK Lotto", 59, 6, 1, 6);
+        const QString hst = data.path() + QStringLiteral("/uk659.hst");
+        QFile file(hst);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray original = file.readAll();
+        file.seek(0);
+        file.write("x");
+        file.close();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray damaged = file.readAll();
+        file.close();
+        Program p;
+        QVERIFY(p.startOn(data, "uk659"));
+        QCOMPARE(p.ws().drawCount(), 5);
+        const std::string path = hst.toStdString();
+        QVERIFY(p.prompt.saw(strprintf(kHistoryDamagedKept, path.c_str(), "1 damaged record was", 5,
+                                       (path + ".damaged").c_str())));
+        QFile copy(hst + QStringLiteral(".damaged"));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), damaged);
+        QVERIFY(damaged != original);
+    }
+
+    // The file argument names its lottery in any case; one that names no
+    // lottery is said, and a copied lottery file is kept.
+    void theArgumentIsMatchedInAnyCaseAndACopyIsKept() {
+        DataFolder data;
+        data.add("uk659", "UK Lotto", 59, 6, 1, 3);
+        data.add("ca649", "Canada Lotto", 49, 6, 1, 3);
+        {
+            Program p;
+            QVERIFY(p.startOn(data, "ca649", QStringLiteral("/somewhere/UK659.HST")));
+            QCOMPARE(p.frame().windowTitle(), QStringLiteral("Sorvanta - UK Lotto"));
+            QVERIFY(p.prompt.log.empty());
+        }
+        QVERIFY(QFile::copy(data.path() + QStringLiteral("/uk659.kel"),
+                            data.path() + QStringLiteral("/uk659x.kel")));
+        {
+            Program p;
+            // The copy is not used: the chooser opens, and is cancelled.
+            onNextModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+            QVERIFY(!p.startOn(data, "uk659x", QStringLiteral("/somewhere/xx649.hst")));
+            QVERIFY(
+                p.prompt.saw(strprintf(kNoLotteryOfArgument, "/somewhere/xx649.hst", "xx649.kel")));
+            const std::string copy = (data.path() + QStringLiteral("/uk659x.kel")).toStdString();
+            QVERIFY(p.prompt.saw(strprintf(kLotteryFileOfOtherStem, copy.c_str(), "uk659.hst")));
+            QVERIFY(QFile::exists(data.path() + QStringLiteral("/uk659x.kel")));
+        }
     }
 };
 

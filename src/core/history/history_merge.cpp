@@ -15,7 +15,7 @@ Choice duplicateDateChoice(const std::string& dateText) {
     c.id = "duplicate-date";
     c.text = formatNumbered(37, dateText.c_str());
     c.options = {"&Accept the new entry", "Accept all &duplicate entries",
-                 "&Reject all duplicate entrties", "&Cancel history import"};
+                 "&Reject all duplicate entries", "&Cancel history import"};
     c.defaultIndex = kDuplicateAcceptThis;
     return c;
 }
@@ -79,12 +79,10 @@ bool HistoryMerge::commit() {
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     DrawList sorted;
     sorted.reserve(merged.size());
-    int previous = -1;
-    for (const auto& [key, i] : order) {
-        if (key < 0 || key == previous) continue;  // no date, or a date held already
-        sorted.push_back(merged[i]);
-        previous = key;
-    }
+    // Waiting draws never share a key with a kept one (settle saw to it); two
+    // kept draws on one date stay both, as the history held them.
+    for (const auto& [key, i] : order)
+        if (key >= 0) sorted.push_back(merged[i]);
     merged = std::move(sorted);
     if (!saveHistoryInUse(fs_, prompt_, lot_, dateOrder_, merged)) return false;
     draws_ = std::move(merged);

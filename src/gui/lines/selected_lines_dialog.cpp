@@ -116,7 +116,7 @@ CKelList::CKelList(Workspace& ws, QWidget* parent) : CKelDlg(parent, 1, true), w
         for (const QModelIndex& i : view_->selectionModel()->selectedRows())
             rows.push_back(i.row());
         std::sort(rows.begin(), rows.end());
-        lines.title = windowTitle();
+        lines.title = fromCore(ws_.currentLineSetTitle());
         lines.count = rows.empty() ? model_->rowCount() : static_cast<std::int64_t>(rows.size());
         lines.couponsPossible = true;
         lines.line = [this, rows](std::int64_t row) {

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,8 +17,16 @@
 namespace sorvanta::gui {
 
 namespace {
-QLabel* wrappedLabel(const QString& text, QWidget* parent) {
+// Every text of these windows is shown as it is: a name or a reason that came
+// from the server is never read as rich text.
+QLabel* plainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* wrappedLabel(const QString& text, QWidget* parent) {
+    QLabel* label = plainLabel(text, parent);
     label->setWordWrap(true);
     return label;
 }
@@ -100,7 +109,7 @@ CKelHistDownload::CKelHistDownload(const QString& lotteryName, std::atomic<bool>
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(QStringLiteral("Reading history data for lottery: -"), this);
     layout->addWidget(label);
-    auto* name = new QLabel(lotteryName, this);
+    auto* name = plainLabel(lotteryName, this);
     name->setObjectName(QStringLiteral("lotteryName"));
     QFont bold = name->font();
     bold.setBold(true);
@@ -188,7 +197,8 @@ QString CKelSupport::text() const {
     return text_->toPlainText();
 }
 
-CKelUpdateServer::CKelUpdateServer(const QString& address, UserPrompt& prompt, QWidget* parent)
+CKelUpdateServer::CKelUpdateServer(const QString& address, UserPrompt& prompt, QWidget* parent,
+                                   std::function<void(const QString& address)> checkNow)
     : CKelDlg(parent, 1, true) {
     setObjectName(QStringLiteral("updateServerDialog"));
     setWindowTitle(QStringLiteral("Update Server"));
@@ -201,8 +211,7 @@ CKelUpdateServer::CKelUpdateServer(const QString& address, UserPrompt& prompt, Q
     address_ = new QLineEdit(address, this);
     address_->setObjectName(QStringLiteral("serverAddress"));
     address_->setPlaceholderText(QStringLiteral("none: work offline"));
-    layout->addWidget(address_);
-    layout->addWidget(okCancelButtons([this, &prompt] {
+    auto valid = [this, &prompt] {
         const QString a = this->address();
         if (!a.isEmpty() && !isWebAddress(toUtf8(a))) {
             prompt.inform(
@@ -210,9 +219,27 @@ CKelUpdateServer::CKelUpdateServer(const QString& address, UserPrompt& prompt, Q
                 "and name a host.",
                 MessageIcon::Warning);
             address_->setFocus();
-            return;
+            return false;
         }
-        accept();
+        return true;
+    };
+    if (checkNow) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(address_, 1);
+        auto* check = new QPushButton(QStringLiteral("&Check for updates now"), this);
+        check->setObjectName(QStringLiteral("checkNowButton"));
+        check->setAutoDefault(false);
+        connect(check, &QPushButton::clicked, this, [this, valid, checkNow] {
+            if (this->address().isEmpty() || !valid()) return;
+            checkNow(this->address());
+        });
+        row->addWidget(check);
+        layout->addLayout(row);
+    } else {
+        layout->addWidget(address_);
+    }
+    layout->addWidget(okCancelButtons([this, valid] {
+        if (valid()) accept();
     }));
     setMinimumWidth(440);
 }

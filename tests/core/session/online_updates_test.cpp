@@ -64,7 +64,7 @@ TEST(OnlineUpdates, FirstStartDownloadsTheMissingLotteriesOnly) {
 
     EXPECT_EQ(r.addedFiles, std::vector<std::string>{"uk649.kel"});
     EXPECT_EQ(r.addedNames, std::vector<std::string>{"UK Lotto"});
-    EXPECT_EQ(reading, std::vector<std::string>{"uk649.kel"});
+    EXPECT_EQ(reading, std::vector<std::string>{"UK Lotto"});  // the lottery's name
     EXPECT_TRUE(r.problems.empty());
     const auto written = parseLotteryRecord(f.fs.files.at("uk649.kel"));
     ASSERT_TRUE(written);
@@ -182,6 +182,9 @@ TEST(OnlineUpdates, AFaultyHistoryDownloadChangesNothing) {
     const std::string good = historyBytes(f.uk, server);
     std::string badRecord = good;
     badRecord[kCompactRecordSize + 16] = 99;  // a number above 49
+    DrawList ahead = server;
+    setFieldText(ahead[0].date, "01/01/2099");
+    const std::string future = historyBytes(f.uk, ahead);
     struct Case {
         const char* name;
         std::function<void(FakeHttpClient&)> serve;
@@ -196,6 +199,7 @@ TEST(OnlineUpdates, AFaultyHistoryDownloadChangesNothing) {
         {"garbage",
          [&](FakeHttpClient& h) { h.serve(url, std::string(kCompactRecordSize * 2, 'z')); }},
         {"one bad record", [&](FakeHttpClient& h) { h.serve(url, badRecord); }},
+        {"a draw of 2099", [&](FakeHttpClient& h) { h.serve(url, future); }},
     };
     const std::string fileBefore = f.fs.files.at("uk649.hst");
     for (const Case& c : cases) {
@@ -213,6 +217,28 @@ TEST(OnlineUpdates, AFaultyHistoryDownloadChangesNothing) {
     // One report, however many problems.
     reportOnlineProblems(f.prompt, {"a: x", "b: y"});
     ASSERT_EQ(f.prompt.log.size(), 1u);
+}
+
+TEST(OnlineUpdates, ADownloadedHistoryEndsTomorrowAtTheLatest) {
+    const LotteryDefinition uk = makeLottery("uk649", "UK Lotto");
+    DrawList draws = makeDraws(uk, 2);
+    const CalendarDate today{28, 2, 2025};
+    struct Case {
+        const char* date;
+        DownloadProblem problem;
+    } cases[] = {
+        {"28/02/2025", DownloadProblem::None},  // today
+        {"01/03/2025", DownloadProblem::None},  // tomorrow: a server a time zone ahead
+        {"02/03/2025", DownloadProblem::FutureDate}, {"01/01/2099", DownloadProblem::FutureDate},
+        {"29/02/2025", DownloadProblem::Invalid},  // no such day
+    };
+    for (const Case& c : cases) {
+        setFieldText(draws[0].date, c.date);
+        const DownloadedHistory d =
+            checkDownloadedHistory(serializeHistory(uk, kDayFirst, draws), uk, today);
+        EXPECT_EQ(d.problem, c.problem) << c.date;
+        EXPECT_EQ(d.draws.size(), c.problem == DownloadProblem::None ? 2u : 0u) << c.date;
+    }
 }
 
 TEST(OnlineUpdates, NoServerMeansOfflineWithoutAnyQuestion) {
@@ -262,6 +288,85 @@ TEST(OnlineUpdates, NewsAndSpecialMessages) {
     const NewsResult automatic = fetchMessages(f.online, NewsMode::Automatic);
     EXPECT_TRUE(automatic.accepted);
     EXPECT_EQ(automatic.lines, std::vector<std::string>{"New draws"});
+}
+
+// The server's text is shown without its escape sequences and control
+// characters: a news item cannot retitle or clear the user's terminal.
+TEST(OnlineUpdates, TheServersTextArrivesWithoutControlCharacters) {
+    Fixture f;
+    f.http.serve(kUpdates, updateFile("ev\x1b]0;owned\x07il\x1b[2J\r\n"));
+    const NewLotteriesResult r = downloadNewLotteries(f.fs, f.prompt, f.online);
+    ASSERT_EQ(r.problems.size(), 3u);  // uk649 and de649 are missing on the server too
+    EXPECT_EQ(r.problems[0], "evil: refused: not a lottery file name");
+    f.http.serve(kServer + "/news/kelmessages.txt",
+                 "<all>\n\x1b[2J\x1b[HHello\x07\tthere\x1b]2;title\x1b\\\n<end>\n"
+                 "<special>\nNew\x1b"
+                 "cdraws\x7f\n<end>\n");
+    EXPECT_EQ(fetchMessages(f.online, NewsMode::Manual).lines,
+              std::vector<std::string>{"Hello\tthere"});
+    EXPECT_EQ(fetchMessages(f.online, NewsMode::Automatic).lines,
+              std::vector<std::string>{"Newdraws"});
+}
+
+// One deadline for a whole run of downloads: the request under way when it
+// comes is cut short, what completed before stays, the rest is not asked for
+// and is one problem. The clock is the test's: each request takes 4 s.
+TEST(OnlineUpdates, TheTimeLimitEndsTheWholeRunOfDownloads) {
+    struct SlowServer : HttpClient {
+        FakeHttpClient served;
+        std::chrono::steady_clock::time_point now{};
+        std::vector<int> limits;  // totalMilliseconds of each request
+        HttpResponse get(const HttpRequest& request, const std::atomic<bool>* stop) override {
+            limits.push_back(request.totalMilliseconds);
+            if (request.totalMilliseconds < 4000) {
+                now += std::chrono::milliseconds(request.totalMilliseconds);
+                HttpResponse late;
+                late.failure = HttpFailure::Timeout;
+                return late;
+            }
+            now += std::chrono::seconds(4);
+            return served.get(request, stop);
+        }
+    } server;
+    MemoryFileSystem fs;
+    ScriptedPrompt prompt;
+    OnlineService online(server, kServer);
+    online.setClock([&server] { return server.now; });
+    const LotteryDefinition uk = makeLottery("uk649", "UK Lotto");
+    server.served.serve(kUpdates, updateFile("fr649\r\n"));
+    server.served.serve(kServer + "/lottery/uk649.kel", lotteryBytes(uk));
+    server.served.serve(kServer + "/lottery/de649.kel",
+                        lotteryBytes(makeLottery("de649", "Germany Lotto")));
+    server.served.serve(kServer + "/history/uk649.hst", historyBytes(uk, makeDraws(uk, 3)));
+
+    online.setTimeLimit(10);
+    // The update file (0-4 s), uk649.kel (4-8 s), de649.kel cut at 10 s.
+    const NewLotteriesResult r = downloadNewLotteries(fs, prompt, online);
+    EXPECT_EQ(r.addedFiles, std::vector<std::string>{"uk649.kel"});
+    EXPECT_TRUE(fs.exists("uk649.kel"));
+    EXPECT_EQ(r.problems,
+              (std::vector<std::string>{
+                  "de649.kel: the time limit of the update (10 s) ran out",
+                  "fr649.kel: not downloaded: the time limit of the update (10 s) ran out"}));
+    EXPECT_EQ(server.limits, (std::vector<int>{10000, 6000, 2000}));
+    EXPECT_TRUE(online.outOfTime());
+
+    // Later steps of the same run ask for nothing more.
+    DrawList draws = makeDraws(uk, 1);
+    const HistoryDownloadResult h = downloadHistory(fs, prompt, online, uk, kDayFirst, draws);
+    EXPECT_EQ(h.problems,
+              std::vector<std::string>{
+                  "uk649.hst: not downloaded: the time limit of the update (10 s) ran out"});
+    EXPECT_EQ(fetchMessages(online, NewsMode::Automatic).problems.size(), 1u);
+    EXPECT_EQ(server.limits.size(), 3u);
+
+    // A new limit for a new run.
+    online.setTimeLimit(30);
+    EXPECT_EQ(downloadHistory(fs, prompt, online, uk, kDayFirst, draws).added, 2);
+    online.setTimeLimit(0);
+    EXPECT_FALSE(online.outOfTime());
+    EXPECT_EQ(online.get(HttpRequest{kUpdates}).status, 200);
+    EXPECT_EQ(server.limits.back(), HttpRequest{}.totalMilliseconds);
 }
 
 // makeLotteryCurrent fetches the new draws before the statistics are computed.
