@@ -221,8 +221,7 @@ void BM_StopStandard(benchmark::State& state) {
             run.takeResult();
         };
         std::string each;
-        report(state, "standard reduction of 45,057,474 lines", stopLatency(w, kStops, each),
-               each);
+        report(state, "standard reduction of 45,057,474 lines", stopLatency(w, kStops, each), each);
     }
 }
 
@@ -264,8 +263,8 @@ void BM_StopCheck(benchmark::State& state) {
         w.stop = [&] { run.stop(); };
         w.end = [&] { run.finish(nullptr); };
         std::string each;
-        report(state, "check of 45,057,474 lines against 100 draws",
-               stopLatency(w, kStops, each), each);
+        report(state, "check of 45,057,474 lines against 100 draws", stopLatency(w, kStops, each),
+               each);
     }
 }
 

@@ -41,11 +41,10 @@ bool saveHistoryInUse(FileSystem& fs, UserPrompt& prompt, const LotteryDefinitio
                       int dateOrder, DrawList& draws) {
     if (!saveHistory(fs, prompt, lottery, dateOrder, draws)) return false;
     if (lottery.playDays() != 0)
-        draws.erase(std::remove_if(draws.begin(), draws.end(),
-                                   [&](const DrawRecord& d) {
-                                       return !isPlayDay(lottery, d, dateOrder);
-                                   }),
-                    draws.end());
+        draws.erase(
+            std::remove_if(draws.begin(), draws.end(),
+                           [&](const DrawRecord& d) { return !isPlayDay(lottery, d, dateOrder); }),
+            draws.end());
     return true;
 }
 

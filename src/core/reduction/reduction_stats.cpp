@@ -153,9 +153,7 @@ ReductionStats computeStats(std::size_t fullCount, LineAt lineAt, const std::vec
     constexpr std::size_t kTickLines = std::size_t{1} << 16;
     // How often a stoppable count looks at its flag.
     constexpr std::size_t kStopLines = 4096;
-    auto stopped = [running] {
-        return running && !running->load(std::memory_order_relaxed);
-    };
+    auto stopped = [running] { return running && !running->load(std::memory_order_relaxed); };
     auto work = [&](int half) {
         const std::size_t from = half == 0 ? 0 : fullCount / 2;
         const std::size_t to = half == 0 ? fullCount / 2 : fullCount;

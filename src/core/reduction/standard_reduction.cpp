@@ -61,8 +61,7 @@ public:
             }
             if ((i + 1) % step == 0 && passBar && (show || (clock && clock->due())))
                 (*passBar)(static_cast<int>((i + 1) * 100 / count));
-            if ((i + 1) % kStopLines == 0 && !running.load(std::memory_order_relaxed))
-                return false;
+            if ((i + 1) % kStopLines == 0 && !running.load(std::memory_order_relaxed)) return false;
         }
         if (!running.load(std::memory_order_relaxed)) return false;
         if (show && passBar) (*passBar)(100);
@@ -142,8 +141,7 @@ public:
                 PassOutput out[2];
                 if (!shuffleLines(lines, random, &running_)) break;
                 if (pair) {
-                    if (!copyLines(lines, first_) || !shuffleLines(lines, random, &running_))
-                        break;
+                    if (!copyLines(lines, first_) || !shuffleLines(lines, random, &running_)) break;
                     runner_.run([&] { pass(lines, *scanners_[1], show[1], false, out[1]); },
                                 [&] { pass(first_, *scanners_[0], show[0], true, out[0]); });
                 } else {

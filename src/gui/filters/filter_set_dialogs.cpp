@@ -187,16 +187,14 @@ void registerChoiceDialogs(QtPrompt& prompt, std::function<void()> help) {
     prompt.setChoiceDialog(QString::fromLatin1(kSelectLineSetChoice), &CKelSelln::ask);
     prompt.setChoiceDialog(QString::fromLatin1(kLoadLinesChoice), &CKelNewLines::ask);
     // "Line S&tats" on a list that is not reduced: OK / Cancel under its caption.
-    prompt.setChoiceDialog(QString::fromLatin1(kLineStatsCaption),
-                           [](const Choice& c, QWidget* parent) {
-                               QMessageBox box(QMessageBox::Question,
-                                               QString::fromLatin1(kLineStatsCaption),
-                                               fromCore(c.text),
-                                               QMessageBox::Ok | QMessageBox::Cancel, parent);
-                               box.setObjectName(QStringLiteral("messageBox"));
-                               box.setDefaultButton(QMessageBox::Ok);
-                               return box.exec() == QMessageBox::Ok ? 0 : -1;
-                           });
+    prompt.setChoiceDialog(
+        QString::fromLatin1(kLineStatsCaption), [](const Choice& c, QWidget* parent) {
+            QMessageBox box(QMessageBox::Question, QString::fromLatin1(kLineStatsCaption),
+                            fromCore(c.text), QMessageBox::Ok | QMessageBox::Cancel, parent);
+            box.setObjectName(QStringLiteral("messageBox"));
+            box.setDefaultButton(QMessageBox::Ok);
+            return box.exec() == QMessageBox::Ok ? 0 : -1;
+        });
     prompt.setChoiceDialog(
         QString::fromLatin1(kAdvancedBuildChoice),
         [help](const Choice& c, QWidget* parent) { return CKelAdvBuild::ask(c, parent, help); });

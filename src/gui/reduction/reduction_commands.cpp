@@ -5,7 +5,6 @@
 #include <new>
 
 #include "core/base/numbered_strings.h"
-
 #include "gui/filters/filters_window.h"
 #include "gui/filters/filters_window_parts.h"
 #include "gui/reduction/reduction_dialogs.h"
