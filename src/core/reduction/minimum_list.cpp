@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <new>
+#include <thread>
 
 #include "core/base/numbered_strings.h"
 #include "core/base/user_prompt.h"
@@ -425,9 +426,15 @@ MinimumListResult MinimumListExecution::finish(MinimumListResult result, bool fi
     result.fullList.moveFrom(st_.full);
     result.minimumListCopy = minimumList_;
     result.reducedList.assign(minimumList_);
-    if (!minimumList_.empty())
+    if (!minimumList_.empty()) {
+        // The window waits for these figures (after Stop too): the count uses
+        // the machine's cores, up to eight, not only the two of the search.
+        const int threads =
+            st_.s.threads == 0 ? static_cast<int>(std::min(8u, std::thread::hardware_concurrency()))
+                               : st_.s.threads;
         result.stats = computeReductionStats(result.fullList, result.reducedList, k_, highest_,
-                                             st_.runner.get());
+                                             st_.runner.get(), threads);
+    }
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <thread>
 
 #include "core/reduction/pair_runner.h"
 #include "core/reduction/subset_index.h"
@@ -133,7 +134,7 @@ ReductionStats computeStats(std::size_t fullCount, LineAt lineAt, const std::vec
                             int ballsDrawn, int highestNumber, PairRunner* runner,
                             StatsMethod method, StatsScratch* scratch,
                             const std::function<void()>* tick = nullptr,
-                            const std::atomic<bool>* running = nullptr) {
+                            const std::atomic<bool>* running = nullptr, int threads = 0) {
     if (method == StatsMethod::Auto)
         method = reduced.size() <= 768 ? StatsMethod::Compare : StatsMethod::Subsets;
 
@@ -154,13 +155,8 @@ ReductionStats computeStats(std::size_t fullCount, LineAt lineAt, const std::vec
     // How often a stoppable count looks at its flag.
     constexpr std::size_t kStopLines = 4096;
     auto stopped = [running] { return running && !running->load(std::memory_order_relaxed); };
-    auto work = [&](int half) {
-        const std::size_t from = half == 0 ? 0 : fullCount / 2;
-        const std::size_t to = half == 0 ? fullCount / 2 : fullCount;
-        StatsAccumulator& acc = parts[half];
-        // The helper runs half 0: only the calling thread ticks.
-        const std::function<void()>* t =
-            tick && (*tick) && (!parallel || half == 1) ? tick : nullptr;
+    auto count = [&](std::size_t from, std::size_t to, StatsAccumulator& acc,
+                     const std::function<void()>* t) {
         if (index) {
             std::array<std::int64_t, 7> cnt;
             for (std::size_t i = from; i < to; ++i) {
@@ -184,6 +180,32 @@ ReductionStats computeStats(std::size_t fullCount, LineAt lineAt, const std::vec
                 if (stopped()) break;
             }
         }
+    };
+    if (threads > 2 && fullCount >= kStopLines * static_cast<std::size_t>(threads)) {
+        // Slices on threads of their own; the figures do not depend on how the
+        // lines are split.
+        const auto n = static_cast<std::size_t>(threads);
+        std::vector<StatsAccumulator> slices(n);
+        {
+            std::vector<std::jthread> helpers;
+            helpers.reserve(n - 1);
+            for (std::size_t k = 1; k < n; ++k)
+                helpers.emplace_back([&, k] {
+                    count(fullCount * k / n, fullCount * (k + 1) / n, slices[k], nullptr);
+                });
+            count(0, fullCount / n, slices[0], tick && (*tick) ? tick : nullptr);
+        }
+        if (index) index->removeAll(reduced);
+        for (std::size_t k = 1; k < n; ++k) slices[0].merge(slices[k]);
+        return slices[0].result();
+    }
+    auto work = [&](int half) {
+        const std::size_t from = half == 0 ? 0 : fullCount / 2;
+        const std::size_t to = half == 0 ? fullCount / 2 : fullCount;
+        // The helper runs half 0: only the calling thread ticks.
+        const std::function<void()>* t =
+            tick && (*tick) && (!parallel || half == 1) ? tick : nullptr;
+        count(from, to, parts[half], t);
     };
     if (parallel) {
         runner->runHalves(work);
@@ -209,13 +231,13 @@ ReductionStats computeReductionStats(const std::vector<Line>& full,
 }
 
 ReductionStats computeReductionStats(const LineList& full, const LineList& reduced, int ballsDrawn,
-                                     int highestNumber, PairRunner* runner) {
+                                     int highestNumber, PairRunner* runner, int threads) {
     const std::vector<Line> r = reduced.toVector();
     const auto begin = full.begin();
     return computeStats(
         static_cast<std::size_t>(full.count()),
         [&](std::size_t i) -> const Line& { return begin[static_cast<std::ptrdiff_t>(i)]; }, r,
-        ballsDrawn, highestNumber, runner, StatsMethod::Auto, nullptr);
+        ballsDrawn, highestNumber, runner, StatsMethod::Auto, nullptr, nullptr, nullptr, threads);
 }
 
 }  // namespace sorvanta
