@@ -53,8 +53,8 @@ nlohmann::json boardTypeJson(const CouponLayout& l, BoardType t, int count) {
     for (int j = 0; j < count; ++j) {
         const CouponPoint& n = main ? l.mainNumbers[j] : l.bonusNumbers[j];
         numbers.push_back(pointJson(n));
-        centres.push_back(pointJson({n.x + margins.x + l.solidBlockFirst / 2,
-                                     n.y + margins.y + l.solidBlockSecond / 2}));
+        centres.push_back(pointJson(
+            {n.x + margins.x + l.solidBlockFirst / 2, n.y + margins.y + l.solidBlockSecond / 2}));
     }
     for (int b = 0; b < l.boardsPerCoupon; ++b)
         boards.push_back(pointJson(main ? l.mainBoards[b] : l.bonusBoards[b]));
@@ -139,13 +139,11 @@ void runGrid(const CommonOptions& options, const GridOptions& o) {
 void addBoardOptions(CLI::App* cmd, GridBoardOptions& o, const std::string& prefix,
                      const std::string& what) {
     auto* rows = cmd->add_option("--" + prefix + "rows", o.rows, "Rows of the " + what);
-    auto* columns =
-        cmd->add_option("--" + prefix + "columns", o.columns, "Columns of the " + what);
+    auto* columns = cmd->add_option("--" + prefix + "columns", o.columns, "Columns of the " + what);
     cmd->add_option("--" + prefix + "run", o.run,
                     "The numbers run across the rows or down the columns (default: across)")
         ->check(CLI::IsMember({"across", "down"}));
-    cmd->add_option("--" + prefix + "start", o.start,
-                    "The corner of number 1 (default: top-left)")
+    cmd->add_option("--" + prefix + "start", o.start, "The corner of number 1 (default: top-left)")
         ->check(CLI::IsMember({"top-left", "top-right", "bottom-left", "bottom-right"}));
     auto* first = cmd->add_option("--" + prefix + "first", o.first,
                                   "X,Y: centre of the first box, 0.1 mm from the slip's "

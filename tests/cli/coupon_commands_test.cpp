@@ -27,9 +27,10 @@ protected:
 
 // EuroMillions: 50 numbers down five rows, 12 stars in two rows of six.
 const std::vector<std::string> kEuroGrid = {
-    "--rows", "5", "--columns", "10", "--run", "down", "--first", "150,300", "--last",
-    "1050,620", "--bonus-rows", "2", "--bonus-columns", "6", "--bonus-first", "150, 700",
-    "--bonus-last", "650,780", "--boards", "3", "--board-offset", "1200,0"};
+    "--rows",          "5",       "--columns",      "10",       "--run",        "down",
+    "--first",         "150,300", "--last",         "1050,620", "--bonus-rows", "2",
+    "--bonus-columns", "6",       "--bonus-first",  "150, 700", "--bonus-last", "650,780",
+    "--boards",        "3",       "--board-offset", "1200,0"};
 
 std::vector<std::string> args(std::vector<std::string> head, const std::vector<std::string>& tail) {
     head.insert(head.end(), tail.begin(), tail.end());
@@ -97,8 +98,8 @@ TEST_F(CouponCommands, GridSavesTheLayoutTheCoreComputes) {
 TEST_F(CouponCommands, GridRefusesWhatIsNotAGridAndChangesNothing) {
     const std::string euro = kel("euromill");
     const std::string polish = kel("pl649");
-    const std::vector<std::string> main = {"--rows", "5", "--columns", "10", "--first",
-                                           "150,300", "--last", "1050,620"};
+    const std::vector<std::string> main = {"--rows",  "5",       "--columns", "10",
+                                           "--first", "150,300", "--last",    "1050,620"};
     const struct {
         std::vector<std::string> args;
         std::string message;
@@ -138,7 +139,8 @@ TEST_F(CouponCommands, GridRefusesWhatIsNotAGridAndChangesNothing) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
     // Bonus boxes are given whole or not at all.
-    const CliRun partial = cli(args({"-l", "euromill", "coupon", "grid", "--bonus-rows", "1"}, main));
+    const CliRun partial =
+        cli(args({"-l", "euromill", "coupon", "grid", "--bonus-rows", "1"}, main));
     EXPECT_NE(partial.status, 0);
     EXPECT_EQ(kel("euromill"), euro);
     EXPECT_EQ(kel("pl649"), polish);

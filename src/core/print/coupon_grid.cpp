@@ -20,10 +20,14 @@ long long roundedQuotient(long long p, long long q) {
 
 const char* cornerText(GridCorner c) {
     switch (c) {
-        case GridCorner::TopLeft: return "top left";
-        case GridCorner::TopRight: return "top right";
-        case GridCorner::BottomLeft: return "bottom left";
-        case GridCorner::BottomRight: return "bottom right";
+        case GridCorner::TopLeft:
+            return "top left";
+        case GridCorner::TopRight:
+            return "top right";
+        case GridCorner::BottomLeft:
+            return "bottom left";
+        case GridCorner::BottomRight:
+            return "bottom right";
     }
     return "";
 }
@@ -101,14 +105,15 @@ std::vector<CouponPoint> couponGridCentres(const CouponGridBoard& board, int cou
     const int rows = board.rows;
     const int columns = board.columns;
     if (rows < 1 || columns < 1 || rows > kMaxGridSide || columns > kMaxGridSide) {
-        problem = strprintf("A board has 1 to %d rows and 1 to %d columns.", kMaxGridSide,
-                            kMaxGridSide);
+        problem =
+            strprintf("A board has 1 to %d rows and 1 to %d columns.", kMaxGridSide, kMaxGridSide);
         return {};
     }
     if (count > rows * columns) {
-        problem = strprintf("A grid of %d rows and %d columns holds %d boxes, fewer than the %d "
-                            "numbers.",
-                            rows, columns, rows * columns, count);
+        problem = strprintf(
+            "A grid of %d rows and %d columns holds %d boxes, fewer than the %d "
+            "numbers.",
+            rows, columns, rows * columns, count);
         return {};
     }
     // The last box lies from the first towards the opposite corner: to its
@@ -126,9 +131,10 @@ std::vector<CouponPoint> couponGridCentres(const CouponGridBoard& board, int cou
             where = strprintf("%s and %s", across, down);
         else
             where = columns > 1 ? across : down;
-        problem = strprintf("The last box must lie %s the first: the numbers start at the %s "
-                            "corner.",
-                            where.c_str(), cornerText(board.start));
+        problem = strprintf(
+            "The last box must lie %s the first: the numbers start at the %s "
+            "corner.",
+            where.c_str(), cornerText(board.start));
         return {};
     }
     std::vector<CouponPoint> centres;
@@ -138,8 +144,8 @@ std::vector<CouponPoint> couponGridCentres(const CouponGridBoard& board, int cou
         const int column = board.run == GridRun::AcrossRows ? i % columns : i / rows;
         const long long x = columns == 1 ? 0 : roundedQuotient(column * dx, columns - 1);
         const long long y = rows == 1 ? 0 : roundedQuotient(row * dy, rows - 1);
-        centres.push_back(CouponPoint{board.first.x + static_cast<int>(x),
-                                      board.first.y + static_cast<int>(y)});
+        centres.push_back(
+            CouponPoint{board.first.x + static_cast<int>(x), board.first.y + static_cast<int>(y)});
     }
     return centres;
 }
@@ -162,9 +168,8 @@ std::string applyCouponGrid(const CouponGrid& grid, const CouponShape& shape,
     }
 
     CouponLayout filled = layout;
-    const std::string outOfRange =
-        strprintf("Coordinates must lie between %d and %d.", -kMaxCouponCoordinate,
-                  kMaxCouponCoordinate);
+    const std::string outOfRange = strprintf("Coordinates must lie between %d and %d.",
+                                             -kMaxCouponCoordinate, kMaxCouponCoordinate);
     const long long halfW = layout.solidBlockFirst / 2;
     const long long halfH = layout.solidBlockSecond / 2;
     auto place = [&](const std::vector<CouponPoint>& centres, const CouponPoint& margins,
@@ -192,6 +197,38 @@ std::string applyCouponGrid(const CouponGrid& grid, const CouponShape& shape,
     filled.boardsPerCoupon = grid.boards;
     layout = filled;
     return {};
+}
+
+CouponGrid suggestedCouponGrid(const CouponLayout& layout, const CouponShape& shape) {
+    auto centre = [&](const CouponPoint& n, const CouponPoint& margins) {
+        const long long x = static_cast<long long>(n.x) + margins.x + layout.solidBlockFirst / 2;
+        const long long y = static_cast<long long>(n.y) + margins.y + layout.solidBlockSecond / 2;
+        return CouponPoint{static_cast<int>(std::clamp<long long>(x, 0, kMaxCouponCoordinate)),
+                           static_cast<int>(std::clamp<long long>(y, 0, kMaxCouponCoordinate))};
+    };
+    auto board = [&](int count, const CouponPoint* numbers, const CouponPoint& margins) {
+        CouponGridBoard b;
+        count = std::clamp(count, 1, 100);
+        b.columns = std::min(count, 10);
+        b.rows = (count + b.columns - 1) / b.columns;
+        b.first = centre(numbers[0], margins);
+        b.last = centre(numbers[count - 1], margins);
+        return b;
+    };
+    CouponGrid grid;
+    grid.main = board(shape.highestNumber, layout.mainNumbers, layout.mainMargins);
+    if (shape.bonusSetSize > 0)
+        grid.bonus = board(shape.bonusSetSize, layout.bonusNumbers, layout.bonusMargins);
+    grid.boards = std::clamp(layout.boardsPerCoupon, 1, kMaxBoards);
+    if (layout.boardsPerCoupon >= 2 && layout.boardsPerCoupon <= kMaxBoards) {
+        const long long dx =
+            static_cast<long long>(layout.mainBoards[1].x) - layout.mainBoards[0].x;
+        const long long dy =
+            static_cast<long long>(layout.mainBoards[1].y) - layout.mainBoards[0].y;
+        if (withinLimit(dx) && withinLimit(dy))
+            grid.boardOffset = CouponPoint{static_cast<int>(dx), static_cast<int>(dy)};
+    }
+    return grid;
 }
 
 CouponGridTexts couponGridTexts(const CouponGrid& grid) {
@@ -230,10 +267,14 @@ const char* gridRunName(GridRun run) {
 
 const char* gridCornerName(GridCorner corner) {
     switch (corner) {
-        case GridCorner::TopLeft: return "top-left";
-        case GridCorner::TopRight: return "top-right";
-        case GridCorner::BottomLeft: return "bottom-left";
-        case GridCorner::BottomRight: return "bottom-right";
+        case GridCorner::TopLeft:
+            return "top-left";
+        case GridCorner::TopRight:
+            return "top-right";
+        case GridCorner::BottomLeft:
+            return "bottom-left";
+        case GridCorner::BottomRight:
+            return "bottom-right";
     }
     return "";
 }

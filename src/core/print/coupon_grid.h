@@ -57,8 +57,13 @@ std::vector<CouponPoint> couponGridCentres(const CouponGridBoard& board, int cou
 // `grid.bonus`, the bonus) number positions, the board positions of both board
 // types and the boards per coupon. The mark size and the margins are read
 // from `layout`. Returns the fault's message with `layout` unchanged, or empty.
-std::string applyCouponGrid(const CouponGrid& grid, const CouponShape& shape,
-                            CouponLayout& layout);
+std::string applyCouponGrid(const CouponGrid& grid, const CouponShape& shape, CouponLayout& layout);
+
+// The grid "Fill from grid" starts with for `layout`: ten numbers to a row,
+// across from the top left, the centres of the layout's first and last number
+// as they lie now, its boards and the step between its first two boards; the
+// bonus boxes likewise when the lottery has them.
+CouponGrid suggestedCouponGrid(const CouponLayout& layout, const CouponShape& shape);
 
 // --- The texts of "Fill from grid" (the dialog's boxes, the command's options)
 

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-
 namespace sorvanta {
 namespace {
 
@@ -47,8 +46,13 @@ TEST(CouponGrid, CentresOfEachShapeAndDirection) {
         {"7x7 across from bottom left, uneven steps",
          {7, 7, GridRun::AcrossRows, GridCorner::BottomLeft, {0, 20}, {10, 0}},
          49,
-         {{1, {0, 20}}, {2, {2, 20}}, {3, {3, 20}}, {4, {5, 20}}, {7, {10, 20}},
-          {8, {0, 17}}, {49, {10, 0}}}},
+         {{1, {0, 20}},
+          {2, {2, 20}},
+          {3, {3, 20}},
+          {4, {5, 20}},
+          {7, {10, 20}},
+          {8, {0, 17}},
+          {49, {10, 0}}}},
         // One row: the last box's height is not used.
         {"1x12 stars",
          {1, 12, GridRun::AcrossRows, GridCorner::TopLeft, {100, 50}, {1200, 55}},
@@ -72,8 +76,8 @@ TEST(CouponGrid, CentresOfEachShapeAndDirection) {
 }
 
 TEST(CouponGrid, RefusesWhatIsNotAGrid) {
-    const CouponGridBoard good{5, 10, GridRun::DownColumns, GridCorner::TopLeft, {150, 300},
-                               {1050, 620}};
+    const CouponGridBoard good{5,          10,         GridRun::DownColumns, GridCorner::TopLeft,
+                               {150, 300}, {1050, 620}};
     auto with = [&](auto change) {
         CouponGridBoard b = good;
         change(b);
@@ -124,8 +128,8 @@ TEST(CouponGrid, FillsTheLayoutRecordSoMarksCentreOnTheBoxes) {
     layout.mainNumbers[60] = {7, 7};  // beyond the numbers: kept
     CouponGrid grid;
     grid.main = {5, 10, GridRun::DownColumns, GridCorner::TopLeft, {150, 300}, {1050, 620}};
-    grid.bonus = CouponGridBoard{1, 10, GridRun::AcrossRows, GridCorner::TopLeft, {150, 700},
-                                 {1050, 700}};
+    grid.bonus =
+        CouponGridBoard{1, 10, GridRun::AcrossRows, GridCorner::TopLeft, {150, 700}, {1050, 700}};
     grid.boards = 3;
     grid.boardOffset = {1200, 0};
     ASSERT_EQ(applyCouponGrid(grid, CouponShape{49, 10}, layout), "");
@@ -171,23 +175,26 @@ TEST(CouponGrid, RefusalsLeaveTheLayoutAsItWas) {
              g.boards = 15;
              return g;
          }(),
-         {49, 0}, "Invalid value for boards per coupon (15)."},
+         {49, 0},
+         "Invalid value for boards per coupon (15)."},
         {[&] {
              CouponGrid g = grid;
              g.boardOffset = {1200, 0};
              g.bonus = g.main;
              return g;
          }(),
-         {49, 0}, "The lottery has no separate set of bonus numbers."},
+         {49, 0},
+         "The lottery has no separate set of bonus numbers."},
         {[&] {
              CouponGrid g = grid;
              g.boardOffset = {1200, 0};
-             g.bonus = CouponGridBoard{1, 5, GridRun::AcrossRows, GridCorner::TopLeft, {0, 0},
-                                       {400, 0}};
+             g.bonus =
+                 CouponGridBoard{1, 5, GridRun::AcrossRows, GridCorner::TopLeft, {0, 0}, {400, 0}};
              return g;
          }(),
-         {49, 10}, "Bonus numbers: A grid of 1 rows and 5 columns holds 5 boxes, fewer than the "
-                   "10 numbers."},
+         {49, 10},
+         "Bonus numbers: A grid of 1 rows and 5 columns holds 5 boxes, fewer than the "
+         "10 numbers."},
     };
     for (const auto& c : cases) {
         CouponLayout l = layout;
@@ -199,8 +206,8 @@ TEST(CouponGrid, RefusalsLeaveTheLayoutAsItWas) {
 TEST(CouponGrid, ReadsTheTextsOfTheDialogAndTheCommand) {
     CouponGrid grid;
     grid.main = {5, 10, GridRun::DownColumns, GridCorner::BottomLeft, {150, 620}, {1050, 300}};
-    grid.bonus = CouponGridBoard{2, 6, GridRun::AcrossRows, GridCorner::TopLeft, {10, 20},
-                                 {510, 120}};
+    grid.bonus =
+        CouponGridBoard{2, 6, GridRun::AcrossRows, GridCorner::TopLeft, {10, 20}, {510, 120}};
     grid.boards = 4;
     grid.boardOffset = {-1200, 35};
     CouponGrid read;
@@ -232,8 +239,7 @@ TEST(CouponGrid, ReadsTheTextsOfTheDialogAndTheCommand) {
          "Last box: enter \"x, y\" in 0.1 mm, each between 0 and 99999."},
         {with([](auto& t) { t.main.last = "-5, 5"; }),
          "Last box: enter \"x, y\" in 0.1 mm, each between 0 and 99999."},
-        {with([](auto& t) { t.boards = "15"; }),
-         "Boards must be a whole number between 1 and 14."},
+        {with([](auto& t) { t.boards = "15"; }), "Boards must be a whole number between 1 and 14."},
         {with([](auto& t) { t.boardOffset = "12"; }),
          "Offset to the next board: enter \"x, y\" in 0.1 mm, each between -99999 and 99999."},
     };
