@@ -53,8 +53,7 @@ nlohmann::json boardTypeJson(const CouponLayout& l, BoardType t, int count) {
     for (int j = 0; j < count; ++j) {
         const CouponPoint& n = main ? l.mainNumbers[j] : l.bonusNumbers[j];
         numbers.push_back(pointJson(n));
-        centres.push_back(pointJson(
-            {n.x + margins.x + l.solidBlockFirst / 2, n.y + margins.y + l.solidBlockSecond / 2}));
+        centres.push_back(pointJson(couponBoxCentre(l, t, j)));
     }
     for (int b = 0; b < l.boardsPerCoupon; ++b)
         boards.push_back(pointJson(main ? l.mainBoards[b] : l.bonusBoards[b]));
@@ -67,12 +66,11 @@ nlohmann::json boardTypeJson(const CouponLayout& l, BoardType t, int count) {
 void printBoardType(const CouponLayout& l, BoardType t, int count) {
     const bool main = t == BoardType::Main;
     std::vector<std::vector<std::string>> rows{{main ? "number" : "bonus", "x, y", "centre"}};
-    const CouponPoint& margins = main ? l.mainMargins : l.bonusMargins;
     for (int j = 0; j < count; ++j) {
         const CouponPoint& n = main ? l.mainNumbers[j] : l.bonusNumbers[j];
-        rows.push_back({strprintf("%d", j + 1), strprintf("%d, %d", n.x, n.y),
-                        strprintf("%d, %d", n.x + margins.x + l.solidBlockFirst / 2,
-                                  n.y + margins.y + l.solidBlockSecond / 2)});
+        const CouponPoint c = couponBoxCentre(l, t, j);
+        rows.push_back(
+            {strprintf("%d", j + 1), strprintf("%d, %d", n.x, n.y), strprintf("%d, %d", c.x, c.y)});
     }
     printTable(std::cout, rows);
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 
 #include "core/base/numbered_strings.h"
 
@@ -199,26 +200,38 @@ std::string applyCouponGrid(const CouponGrid& grid, const CouponShape& shape,
     return {};
 }
 
-CouponGrid suggestedCouponGrid(const CouponLayout& layout, const CouponShape& shape) {
-    auto centre = [&](const CouponPoint& n, const CouponPoint& margins) {
-        const long long x = static_cast<long long>(n.x) + margins.x + layout.solidBlockFirst / 2;
-        const long long y = static_cast<long long>(n.y) + margins.y + layout.solidBlockSecond / 2;
-        return CouponPoint{static_cast<int>(std::clamp<long long>(x, 0, kMaxCouponCoordinate)),
-                           static_cast<int>(std::clamp<long long>(y, 0, kMaxCouponCoordinate))};
+CouponPoint couponBoxCentre(const CouponLayout& layout, BoardType t, int j) {
+    j = std::clamp(j, 0, 99);
+    const bool main = t == BoardType::Main;
+    const CouponPoint& n = main ? layout.mainNumbers[j] : layout.bonusNumbers[j];
+    const CouponPoint& m = main ? layout.mainMargins : layout.bonusMargins;
+    const long long x = static_cast<long long>(n.x) + m.x + layout.solidBlockFirst / 2;
+    const long long y = static_cast<long long>(n.y) + m.y + layout.solidBlockSecond / 2;
+    auto narrow = [](long long v) {
+        return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
     };
-    auto board = [&](int count, const CouponPoint* numbers, const CouponPoint& margins) {
+    return CouponPoint{narrow(x), narrow(y)};
+}
+
+CouponGrid suggestedCouponGrid(const CouponLayout& layout, const CouponShape& shape) {
+    // Centres the texts can show and read back.
+    auto shown = [](CouponPoint p) {
+        return CouponPoint{std::clamp(p.x, 0, kMaxCouponCoordinate),
+                           std::clamp(p.y, 0, kMaxCouponCoordinate)};
+    };
+    auto board = [&](int count, BoardType t) {
         CouponGridBoard b;
         count = std::clamp(count, 1, 100);
         b.columns = std::min(count, 10);
         b.rows = (count + b.columns - 1) / b.columns;
-        b.first = centre(numbers[0], margins);
-        b.last = centre(numbers[count - 1], margins);
+        b.first = shown(couponBoxCentre(layout, t, 0));
+        b.last = shown(couponBoxCentre(layout, t, count - 1));
         return b;
     };
     CouponGrid grid;
-    grid.main = board(shape.highestNumber, layout.mainNumbers, layout.mainMargins);
-    if (shape.bonusSetSize > 0)
-        grid.bonus = board(shape.bonusSetSize, layout.bonusNumbers, layout.bonusMargins);
+    grid.main = board(shape.highestNumber, BoardType::Main);
+    if (shape.bonusSetSize > 0) grid.bonus = board(shape.bonusSetSize, BoardType::Bonus);
     grid.boards = std::clamp(layout.boardsPerCoupon, 1, kMaxBoards);
     if (layout.boardsPerCoupon >= 2 && layout.boardsPerCoupon <= kMaxBoards) {
         const long long dx =

@@ -59,6 +59,11 @@ std::vector<CouponPoint> couponGridCentres(const CouponGridBoard& board, int cou
 // from `layout`. Returns the fault's message with `layout` unchanged, or empty.
 std::string applyCouponGrid(const CouponGrid& grid, const CouponShape& shape, CouponLayout& layout);
 
+// The centre of number index j's box (0-based) on the first board, as a
+// grid's centres are measured: the stored position plus the margins plus half
+// the solid block (the inverse of the filling above).
+CouponPoint couponBoxCentre(const CouponLayout& layout, BoardType t, int j);
+
 // The grid "Fill from grid" starts with for `layout`: ten numbers to a row,
 // across from the top left, the centres of the layout's first and last number
 // as they lie now, its boards and the step between its first two boards; the

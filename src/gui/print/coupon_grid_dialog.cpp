@@ -4,8 +4,8 @@
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,26 +25,26 @@ QLineEdit* lineEdit(const QString& name, int maxLength, const QString& widest, Q
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
     e->setMaxLength(maxLength);
-    e->setMinimumWidth(QFontMetrics(e->font()).horizontalAdvance(widest) + 16);
+    // As wide as its longest value: short fields stay short.
+    e->setFixedWidth(QFontMetrics(e->font()).horizontalAdvance(widest) + 16);
     return e;
 }
 
 }  // namespace
 
-CKelCouponGrid::CKelCouponGrid(CouponLayout& layout, const CouponShape& shape,
-                               UserPrompt& prompt, QWidget* parent)
+CKelCouponGrid::CKelCouponGrid(CouponLayout& layout, const CouponShape& shape, UserPrompt& prompt,
+                               QWidget* parent)
     : CKelDlg(parent, 1, true), layout_(layout), shape_(shape), prompt_(prompt) {
     setObjectName(QStringLiteral("couponGrid"));
     setWindowTitle(QStringLiteral("Fill from Grid"));
     setHelpContext(kCouponLayoutHelpContext);
 
     auto* intro = new QLabel(
-        QStringLiteral("Measure the centres of two boxes of the first board, in units of 0.1 mm "
-                       "from the slip's top left corner: number 1's box and the box in the "
-                       "opposite corner of the grid (the grid's last box, even where it holds "
-                       "no number). Every other box is worked out from them."),
+        QStringLiteral("Measure the centres of two boxes of the first board, in units of 0.1 mm\n"
+                       "from the slip's top left corner: number 1's box and the box in the\n"
+                       "opposite corner of the grid (its last box, even where it holds no\n"
+                       "number). Every other box is worked out from them."),
         this);
-    intro->setWordWrap(true);
 
     QGroupBox* mainBox = boardBox(QStringLiteral("Numbers"), "", main_);
     bonusBox_ = boardBox(QStringLiteral("Bonus balls"), "bonus", bonus_);
@@ -54,9 +54,10 @@ CKelCouponGrid::CKelCouponGrid(CouponLayout& layout, const CouponShape& shape,
 
     auto* boardsBox = new QGroupBox(QStringLiteral("Boards"), this);
     boards_ = lineEdit(QStringLiteral("gridBoardsEdit"), 3, QStringLiteral("000"), boardsBox);
-    offset_ = lineEdit(QStringLiteral("offsetEdit"), 19, QStringLiteral("-00000, -00000"),
-                       boardsBox);
+    offset_ =
+        lineEdit(QStringLiteral("offsetEdit"), 19, QStringLiteral("-00000, -00000"), boardsBox);
     auto* bf = new QFormLayout(boardsBox);
+    bf->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     bf->addRow(QStringLiteral("Boards per coupon:"), boards_);
     bf->addRow(QStringLiteral("Offset to the next board:"), offset_);
 
@@ -97,12 +98,9 @@ CKelCouponGrid::CKelCouponGrid(CouponLayout& layout, const CouponShape& shape,
     bonusBox_->setChecked(t.withBonus);
     boards_->setText(fromCore(t.boards));
     offset_->setText(fromCore(t.boardOffset));
-    // The intro wraps to the width of the boxes below it.
-    intro->setMinimumWidth(boxes->sizeHint().width());
 }
 
-QGroupBox* CKelCouponGrid::boardBox(const QString& title, const char* prefix,
-                                    BoardFields& fields) {
+QGroupBox* CKelCouponGrid::boardBox(const QString& title, const char* prefix, BoardFields& fields) {
     auto name = [prefix](const char* field) {
         QString n = QLatin1String(prefix) + QLatin1String(field);
         if (*prefix) n[5] = n[5].toUpper();  // bonusRowsEdit
@@ -128,6 +126,7 @@ QGroupBox* CKelCouponGrid::boardBox(const QString& title, const char* prefix,
     size->addWidget(new QLabel(QStringLiteral("columns"), box));
     size->addStretch();
     auto* f = new QFormLayout(box);
+    f->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     f->addRow(QStringLiteral("Grid:"), size);
     f->addRow(QStringLiteral("Numbers run:"), fields.run);
     f->addRow(QStringLiteral("Number 1 at the:"), fields.start);

@@ -144,6 +144,17 @@ TEST(CouponGrid, FillsTheLayoutRecordSoMarksCentreOnTheBoxes) {
         EXPECT_EQ(layout.bonusBoards[b], (CouponPoint{1200 * b, 0}));
     }
     EXPECT_EQ(layout.mainMargins, (CouponPoint{10, 6}));
+    // The centres come back from the stored positions, and Fill from grid
+    // starts from them the next time.
+    EXPECT_EQ(couponBoxCentre(layout, BoardType::Main, 22), (CouponPoint{550, 460}));
+    EXPECT_EQ(couponBoxCentre(layout, BoardType::Bonus, 9), (CouponPoint{1050, 700}));
+    const CouponGrid again = suggestedCouponGrid(layout, CouponShape{49, 10});
+    EXPECT_EQ(again.main.first, (CouponPoint{150, 300}));
+    EXPECT_EQ(again.main.last, (CouponPoint{1050, 540}));
+    ASSERT_TRUE(again.bonus.has_value());
+    EXPECT_EQ(again.bonus->last, (CouponPoint{1050, 700}));
+    EXPECT_EQ(again.boards, 3);
+    EXPECT_EQ(again.boardOffset, (CouponPoint{1200, 0}));
 
     // Landscape, printer margins S = 30, T = 40: number 23 on board 2 is a mark
     // around 1200 + 550 - 30 across and 40 - 460 down.
