@@ -169,8 +169,10 @@ std::string applyCouponGrid(const CouponGrid& grid, const CouponShape& shape,
     }
 
     CouponLayout filled = layout;
-    const std::string outOfRange = strprintf("Coordinates must lie between %d and %d.",
-                                             -kMaxCouponCoordinate, kMaxCouponCoordinate);
+    auto outOfRange = [] {
+        return strprintf("Coordinates must lie between %d and %d.", -kMaxCouponCoordinate,
+                         kMaxCouponCoordinate);
+    };
     const long long halfW = layout.solidBlockFirst / 2;
     const long long halfH = layout.solidBlockSecond / 2;
     auto place = [&](const std::vector<CouponPoint>& centres, const CouponPoint& margins,
@@ -183,9 +185,9 @@ std::string applyCouponGrid(const CouponGrid& grid, const CouponShape& shape,
         }
         return true;
     };
-    if (!place(mainCentres, layout.mainMargins, filled.mainNumbers)) return outOfRange;
+    if (!place(mainCentres, layout.mainMargins, filled.mainNumbers)) return outOfRange();
     if (grid.bonus && !place(bonusCentres, layout.bonusMargins, filled.bonusNumbers))
-        return outOfRange;
+        return outOfRange();
     for (int b = 0; b < grid.boards; ++b) {
         const long long x = static_cast<long long>(b) * grid.boardOffset.x;
         const long long y = static_cast<long long>(b) * grid.boardOffset.y;

@@ -212,6 +212,14 @@ TEST(CouponGrid, RefusalsLeaveTheLayoutAsItWas) {
         EXPECT_EQ(applyCouponGrid(c.grid, c.shape, l), c.problem);
         EXPECT_EQ(std::memcmp(&l, &before, sizeof l), 0) << c.problem;
     }
+    // Margins that take a box's stored place beyond the limit.
+    CouponLayout farMargins = layout;
+    farMargins.mainMargins = {-99999, 0};
+    const CouponLayout beforeFar = farMargins;
+    grid.boardOffset = {1200, 0};
+    EXPECT_EQ(applyCouponGrid(grid, CouponShape{49, 0}, farMargins),
+              "Coordinates must lie between -99999 and 99999.");
+    EXPECT_EQ(std::memcmp(&farMargins, &beforeFar, sizeof farMargins), 0);
 }
 
 TEST(CouponGrid, ReadsTheTextsOfTheDialogAndTheCommand) {
