@@ -455,12 +455,16 @@ private slots:
         sorvanta::testing::writeLotteryFiles(data.fs(), lot);
         Program p;
         QVERIFY(p.startOn(data, "star550"));
+        auto pdf = std::make_unique<PdfUi>();
+        pdf->file = dir_.filePath(QStringLiteral("out.pdf"));
+        pdf->orientation = QPageLayout::Landscape;
+        setPrintJobUi(std::move(pdf));
         CouponGrid grid;
         grid.main = {5, 10, GridRun::DownColumns, GridCorner::TopLeft, {150, 300}, {1050, 620}};
         grid.bonus =
             CouponGridBoard{2, 6, GridRun::AcrossRows, GridCorner::TopLeft, {150, 700}, {650, 780}};
-        grid.boards = 3;
-        grid.boardOffset = {1200, 0};
+        grid.boards = 2;
+        grid.boardOffset = {1100, 0};
         CouponLayout expected = lot.coupon;
         QCOMPARE(QString::fromStdString(applyCouponGrid(grid, CouponShape{50, 12}, expected)),
                  QString());
@@ -488,8 +492,8 @@ private slots:
                     set("columnsEdit", "10");
                     child<QComboBox>(g, "runCombo")->setCurrentIndex(1);
                     child<QComboBox>(g, "startCombo")->setCurrentIndex(0);
-                    set("gridBoardsEdit", "3");
-                    set("offsetEdit", "1200, 0");
+                    set("gridBoardsEdit", "2");
+                    set("offsetEdit", "1100, 0");
                     QVERIFY(child<QGroupBox>(g, "bonusGroup")->isChecked());
                     set("bonusRowsEdit", "2");
                     set("bonusColumnsEdit", "6");
@@ -507,7 +511,7 @@ private slots:
                         set("firstEdit", "150, 300");
                         set("lastEdit", "1050, 620");
                         set("rowsEdit", "5");
-                        set("gridBoardsEdit", "3");
+                        set("gridBoardsEdit", "2");
                         set(fault.field, fault.text);
                         child<QPushButton>(g, "okButton")->click();
                         refused << (p.prompt.log.empty()
@@ -518,7 +522,7 @@ private slots:
                     set("firstEdit", "150, 300");
                     set("lastEdit", "1050, 620");
                     set("rowsEdit", "5");
-                    set("gridBoardsEdit", "3");
+                    set("gridBoardsEdit", "2");
                     child<QPushButton>(g, "okButton")->click();
                 });
                 child<QPushButton>(layout, "gridButton")->click();
@@ -529,6 +533,12 @@ private slots:
                 child<QRadioButton>(layout, "bonusBoardButton")->setChecked(true);
                 bonusLines =
                     child<QPlainTextEdit>(layout, "numbersEdit1")->toPlainText().split(u'\n');
+                // Print: Setup Coupon Print's Test Print marks every box of the grid.
+                onModalNamed(QStringLiteral("couponPrintSetup"), [&](QWidget* setup) {
+                    child<QPushButton>(setup, "testPrintButton")->click();
+                    qobject_cast<QDialog*>(setup)->reject();
+                });
+                child<QPushButton>(layout, "printButton")->click();
                 child<QPushButton>(layout, "okButton")->click();
             });
             child<QPushButton>(settings, "couponLayoutButton")->click();
@@ -548,8 +558,8 @@ private slots:
         // number 7 is the second of the second column.
         QCOMPARE(firstLines.value(0), QStringLiteral("125, 284"));
         QCOMPARE(firstLines.value(6), QStringLiteral("225, 364"));
-        QCOMPARE(boards, QStringLiteral("3"));
-        QCOMPARE(boardLines, QStringLiteral("0, 0\n1200, 0\n2400, 0"));
+        QCOMPARE(boards, QStringLiteral("2"));
+        QCOMPARE(boardLines, QStringLiteral("0, 0\n1100, 0"));
         // Star 8: the second of the second row, (250, 780), no bonus margins.
         QCOMPARE(bonusLines.value(7), QStringLiteral("235, 770"));
         const CouponLayout& saved = p.ws().lottery().coupon;
@@ -557,6 +567,35 @@ private slots:
         const std::array<std::int32_t, 11> counts = computeOuterCounts(expected.outerMarks, 50, 5);
         std::copy(counts.begin(), counts.end(), std::begin(expected.outerCounts));
         QVERIFY(std::memcmp(&saved, &expected, sizeof expected) == 0);
+
+        // The test coupon: a mark on every measured centre of both boards, less
+        // the printer margins (30, 30).
+        const QString base = dir_.filePath(QStringLiteral("test-coupon"));
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"),
+             QStringLiteral("-singlefile"), dir_.filePath(QStringLiteral("out.pdf")), base});
+        const QImage page(base + QStringLiteral(".pgm"));
+        QVERIFY(!page.isNull());
+        const QRectF area = sharedPrinter().pageLayout().paintRect(QPageLayout::Millimeter);
+        const QPointF origin(area.left() * 10, area.top() * 10);
+        std::string problem;
+        std::vector<CouponPoint> centres = couponGridCentres(grid.main, 50, problem);
+        const std::vector<CouponPoint> stars = couponGridCentres(*grid.bonus, 12, problem);
+        centres.insert(centres.end(), stars.begin(), stars.end());
+        const std::vector<QPointF> found = blobCentres(page);
+        QCOMPARE(found.size(), 2 * centres.size());
+        for (int b = 0; b < 2; ++b)
+            for (const CouponPoint& c : centres) {
+                const QPointF e = origin + QPointF(1100 * b + c.x - 30, c.y - 30);
+                double best = 1e9;
+                for (const QPointF& f : found)
+                    best = std::min(best, std::hypot(f.x() - e.x(), f.y() - e.y()));
+                QVERIFY2(best <= 3.0, qPrintable(QStringLiteral("board %1 (%2, %3): %4")
+                                                     .arg(b + 1)
+                                                     .arg(c.x)
+                                                     .arg(c.y)
+                                                     .arg(best)));
+            }
     }
 
     void helpOpensOverTheModalPrintDialogs() {
