@@ -68,6 +68,7 @@ bool applyNumberFilterEdit(Workspace& ws, NumberEditorKind kind, const FilterCho
     if (kind != NumberEditorKind::Bonus) {
         st(ws).reductionState = 0;
         st(ws).lineCount = 0;
+        st(ws).currentLineSetTitle.clear();
         s.lines.clear();
         st(ws).secondSet.lines.clear();
     }

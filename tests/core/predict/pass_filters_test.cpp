@@ -110,19 +110,22 @@ TEST(PassFilters, JackpotsWonEqualsADirectRecount) {
         }
 }
 
-TEST(PassFilters, JackpotsWonOnRealHistoriesEqualsARecount) {
-    for (const char* stem : {"uk659", "ca649"}) {
-        const auto real = testing::realLottery(stem);
-        if (!real) GTEST_SKIP() << "real data missing";
-        DrawList recent(real->draws.begin(),
-                        real->draws.begin() + std::min<size_t>(300, real->draws.size()));
-        const PredictWorld w(real->lottery, recent);
-        for (PassKind kind : {PassKind::Cold, PassKind::Overdue})
-            EXPECT_EQ(jackpotsWon(w.catalogue, w.history(), 0, kind, 100),
-                      recount(w, kind, 100, 0, nullptr))
-                << stem;
-    }
+// One test per real lottery, each skipped on its own when its source file is missing.
+class PassFiltersReal : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PassFiltersReal, JackpotsWonEqualsARecount) {
+    const std::string stem = GetParam();
+    const auto real = testing::realLottery(stem);
+    if (!real) GTEST_SKIP() << "real data missing: " << testing::missingRealSource(stem);
+    DrawList recent(real->draws.begin(),
+                    real->draws.begin() + std::min<size_t>(300, real->draws.size()));
+    const PredictWorld w(real->lottery, recent);
+    for (PassKind kind : {PassKind::Cold, PassKind::Overdue})
+        EXPECT_EQ(jackpotsWon(w.catalogue, w.history(), 0, kind, 100),
+                  recount(w, kind, 100, 0, nullptr));
 }
+
+INSTANTIATE_TEST_SUITE_P(Lotteries, PassFiltersReal, ::testing::Values("uk659", "ca649"));
 
 TEST(PassFilters, RowsAndAcceptanceRules) {
     std::array<bool, kPassRows> rows{};
