@@ -352,7 +352,7 @@ const char* statusWord(PassKind kind) {
 }
 
 void runOneClick(const CommonOptions& options, const OneClickOptions& o) {
-    if (!o.out.empty() && o.title.empty()) throw UserError("--out needs --title TITLE");
+    if (!o.out.empty() && o.title.empty()) throw UserError("--out needs --out-title TITLE");
     Session session(options);
     Workspace& ws = openForPrediction(session);
     if (ws.drawCount() < kOneClickMinimumDraws) throw UserError(oneClickTooFewDrawsText());
@@ -582,7 +582,8 @@ void setupPredictCommands(CLI::App& app, CommonOptions& options) {
     one->add_option("--target", c->target, "Numbers correct the list guarantees (2..5)")
         ->check(CLI::Range(2, 5));
     one->add_option("--out", c->out, "Line set file to save the lines in");
-    one->add_option("--title", c->title, "Title of the saved line set");
+    one->add_option("--out-title", c->title, "Title of the saved line set");
+    addOldSpelling(one, "--title", c->title, "--out-title");
     one->callback([&options, c] { runOneClick(options, *c); });
 
     auto b = std::make_shared<BacktestOptions>();

@@ -42,14 +42,14 @@ const std::vector<std::vector<std::string>> kLotteryCommands = {
     {"catalogue"},
     {"classify", "1", "2", "3", "4", "5", "6"},
     {"count", "--filters", "t.f49", "--set", "Both"},
-    {"build", "--filters", "t.f49", "--set", "Both", "--out", "out.649", "--title", "B"},
+    {"build", "--filters", "t.f49", "--set", "Both", "--out", "out.649", "--out-title", "B"},
     {"stats", "--report", "numbers"},
     {"numbers", "--kind", "pairs"},
     {"number-sets", "--hot"},
     {"check", "--lines", "lines.649", "--title", "Set"},
     {"reduce", "--lines", "lines.649", "--title", "Set", "--optimum", "--correct", "3", "--out",
      "out.649", "--out-title", "R"},
-    {"history", "export", "h.txt"},
+    {"history", "export", "--out", "h.txt"},
 };
 
 TEST_F(CommonOptions, TheLotteryIsTheCurrentOneUnlessGiven) {

@@ -76,7 +76,7 @@ TEST_F(HistoryCommands, AnInvalidLineCancelsTheImportAndChangesNothing) {
 
 TEST_F(HistoryCommands, UnwritableExportFileIsAUserError) {
     ASSERT_EQ(cli({"lotteries"}).status, 0);
-    const CliRun run = cli({"-l", "demo649", "history", "export", "no/such/folder/x.txt"});
+    const CliRun run = cli({"-l", "demo649", "history", "export", "--out", "no/such/folder/x.txt"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("x.txt"), std::string::npos) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
