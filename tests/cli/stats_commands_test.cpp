@@ -53,7 +53,7 @@ TEST_F(StatsCommands, NumberReportMatchesADirectCountOfRealHistories) {
             EXPECT_EQ(doc["range"], inUse);
             EXPECT_EQ(doc["draws"], total);
             ASSERT_EQ(doc["numbers"].size(), static_cast<size_t>(l->lottery.highestNumber));
-            ASSERT_EQ(doc["lines"].size(), static_cast<size_t>(l->lottery.highestNumber));
+            ASSERT_EQ(doc["text"]["lines"].size(), static_cast<size_t>(l->lottery.highestNumber));
             for (const auto& entry : doc["numbers"]) {
                 const int n = entry["number"];
                 int times = 0;
@@ -117,7 +117,7 @@ TEST_F(StatsCommands, ReportFileAndTextOutput) {
         cli({"-l", "demo649", "--json", "stats", "--report", "pairs", "--sort", "intervals"});
     ASSERT_EQ(sorted.status, 0);
     const auto doc = nlohmann::json::parse(sorted.out);
-    EXPECT_EQ(doc["header"][1], " Number Pairs     Drawn         Draw History (all draws)");
+    EXPECT_EQ(doc["text"]["header"][1], " Number Pairs     Drawn         Draw History (all draws)");
     EXPECT_EQ(cli({"-l", "demo649", "stats", "--report", "weekly"}).status, 1);
     EXPECT_EQ(cli({"-l", "nosuch", "stats", "--report", "group"}).status, 1);
 
@@ -152,7 +152,7 @@ TEST_F(StatsCommands, RealReportFilesAreTheShownText) {
             const auto doc = nlohmann::json::parse(json.out);
             EXPECT_EQ(doc["range"], 100);
             std::string lines;
-            for (const auto& line : doc["lines"])
+            for (const auto& line : doc["text"]["lines"])
                 lines += utf8ToLatin1(line.get<std::string>()) + "\r\n";
             EXPECT_NE(
                 file.find("\r\n\r\n" + lines + "\r\n" + std::string(kReportClosingLine) + "\r\n"),
@@ -232,7 +232,7 @@ TEST_F(StatsCommands, GroupReportAgreesWithTheCatalogueAndClassify) {
             {"-l", stem, "--json", "stats", "--report", "group", "--range", std::to_string(range)});
         ASSERT_EQ(reportRun.status, 0) << reportRun.err;
         const auto lines =
-            nlohmann::json::parse(reportRun.out)["lines"].get<std::vector<std::string>>();
+            nlohmann::json::parse(reportRun.out)["text"]["lines"].get<std::vector<std::string>>();
 
         // The report's categories are the catalogue's group categories with groups,
         // in order, each with its labelled groups.
