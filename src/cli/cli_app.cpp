@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <string_view>
 
+#include "cli/cli_output.h"
 #include "cli/command_registry.h"
 #include "core/base/version.h"
 
@@ -30,21 +32,28 @@ int run(int argc, char** argv) {
                      [](const auto& a, const auto& b) { return a.order < b.order; });
     for (const auto& c : commands) c.setup(app, options);
 
+    // A failure: its line on stderr and, with --json, an error document on
+    // stdout (a command that did part of its work has written its own).
+    bool json = false;
+    for (int i = 1; i < argc; ++i) json = json || std::string_view(argv[i]) == "--json";
+    auto fail = [json](const std::string& message, int status) {
+        std::cerr << "sorvanta-cli: " << message << "\n";
+        if (json && !documentWritten())
+            printJson(std::cout, {{"error", {{"message", message}, {"status", status}}}});
+        return status;
+    };
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0) return app.exit(e);  // --help
-        std::cerr << "sorvanta-cli: " << e.what() << " (see --help)\n";
-        return 1;
+        return fail(std::string(e.what()) + " (see --help)", 1);
     } catch (const PartlyDone& e) {
         std::cerr << "sorvanta-cli: " << e.what() << "\n";
         return kExitPartlyDone;
     } catch (const UserError& e) {
-        std::cerr << "sorvanta-cli: " << e.what() << "\n";
-        return 1;
+        return fail(e.what(), 1);
     } catch (const std::exception& e) {
-        std::cerr << "sorvanta-cli: internal error: " << e.what() << "\n";
-        return 2;
+        return fail(std::string("internal error: ") + e.what(), 2);
     }
     return 0;
 }

@@ -17,7 +17,13 @@ size_t displayWidth(std::string_view utf8Text) {
     return n;
 }
 
+bool written = false;
+
 }  // namespace
+
+bool documentWritten() {
+    return written;
+}
 
 std::string utf8(std::string_view cp1252) {
     return latin1ToUtf8(cp1252);
@@ -26,11 +32,13 @@ std::string utf8(std::string_view cp1252) {
 void printJson(std::ostream& out, nlohmann::json document) {
     if (document.is_object()) document["schemaVersion"] = kJsonSchemaVersion;
     out << document.dump(2) << "\n";
+    written = true;
 }
 
 void printJsonLine(std::ostream& out, nlohmann::json record) {
     if (record.is_object()) record["schemaVersion"] = kJsonSchemaVersion;
     out << record.dump() << std::endl;
+    written = true;
 }
 
 nlohmann::json isoDate(std::string_view dateText, int dateOrder) {

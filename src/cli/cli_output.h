@@ -24,6 +24,9 @@ std::string utf8(std::string_view cp1252);
 
 // Writes one JSON document and a line feed; an object gets "schemaVersion".
 void printJson(std::ostream& out, nlohmann::json document);
+// True once printJson or printJsonLine has written to stdout (an error then
+// adds no second document).
+bool documentWritten();
 // Writes one JSON object on one line (a stream of --jsonl records) and flushes.
 void printJsonLine(std::ostream& out, nlohmann::json record);
 

@@ -28,18 +28,31 @@ namespace {
 struct FilterSetSource {
     std::string file;   // --filters
     std::string title;  // --set
-    bool given() const { return !file.empty() || !title.empty(); }
+    std::string text;   // --filter-text
+    bool given() const { return !file.empty() || !title.empty() || !text.empty(); }
 };
 
 void addFilterSetOptions(CLI::App* cmd, FilterSetSource& f, const char* what) {
-    cmd->add_option("--filters", f.file, std::string("Filter file (*.fNN) ") + what);
+    auto* filters =
+        cmd->add_option("--filters", f.file, std::string("Filter file (*.fNN) ") + what);
     cmd->add_option("--set", f.title, "Title of the filter set in the filter file");
+    auto* text = cmd->add_option("--filter-text", f.text,
+                                 "A file holding one filter set in its clipboard form");
+    filters->excludes(text);
 }
 
 // The filter set named by --filters/--set, read for the open lottery.
 FilterChoice loadFilterSet(Session& session, Workspace& ws, const FilterSetSource& f) {
     FilterChoice choice;
     if (!f.given()) return choice;
+    if (!f.text.empty()) {
+        const std::string path = session.inputPath(f.text);
+        const auto section =
+            parseClipboardText(session.readFile(path), ws.catalogue(), ws.lottery().bonusSetSize);
+        if (!section) throw UserError(path + ": not a valid filter set for this lottery");
+        applyLoadedLines(choice, *section, ws.catalogue(), session.prompt());
+        return choice;
+    }
     if (f.file.empty() || f.title.empty()) throw UserError("give --filters FILE --set TITLE");
     const std::string path = session.inputPath(f.file);
     std::vector<std::string> lines;

@@ -60,7 +60,10 @@ TEST_F(CommonOptions, TheLotteryIsTheCurrentOneUnlessGiven) {
         args.push_back("--json");
         const CliRun none = cli(args);
         EXPECT_EQ(none.status, 1);
-        EXPECT_TRUE(none.out.empty()) << none.out;
+        // With --json, stdout holds the error document and nothing else.
+        const auto error = nlohmann::json::parse(none.out)["error"];
+        EXPECT_EQ(error["status"], 1);
+        EXPECT_NE(error["message"].get<std::string>().find("no lottery chosen"), std::string::npos);
         EXPECT_NE(none.err.find("no lottery chosen: give one with -l STEM"), std::string::npos)
             << none.err;
         EXPECT_EQ(std::count(none.err.begin(), none.err.end(), '\n'), 1) << none.err;
