@@ -11,6 +11,23 @@
 #include "core/base/version.h"
 
 namespace sorvanta::cli {
+namespace {
+
+// The options that name a file show FILE (a folder DIR) in --help, which the
+// shell completion reads to offer file names there and only there.
+void nameFileOptions(CLI::App& app) {
+    static const char* const kFileOptions[] = {"--lines",       "--out",        "--filters",
+                                               "--filter-text", "--bonus-file", "--clipboard"};
+    for (CLI::Option* option : app.get_options()) {
+        const std::string name = option->get_name(false, true);
+        if (name == "--data") option->type_name("DIR");
+        for (const char* file : kFileOptions)
+            if (name == file) option->type_name("FILE");
+    }
+    for (CLI::App* sub : app.get_subcommands({})) nameFileOptions(*sub);
+}
+
+}  // namespace
 
 int run(int argc, char** argv) {
     CLI::App app{"sorvanta-cli: the Sorvanta lottery engine on the command line"};
@@ -31,6 +48,7 @@ int run(int argc, char** argv) {
     std::stable_sort(commands.begin(), commands.end(),
                      [](const auto& a, const auto& b) { return a.order < b.order; });
     for (const auto& c : commands) c.setup(app, options);
+    nameFileOptions(app);
 
     // A failure: its line on stderr and, with --json, an error document on
     // stdout (a command that did part of its work has written its own).
