@@ -389,6 +389,9 @@ private slots:
         };
         QString choicePage, setupPage;
         onNextModal([&](QWidget* choice) {
+            // F1 is the active dialog's key: wait until the dialog is active.
+            choice->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(choice));
             QTest::keyClick(choice, Qt::Key_F1);  // the topic of the command in use
             choicePage = pageOf(choice);
             onNextModal([&](QWidget* coupons) {

@@ -110,16 +110,24 @@ HotSetsOutcome loadHotNumberSets(Workspace& ws, FilterSetCommands& commands,
     std::vector<NumberSet> sets;
     if (proposeHotNumberSets(ws, text, sets) == HotSetsOutcome::WrongLottery)
         return HotSetsOutcome::WrongLottery;
-    if (st(ws).filterSetModified && !commands.replaceOrAdd()) return HotSetsOutcome::Cancelled;
+    // Replace asks to save a changed set with Yes/No/Cancel; Cancel ends the command.
+    if (st(ws).filterSetModified && !commands.replaceOrAdd(true)) return HotSetsOutcome::Cancelled;
     FilterSet& s = st(ws).filterSet;
     const int highest = ws.lottery().highestNumber;
     const int balls = ws.lottery().ballsDrawn;
+    size_t taken = 0;
     for (NumberSet ns : sets) {
         if (s.numberSets.size() >= static_cast<size_t>(kMaxNumberSets))
             break;  // what a build can test
         ns.passingLines = setLineCount(ns, highest, balls);
         s.numberSets.push_back(ns);
+        ++taken;
     }
+    if (taken < sets.size())
+        ws.prompt().inform(numberSetLimitMessage() +
+                               strprintf(" %d of the %d hot number sets were loaded.",
+                                         static_cast<int>(taken), static_cast<int>(sets.size())),
+                           MessageIcon::Warning);
     s.syncNumberFilterSwitches();
     st(ws).filterSetTitle = filtermsg::kUntitled;
     st(ws).filterSetModified = true;

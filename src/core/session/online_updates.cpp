@@ -33,6 +33,7 @@ std::string problemText(const std::string& what, const std::string& why) {
 }
 
 const char* downloadProblemText(DownloadProblem p) {
+    if (p == DownloadProblem::FutureDate) return "the file holds a draw dated after tomorrow";
     return p == DownloadProblem::Truncated ? "the file arrived incomplete"
                                            : "the file is not a valid file of its kind";
 }
@@ -148,6 +149,23 @@ void reportOnlineProblems(UserPrompt& prompt, const OnlineProblems& problems) {
     prompt.inform(strprintf(kProblemsText, list.c_str()), MessageIcon::Warning);
 }
 
+std::optional<std::string> checkUpdateServer(HttpClient& http, const std::string& address,
+                                             FileSystem& fs, UserPrompt& prompt) {
+    OnlineService service(http, address);
+    service.setTimeLimit(kUpdateTimeLimitSeconds);
+    if (!service.checkOnline(prompt, true)) return std::nullopt;
+    int offered = 0, missing = 0;
+    for (const std::string& file : service.info().supportedLotteries) {
+        if (!isSafeLotteryFileName(file)) continue;
+        ++offered;
+        if (!fs.exists(file)) ++missing;
+    }
+    return strprintf(
+        "The update server answered: it offers %d %s, %d of them not in the data folder yet. "
+        "New lotteries are fetched at the next start, new draws whenever a lottery is opened.",
+        offered, offered == 1 ? "lottery" : "lotteries", missing);
+}
+
 NewLotteriesResult downloadNewLotteries(FileSystem& fs, UserPrompt& prompt, OnlineService& online,
                                         const std::function<void(const std::string&)>& reading,
                                         const std::atomic<bool>* stop) {
@@ -177,7 +195,6 @@ NewLotteriesResult downloadNewLotteries(FileSystem& fs, UserPrompt& prompt, Onli
             notTried.push_back(file);
             continue;
         }
-        if (reading) reading(file);
         HttpRequest request;
         request.url = *online.fileAddress(info.lottery, file);
         request.maxBytes = kMaxLotteryFileBytes;
@@ -192,6 +209,7 @@ NewLotteriesResult downloadNewLotteries(FileSystem& fs, UserPrompt& prompt, Onli
             result.problems.push_back(problemText(file, downloadProblemText(lottery.problem)));
             continue;
         }
+        if (reading) reading(fieldText(lottery.record.name));
         FileError error;
         if (!writeWholeFile(fs, file, lottery.bytes, &error)) {
             result.problems.push_back(problemText(fs.displayPath(file), error.errorText.empty()

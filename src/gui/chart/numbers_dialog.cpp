@@ -446,6 +446,11 @@ void CKelNumbers::chooseBall(int position) {
 void CKelNumbers::chooseSet(int index) {
     if (ctx_.kind == NumberEditorKind::NumberSet) {
         if (index < 0) return;
+        if (index >= kMaxNumberSets) {
+            const auto own = ownModal();
+            ws_.prompt().inform(numberSetLimitMessage(), MessageIcon::Warning);
+            return;
+        }
         ctx_.setIndex = index;
         NumberSet& s = editedNumberSet(edited_, ctx_);
         ball_ = s.position;
@@ -571,8 +576,17 @@ void CKelNumbers::loadWinningSet(int i) {
 
 void CKelNumbers::addLines() {
     if (ctx_.kind != NumberEditorKind::NumberSet) return;
-    addLinesAsSets(edited_, ctx_, ws_.filterSet().lines);
+    const int added = addLinesAsSets(edited_, ctx_, ws_.filterSet().lines);
     refresh();
+    // The lines that found no set: the filter set is full.
+    const std::int64_t wanted = ws_.filterSet().lines.count();
+    if (added < wanted) {
+        const auto own = ownModal();
+        ws_.prompt().inform(
+            numberSetLimitMessage() + strprintf(" %d of the %lld lines became number sets.", added,
+                                                static_cast<long long>(wanted)),
+            MessageIcon::Warning);
+    }
 }
 
 void CKelNumbers::print() {

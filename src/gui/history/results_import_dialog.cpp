@@ -152,6 +152,22 @@ CKelResultsImport::CKelResultsImport(Workspace& ws, const QString& path,
     questions_->setObjectName(QStringLiteral("questions"));
     questions_->setWordWrap(true);
     questions_->setStyleSheet(QStringLiteral("color: #a02000; font-weight: bold;"));
+    useFit_ = new QPushButton(QStringLiteral("Use the dates that &fit"), found);
+    useFit_->setObjectName(QStringLiteral("useFittingDates"));
+    useFit_->setAutoDefault(false);
+    useFit_->hide();
+    connect(useFit_, &QPushButton::clicked, this, [this] {
+        if (!plan_.fitFrom || !plan_.fitTo) return;
+        auto iso = [](const CalendarDate& d) {
+            return QStringLiteral("%1-%2-%3")
+                .arg(d.year, 4, 10, QLatin1Char('0'))
+                .arg(d.month, 2, 10, QLatin1Char('0'))
+                .arg(d.day, 2, 10, QLatin1Char('0'));
+        };
+        from_->setText(iso(*plan_.fitFrom));
+        to_->setText(iso(*plan_.fitTo));
+        plan();
+    });
     summary_ = new QLabel(found);
     summary_->setObjectName(QStringLiteral("summary"));
     summary_->setWordWrap(true);
@@ -160,6 +176,7 @@ CKelResultsImport::CKelResultsImport(Workspace& ws, const QString& path,
     refused_->setMaximumHeight(110);
     foundLayout->addWidget(notes_);
     foundLayout->addWidget(questions_);
+    foundLayout->addWidget(useFit_, 0, Qt::AlignLeft);
     foundLayout->addWidget(summary_);
     foundLayout->addWidget(new QLabel(QStringLiteral("Rows that will be refused:"), found));
     foundLayout->addWidget(refused_);
@@ -339,6 +356,9 @@ void CKelResultsImport::showPlan() {
     refused_->clear();
     for (const ResultsRefusal& r : plan_.refused)
         refused_->addItem(QStringLiteral("Row %1: %2").arg(r.line).arg(fromCore(r.reason)));
+    if (plan_.moreRefused > 0)
+        refused_->addItem(QStringLiteral("(%1 more rows refused)").arg(plan_.moreRefused));
+    useFit_->setVisible(plan_.fitFrom.has_value() && plan_.fitTo.has_value());
     if (ok_)
         ok_->setEnabled(settingsError_.isEmpty() && plan_.problem.empty() && !plan_.draws.empty());
 }

@@ -29,7 +29,7 @@ namespace sorvanta::gui {
 //
 // objectNames: resultsImportDialog, previewTable, dateFormat, headerRow,
 // columns, fromDate, toDate, duplicates, bonusFile, bonusBrowse, applyButton,
-// notes, questions, summary, refusedList, okButton, cancelButton.
+// notes, questions, useFittingDates, summary, refusedList, okButton, cancelButton.
 class CKelResultsImport : public CKelDlg {
     Q_OBJECT
 public:
@@ -68,6 +68,7 @@ private:
     QLineEdit* bonusFile_;
     QLabel* notes_;
     QLabel* questions_;
+    QPushButton* useFit_;  // sets the date range to the draws that fit the lottery
     QLabel* summary_;
     QListWidget* refused_;
     QPushButton* ok_ = nullptr;
