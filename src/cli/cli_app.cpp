@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <string_view>
 
 #include "cli/cli_output.h"
@@ -27,12 +28,22 @@ void nameFileOptions(CLI::App& app) {
     for (CLI::App* sub : app.get_subcommands({})) nameFileOptions(*sub);
 }
 
+// Hidden options (old spellings) are left out of the usage line as well.
+class Formatter : public CLI::Formatter {
+public:
+    std::string make_option_usage(const CLI::Option* option) const override {
+        return option->get_group().empty() ? std::string()
+                                           : CLI::Formatter::make_option_usage(option);
+    }
+};
+
 }  // namespace
 
 int run(int argc, char** argv) {
     CLI::App app{"sorvanta-cli: the Sorvanta lottery engine on the command line"};
     app.set_version_flag("--version", std::string("sorvanta-cli ") + kVersion,
                          "Print the version and exit");
+    app.formatter(std::make_shared<Formatter>());
     app.require_subcommand(1);
     // The common options may also follow the command: "lotteries --json".
     app.fallthrough();

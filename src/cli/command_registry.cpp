@@ -23,10 +23,12 @@ CLI::Option* addOldSpelling(CLI::App* cmd, const std::string& oldName, std::stri
 
 void addOutputFile(CLI::App* cmd, std::string& target, const std::string& description) {
     cmd->add_option("--out", target, description);
-    addOldSpelling(cmd, "FILE", target, "--out FILE");
+    cmd->add_option("FILE", target)->group("")->each([](const std::string&) {
+        noteOldSpelling("the FILE argument", "--out FILE");
+    });
 }
 
-void requireOutput(const std::string& target) {
+void requireOutput(std::string& target) {
     if (target.empty()) throw UserError("give --out FILE");
 }
 

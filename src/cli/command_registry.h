@@ -44,9 +44,10 @@ bool registerCommand(std::string name, CommandSetup setup, int order = 100);
 CLI::Option* addOldSpelling(CLI::App* cmd, const std::string& oldName, std::string& target,
                             const std::string& newName);
 // `--out FILE`, the plain output file of a command, with its old spelling, a
-// FILE argument. UserError from requireOutput when neither was given.
+// FILE argument (hidden). requireOutput, from the command's callback: UserError
+// when neither was given.
 void addOutputFile(CLI::App* cmd, std::string& target, const std::string& description);
-void requireOutput(const std::string& target);
+void requireOutput(std::string& target);
 // The note addOldSpelling writes.
 void noteOldSpelling(const std::string& oldName, const std::string& newName);
 
