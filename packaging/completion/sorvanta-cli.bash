@@ -32,8 +32,8 @@ _sorvanta_cli_value_kind() {
                     c = substr(type, RSTART + 1, RLENGTH - 2)
                     gsub(/,/, " ", c)
                     print "choices " c
-                } else if (type == "FILE") print "file"
-                else if (type == "DIR") print "folder"
+                } else if (type ~ /^FILE(:|$)/) print "file"
+                else if (type ~ /^DIR(:|$)/) print "folder"
                 else if (type ~ /^[A-Z]+(:|$)/ && type != "REQUIRED" && type != "Excludes:") print "none"
                 else print "flag"
                 exit

@@ -73,6 +73,7 @@ class Completion(unittest.TestCase):
             (("build", "--mode", "x"), ["xor"]),
             (("--data", "lot"), ["lotteries"]),
             (("history", "import", "pi"), ["picks.649"]),
+            (("history", "import-csv", "--bonus-file", "pi"), ["picks.649"]),
             (("--json", "lotter"), ["lotteries", "lottery"]),
             (("history", "ex"), ["export", "export-csv"]),
             (("check", "--li"), ["--lines"]),
