@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPageSize>
 #include <QPrinter>
@@ -163,6 +164,32 @@ private slots:
         QCOMPARE(chart->edited().bankerCount(), 5);  // 7, 21 and 1, 2, 3; 4 refused
         child<QPushButton>(chart, "cancelButton")->click();
         QCOMPARE(p.ws().filterSet().bankerCount(), 2);
+    }
+
+    void theRangeListStaysShortAndTakesATypedCount() {
+        DataFolder data;
+        data.add("ca649", "Canada Lotto", 49, 6, 1, 400);
+        Program p;
+        QVERIFY(p.startOn(data, "ca649"));
+        p.frame().runCommand(cmd::kWinningNumbers);
+        CKelNumbers* chart = ChartCommands::openChartWindow();
+        QVERIFY(chart);
+        const int total = p.ws().drawCount();
+        auto* range = child<QComboBox>(chart, "rangeList");
+        QVERIFY(range->count() < 40);
+        QCOMPARE(range->itemText(range->count() - 1), QStringLiteral("All %1 Draws").arg(total));
+        const int fifty = range->findText(QStringLiteral("Last  50 Draws"));
+        QVERIFY2(fifty >= 0, qPrintable(range->itemText(15)));
+        emit range->activated(fifty);
+        QCOMPARE(chart->windowTitle(),
+                 QStringLiteral("Winning Numbers - Last 50 from %1 Draws").arg(total));
+        range->lineEdit()->selectAll();
+        QTest::keyClicks(range->lineEdit(), QStringLiteral("123"));
+        QTest::keyClick(range->lineEdit(), Qt::Key_Return);
+        QCOMPARE(chart->windowTitle(),
+                 QStringLiteral("Winning Numbers - Last 123 from %1 Draws").arg(total));
+        QCOMPARE(range->currentText(), QStringLiteral("Last 123 Draws"));
+        chart->close();
     }
 
     void pairAndTriadThroughTheirDialogs() {

@@ -23,6 +23,7 @@ NumberEditorContext numberEditorContext(const Workspace& ws, NumberEditorKind ki
 }
 
 bool applyNumberFilterEdit(Workspace& ws, NumberEditorKind kind, const FilterChoice& edited) {
+    const LinesChange announce(ws);
     FilterSet& s = st(ws).filterSet;
     const FilterChoice before = s.choice();
     const int highest = ws.lottery().highestNumber;
