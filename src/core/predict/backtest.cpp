@@ -46,6 +46,16 @@ std::string drawNumbersText(const DrawRecord& d, const LotteryDefinition& lotter
     return s;
 }
 
+// 0 .. n - 1 without bias, from the engine's raw 32-bit outputs alone
+// (std::uniform_int_distribution differs between standard libraries).
+std::uint32_t below(std::mt19937& rng, std::uint32_t n) {
+    const std::uint32_t limit = 0xFFFFFFFFu - (0xFFFFFFFFu % n);
+    std::uint32_t x = 0;
+    do x = static_cast<std::uint32_t>(rng());
+    while (x >= limit);
+    return x % n;
+}
+
 std::string trimmed(const char* label) {
     std::string s = label;
     while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -112,15 +122,16 @@ LineList randomLines(const LotteryDefinition& lottery, std::int64_t count, std::
     std::mt19937 rng(seed);
     const bool bonus =
         lottery.separateBonusSet && lottery.bonusBallsDrawn > 0 && lottery.bonusSetSize > 0;
-    std::uniform_int_distribution<int> bonusDraw(1, std::max(lottery.bonusSetSize, 1));
+    const auto bonusSet = static_cast<std::uint32_t>(std::max(lottery.bonusSetSize, 1));
+    auto bonusDraw = [&] { return below(rng, bonusSet) + 1; };
     std::unordered_set<std::uint64_t> taken;
     const std::int64_t wanted = std::min(count, total);
     std::vector<int> pool(static_cast<size_t>(n));
     while (out.count() < wanted) {
         for (int i = 0; i < n; ++i) pool[static_cast<size_t>(i)] = i + 1;
         for (int i = 0; i < k; ++i) {
-            std::uniform_int_distribution<int> pick(i, n - 1);
-            std::swap(pool[static_cast<size_t>(i)], pool[static_cast<size_t>(pick(rng))]);
+            const auto pick = i + static_cast<int>(below(rng, static_cast<std::uint32_t>(n - i)));
+            std::swap(pool[static_cast<size_t>(i)], pool[static_cast<size_t>(pick)]);
         }
         std::sort(pool.begin(), pool.begin() + k);
         Line line{};
@@ -128,10 +139,10 @@ LineList randomLines(const LotteryDefinition& lottery, std::int64_t count, std::
             line.numbers[i] = static_cast<std::uint8_t>(pool[static_cast<size_t>(i)]);
         if (!taken.insert(Line::key(line)).second) continue;
         if (bonus) {
-            line.bonus[0] = static_cast<std::uint8_t>(bonusDraw(rng));
+            line.bonus[0] = static_cast<std::uint8_t>(bonusDraw());
             if (lottery.bonusBallsDrawn > 1 && lottery.bonusSetSize > 1) {
                 do {
-                    line.bonus[1] = static_cast<std::uint8_t>(bonusDraw(rng));
+                    line.bonus[1] = static_cast<std::uint8_t>(bonusDraw());
                 } while (line.bonus[1] == line.bonus[0]);
                 if (line.bonus[1] < line.bonus[0]) std::swap(line.bonus[0], line.bonus[1]);
             }
@@ -208,15 +219,21 @@ std::optional<LineList> linesOfMethod(const BacktestSettings& settings,
 
 BacktestReport runBacktest(const LotteryDefinition& lottery, const Catalogue& catalogue,
                            const DrawList& draws, const BacktestSettings& settings,
-                           const PredictProgress& progress) {
+                           const PredictProgress& progress, const BacktestDrawDone& drawDone) {
     BacktestReport report;
     report.method = settings.method;
     report.linePrice = settings.linePrice;
     const std::vector<DrawGroups> groups = classifyHistory(catalogue, draws);
     const PredictHistory all{draws, groups};
-    const int tested = std::clamp(settings.draws, 0, all.size());
-    for (int j = tested - 1; j >= 0; --j) {
-        const int done = tested - 1 - j;
+    int first = 1, last = settings.draws;
+    if (settings.firstPosition > 0) {
+        first = settings.firstPosition;
+        last = settings.lastPosition;
+    }
+    last = std::min(last, all.size());
+    const int tested = std::max(last - first + 1, 0);
+    for (int j = last - 1; j >= first - 1; --j) {
+        const int done = last - 1 - j;
         const DrawRecord& target = draws[static_cast<size_t>(j)];
         BacktestDraw row;
         row.position = j + 1;
@@ -247,6 +264,7 @@ BacktestReport runBacktest(const LotteryDefinition& lottery, const Catalogue& ca
             report.randomTotal.add(row.random);
             ++report.drawsPlayed;
         }
+        if (drawDone) drawDone(row);
         report.draws.push_back(std::move(row));
     }
     progress(100, report.drawsPlayed);

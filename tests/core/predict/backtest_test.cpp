@@ -121,6 +121,55 @@ TEST(Backtest, TooShortHistoriesAreNotPlayed) {
     EXPECT_EQ(r.drawsPlayed, (r.draws[2].played ? 1 : 0) + (r.draws[3].played ? 1 : 0));
 }
 
+TEST(Backtest, RandomLinesRepeatWithEveryStandardLibrary) {
+    // Values of the Mersenne Twister's own sequence, not of a library's
+    // distribution: a seed gives these lines wherever the program is built.
+    const LotteryDefinition lot = testing::makeLottery("t525", "Test", 25, 5, 1, true, 10);
+    std::vector<std::string> texts;
+    for (const Line& l : randomLines(lot, 3, 7)) {
+        std::string t;
+        for (int i = 0; i < 5; ++i) t += std::to_string(l.numbers[i]) + " ";
+        texts.push_back(t + "+ " + std::to_string(l.bonus[0]));
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"2 6 16 20 24 + 8", "8 13 15 17 25 + 2",
+                                               "3 5 9 11 16 + 3"}));
+}
+
+TEST(Backtest, PositionsGiveTheSameDrawsAsTheWholeRun) {
+    const LotteryDefinition lot = testing::makeLottery("t625", "Test", 25, 6);
+    const PredictWorld w(lot, testing::predictDraws(lot, 20, 4));
+    BacktestSettings s;
+    s.method = BacktestMethod::HotCold;
+    s.draws = 6;
+    s.seed = 11;
+    s.threads = 2;
+    const BacktestReport whole = runBacktest(lot, w.catalogue, w.draws, s);
+    ASSERT_EQ(whole.draws.size(), 6u);
+    BacktestTally lines;
+    for (const auto& [a, b] : {std::pair{4, 6}, std::pair{1, 3}}) {
+        s.firstPosition = a;
+        s.lastPosition = b;
+        std::vector<int> streamed;
+        const BacktestReport part =
+            runBacktest(lot, w.catalogue, w.draws, s, {},
+                        [&](const BacktestDraw& d) { streamed.push_back(d.position); });
+        EXPECT_EQ(streamed, (std::vector<int>{b, b - 1, a}));
+        for (const BacktestDraw& d : part.draws) {
+            const BacktestDraw& same = whole.draws[static_cast<size_t>(6 - d.position)];
+            EXPECT_EQ(same.position, d.position);
+            EXPECT_EQ(same.method.hits, d.method.hits);
+            EXPECT_EQ(same.random.hits, d.random.hits);
+            EXPECT_EQ(same.random.lines, d.random.lines);
+        }
+        lines.add(part.methodTotal);
+    }
+    EXPECT_EQ(lines.lines, whole.methodTotal.lines);
+    EXPECT_EQ(lines.hits, whole.methodTotal.hits);
+    s.firstPosition = 19;  // past the oldest draw: only what there is
+    s.lastPosition = 40;
+    EXPECT_EQ(runBacktest(lot, w.catalogue, w.draws, s).draws.size(), 2u);
+}
+
 TEST(Backtest, DemoLotteryFiguresEqualALineCheck) {
     const BundledLottery* demo = nullptr;
     for (const BundledLottery& b : bundledLotteries())
