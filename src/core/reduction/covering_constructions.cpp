@@ -301,7 +301,7 @@ Split makeSplit(const CoveringSettings& s, Mask numbers, int a) {
 }  // namespace
 
 std::vector<Mask> twoPartConstruction(const CoveringSettings& s, Mask numbers, std::uint64_t seed,
-                                      SearchShared& whole) {
+                                      int sharePercent, SearchShared& whole) {
     const int k = s.ballsDrawn;
     const int m = s.numbersCorrect;
     const int total = __builtin_popcountll(numbers);
@@ -309,14 +309,14 @@ std::vector<Mask> twoPartConstruction(const CoveringSettings& s, Mask numbers, s
     const std::vector<int> candidates = splitCandidates(k, m, total);
     if (candidates.empty()) return {};
     // Step budget: 40 moves per step, an eighth of it per candidate's trial.
-    // Time budget: 60 % of it, the trials a tenth of that each. Neither: a
-    // fixed number of moves.
+    // Time budget: `sharePercent` of it, the trials a tenth of that each.
+    // Neither: a fixed number of moves.
     constexpr std::int64_t kPartStepsPerStep = 40;
     constexpr std::int64_t kStepsWithoutBudget = 4000000;
     const std::int64_t steps = s.stepBudget > 0    ? s.stepBudget * kPartStepsPerStep
                                : s.timeBudget.count() > 0 ? 0
                                                           : kStepsWithoutBudget;
-    const auto share = s.timeBudget * 6 / 10;
+    const auto share = s.timeBudget * sharePercent / 100;
     const auto started = Clock::now();
     auto deadlineAfter = [&](std::chrono::milliseconds t) {
         return t.count() > 0 ? Clock::now() + t : Clock::time_point::max();
@@ -377,6 +377,18 @@ std::int64_t knownMinimum(int ballsDrawn, int highestNumber, int numbersCorrect)
     for (const Known& x : kKnown)
         if (x.k == ballsDrawn && x.p == highestNumber && x.m == numbersCorrect) return x.lines;
     return 0;
+}
+
+std::int64_t coveringLowerBound(int ballsDrawn, int highestNumber, int numbersCorrect,
+                                std::int64_t lines, bool wholeSpace) {
+    if (wholeSpace) {
+        const std::int64_t known = knownMinimum(ballsDrawn, highestNumber, numbersCorrect);
+        if (known > 0) return known;
+    }
+    std::int64_t ball = 0;
+    for (int j = numbersCorrect; j <= ballsDrawn; ++j)
+        ball += binomial(ballsDrawn, j) * binomial(highestNumber - ballsDrawn, ballsDrawn - j);
+    return ball > 0 ? (lines + ball - 1) / ball : 0;
 }
 
 }  // namespace sorvanta::covering

@@ -101,6 +101,12 @@ std::uint64_t workerSeed(std::uint32_t seed, int worker) {
 }
 
 
+// The construction's share of a time budget: on the whole space the search
+// after it has not been seen to take out a line at 3 correct, so the parts get
+// nearly all of it; on a list the search has more to do.
+constexpr int kWholeSpaceShare = 90;
+constexpr int kListShare = 60;
+
 // The construction for the list, when one is worth its share of the budget
 // (the whole space, lists holding at least a quarter of the combinations of
 // their numbers, or a start longer than the construction is likely to get),
@@ -118,7 +124,7 @@ std::vector<Mask> constructionStart(const Targets& targets, const CoveringSettin
         settings.numbersCorrect == 2
             ? covering::groupConstruction(targets.numbers, settings.ballsDrawn, 2, shared.running)
             : covering::twoPartConstruction(settings, targets.numbers, workerSeed(seed, 999),
-                                            shared);
+                                            targets.full ? kWholeSpaceShare : kListShare, shared);
     if (groups.empty() || groups.size() >= startSize ||
         covering::uncoveredLines(targets, shared, groups) != 0)
         return {};
@@ -204,9 +210,9 @@ CoveringResult improveCovering(const LineList& list, const std::vector<Line>& st
     int threads = settings.threads;
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     shared.threads = std::min(threads, 64);
-    if (targets.full)
-        shared.optimum = covering::knownMinimum(settings.ballsDrawn, settings.highestNumber,
-                                                settings.numbersCorrect);
+    shared.optimum = covering::coveringLowerBound(settings.ballsDrawn, settings.highestNumber,
+                                                  settings.numbersCorrect, targets.count,
+                                                  targets.full);
     result.lowerBound = shared.optimum;
 
     const std::uint32_t seed = settings.seed ? *settings.seed : ReductionRandom::clockSeed();

@@ -95,9 +95,10 @@ struct CoveringResult {
     std::int64_t steps = 0;          // all workers
     double seconds = 0;
     bool stopped = false;  // the caller's flag ended the run before its budget
-    // A proved minimum for the list (0: none known; for the whole space of a
-    // few lotteries) and whether the result reached it: the search then ends
-    // at once, whatever budget is left.
+    // A lower bound on any covering of the list (a proved minimum for the
+    // whole space of a few lotteries, else the sphere-covering bound) and
+    // whether the result reached it: the search then ends at once, whatever
+    // budget is left.
     std::int64_t lowerBound = 0;
     bool optimal = false;
 };
