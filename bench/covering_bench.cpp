@@ -95,8 +95,8 @@ void coverBench(benchmark::State& state, const char* name, const std::vector<Lin
             "\n%s, M=%d%s: %zu lines; minimum list %.0f lines in %.2f s; search start %lld%s; "
             "optimiser %.0f lines in %.1f s (%.1f%% fewer, %lld steps)%s; lower bound %lld; "
             "guarantee recounted on %lld lines: %s\n",
-            name, M, fromList ? ", lines from the list" : "", lines.size(), before,
-            minimumSeconds, static_cast<long long>(improved.searchStartSize),
+            name, M, fromList ? ", lines from the list" : "", lines.size(), before, minimumSeconds,
+            static_cast<long long>(improved.searchStartSize),
             improved.groupConstruction ? " (construction)" : "", after, improveSeconds,
             (before - after) * 100.0 / before, static_cast<long long>(improved.steps),
             improved.optimal ? ", optimal" : "", static_cast<long long>(improved.lowerBound),
@@ -110,25 +110,49 @@ void fullBench(benchmark::State& state, int k, int P, int M, double seconds) {
     coverBench(state, name, testing::allLines(k, P), k, P, M, seconds, 0, false);
 }
 
-void BM_Cover_Full639_M3(benchmark::State& state) { fullBench(state, 6, 39, 3, 600); }
-void BM_Cover_Full642_M3(benchmark::State& state) { fullBench(state, 6, 42, 3, 600); }
-void BM_Cover_Full645_M3(benchmark::State& state) { fullBench(state, 6, 45, 3, 600); }
-void BM_Cover_Full649_M3(benchmark::State& state) { fullBench(state, 6, 49, 3, 600); }
-void BM_Cover_Full659_M3(benchmark::State& state) { fullBench(state, 6, 59, 3, 600); }
-void BM_Cover_Full535_M3(benchmark::State& state) { fullBench(state, 5, 35, 3, 600); }
-void BM_Cover_Full539_M3(benchmark::State& state) { fullBench(state, 5, 39, 3, 600); }
-void BM_Cover_Full550_M3(benchmark::State& state) { fullBench(state, 5, 50, 3, 600); }
-void BM_Cover_Full659_M2(benchmark::State& state) { fullBench(state, 6, 59, 2, 300); }
-void BM_Cover_Full649_M2(benchmark::State& state) { fullBench(state, 6, 49, 2, 300); }
-void BM_Cover_Full649_M4(benchmark::State& state) { fullBench(state, 6, 49, 4, 600); }
-void BM_Cover_Full639_M5(benchmark::State& state) { fullBench(state, 6, 39, 5, 600); }
+void BM_Cover_Full639_M3(benchmark::State& state) {
+    fullBench(state, 6, 39, 3, 600);
+}
+void BM_Cover_Full642_M3(benchmark::State& state) {
+    fullBench(state, 6, 42, 3, 600);
+}
+void BM_Cover_Full645_M3(benchmark::State& state) {
+    fullBench(state, 6, 45, 3, 600);
+}
+void BM_Cover_Full649_M3(benchmark::State& state) {
+    fullBench(state, 6, 49, 3, 600);
+}
+void BM_Cover_Full659_M3(benchmark::State& state) {
+    fullBench(state, 6, 59, 3, 600);
+}
+void BM_Cover_Full535_M3(benchmark::State& state) {
+    fullBench(state, 5, 35, 3, 600);
+}
+void BM_Cover_Full539_M3(benchmark::State& state) {
+    fullBench(state, 5, 39, 3, 600);
+}
+void BM_Cover_Full550_M3(benchmark::State& state) {
+    fullBench(state, 5, 50, 3, 600);
+}
+void BM_Cover_Full659_M2(benchmark::State& state) {
+    fullBench(state, 6, 59, 2, 300);
+}
+void BM_Cover_Full649_M2(benchmark::State& state) {
+    fullBench(state, 6, 49, 2, 300);
+}
+void BM_Cover_Full649_M4(benchmark::State& state) {
+    fullBench(state, 6, 49, 4, 600);
+}
+void BM_Cover_Full639_M5(benchmark::State& state) {
+    fullBench(state, 6, 39, 5, 600);
+}
 void BM_Cover_Random20000_M3(benchmark::State& state) {
     coverBench(state, "20,000 random 6/49", testing::randomLines(20000, 6, 49, 2024), 6, 49, 3, 0,
                10, true);
 }
 void BM_Cover_Random200000_M3(benchmark::State& state) {
-    coverBench(state, "200,000 random 6/49", testing::randomLines(200000, 6, 49, 2025), 6, 49, 3,
-               0, 10, true);
+    coverBench(state, "200,000 random 6/49", testing::randomLines(200000, 6, 49, 2025), 6, 49, 3, 0,
+               10, true);
 }
 void BM_Cover_OddSum_M3(benchmark::State& state) {
     std::vector<Line> lines;

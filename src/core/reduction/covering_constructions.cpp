@@ -313,7 +313,7 @@ std::vector<Mask> twoPartConstruction(const CoveringSettings& s, Mask numbers, s
     // Neither: a fixed number of moves.
     constexpr std::int64_t kPartStepsPerStep = 40;
     constexpr std::int64_t kStepsWithoutBudget = 4000000;
-    const std::int64_t steps = s.stepBudget > 0    ? s.stepBudget * kPartStepsPerStep
+    const std::int64_t steps = s.stepBudget > 0           ? s.stepBudget * kPartStepsPerStep
                                : s.timeBudget.count() > 0 ? 0
                                                           : kStepsWithoutBudget;
     const auto share = s.timeBudget * sharePercent / 100;
@@ -337,11 +337,11 @@ std::vector<Mask> twoPartConstruction(const CoveringSettings& s, Mask numbers, s
     });
     // The rest of the share, split by the parts' sizes (A searched only when
     // it is not the Steiner system).
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        share - (Clock::now() - started));
-    const double bShare =
-        best->steiner ? 1.0
-                      : static_cast<double>(best->b.design.size()) / static_cast<double>(best->size());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(share - (Clock::now() - started));
+    const double bShare = best->steiner ? 1.0
+                                        : static_cast<double>(best->b.design.size()) /
+                                              static_cast<double>(best->size());
     if (share.count() == 0 || left.count() > 0) {
         const auto bTime = std::chrono::milliseconds(
             static_cast<std::int64_t>(static_cast<double>(left.count()) * bShare));

@@ -81,13 +81,13 @@ private:
     std::mt19937_64 rng_;
     std::vector<std::vector<std::uint8_t>> subsets_;  // t-subsets of 0..n places, by n
     const std::vector<std::uint8_t> withPoint_;
-    std::size_t perT_ = 0;                // p-sets holding one t-set
-    std::vector<std::uint32_t> supers_;   // perT_ p-set ranks per t-set
-    std::vector<Mask> pmask_;             // the p-sets by rank
-    std::vector<std::int32_t> tcount_;    // blocks holding each t-set
-    std::vector<std::uint8_t> pcov_;      // covered t-subsets of each p-set
-    std::vector<std::uint8_t> base_;      // 1 for a p-set that needs no cover
-    std::vector<std::int32_t> place_;     // each p-set's place in uncovered_, -1 none
+    std::size_t perT_ = 0;               // p-sets holding one t-set
+    std::vector<std::uint32_t> supers_;  // perT_ p-set ranks per t-set
+    std::vector<Mask> pmask_;            // the p-sets by rank
+    std::vector<std::int32_t> tcount_;   // blocks holding each t-set
+    std::vector<std::uint8_t> pcov_;     // covered t-subsets of each p-set
+    std::vector<std::uint8_t> base_;     // 1 for a p-set that needs no cover
+    std::vector<std::int32_t> place_;    // each p-set's place in uncovered_, -1 none
     std::vector<std::uint32_t> uncovered_;
     std::vector<Mask> blocks_;
     std::vector<std::size_t> near_;
@@ -95,9 +95,7 @@ private:
 
 Annealer::Annealer(const DesignShape& s, const std::function<bool(Mask)>& needed,
                    std::uint64_t seed)
-    : s_(s),
-      rng_(seed),
-      withPoint_(placeSubsets(s.block - 1, s.correct - 1)) {
+    : s_(s), rng_(seed), withPoint_(placeSubsets(s.block - 1, s.correct - 1)) {
     for (int n = 0; n <= s.block; ++n) subsets_.push_back(placeSubsets(n, s.correct));
     const auto tsets = static_cast<std::size_t>(binomial(s.points, s.correct));
     const auto psets = static_cast<std::size_t>(binomial(s.points, s.drawn));

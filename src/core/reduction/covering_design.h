@@ -15,10 +15,10 @@ namespace sorvanta::covering {
 // design C(n, k, t)). These are the parts of the constructions; n is small
 // (at most 60, with C(n, p) p-sets counted one by one).
 struct DesignShape {
-    int points = 0;  // n
-    int block = 6;   // k
-    int drawn = 4;   // p, at least t
-    int correct = 3; // t
+    int points = 0;   // n
+    int block = 6;    // k
+    int drawn = 4;    // p, at least t
+    int correct = 3;  // t
 };
 
 // The Schönheim bound for C(n, k, t): no covering design has fewer blocks.

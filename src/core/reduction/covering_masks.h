@@ -11,7 +11,9 @@ namespace sorvanta::covering {
 // 1..60; a design's points 0..63).
 using Mask = std::uint64_t;
 
-inline Mask lowestBit(Mask m) { return m & (~m + 1); }
+inline Mask lowestBit(Mask m) {
+    return m & (~m + 1);
+}
 
 // The numbers of `mask`, ascending, into out; returns how many.
 inline int numbersOf(Mask mask, int* out) {
@@ -36,7 +38,9 @@ inline std::uint32_t rankOf(Mask mask) {
 }
 
 // The same for a set of points 0..63 (point a counts as number a + 1).
-inline std::uint32_t pointRank(Mask mask) { return rankOf(mask << 1); }
+inline std::uint32_t pointRank(Mask mask) {
+    return rankOf(mask << 1);
+}
 
 // The set of `size` numbers whose rank (as rankOf gives it) is `rank`.
 inline Mask maskOfRank(std::uint32_t rank, int size) {

@@ -7,6 +7,7 @@
 
 #include "core/base/binomial.h"
 #include "core/reduction/covering_constructions.h"
+#include "core/reduction/covering_list_cover.h"
 #include "core/reduction/covering_search.h"
 #include "core/reduction/reduction_random.h"
 
@@ -100,7 +101,6 @@ std::uint64_t workerSeed(std::uint32_t seed, int worker) {
     return z ^ (z >> 31);
 }
 
-
 // The construction's share of a time budget: on the whole space the search
 // after it has not been seen to take out a line at 3 correct, so the parts get
 // nearly all of it; on a list the search has more to do.
@@ -116,9 +116,9 @@ std::vector<Mask> constructionStart(const Targets& targets, const CoveringSettin
                                     SearchShared& shared) {
     const int used = __builtin_popcountll(targets.numbers);
     const bool dense = targets.count * 4 >= binomial(used, settings.ballsDrawn);
-    const bool worth = settings.numbersCorrect == 2 || dense ||
-                       static_cast<std::int64_t>(startSize) >
-                           covering::likelyConstructionSize(settings, used);
+    const bool worth =
+        settings.numbersCorrect == 2 || dense ||
+        static_cast<std::int64_t>(startSize) > covering::likelyConstructionSize(settings, used);
     if (!settings.groupStart || (settings.linesFromList && !targets.full) || !worth) return {};
     std::vector<Mask> groups =
         settings.numbersCorrect == 2
@@ -149,13 +149,16 @@ std::vector<Line> linesOf(const std::vector<Mask>& masks) {
 bool runWorkers(const Targets& targets, SearchShared& shared, std::uint32_t seed,
                 const std::vector<Mask>& searchStart, CoveringResult& result) {
     const auto threads = static_cast<std::size_t>(shared.threads);
+    // Lines only from a sparse (indexed) list: the set-cover search.
+    const bool listCover = shared.s.linesFromList && targets.indexed;
     std::vector<covering::SearchRun> runs(threads);
     bool outOfMemory = false;
     std::mutex failMutex;
     auto worker = [&](std::size_t w) {
         try {
-            runs[w] = covering::searchCovering(targets, shared, workerSeed(seed, static_cast<int>(w)),
-                                               searchStart);
+            const std::uint64_t wseed = workerSeed(seed, static_cast<int>(w));
+            runs[w] = listCover ? covering::searchListCover(targets, shared, wseed, searchStart)
+                                : covering::searchCovering(targets, shared, wseed, searchStart);
         } catch (const std::bad_alloc&) {
             std::lock_guard lock(failMutex);
             outOfMemory = true;
@@ -210,9 +213,9 @@ CoveringResult improveCovering(const LineList& list, const std::vector<Line>& st
     int threads = settings.threads;
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     shared.threads = std::min(threads, 64);
-    shared.optimum = covering::coveringLowerBound(settings.ballsDrawn, settings.highestNumber,
-                                                  settings.numbersCorrect, targets.count,
-                                                  targets.full);
+    shared.optimum =
+        covering::coveringLowerBound(settings.ballsDrawn, settings.highestNumber,
+                                     settings.numbersCorrect, targets.count, targets.full);
     result.lowerBound = shared.optimum;
 
     const std::uint32_t seed = settings.seed ? *settings.seed : ReductionRandom::clockSeed();
@@ -246,8 +249,8 @@ CoveringResult improveCovering(const LineList& list, const std::vector<Line>& st
         result.error = CoveringError::OutOfMemory;
         return result;
     }
-    result.optimal = shared.optimum > 0 &&
-                     static_cast<std::int64_t>(result.lines.size()) <= shared.optimum;
+    result.optimal =
+        shared.optimum > 0 && static_cast<std::int64_t>(result.lines.size()) <= shared.optimum;
     result.stopped = shared.stopped.load();
     result.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

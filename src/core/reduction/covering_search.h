@@ -44,7 +44,7 @@ constexpr std::int64_t kSmallList = std::int64_t{1} << 20;  // cheap walks: many
 // Shared between the workers: the best size for the progress reports.
 struct SearchShared {
     SearchShared(const CoveringSettings& settings, const CoveringCallbacks& cb,
-           const std::atomic<bool>& flag, std::chrono::steady_clock::time_point start)
+                 const std::atomic<bool>& flag, std::chrono::steady_clock::time_point start)
         : s(settings), callbacks(cb), running(flag), started(start) {}
     const CoveringSettings& s;
     const CoveringCallbacks& callbacks;

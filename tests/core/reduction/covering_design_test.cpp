@@ -51,12 +51,11 @@ TEST_P(DesignSearch, FindsAValidSmallDesignReproducibly) {
     EXPECT_EQ(a.steps, b.steps);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SmallShapes, DesignSearch,
-    ::testing::Values(DesignCase{{11, 5, 3, 3}, 200000, 21},   // C(11,5,3) = 20
-                      DesignCase{{12, 6, 3, 3}, 200000, 16},   // C(12,6,3) = 15
-                      DesignCase{{14, 6, 4, 3}, 200000, 12},   // L(14,6,4,3)
-                      DesignCase{{10, 5, 2, 2}, 100000, 6}));  // C(10,5,2) = 6
+INSTANTIATE_TEST_SUITE_P(SmallShapes, DesignSearch,
+                         ::testing::Values(DesignCase{{11, 5, 3, 3}, 200000, 21},  // C(11,5,3) = 20
+                                           DesignCase{{12, 6, 3, 3}, 200000, 16},  // C(12,6,3) = 15
+                                           DesignCase{{14, 6, 4, 3}, 200000, 12},  // L(14,6,4,3)
+                                           DesignCase{{10, 5, 2, 2}, 100000, 6}));  // C(10,5,2) = 6
 
 // A target ends the search once reached (the Schönheim bound of C(10,5,2) is
 // its minimum, 6), and only the sets `needed` holds true for are covered.
