@@ -11,6 +11,11 @@
 //  (c) BM_CliReduce: the peak memory (ru_maxrss of the child) of `reduce
 //      --optimum --correct 3` on the full 6/49 list and of `reduce --all
 //      --optimum --correct 2` on 6/59; run first, while this process is small.
+//  (d) BM_AddLineSet: a set of 4,655,200 lines (6/49, three odd numbers) added
+//      to a file holding the full 6/49 set (266 MB) with writeLineSetFile: the
+//      old bytes copied into the temporary file, the set streamed after them,
+//      synced and renamed. Against BM_ReferenceAddInPlace: the same bytes
+//      appended to the same file in place (the unsafe way) and synced.
 // The summary after the run gives the ratios.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -29,6 +34,8 @@
 
 #include "core/base/file_system.h"
 #include "core/lines/line_set_commands.h"
+#include "core/lines/line_set_io.h"
+#include "core/lines/line_space.h"
 #include "core/lottery/lottery_file.h"
 
 extern char** environ;
@@ -325,6 +332,101 @@ void BM_CliReduce(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(c.maxRssKb) / 1024.0;
 }
 
+// --- (d) a set added to a large file ---------------------------------------------
+
+// The lines of 6/49 with three odd numbers.
+const LineList& oddThree649() {
+    static const LineList lines = [] {
+        LineList every, odd;
+        appendEveryLine(every, 6, 49);
+        for (const Line& l : every) {
+            int n = 0;
+            for (int i = 0; i < 6; ++i) n += l.numbers[i] & 1;
+            if (n == 3) odd.append(l);
+        }
+        return odd;
+    }();
+    return lines;
+}
+
+// A fresh copy of the full set to add to (made outside the timing).
+fs::path freshTarget(benchmark::State& state) {
+    state.PauseTiming();
+    const fs::path target = workDir() / "add.649";
+    fs::copy_file(fullSet649(), target, fs::copy_options::overwrite_existing);
+    state.ResumeTiming();
+    return target;
+}
+
+void BM_AddLineSet(benchmark::State& state) {
+    LotteryDefinition l{};
+    l.ballsDrawn = 6;
+    l.highestNumber = 49;
+    const LineList& lines = oddThree649();
+    DiskFileSystem disk("");
+    std::uint64_t bytes = 0;
+    for (auto _ : state) {
+        const fs::path target = freshTarget(state);
+        LineSetSavePlan plan;
+        plan.title = "Odd3";
+        plan.fileExists = true;
+        if (!scanLineSetFile(disk, target.string(), plan.file)) {
+            state.SkipWithError("cannot scan the file");
+            return;
+        }
+        if (!writeLineSetFile(disk, target.string(), plan, lines, l).ok) {
+            state.SkipWithError("cannot add the set");
+            return;
+        }
+        bytes = fs::file_size(target);
+    }
+    state.counters["lines"] = static_cast<double>(lines.count());
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+
+void BM_ReferenceAddInPlace(benchmark::State& state) {
+    LotteryDefinition l{};
+    l.ballsDrawn = 6;
+    l.highestNumber = 49;
+    const LineList& lines = oddThree649();
+    DiskFileSystem disk("");
+    std::uint64_t bytes = 0;
+    for (auto _ : state) {
+        const fs::path target = freshTarget(state);
+        LineSetFileScan scan;
+        if (!scanLineSetFile(disk, target.string(), scan)) {
+            state.SkipWithError("cannot scan the file");
+            return;
+        }
+        const int fd = ::open(target.c_str(), O_WRONLY | O_APPEND);
+        std::vector<char> buf(1 << 20);
+        size_t used = 0;
+        auto put = [&](const char* p, size_t n) {
+            if (used + n > buf.size()) {
+                if (::write(fd, buf.data(), used) != static_cast<ssize_t>(used)) std::abort();
+                used = 0;
+            }
+            std::memcpy(buf.data() + used, p, n);
+            used += n;
+        };
+        put("[Odd3]\r\n", 8);
+        for (const Line& x : lines) {
+            char text[kMaxLineTextBytes + 2];
+            const size_t n = formatLineInto(text, x, l);
+            text[n] = '\r';
+            text[n + 1] = '\n';
+            put(text, n + 2);
+        }
+        put("\r\n", 2);
+        if (::write(fd, buf.data(), used) != static_cast<ssize_t>(used)) std::abort();
+        ::fsync(fd);
+        ::close(fd);
+        bytes = fs::file_size(target);
+    }
+    state.counters["lines"] = static_cast<double>(lines.count());
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+
 // The memory figures first, while this process is small.
 BENCHMARK(BM_CliReduce)
     ->Args({0, 3})
@@ -346,6 +448,8 @@ BENCHMARK(BM_ReferenceBuild)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadLineSet)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferenceRead)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddLineSet)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceAddInPlace)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The ratios of each figure to its reference.
 class Summary : public benchmark::ConsoleReporter {
@@ -366,6 +470,8 @@ public:
             ratio(std::string("BM_CliBuild/") + n + "/iterations:2/manual_time",
                   std::string("BM_ReferenceBuild/") + n + "/iterations:2/real_time");
         ratio("BM_ReadLineSet/iterations:3/real_time", "BM_ReferenceRead/iterations:3/real_time");
+        ratio("BM_AddLineSet/iterations:3/real_time",
+              "BM_ReferenceAddInPlace/iterations:3/real_time");
     }
 
 private:

@@ -36,6 +36,9 @@ int run(int argc, char** argv) {
         if (e.get_exit_code() == 0) return app.exit(e);  // --help
         std::cerr << "sorvanta-cli: " << e.what() << " (see --help)\n";
         return 1;
+    } catch (const PartlyDone& e) {
+        std::cerr << "sorvanta-cli: " << e.what() << "\n";
+        return kExitPartlyDone;
     } catch (const UserError& e) {
         std::cerr << "sorvanta-cli: " << e.what() << "\n";
         return 1;

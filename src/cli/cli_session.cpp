@@ -54,8 +54,10 @@ void Session::lockForWriting() {
         } catch (const std::exception&) {
         }
     }
-    if (!lock_.acquire(dataDir_, waitMs))
-        throw UserError(lock_.error() + "; try again when it has finished");
+    if (!lock_.acquire(dataDir_, waitMs)) {
+        if (lock_.busy()) throw UserError(lock_.error() + "; try again when it has finished");
+        throw UserError("cannot lock the data folder: " + lock_.error());
+    }
     // No other program writes here now: what an interrupted save left goes.
     removeStaleTemporaryFiles(dataDir_);
 }

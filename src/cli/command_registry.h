@@ -22,6 +22,13 @@ struct UserError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A command of several steps (update) that kept the steps it completed and
+// then failed one: exit status 3, the message on stderr as for UserError.
+struct PartlyDone : UserError {
+    using UserError::UserError;
+};
+inline constexpr int kExitPartlyDone = 3;
+
 // Adds a command's subcommand(s) to the application. The callback set on a
 // subcommand runs the command; it throws UserError for user errors.
 using CommandSetup = std::function<void(CLI::App& app, CommonOptions& options)>;

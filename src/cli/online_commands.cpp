@@ -9,6 +9,7 @@
 #include "core/base/desktop_settings.h"
 #include "core/base/ini_file.h"
 #include "core/base/numbered_strings.h"
+#include "core/base/printable_text.h"
 #include "core/base/text_codec.h"
 #include "core/lottery/lottery_file.h"
 #include "core/session/online_updates.h"
@@ -18,6 +19,7 @@ namespace {
 
 struct OnlineOptions {
     std::string server;
+    int timeLimit = kUpdateTimeLimitSeconds;
 };
 
 std::string serverOf(const OnlineOptions& o) {
@@ -40,13 +42,20 @@ void connect(OnlineService& online, CliPrompt& prompt) {
         throw UserError("update server " + online.server() + ": " + online.lastFailure());
 }
 
-void printProblems(const OnlineProblems& problems) {
-    for (const std::string& p : problems) std::cerr << "sorvanta-cli: " << latin1ToUtf8(p) << "\n";
+// A line of the engine's text (code page 1252) that may hold the server's
+// words, as it may reach a terminal: UTF-8 without controls or escape sequences.
+std::string shown(const std::string& line) {
+    return printableText(latin1ToUtf8(line), TextBytes::Utf8);
+}
+
+void printProblems(const OnlineProblems& problems, const char* prefix = "") {
+    for (const std::string& p : problems)
+        std::cerr << "sorvanta-cli: " << prefix << shown(p) << "\n";
 }
 
 nlohmann::json utf8Lines(const std::vector<std::string>& lines) {
     nlohmann::json out = nlohmann::json::array();
-    for (const std::string& l : lines) out.push_back(latin1ToUtf8(l));
+    for (const std::string& l : lines) out.push_back(shown(l));
     return out;
 }
 
@@ -55,6 +64,7 @@ void runUpdate(const CommonOptions& options, const OnlineOptions& o) {
     session.lockForWriting();  // it adds lotteries and merges draws
     CurlHttpClient http;
     OnlineService online(http, serverOf(o));
+    online.setTimeLimit(o.timeLimit);  // the data folder stays locked no longer
     connect(online, session.prompt());
 
     OnlineProblems problems;
@@ -63,6 +73,8 @@ void runUpdate(const CommonOptions& options, const OnlineOptions& o) {
 
     nlohmann::json history = nullptr;
     std::vector<std::string> messages;
+    OnlineProblems remarks;
+    bool changed = !lotteries.addedFiles.empty();
     std::string stem;
     try {
         stem = session.lotteryStem();
@@ -77,18 +89,27 @@ void runUpdate(const CommonOptions& options, const OnlineOptions& o) {
         const HistoryDownloadResult h = downloadHistory(session.fs(), session.prompt(), online,
                                                         lottery, session.dateOrder(), draws);
         problems.insert(problems.end(), h.problems.begin(), h.problems.end());
+        if (h.notSaved)
+            problems.push_back(session.pathOf(stem + ".hst") + ": the new draws were not saved");
+        changed = changed || h.added > 0;
         if (h.added > 0 && lottery.statsRange == before) {
             // All draws were in use; they stay so, as in the desktop program.
             lottery.statsRange = static_cast<int>(draws.size());
-            saveCurrentLottery(session.fs(), session.prompt(), lottery, ws.userFilters());
+            if (!saveCurrentLottery(session.fs(), session.prompt(), lottery, ws.userFilters()))
+                problems.push_back(session.pathOf(stem + ".kel") +
+                                   ": the draws in use were not updated");
         }
         history = {
             {"lottery", stem}, {"added", h.added}, {"draws", static_cast<int>(draws.size())}};
         if (h.added > 0) {
+            // The messages are a courtesy: when they cannot be read the update
+            // still succeeded, and a remark says why they are missing.
             const NewsResult special = fetchMessages(online, NewsMode::Automatic);
             if (special.accepted) messages = special.lines;
+            remarks = special.problems;
         }
     }
+    const bool partial = changed && !problems.empty();
 
     if (session.json()) {
         nlohmann::json doc = {{"server", online.server()},
@@ -96,22 +117,24 @@ void runUpdate(const CommonOptions& options, const OnlineOptions& o) {
                               {"addedLotteries", utf8Lines(lotteries.addedNames)},
                               {"history", history},
                               {"messages", utf8Lines(messages)},
-                              {"problems", utf8Lines(problems)}};
+                              {"problems", utf8Lines(problems)},
+                              {"partial", partial}};
         printJson(std::cout, doc);
     } else {
         if (lotteries.addedFiles.empty()) std::cout << "no new lotteries\n";
         for (const std::string& name : lotteries.addedNames)
-            std::cout << "added lottery " << latin1ToUtf8(name) << "\n";
+            std::cout << "added lottery " << shown(name) << "\n";
         if (!history.is_null())
             std::cout << history["added"].get<int>() << " new draws added to "
                       << session.pathOf(stem + ".hst") << "\n";
-        for (const std::string& line : messages) std::cout << latin1ToUtf8(line) << "\n";
+        for (const std::string& line : messages) std::cout << shown(line) << "\n";
     }
-    if (!problems.empty()) {
-        printProblems(problems);
-        throw UserError(std::to_string(problems.size()) +
-                        " download(s) refused or failed; nothing was changed by them");
-    }
+    printProblems(remarks, "remark: the special messages could not be read: ");
+    if (problems.empty()) return;
+    printProblems(problems);
+    const std::string count = std::to_string(problems.size()) + " download(s) refused or failed";
+    if (partial) throw PartlyDone(count + "; what was downloaded before is kept (partly done)");
+    throw UserError(count + "; nothing was changed by them");
 }
 
 void runNews(const CommonOptions& options, const OnlineOptions& o) {
@@ -128,7 +151,7 @@ void runNews(const CommonOptions& options, const OnlineOptions& o) {
     if (session.json()) {
         printJson(std::cout, {{"messages", news.accepted}, {"lines", utf8Lines(lines)}});
     } else {
-        for (const std::string& line : lines) std::cout << latin1ToUtf8(line) << "\n";
+        for (const std::string& line : lines) std::cout << shown(line) << "\n";
     }
 }
 
@@ -138,6 +161,13 @@ void setupOnlineCommands(CLI::App& app, CommonOptions& options) {
         "update", "Download the update server's new lotteries and the current lottery's new draws");
     update->add_option("--server", o->server,
                        "Update server address (default: the desktop program's setting)");
+    update
+        ->add_option("--time-limit", o->timeLimit,
+                     "Seconds the whole update may take (default " +
+                         std::to_string(kUpdateTimeLimitSeconds) +
+                         "); what is complete then is kept, the rest reported; exit status 3 "
+                         "when the update kept some downloads and failed others")
+        ->check(CLI::PositiveNumber);
     update->callback([&options, o] { runUpdate(options, *o); });
 
     auto* news = app.add_subcommand("news", "Show the update server's news, hints and tips");

@@ -130,7 +130,7 @@ void shootFilterDialogs(CMainFrame& frame, Shooter& shoot) {
         q.title = "Frequent groups, all lines";
         q.updateEnabled = true;
         q.update = true;
-        CKelSalin d(q, &frame);
+        CKelSalin d(q, frame.workspace().prompt(), &frame);
         shoot.dialog(d, QStringLiteral("save-line-set"));
     }
     {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -45,6 +46,44 @@ TEST_F(Hardening, AWriterFailsWhileAnotherProgramHoldsTheDataFolder) {
     const CliRun run = cli({"history", "import", "demo.txt"}, shortWait);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_FALSE(std::filesystem::exists(data() / kDataFolderLockName));
+}
+
+// Only a lock another program holds is worth waiting for; a lock file that
+// cannot be made names the file and the system's reason, without "try again".
+TEST_F(Hardening, ALockThatCannotBeTakenSaysWhatFailed) {
+    namespace fs = std::filesystem;
+    ASSERT_EQ(cli({"history", "export", "demo.txt"}).status, 0);
+    const fs::path lock = data() / kDataFolderLockName;
+    const struct {
+        const char* name;
+        bool heldByAnother;
+        std::function<void()> plant;
+        const char* expected;
+    } cases[] = {
+        {"held by another program", true, [] {},
+         "is in use by another Sorvanta program; try again"},
+        {"a folder in its place", false, [&] { fs::create_directory(lock); }, "Is a directory"},
+        {"a symbolic link in its place", false,
+         [&] { fs::create_symlink(data() / "elsewhere", lock); },
+         "Too many levels of symbolic links"},
+    };
+    const std::map<std::string, std::string> shortWait = {{"SORVANTA_LOCK_WAIT_MS", "100"}};
+    for (const auto& c : cases) {
+        DataFolderLock held;
+        if (c.heldByAnother) {
+            ASSERT_TRUE(held.acquire(data().string(), 0)) << held.error();
+        }
+        c.plant();
+        const CliRun run = cli({"history", "import", "demo.txt"}, shortWait);
+        held.release();
+        fs::remove(lock);
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_NE(run.err.find(c.expected), std::string::npos) << c.name << ": " << run.err;
+        if (!c.heldByAnother) {
+            EXPECT_EQ(run.err.find("try again"), std::string::npos) << c.name << ": " << run.err;
+            EXPECT_NE(run.err.find(lock.string()), std::string::npos) << c.name << ": " << run.err;
+        }
+    }
 }
 
 // Two imports at once into one lottery: the second waits for the first, and
@@ -177,6 +216,23 @@ TEST_F(Hardening, AWriterRemovesTheTemporaryFilesOfAnInterruptedSave) {
     ASSERT_EQ(cli({"history", "import", "demo.txt"}).status, 0);
     EXPECT_FALSE(std::filesystem::exists(data() / ".demo649.hst.tmp123456"));
     EXPECT_TRUE(std::filesystem::exists(data() / ".hidden"));
+}
+
+// Outside the data folder no start-up clears what a killed save left beside an
+// output: the next write of that output removes its stale temporary files
+// (60 MB and more beside a large export), and nothing else.
+TEST_F(Hardening, AnOutputRemovesWhatAKilledSaveLeftBesideIt) {
+    std::filesystem::create_directory(tmp.path() / "out");
+    const auto out = tmp.path() / "out";
+    writeFile(out / ".draws.txt.tmp42", std::string(100'000, 'x'));
+    for (const char* other : {".draws.txt.tmpx", ".notes.txt.tmp42", "draws.txt.tmp42"})
+        writeFile(out / other, "someone else's");
+    const CliRun run = cli({"history", "export", "out/draws.txt"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(out / ".draws.txt.tmp42"));
+    for (const char* other : {".draws.txt.tmpx", ".notes.txt.tmp42", "draws.txt.tmp42"})
+        EXPECT_TRUE(std::filesystem::exists(out / other)) << other;
+    EXPECT_NE(fileBytes(out / "draws.txt"), "");
 }
 
 }  // namespace

@@ -58,6 +58,20 @@ inline void onNextModal(std::function<void(QWidget*)> handler, int attempts = 20
     });
 }
 
+// Runs `handler` on the next modal window with objectName `name` once it is open
+// (for a dialog that opens behind a progress dialog or after other modal windows).
+inline void onModalNamed(const QString& name, std::function<void(QWidget*)> handler,
+                         int attempts = 12000) {
+    QTimer::singleShot(10, [name, handler, attempts] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || !m->isVisible() || m->objectName() != name) {
+            if (attempts > 0) onModalNamed(name, handler, attempts - 1);
+            return;
+        }
+        handler(m);
+    });
+}
+
 // A started program on a data folder, with scripted prompts and in-memory settings.
 struct Program {
     ScriptedPrompt prompt;

@@ -430,7 +430,7 @@ private slots:
             QCOMPARE(child<QLabel>(d, "duplicateDate")->text(), QStringLiteral("02/03/2024"));
             QVERIFY(child<QRadioButton>(d, "choice1")->isChecked());
             QCOMPARE(child<QRadioButton>(d, "choice3")->text(),
-                     QStringLiteral("&Reject all duplicate entrties"));
+                     QStringLiteral("&Reject all duplicate entries"));
             child<QRadioButton>(d, "choice3")->setChecked(true);
             child<QPushButton>(d, "okButton")->click();
         });

@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(t.count("choose:duplicate-date"), 1);
         QCOMPARE(t.historyBytes(), before);
 
-        // "&Reject all duplicate entrties": asked once, the new draw alone is added.
+        // "&Reject all duplicate entries": asked once, the new draw alone is added.
         t.p.prompt.log.clear();
         t.p.prompt.queueChoice(2);
         t.p.frame().runCommand(cmd::kImportHistory);

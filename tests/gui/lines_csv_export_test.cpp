@@ -14,6 +14,7 @@
 #include "gui/lines/uniform_list_view.h"
 #include "gui/ui/command_table.h"
 #include "gui/ui/qt_text.h"
+#include "gui/ui/save_file_types.h"
 #include "gui_test_support.h"
 #include "support/workspace_state.h"
 
@@ -59,6 +60,24 @@ struct CsvFixture {
 class LinesCsvExportTest : public QObject {
     Q_OBJECT
 private slots:
+    // The Save As dialog offers the file type of the proposed name.
+    void theSaveDialogOffersTheProposedFilesType() {
+        const struct {
+            const char* proposed;
+            const char* filter;
+            const char* suffix;
+        } cases[] = {{"/data/lines.csv", "CSV files (*.csv);;All files (*)", "csv"},
+                     {"/data/LINES.CSV", "CSV files (*.csv);;All files (*)", "csv"},
+                     {"/data/lines.txt", "Text files (*.txt);;All files (*)", "txt"},
+                     {"/data/grpstats.txt", "Text files (*.txt);;All files (*)", "txt"},
+                     {"/data/chart.pdf", "PDF files (*.pdf);;All files (*)", "pdf"}};
+        for (const auto& c : cases) {
+            const SaveFileType type = saveFileTypeFor(QString::fromUtf8(c.proposed));
+            QCOMPARE(type.filter, QString::fromUtf8(c.filter));
+            QCOMPARE(type.defaultSuffix, QString::fromUtf8(c.suffix));
+        }
+    }
+
     void sendToCsvFileWritesTheCurrentLines() {
         CsvFixture t;
         QVERIFY(t.start());

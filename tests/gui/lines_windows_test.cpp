@@ -45,19 +45,6 @@ namespace {
 
 constexpr int kLong = 120000;
 
-// Runs `handler` on the next modal window with objectName `name` once it is open.
-void onModalNamed(const QString& name, std::function<void(QWidget*)> handler,
-                  int attempts = 12000) {
-    QTimer::singleShot(10, [name, handler, attempts] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (!m || !m->isVisible() || m->objectName() != name) {
-            if (attempts > 0) onModalNamed(name, handler, attempts - 1);
-            return;
-        }
-        handler(m);
-    });
-}
-
 // A data folder with a real lottery and its draws, `range` of them in use.
 bool addReal(DataFolder& data, const std::string& stem, int range) {
     auto real = sorvanta::testing::realLottery(stem);
@@ -364,20 +351,31 @@ private slots:
         p.frame().updateCommands();
         QVERIFY(!action->isChecked());
 
-        // History's "A&nalyse" sends the selected draw to a new analyser.
+        // History's "A&nalyse" sends the selected draw to a new analyser, which
+        // opens over History (usable on top of it); History stays open.
+        bool historyStayed = false;
         onModalNamed(QStringLiteral("historyDialog"), [&](QWidget* m) {
             auto* h = qobject_cast<CKelHist*>(m);
+            const auto closer = qScopeGuard([h] {
+                if (h->isVisible()) h->reject();
+            });
             h->list()->setCurrentRow(1);
             child<QPushButton>(h, "analyseButton")->click();
+            QVERIFY(h->isVisible());
+            auto* shown = p.frame().findChild<CKelLan*>();
+            QVERIFY(shown && shown->isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(shown));
+            const DrawRecord& draw = ws.drawList()[1];
+            std::vector<int> numbers(draw.numbers, draw.numbers + 6);
+            std::sort(numbers.begin(), numbers.end());
+            for (int i = 0; i < 6; ++i)
+                QCOMPARE(shown->field(i)->text().toInt(), numbers[static_cast<size_t>(i)]);
+            historyStayed = true;
         });
         p.frame().runCommand(cmd::kHistory);
+        QVERIFY(historyStayed);
         a = p.frame().findChild<CKelLan*>();
         QVERIFY(a);
-        const DrawRecord& draw = ws.drawList()[1];
-        std::vector<int> numbers(draw.numbers, draw.numbers + 6);
-        std::sort(numbers.begin(), numbers.end());
-        for (int i = 0; i < 6; ++i)
-            QCOMPARE(a->field(i)->text().toInt(), numbers[static_cast<size_t>(i)]);
 
         // Another lottery opened: an empty analyser in its place.
         QPointer<CKelLan> old = a;

@@ -231,6 +231,39 @@ private slots:
         QCOMPARE(p.ws().drawCount(), 6);
     }
 
+    // A kept lottery whose separate bonus set is smaller than a new one may have
+    // (the record check takes 1..60) shows its size and is confirmed as it is.
+    void editLotteryKeepsASmallSeparateBonusSet() {
+        for (const int size : {5, 8, 12}) {
+            DataFolder data;
+            auto lot = sorvanta::testing::makeLottery("star550", "Stars", 50, 5, 2);
+            lot.separateBonusSet = 1;
+            lot.bonusSetSize = size;
+            sorvanta::testing::writeLotteryFiles(data.fs(), lot);
+            Program p;
+            QVERIFY(p.startOn(data, "star550"));
+            bool shown = false;
+            onNextModal([&](QWidget* w) {
+                auto* d = qobject_cast<CKelSettings*>(w);
+                QVERIFY(d);
+                auto* spin = child<QSpinBox>(d, "bonusSetSize");
+                QCOMPARE(spin->value(), size);
+                QCOMPARE(spin->text(), QString::number(size));
+                QVERIFY(!spin->isEnabled());
+                child<QLineEdit>(d, "lotteryName")->setText(QStringLiteral("Stars Renamed"));
+                child<QPushButton>(d, "okButton")->click();
+                shown = true;
+                if (d->isVisible()) d->reject();
+            });
+            p.frame().runCommand(cmd::kEditLottery);
+            QVERIFY(shown);
+            QVERIFY2(p.prompt.log.empty(),
+                     p.prompt.log.empty() ? "" : p.prompt.log.front().text.c_str());
+            QCOMPARE(QString::fromLatin1(p.ws().lottery().name), QStringLiteral("Stars Renamed"));
+            QCOMPARE(p.ws().lottery().bonusSetSize, size);
+        }
+    }
+
     void chooserShowsNoHistoryDataAndKeysSkipTheSeparator() {
         DataFolder data;
         data.add("aaa", "Alpha", 45, 6, 0, 0, 2);

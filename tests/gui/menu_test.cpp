@@ -1,4 +1,5 @@
 // The menu bar, the standard tool bar and the enabling rules in the running frame.
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -147,6 +148,39 @@ private slots:
         for (int context : {7, 8, 9, 10, 11, 12, 13, 15, 16, 17})
             QVERIFY2(!HelpWindow::pageOfContext(context).isEmpty(),
                      qPrintable(QString::number(context)));
+        f.helpWindow()->close();
+    }
+
+    // F1 in a modeless window opens that window's topic (one F1 path: the
+    // frame's F1 and the window's never compete), and F1 in the frame the frame's.
+    void f1InAModelessWindowOpensItsTopic() {
+        CMainFrame& f = start(3);
+        const struct {
+            int command;
+            const char* window;
+            const char* page;
+        } cases[] = {{cmd::kLineAnalyser, "lineAnalyser", "line-analyser.html"},
+                     {cmd::kWinningNumbers, "winningNumbersChart", "winning-numbers.html"}};
+        for (const auto& c : cases) {
+            f.runCommand(c.command);
+            QWidget* window = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String(c.window) && w->isVisible()) window = w;
+            QVERIFY2(window, c.window);
+            f.runCommand(cmd::kGroupStats);  // the frame's context moves on
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QTest::keyClick(window, Qt::Key_F1);
+            QVERIFY(f.helpWindow()->isVisible());
+            QCOMPARE(f.helpWindow()->currentPage(), QString::fromLatin1(c.page));
+            f.helpWindow()->close();
+            window->close();
+        }
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::keyClick(&f, Qt::Key_F1);
+        QVERIFY(f.helpWindow()->isVisible());
+        QCOMPARE(f.helpWindow()->currentPage(), QStringLiteral("statistics.html"));
         f.helpWindow()->close();
     }
 

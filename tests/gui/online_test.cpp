@@ -3,6 +3,7 @@
 // the news and special messages, offline use and faults.
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTcpServer>
@@ -14,6 +15,7 @@
 #include "core/session/current_lottery.h"
 #include "gui/online/gui_online.h"
 #include "gui/ui/command_table.h"
+#include "gui/ui/qt_prompt.h"
 #include "gui/ui/qt_text.h"
 #include "gui_test_support.h"
 
@@ -170,6 +172,69 @@ private slots:
         QVERIFY(!server.agents.isEmpty());
         for (const QString& agent : server.agents)
             QCOMPARE(agent, QStringLiteral("VandorUser:3.304"));
+    }
+
+    // After new draws the special messages are shown without the server's
+    // control characters; when they cannot be read, that is reported (it was
+    // dropped without a word) and the new draws stay.
+    void specialMessagesAreShownCleanOrTheirFailureIsReported() {
+        const struct {
+            const char* name;
+            TestServer::Answer news;
+            bool shown;
+        } cases[] = {
+            {"escape sequences",
+             {200,
+              "<special>\r\n\x1b]0;owned\x07"
+              "Fresh\x1b[2J draws\x08\r\n<end>\r\n",
+              -1},
+             true},
+            {"the news file fails", {500, "oops", -1}, false},
+        };
+        for (const auto& c : cases) {
+            DataFolder data;
+            const LotteryDefinition uk = data.add("uk649", "UK Lotto", 49, 6, 0, 4);
+            TestServer server;
+            server.set(QStringLiteral("/kelupdates/kelupdates.txt"), updateFile("uk649\r\n"));
+            server.set(QStringLiteral("/history/uk649.hst"),
+                       serializeHistory(uk, 1, sorvanta::testing::makeDraws(uk, 6)));
+            server.set(QStringLiteral("/news/kelmessages.txt"), c.news);
+            Program p;
+            p.settings.writeText("Settings", "UpdateServer", server.address());
+            DialogScript script;
+            script.steps = {
+                {QStringLiteral("historyDownloadDoneDialog"), QStringLiteral("closeButton")}};
+            if (c.shown)
+                script.steps.append(
+                    {QStringLiteral("webMessagesDialog"), QStringLiteral("closeButton")});
+            script.run();
+            QVERIFY2(p.startOn(data, "uk649"), c.name);
+            QCOMPARE(p.ws().drawCount(), 6);
+            if (c.shown) {
+                QCOMPARE(script.seen.size(), 2);
+                QVERIFY2(script.seen[1].endsWith(QStringLiteral(": Fresh draws")),
+                         qPrintable(script.seen[1]));
+                QVERIFY(p.prompt.log.empty());
+            } else {
+                QCOMPARE(script.seen.size(), 1);
+                QCOMPARE(p.prompt.log.size(), size_t{1});
+                QVERIFY2(p.prompt.texts()[0].find("kelmessages.txt") != std::string::npos,
+                         p.prompt.texts()[0].c_str());
+            }
+        }
+    }
+
+    // The problems quote the server's own names: the message box shows them as
+    // they are, never as rich text.
+    void theServersNamesAreNeverRichText() {
+        QtPrompt prompt;
+        Qt::TextFormat format = Qt::AutoText;
+        onNextModal([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) format = box->textFormat();
+            if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->accept();
+        });
+        reportOnlineProblems(prompt, {"<img src=\"x\"><b>x</b>: refused: not a lottery file name"});
+        QCOMPARE(format, Qt::PlainText);
     }
 
     void theNewsCommandShowsTheMessagesForEverybody() {

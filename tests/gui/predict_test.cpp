@@ -10,6 +10,9 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "core/session/command_rules.h"
 #include "gui/chart/chart_commands.h"
@@ -121,6 +124,29 @@ private slots:
         QCOMPARE(s.passCountAllowed[3], 1);
         QCOMPARE(s.passCountAllowed[4], 0);
         QVERIFY(w.p.ws().filterSetModified());
+    }
+
+    // A row's count shows as it runs (the count so far and its bar), then its
+    // final figure; the dialog has its Help button.
+    void passFiltersShowTheRunningCountOfARow() {
+        std::atomic<bool> release{false};
+        CKelPassFilters dlg(PassKind::Cold, PassCounts{}, 0, QStringLiteral("line"), {},
+                            [&release](const PredictProgress& progress,
+                                       const std::function<void(int, std::int64_t)>& row) {
+                                progress(50, 1234);
+                                while (!release && !progress.stopped())
+                                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                row(0, 5000);
+                            });
+        const auto releaser = qScopeGuard([&release] { release = true; });
+        QVERIFY(dlg.findChild<QPushButton*>(QStringLiteral("helpButton")));
+        QTRY_COMPARE_WITH_TIMEOUT(dlg.linesLabel(0)->text(), QStringLiteral("1,234"), kLong);
+        QCOMPARE(dlg.linesLabel(0)->percent(), 50);
+        QVERIFY(!dlg.counted());
+        release = true;
+        QTRY_VERIFY_WITH_TIMEOUT(dlg.counted(), kLong);
+        QCOMPARE(dlg.linesLabel(0)->text(), QStringLiteral("5,000"));
+        QCOMPARE(dlg.linesLabel(0)->percent(), -1);
     }
 
     void oneClickToItsEndWithBacktest() {

@@ -12,15 +12,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
 #include <sstream>
 
 #include "core/filters/category.h"
+#include "core/lines/check_summary.h"
 #include "core/print/coupon_geometry.h"
 #include "core/print/documents.h"
 #include "gui/filters/filters_window.h"
+#include "gui/lines/check_dialogs.h"
 #include "gui/lines/line_list_model.h"
 #include "gui/lines/selected_lines_dialog.h"
 #include "gui/lines/uniform_list_view.h"
@@ -46,11 +50,13 @@ public:
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     int cancelAfter = -1;
     int choices = 0;
+    QStringList offered;  // the file the printer choice opened with, at each job
     QStringList pageLabels;
     QStringList captions;
 
     bool choosePrinter(QWidget*, QPrinter& printer) override {
         ++choices;
+        offered << printer.outputFileName();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
         printer.setPageSize(pageSize);
@@ -383,6 +389,9 @@ private slots:
         };
         QString choicePage, setupPage;
         onNextModal([&](QWidget* choice) {
+            // F1 is the active dialog's key: wait until the dialog is active.
+            choice->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(choice));
             QTest::keyClick(choice, Qt::Key_F1);  // the topic of the command in use
             choicePage = pageOf(choice);
             onNextModal([&](QWidget* coupons) {
@@ -426,11 +435,96 @@ private slots:
         view->click();
         QVERIFY(printed);
         const QString page = pdfPages(ui_->file).join(QLatin1Char('\n'));
-        QVERIFY(page.contains(QStringLiteral("Vandor : Selected Lottery Lines")));
+        // Headed with the line set's title, not the window's.
+        QVERIFY(page.contains(QStringLiteral("Vandor : Weekend picks")));
+        QVERIFY(!page.contains(QStringLiteral("Selected Lottery Lines")));
         const auto rows = printedLines(pdfPages(ui_->file));
         QCOMPARE(rows.size(), size_t(2));
         QCOMPARE(rows[0], (std::vector<int>{1, 2, 3, 4, 5, 6}));
         QCOMPARE(rows[1], (std::vector<int>{21, 22, 23, 24, 25, 26}));
+    }
+
+    void winningEntriesPrintsItsSelectedEntriesElseAll() {
+        // Every line wins something on some of the 40 draws: a line per draw.
+        start(40);
+        Workspace& ws = program_->ws();
+        auto& s = testing::state(ws);
+        for (size_t d = 0; d < 6 && d < ws.drawList().size(); ++d) {
+            Line l{};
+            for (int i = 0; i < 6; ++i)
+                l.numbers[i] = static_cast<std::uint8_t>(ws.drawList()[d].numbers[i]);
+            s.filterSet.lines.append(l);
+        }
+        s.lineCount = s.filterSet.lines.count();
+        bool checked = false;
+        onModalNamed(QStringLiteral("winningEntries"), [&](QWidget* m) {
+            const auto closer = qScopeGuard([m] {
+                if (m->isVisible()) qobject_cast<QDialog*>(m)->reject();
+            });
+            auto* dialog = qobject_cast<CKelWinners*>(m);
+            QVERIFY(dialog);
+            const auto items = displayItems(ws.lottery());
+            for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
+                dialog->showDisplay(i);
+                if (dialog->entryList()->topLevelItemCount() >= 3 &&
+                    dialog->viewDrawButton()->isEnabled())
+                    break;
+            }
+            QTreeWidget* list = dialog->entryList();
+            QVERIFY(list->topLevelItemCount() >= 3);
+            QVERIFY(list->selectedItems().isEmpty());  // current, not selected
+            auto printedRows = [&] {
+                QFile::remove(ui_->file);
+                child<QPushButton>(dialog, "printButton")->click();
+                QStringList rows;
+                for (const QString& row :
+                     pdfPages(ui_->file).join(QLatin1Char('\n')).split(QLatin1Char('\n')))
+                    if (!row.trimmed().isEmpty() && row.trimmed().at(0).isDigit())
+                        rows << row.trimmed();
+                return rows;
+            };
+            const QStringList all = printedRows();
+            QCOMPARE(all.size(), list->topLevelItemCount());
+            QVERIFY(pdfPages(ui_->file).join(QString()).contains(
+                QStringLiteral("Vandor : Weekend picks")));
+            list->topLevelItem(0)->setSelected(true);
+            list->topLevelItem(2)->setSelected(true);
+            const QStringList chosen = printedRows();
+            QCOMPARE(chosen.size(), 2);
+            QCOMPARE(chosen[0], all[0]);
+            QCOMPARE(chosen[1], all[2]);
+            checked = true;
+        });
+        runLineCheck(&program_->frame(), ws, ws.filterSet().lines, nullptr);
+        QVERIFY(checked);
+    }
+
+    void printingToAFileAgainOffersANewName() {
+        QTemporaryDir dir;
+        const QString last = dir.filePath(QStringLiteral("out.pdf"));
+        QFile(last).open(QIODevice::WriteOnly);
+        const struct {
+            const char* title;
+            const char* expected;
+        } cases[] = {{"Weekend picks", "Weekend picks.pdf"},
+                     {"Group Statistics", "Group Statistics.pdf"},
+                     {"a/b:c", "a b c.pdf"},
+                     {"../x", "Printout.pdf"},
+                     {"", "Printout.pdf"},
+                     {"out", "out (2).pdf"}};
+        for (const auto& c : cases)
+            QCOMPARE(suggestPrintFileName(last, QString::fromUtf8(c.title)),
+                     dir.filePath(QString::fromUtf8(c.expected)));
+        QFile(dir.filePath(QStringLiteral("Weekend picks.pdf"))).open(QIODevice::WriteOnly);
+        QCOMPARE(suggestPrintFileName(last, QStringLiteral("Weekend picks")),
+                 dir.filePath(QStringLiteral("Weekend picks (2).pdf")));
+
+        // Through a job: the second printout's choice opens on a new name.
+        CMainFrame& f = start(40);
+        f.runCommand(cmd::kPrintNumberStats);
+        f.runCommand(cmd::kPrintNumberStats);
+        QCOMPARE(ui_->offered.size(), 2);
+        QCOMPARE(ui_->offered[1], dir_.filePath(QStringLiteral("Winning Number Statistics.pdf")));
     }
 
     void aLandscapePrinterIsQuestionedForReports() {

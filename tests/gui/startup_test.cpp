@@ -1,9 +1,12 @@
 // Start-up of the desktop program: the stored lottery, the chooser, the
 // command-line file, and the ends of the start-up.
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <functional>
 
 #include "core/base/numbered_strings.h"
 #include "core/base/profile_file.h"
@@ -168,6 +171,68 @@ private slots:
         QVERIFY(owns.startOn(data, "uk659"));
         QVERIFY(!owns.app->workspace().fs().readOnly());
         QVERIFY(owns.prompt.log.empty());
+        qunsetenv("SORVANTA_LOCK_WAIT_MS");
+    }
+
+    // A lock file that cannot be made is not "in use": the question says what
+    // stands in the way instead.
+    void aLockFileThatCannotBeMadeSaysWhy() {
+        qputenv("SORVANTA_LOCK_WAIT_MS", "0");
+        const struct {
+            const char* name;
+            std::function<void(const QString& lockPath)> plant;
+            const char* why;
+        } cases[] = {
+            {"a folder", [](const QString& p) { QDir().mkpath(p); }, "is not a file"},
+            {"a symbolic link",
+             [](const QString& p) { QFile::link(QStringLiteral("/nonexistent/x"), p); },
+             "is a symbolic link"},
+        };
+        for (const auto& c : cases) {
+            DataFolder data;
+            data.add("uk659", "UK Lotto", 59, 6, 1, 3);
+            c.plant(data.path() + QLatin1Char('/') + QLatin1String(kDataFolderLockName));
+            Program quits;
+            quits.prompt.queueChoice(1);
+            QVERIFY2(!quits.startOn(data, "uk659"), c.name);
+            QVERIFY2(!quits.prompt.log.empty(), c.name);
+            const std::string& text = quits.prompt.log.front().text;
+            QVERIFY2(text.find(c.why) != std::string::npos, text.c_str());
+            QVERIFY2(text.find("in use") == std::string::npos, text.c_str());
+        }
+        qunsetenv("SORVANTA_LOCK_WAIT_MS");
+    }
+
+    // A second start on a folder this user's program runs on hands its file to
+    // that program, which opens it; the question is left for other holders.
+    void aSecondStartHandsItsFileToTheRunningProgram() {
+        qputenv("SORVANTA_LOCK_WAIT_MS", "0");
+        DataFolder data;
+        data.add("uk659", "UK Lotto", 59, 6, 1, 3);
+        data.add("uk649", "Lotto 649", 49, 6, 1, 3);
+        Program running;
+        QVERIFY(running.startOn(data, "uk659"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("com.vandor.Sorvanta"));
+        QCOMPARE(QString::fromLatin1(running.ws().lottery().name), QStringLiteral("UK Lotto"));
+        {
+            Program second;
+            QVERIFY(!second.start(data.path(), data.path() + QStringLiteral("/uk649.hst")));
+            QVERIFY(second.app->handedOver());
+            QCOMPARE(second.app->exitCode(), 0);
+            QVERIFY(second.prompt.log.empty());  // no read-only question
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromLatin1(running.ws().lottery().name),
+                                  QStringLiteral("Lotto 649"), 20000);
+        // A name no lottery of the folder has: said, and the lottery stays.
+        {
+            Program second;
+            QVERIFY(!second.start(data.path(), QStringLiteral("/elsewhere/nosuch.kel")));
+            QVERIFY(second.app->handedOver());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(
+            running.prompt.saw("No lottery of the data folder matches nosuch.kel."), 20000);
+        QCOMPARE(QString::fromLatin1(running.ws().lottery().name), QStringLiteral("Lotto 649"));
+        running.frame().close();
         qunsetenv("SORVANTA_LOCK_WAIT_MS");
     }
 

@@ -90,6 +90,7 @@ public:
     QPageSize pageSize{QPageSize::A4};
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     int pages = 0;
+    QStringList pageLabels;
     bool choosePrinter(QWidget*, QPrinter& printer) override {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
@@ -102,7 +103,10 @@ public:
         return true;
     }
     void jobStarted(QWidget*, const QString&, const QString&, const QString&) override {}
-    void pageStarting(const QString&) override { ++pages; }
+    void pageStarting(const QString& label) override {
+        ++pages;
+        pageLabels << label;
+    }
     bool cancelled() override { return false; }
     void jobEnded() override {}
 };
@@ -287,6 +291,31 @@ private slots:
         child<QPushButton>(chart, "cancelButton")->click();
     }
 
+    // "Ne&xt Set" makes an empty set after the last; OK drops it instead of
+    // refusing it, and a new set starts with both limits at the balls drawn.
+    void anEmptySetLeftByNextSetIsDropped() {
+        DataFolder data;
+        data.add("uk649", "UK Lotto", 49, 6, 1, 40);
+        Program p;
+        QVERIFY(p.startOn(data, "uk649"));
+        CKelNumbers* chart = openEditor(p, cat::kNumberSets);
+        QVERIFY(chart);
+        QCOMPARE(child<QSpinBox>(chart, "noMoreThanSpin")->value(), 6);
+        QCOMPARE(child<QSpinBox>(chart, "atLeastSpin")->value(), 6);
+        for (int n : {4, 8, 15, 16, 23, 42, 45}) clickBar(chart, barOfNumber(chart, n));
+        child<QPushButton>(chart, "nextSetButton")->click();
+        QCOMPARE(chart->setIndex(), 1);
+        QCOMPARE(child<QSpinBox>(chart, "atLeastSpin")->value(), 6);
+        child<QPushButton>(chart, "previousSetButton")->click();
+        QCOMPARE(chart->setIndex(), 0);
+        child<QPushButton>(chart, "okButton")->click();
+        QVERIFY(p.prompt.log.empty());
+        QVERIFY(!chart->isVisible());
+        QCOMPARE(p.ws().filterSet().numberSets.size(), size_t(1));
+        QCOMPARE(p.ws().filterSet().numberSets[0].memberCount(), 7);
+        QCOMPARE(p.ws().filterSet().numberSets[0].min, 6);
+    }
+
     void hotNumberSetsFromTheClipboardAndTheHistory() {
         DataFolder data;
         data.add("ca649", "Canada Lotto", 49, 6, 1, 60);
@@ -376,6 +405,7 @@ private slots:
             // Printed on one A4 page.
             child<QPushButton>(chart, "printButton")->click();
             QCOMPARE(pdf->pages, 1);
+            QCOMPARE(pdf->pageLabels, QStringList{QStringLiteral("Printing bar chart")});
             QVERIFY(QFile(pdf->file).size() > 1000);
             // A page too small for the chart abandons the printout with its message.
             pdf->pageSize = QPageSize(QPageSize::A5);

@@ -1,6 +1,10 @@
 #include "support/real_data.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -396,13 +400,15 @@ void readFdj(Builder& b, const char* file, const std::vector<std::string>& mainC
 
 const std::vector<std::string> kFiveBalls = {"boule_1", "boule_2", "boule_3", "boule_4", "boule_5"};
 
+const std::vector<std::string> kEuroMillionsFiles = {
+    "euromillions/euromillions_2004.csv",   "euromillions/euromillions_2011.csv",
+    "euromillions/euromillions_2014.csv",   "euromillions/euromillions_2016_2.csv",
+    "euromillions/euromillions_201902.csv", "euromillions/euromillions_202002.csv"};
+
 RealLottery readEuroMillions() {
-    const char* files[] = {
-        "euromillions/euromillions_2004.csv",   "euromillions/euromillions_2011.csv",
-        "euromillions/euromillions_2014.csv",   "euromillions/euromillions_2016_2.csv",
-        "euromillions/euromillions_201902.csv", "euromillions/euromillions_202002.csv"};
     Builder b("euromill", "euromillions/euromillions_*.csv", bundled("euromill"));
-    for (const char* file : files) readFdj(b, file, kFiveBalls, {"etoile_1", "etoile_2"});
+    for (const std::string& file : kEuroMillionsFiles)
+        readFdj(b, file.c_str(), kFiveBalls, {"etoile_1", "etoile_2"});
     return b.finish();
 }
 
@@ -460,46 +466,99 @@ std::vector<RealLottery> readTexas() {
 // the lotteries read from it.
 struct Source {
     std::vector<std::string> stems;
+    std::vector<std::string> files;  // relative to realDataDir()
     std::function<std::vector<RealLottery>()> read;
 };
 
 const std::vector<Source>& sources() {
     static const std::vector<Source> all = {
-        {{"uk649", "uk659"}, readUk},
-        {{"ca649"}, [] { return std::vector<RealLottery>{readCanada()}; }},
-        {{"pl649"}, [] { return std::vector<RealLottery>{readPolish()}; }},
-        {{"nytake5"}, [] { return std::vector<RealLottery>{readTake5()}; }},
-        {{"ny659"}, [] { return std::vector<RealLottery>{readNyLotto()}; }},
-        {{"ausat645"}, [] { return std::vector<RealLottery>{readAustralia()}; }},
-        {{"euromill"}, [] { return std::vector<RealLottery>{readEuroMillions()}; }},
+        {{"uk649", "uk659"}, {"uk-lotto/rawdata.csv"}, readUk},
+        {{"ca649"},
+         {"canada-lotto-649/649.csv"},
+         [] { return std::vector<RealLottery>{readCanada()}; }},
+        {{"pl649"}, {"polish-lotto/dl.txt"}, [] { return std::vector<RealLottery>{readPolish()}; }},
+        {{"nytake5"},
+         {"ny-take5/Lottery_Take_5_Winning_Numbers.csv"},
+         [] { return std::vector<RealLottery>{readTake5()}; }},
+        {{"ny659"},
+         {"ny-lotto/Lottery_NY_Lotto_Winning_Numbers__Beginning_2001.csv"},
+         [] { return std::vector<RealLottery>{readNyLotto()}; }},
+        {{"ausat645"},
+         {"australia-saturday-lotto/winning_numbers.csv",
+          "australia-saturday-lotto/supplementary_numbers.csv"},
+         [] { return std::vector<RealLottery>{readAustralia()}; }},
+        {{"euromill"},
+         kEuroMillionsFiles,
+         [] { return std::vector<RealLottery>{readEuroMillions()}; }},
         {{"eurojack"},
+         {"eurojackpot/eurojackpot_draws.csv"},
          [] {
              return std::vector<RealLottery>{
                  readDotted("eurojack", "eurojackpot/eurojackpot_draws.csv", 5, 2)};
          }},
         {{"de6aus49"},
+         {"german-lotto-6aus49/lotto_draws.csv"},
          [] {
              return std::vector<RealLottery>{
                  readDotted("de6aus49", "german-lotto-6aus49/lotto_draws.csv", 6, 0)};
          }},
-        {{"frloto"}, [] { return std::vector<RealLottery>{readFrenchLoto()}; }},
-        {{"frloto49"}, [] { return std::vector<RealLottery>{readOldFrenchLoto()}; }},
-        {{"tx650", "tx654", "tx544"}, readTexas},
+        {{"frloto"},
+         {"french-loto/nouveau_loto_09_05_2016.csv", "french-loto/loto_201911.csv"},
+         [] { return std::vector<RealLottery>{readFrenchLoto()}; }},
+        {{"frloto49"},
+         {"french-loto/loto.csv"},
+         [] { return std::vector<RealLottery>{readOldFrenchLoto()}; }},
+        {{"tx650", "tx654", "tx544"}, {"texas-lotto/lottotexas.csv"}, readTexas},
     };
     return all;
+}
+
+// Under CI=true the real histories must be there: a run without them would
+// pass while testing nothing on them.
+void requireUnderCi(const std::string& missing) {
+    const char* ci = std::getenv("CI");
+    if (!ci || std::string(ci) != "true") return;
+    const std::string message = "CI=true: the real draw histories are required, but " +
+                                (realDataDir() / missing).string() + " is missing";
+    if (::testing::UnitTest::GetInstance()->current_test_info() != nullptr) {
+        ADD_FAILURE() << message;
+        return;
+    }
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 }  // namespace
 
 bool realDataAvailable() {
-    return fs::exists(realDataDir() / "SOURCES.md");
+    if (fs::exists(realDataDir() / "SOURCES.md")) return true;
+    requireUnderCi("SOURCES.md");
+    return false;
+}
+
+std::string missingRealSource(const std::string& stem) {
+    if (!realDataAvailable()) return "SOURCES.md";
+    for (const Source& source : sources()) {
+        if (std::find(source.stems.begin(), source.stems.end(), stem) == source.stems.end())
+            continue;
+        for (const std::string& file : source.files)
+            if (!fs::exists(realDataDir() / file)) {
+                requireUnderCi(file);
+                return file;
+            }
+    }
+    return {};
 }
 
 std::vector<RealLottery> convertRealHistories() {
     std::vector<RealLottery> all;
     if (!realDataAvailable()) return all;
-    for (const Source& source : sources())
+    for (const Source& source : sources()) {
+        for (const std::string& file : source.files)
+            if (!fs::exists(realDataDir() / file)) requireUnderCi(file);
         for (RealLottery& l : source.read()) all.push_back(std::move(l));
+    }
     return all;
 }
 
@@ -517,7 +576,7 @@ std::vector<RealLottery> installRealHistories(const fs::path& dataDir) {
 }
 
 std::optional<RealLottery> realLottery(const std::string& stem) {
-    if (!realDataAvailable()) return std::nullopt;
+    if (!missingRealSource(stem).empty()) return std::nullopt;
     for (const Source& source : sources()) {
         if (std::find(source.stems.begin(), source.stems.end(), stem) == source.stems.end())
             continue;

@@ -33,8 +33,15 @@ struct RealLottery {
     int strayBonus = 0;   // rows carrying a bonus number the game does not have (dropped)
 };
 
-// True when the real histories are there (tests skip otherwise).
+// True when the real histories are there (tests skip otherwise). Under CI=true
+// they must be there: a missing folder fails the calling test (gtest) or ends
+// the test program with a message (other test programs).
 bool realDataAvailable();
+
+// The source file of lottery `stem` that is missing, relative to realDataDir()
+// ("" when all are there; the folder's SOURCES.md when the folder is missing).
+// Under CI=true a missing file fails as above.
+std::string missingRealSource(const std::string& stem);
 
 // Every real history converted, in a fixed order; empty when the data is missing.
 std::vector<RealLottery> convertRealHistories();
@@ -43,7 +50,8 @@ std::vector<RealLottery> convertRealHistories();
 // history file) into `dataDir`, which must exist. Returns the conversions.
 std::vector<RealLottery> installRealHistories(const std::filesystem::path& dataDir);
 
-// One converted lottery by stem (only its own sources are read), or nullopt.
+// One converted lottery by stem (only its own sources are read), or nullopt
+// when one of its source files is missing (see missingRealSource).
 std::optional<RealLottery> realLottery(const std::string& stem);
 
 }  // namespace sorvanta::testing

@@ -11,11 +11,16 @@
 
 namespace sorvanta::testing {
 
-UpdateServerProcess::UpdateServerProcess(const std::filesystem::path& tree) {
+UpdateServerProcess::UpdateServerProcess(const std::filesystem::path& tree,
+                                         const std::vector<std::string>& slow) {
     int out[2];
     if (::pipe(out) != 0) return;
-    const std::string script = (sourceDir() / "tools" / "serve-updates").string();
-    const std::string folder = tree.string();
+    std::vector<std::string> args = {"python3", (sourceDir() / "tools" / "serve-updates").string()};
+    for (const std::string& path : slow) args.insert(args.end(), {"--slow", path});
+    args.insert(args.end(), {tree.string(), "0"});
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_ = ::fork();
     if (pid_ == 0) {
         ::dup2(out[1], STDOUT_FILENO);
@@ -23,7 +28,7 @@ UpdateServerProcess::UpdateServerProcess(const std::filesystem::path& tree) {
         ::close(out[1]);
         const int devnull = ::open("/dev/null", O_WRONLY);
         if (devnull >= 0) ::dup2(devnull, STDERR_FILENO);
-        ::execlp("python3", "python3", script.c_str(), folder.c_str(), "0", nullptr);
+        ::execvp("python3", argv.data());
         ::_exit(127);
     }
     ::close(out[1]);

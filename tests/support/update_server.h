@@ -4,14 +4,17 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace sorvanta::testing {
 
 // tools/serve-updates on a free loopback port, serving `tree` for the life of
-// the object (stopped and reaped by the destructor).
+// the object (stopped and reaped by the destructor). The files `slow` names
+// (paths under the tree, "history/demo649.hst") are sent at one byte a second.
 class UpdateServerProcess {
 public:
-    explicit UpdateServerProcess(const std::filesystem::path& tree);
+    explicit UpdateServerProcess(const std::filesystem::path& tree,
+                                 const std::vector<std::string>& slow = {});
     ~UpdateServerProcess();
     UpdateServerProcess(const UpdateServerProcess&) = delete;
     UpdateServerProcess& operator=(const UpdateServerProcess&) = delete;

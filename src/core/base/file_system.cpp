@@ -1,6 +1,7 @@
 #include "core/base/file_system.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -61,13 +62,38 @@ private:
     std::string name_;
 };
 
+// Makes a rename in `folder` last: the folder's entry is on the disk once this
+// returns true. A file system that cannot sync a folder (EINVAL) is taken at its word.
+bool syncFolder(const std::string& folder, int& err) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        err = errno;
+        return false;
+    }
+    bool ok = true;
+    while (::fsync(fd) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EINVAL && errno != ENOTSUP) {
+            err = errno;
+            ok = false;
+        }
+        break;
+    }
+    ::close(fd);
+    return ok;
+}
+
+// A temporary file beside its target. While it is open this program holds an
+// advisory lock on it, so that a stale one (its writer was killed) can be told
+// from one being written (see removeStaleTemporaryFilesOf).
 class DiskWritableFile : public WritableFile {
 public:
     DiskWritableFile(std::FILE* f, std::string tmp, std::string target, std::string name)
         : f_(f), tmp_(std::move(tmp)), target_(std::move(target)), name_(std::move(name)) {}
     ~DiskWritableFile() override {
-        if (f_) std::fclose(f_);
         if (!committed_) ::unlink(tmp_.c_str());
+        if (f_) std::fclose(f_);
     }
     bool append(std::string_view bytes, FileError* error) override {
         if (!f_) return false;
@@ -78,67 +104,33 @@ public:
         }
         return true;
     }
+    // Flushes and syncs the file, renames it over the target while the lock is
+    // still held, and syncs the folder so that the rename survives a power cut.
     bool commit(FileError* error) override {
         if (!f_) return false;
         bool ok = std::fflush(f_) == 0 && ::fsync(fileno(f_)) == 0;
         int err = ok ? 0 : errno;
+        if (ok && std::rename(tmp_.c_str(), target_.c_str()) != 0) {
+            ok = false;
+            err = errno;
+        }
+        if (ok) committed_ = true;
         if (std::fclose(f_) != 0 && ok) {
             ok = false;
             err = errno;
         }
         f_ = nullptr;
-        if (ok && std::rename(tmp_.c_str(), target_.c_str()) != 0) {
-            ok = false;
-            err = errno;
-        }
+        if (committed_ && ok) ok = syncFolder(fs::path(target_).parent_path().string(), err);
         if (!ok) {
             setError(error, name_, err);
             return false;
         }
-        committed_ = true;
         return true;
     }
 
 private:
     std::FILE* f_;
     std::string tmp_, target_, name_;
-    bool committed_ = false;
-};
-
-// Appends in place; an append that is not committed is cut off again.
-class DiskAppendingFile : public WritableFile {
-public:
-    DiskAppendingFile(int fd, off_t oldSize, std::string name)
-        : fd_(fd), oldSize_(oldSize), name_(std::move(name)) {}
-    ~DiskAppendingFile() override {
-        if (fd_ < 0) return;
-        if (!committed_) {
-            // On failure nothing more can be done: the added bytes stay.
-            const bool cut = ::ftruncate(fd_, oldSize_) == 0;
-            (void)cut;
-        }
-        ::close(fd_);
-    }
-    bool append(std::string_view bytes, FileError* error) override {
-        if (fd_ < 0 || failed_) return false;
-        failed_ = !writeAll(fd_, bytes, name_, error);
-        return !failed_;
-    }
-    bool commit(FileError* error) override {
-        if (fd_ < 0 || failed_) return false;
-        if (::fsync(fd_) != 0) {
-            setError(error, name_, errno);
-            return false;
-        }
-        committed_ = true;
-        return true;
-    }
-
-private:
-    int fd_;
-    off_t oldSize_;
-    std::string name_;
-    bool failed_ = false;
     bool committed_ = false;
 };
 
@@ -167,10 +159,21 @@ private:
 }  // namespace
 
 std::unique_ptr<WritableFile> FileSystem::openAppend(const std::string& name, FileError* error) {
-    std::string old;
-    if (exists(name) && !readWholeFile(*this, name, old, error)) return nullptr;
+    std::unique_ptr<ReadableFile> old;
+    if (exists(name) && !(old = openRead(name, error))) return nullptr;
     auto f = openWrite(name, error);
-    if (!f || !f->append(old, error)) return nullptr;
+    if (!f || !old) return f;
+    char buf[65536];
+    FileError err;
+    for (;;) {
+        const size_t n = old->read(buf, sizeof buf, &err);
+        if (n == 0) break;
+        if (!f->append(std::string_view(buf, n), error)) return nullptr;
+    }
+    if (!err.errorText.empty()) {
+        if (error) *error = err;
+        return nullptr;
+    }
     return f;
 }
 
@@ -291,11 +294,113 @@ bool DiskFileSystem::refusedWrite(const std::string& name, FileError* error) con
     return true;
 }
 
-std::unique_ptr<WritableFile> DiskFileSystem::openWrite(const std::string& name, FileError* error) {
-    if (refusedWrite(name, error)) return nullptr;
-    std::string target = resolve(name);
-    // A symbolic link stays: the file it names is replaced, with the temporary
-    // file beside that file.
+namespace {
+
+// The parts of a temporary file's name: "." + the target's name + ".tmp" + 1 to
+// 6 digits. `target` empty: any target.
+bool isTemporaryNameOf(std::string_view name, std::string_view target) {
+    const size_t tmp = name.rfind(".tmp");
+    if (name.size() < 6 || name[0] != '.' || tmp == std::string_view::npos || tmp < 2) return false;
+    if (!target.empty() && name.substr(1, tmp - 1) != target) return false;
+    const std::string_view digits = name.substr(tmp + 4);
+    return !digits.empty() && digits.size() <= 6 &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Removes the temporary file `path` when no writer holds it: its lock is taken
+// (a writer keeps it from the file's creation to its rename, so a killed
+// writer's file is free) and the name still names the file locked.
+bool removeIfStale(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool removed = false;
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+        removed = ::unlink(path.c_str()) == 0;
+    ::close(fd);
+    return removed;
+}
+
+int removeStaleTemporaryFilesOf(const std::string& folder, std::string_view target) {
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder.empty() ? "." : folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!isTemporaryNameOf(name, target) || !entry.is_regular_file(ec)) continue;
+        if (removeIfStale(entry.path().string())) ++removed;
+    }
+    return removed;
+}
+
+// Creates a hidden temporary file beside `target` exclusively and locks it
+// (see removeIfStale). Returns the open descriptor (and the file's path in
+// `tmp`), or -1 with `err`.
+int createTemporaryFile(const std::string& target, std::string& tmp, int& err) {
+    const fs::path dir = fs::path(target).parent_path();
+    const std::string base = fs::path(target).filename().string();
+    static thread_local std::mt19937 rng{std::random_device{}()};
+    err = 0;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        tmp = (dir / ("." + base + ".tmp" + std::to_string(rng() % 1000000))).string();
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            err = errno;
+            if (err != EEXIST) return -1;
+            continue;
+        }
+        // A remover may have taken the new file for a stale one between its
+        // creation and the lock: then the name is gone (or names another file).
+        struct stat opened {};
+        struct stat named {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
+            ::lstat(tmp.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+            named.st_ino == opened.st_ino)
+            return fd;
+        err = EEXIST;
+        ::close(fd);
+    }
+    return -1;
+}
+
+// Copies the whole of `from` to `to` from their current offsets: in the kernel
+// where it can (a file system that shares blocks copies nothing), else by
+// reading and writing.
+bool copyFileBytes(int from, int to, int& err) {
+    bool kernel = true;
+    for (;;) {
+        if (kernel) {
+            const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, size_t{1} << 30, 0);
+            if (n > 0) continue;
+            if (n == 0) return true;
+            if (errno == EINTR) continue;
+            if (errno != EXDEV && errno != ENOSYS && errno != EOPNOTSUPP && errno != EINVAL) {
+                err = errno;
+                return false;
+            }
+            kernel = false;
+        }
+        char buf[1 << 16];
+        const ssize_t n = ::read(from, buf, sizeof buf);
+        if (n == 0) return true;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            return false;
+        }
+        FileError error;
+        if (!writeAll(to, std::string_view(buf, static_cast<size_t>(n)), "", &error)) {
+            err = errno != 0 ? errno : EIO;
+            return false;
+        }
+    }
+}
+
+// The file a symbolic link names (the link stays and that file is replaced,
+// with the temporary file beside it); `target` itself when it is no link.
+std::string followLinks(std::string target) {
     struct stat linkStatus {};
     for (int hops = 0;
          hops < 40 && ::lstat(target.c_str(), &linkStatus) == 0 && S_ISLNK(linkStatus.st_mode);
@@ -307,6 +412,14 @@ std::unique_ptr<WritableFile> DiskFileSystem::openWrite(const std::string& name,
                      .lexically_normal()
                      .string();
     }
+    return target;
+}
+
+}  // namespace
+
+std::unique_ptr<WritableFile> DiskFileSystem::openWrite(const std::string& name, FileError* error) {
+    if (refusedWrite(name, error)) return nullptr;
+    const std::string target = followLinks(resolve(name));
     struct stat existing {};
     if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
         // A terminal, /dev/null or a pipe is written as it is; a folder, a disk
@@ -322,59 +435,76 @@ std::unique_ptr<WritableFile> DiskFileSystem::openWrite(const std::string& name,
         }
         return std::make_unique<DiskStreamFile>(fd, name);
     }
-    fs::path dir = fs::path(target).parent_path();
-    static thread_local std::mt19937 rng{std::random_device{}()};
-    // A hidden temporary file beside the target, created exclusively.
+    // What a killed save of this file left beside it goes first (outside the
+    // data folder no start-up clears it).
+    removeStaleTemporaryFilesOf(fs::path(target).parent_path().string(),
+                                fs::path(target).filename().string());
     std::string tmp;
-    std::FILE* f = nullptr;
     int err = 0;
-    for (int attempt = 0; attempt < 16 && !f; ++attempt) {
-        std::string tmpName(1, '.');
-        tmpName += fs::path(target).filename().string();
-        tmpName += ".tmp";
-        tmpName += std::to_string(rng() % 1000000);
-        tmp = (dir / tmpName).string();
-        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            err = errno;
-            if (err != EEXIST) break;
-            continue;
-        }
-        f = ::fdopen(fd, "wb");
-        if (!f) {
-            err = errno;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            break;
-        }
+    const int fd = createTemporaryFile(target, tmp, err);
+    if (fd < 0) {
+        setError(error, name, err);
+        return nullptr;
     }
+    std::FILE* f = ::fdopen(fd, "wb");
     if (!f) {
+        err = errno;
+        ::unlink(tmp.c_str());
+        ::close(fd);
         setError(error, name, err);
         return nullptr;
     }
     // Keep the permissions of the file we replace, made writable for its owner.
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) ::fchmod(fileno(f), (st.st_mode & 07777) | S_IWUSR);
+    if (::stat(target.c_str(), &st) == 0) ::fchmod(fd, (st.st_mode & 07777) | S_IWUSR);
     return std::make_unique<DiskWritableFile>(f, tmp, target, name);
 }
 
+// The old bytes are copied into the temporary file that then takes the new
+// ones, so the file is only ever the old one or the whole new one.
 std::unique_ptr<WritableFile> DiskFileSystem::openAppend(const std::string& name,
                                                          FileError* error) {
     if (refusedWrite(name, error)) return nullptr;
     const std::string path = resolve(name);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT) {
+            setError(error, name, errno);
+            return nullptr;
+        }
+        return openWrite(name, error);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        setError(error, name, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        return nullptr;
+    }
+    const int from = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (from < 0) {
         setError(error, name, errno);
         return nullptr;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int err = errno != 0 ? errno : EISDIR;
-        ::close(fd);
-        setError(error, name, S_ISDIR(st.st_mode) ? EISDIR : err);
+    const std::string target = followLinks(path);
+    removeStaleTemporaryFilesOf(fs::path(target).parent_path().string(),
+                                fs::path(target).filename().string());
+    std::string tmp;
+    int err = 0;
+    const int fd = createTemporaryFile(target, tmp, err);
+    std::FILE* f = nullptr;
+    if (fd >= 0 && copyFileBytes(from, fd, err)) {
+        f = ::fdopen(fd, "ab");
+        if (!f) err = errno;
+    }
+    ::close(from);
+    if (!f) {
+        if (fd >= 0) {
+            ::unlink(tmp.c_str());
+            ::close(fd);
+        }
+        setError(error, name, err);
         return nullptr;
     }
-    return std::make_unique<DiskAppendingFile>(fd, st.st_size, name);
+    ::fchmod(fd, (st.st_mode & 07777) | S_IWUSR);
+    return std::make_unique<DiskWritableFile>(f, tmp, target, name);
 }
 
 bool DiskFileSystem::exists(const std::string& name) {
@@ -435,20 +565,7 @@ bool DiskFileSystem::makeParentFolder(const std::string& name) {
 }
 
 int removeStaleTemporaryFiles(const std::string& folder) {
-    int removed = 0;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        if (!entry.is_regular_file(ec)) continue;
-        const std::string name = entry.path().filename().string();
-        const size_t tmp = name.rfind(".tmp");
-        if (name.size() < 6 || name[0] != '.' || tmp == std::string::npos || tmp < 2) continue;
-        const std::string digits = name.substr(tmp + 4);
-        if (digits.empty() || digits.size() > 6 ||
-            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            continue;
-        if (fs::remove(entry.path(), ec)) ++removed;
-    }
-    return removed;
+    return removeStaleTemporaryFilesOf(folder, {});
 }
 
 void DiskFileSystem::copyStatus(const std::string& from, const std::string& name) {

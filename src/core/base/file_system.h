@@ -26,9 +26,10 @@ public:
 };
 
 // A file being written. Nothing reaches the named file until commit(): the bytes
-// go to a temporary file beside it that commit() flushes and renames over the
-// original, so a failed write never destroys what was there. Destroying an
-// uncommitted file discards the temporary file.
+// go to a temporary file beside it that commit() flushes, syncs and renames over
+// the original (and then syncs the folder, so the rename lasts), so a failed or
+// killed write never destroys what was there. Destroying an uncommitted file
+// discards the temporary file.
 class WritableFile {
 public:
     virtual ~WritableFile() = default;
@@ -49,9 +50,10 @@ public:
                                                     FileError* error = nullptr) = 0;
     // A file whose existing bytes are kept and new bytes added at its end.
     // Nothing changes unless commit() succeeds: destroying an uncommitted file
-    // leaves the file as it was. This default copies the file into openWrite's
-    // temporary file; a file system that can append in place does so (and cuts
-    // the file back to its old length when the append is abandoned).
+    // leaves the file as it was. The file is never extended in place: the old
+    // bytes are copied into openWrite's temporary file (DiskFileSystem has the
+    // kernel copy them) and the new ones follow, so the file is either the old
+    // one or the whole new one whenever the program stops.
     virtual std::unique_ptr<WritableFile> openAppend(const std::string& name,
                                                      FileError* error = nullptr);
     virtual bool exists(const std::string& name) = 0;
@@ -91,9 +93,9 @@ public:
 };
 
 // Removes the temporary files an interrupted save of this program left in
-// `folder` (".<name>.tmp<digits>", see DiskFileSystem::openWrite). Only safe
-// while no other program writes there (the data folder's lock is held).
-// Returns the number removed.
+// `folder` (".<name>.tmp<digits>", see DiskFileSystem::openWrite). A writer
+// holds a lock on its temporary file until the rename, so the files of a save
+// still running stay. Returns the number removed.
 int removeStaleTemporaryFiles(const std::string& folder);
 
 // Reads a whole file. False (with *error) when it cannot be opened or read.
@@ -125,7 +127,9 @@ private:
     FileError error_;
 };
 
-// The real file system, rooted at a folder.
+// The real file system, rooted at a folder. openWrite first removes the stale
+// temporary files of the same target beside it (what a killed save left), as
+// removeStaleTemporaryFiles does for a whole folder.
 class DiskFileSystem : public FileSystem {
 public:
     explicit DiskFileSystem(std::string root);

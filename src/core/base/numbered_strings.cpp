@@ -64,7 +64,7 @@ const std::map<int, std::string_view>& table() {
          "again."},
         {221,
          "The name of a working file without the extension\nmust not be more than 8 "
-         "characters long.\n\nYou should rename this file before transfering it into\nthe "
+         "characters long.\n\nYou should rename this file before transferring it into\nthe "
          "working directory."},
         {222, "Import From Text File"},
         {224, "Could not open file %s to save lottery data."},

@@ -34,6 +34,7 @@ inline constexpr const char* kAdd = "&Add";
 inline constexpr const char* kSaveChanges = "Save changes to filter set\n'%s' ?";
 inline constexpr const char* kUntitled = "Untitled";
 inline constexpr const char* kTitleUsed = "This title has already been used.";
+inline constexpr const char* kEnterTitle = "A title must have 1 to 50 characters.";
 inline constexpr const char* kNoUsableSets =
     "This filter file contains no usable filter sets. This may\nbe because it contains filter "
     "sets designed for use by\nlotteries in which the number of balls drawn is "

@@ -154,10 +154,14 @@ NumberSet& editedNumberSet(FilterChoice& choice, const NumberEditorContext& ctx)
     while (choice.numberSets.size() <= i) {
         NumberSet s;
         s.max = ctx.ballsDrawn;
-        s.min = 1;
+        s.min = ctx.ballsDrawn;
         choice.numberSets.push_back(s);
     }
     return choice.numberSets[i];
+}
+
+void dropEmptyNumberSets(FilterChoice& choice) {
+    std::erase_if(choice.numberSets, [](const NumberSet& s) { return s.memberCount() == 0; });
 }
 
 bool barSelected(const FilterChoice& c, const NumberEditorContext& ctx, const ChartBar& bar) {

@@ -29,9 +29,14 @@ struct NumberEditorContext {
     int bonusSetSize = 0;
 };
 
-// The number set the editor edits, created (empty, limits 0..balls... as a new
-// set: "no more than" = balls, "at least" = 1) when it does not exist yet.
+// The number set the editor edits, created when it does not exist yet: empty,
+// with "no more than" and "at least" both the balls drawn (a line is made of
+// the set's numbers until the user widens the limits).
 NumberSet& editedNumberSet(FilterChoice& choice, const NumberEditorContext& ctx);
+
+// The number sets the editor's OK keeps: the empty ones ("Ne&xt Set" creates
+// one after the last) are dropped, the others keep their order.
+void dropEmptyNumberSets(FilterChoice& choice);
 
 // Whether a bar (a number, pair or triad) is selected in the edited choice.
 bool barSelected(const FilterChoice& choice, const NumberEditorContext& ctx, const ChartBar& bar);

@@ -15,7 +15,7 @@ Choice duplicateDateChoice(const std::string& dateText) {
     c.id = "duplicate-date";
     c.text = formatNumbered(37, dateText.c_str());
     c.options = {"&Accept the new entry", "Accept all &duplicate entries",
-                 "&Reject all duplicate entrties", "&Cancel history import"};
+                 "&Reject all duplicate entries", "&Cancel history import"};
     c.defaultIndex = kDuplicateAcceptThis;
     return c;
 }

@@ -24,7 +24,7 @@ struct HistoryImportTarget {
 // The choices of the Duplicate Date question ("duplicate-date"), in order.
 inline constexpr int kDuplicateAcceptThis = 0;  // "&Accept the new entry"
 inline constexpr int kDuplicateAcceptAll = 1;   // "Accept all &duplicate entries"
-inline constexpr int kDuplicateRejectAll = 2;   // "&Reject all duplicate entrties"
+inline constexpr int kDuplicateRejectAll = 2;   // "&Reject all duplicate entries"
 inline constexpr int kDuplicateCancel = 3;      // "&Cancel history import"
 Choice duplicateDateChoice(const std::string& dateText);
 

@@ -58,7 +58,9 @@ const char* sortWinsCaption(bool sortedMostFirst) {
 }
 
 std::string entriesSelectedText(int selected) {
-    return selected > 0 ? strprintf("%d entries selected.", selected) : std::string();
+    if (selected <= 0) return std::string();
+    return selected == 1 ? std::string("1 entry selected.")
+                         : strprintf("%d entries selected.", selected);
 }
 
 }  // namespace sorvanta

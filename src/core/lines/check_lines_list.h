@@ -34,7 +34,7 @@ void sortByWins(std::vector<LineWins>& lines, bool mostFirst);
 // "Sort Desc." after fewest-first.
 const char* sortWinsCaption(bool sortedMostFirst);
 
-// "%d entries selected." ("" for none).
+// "%d entries selected." ("1 entry selected." for one, "" for none).
 std::string entriesSelectedText(int selected);
 
 }  // namespace sorvanta

@@ -109,8 +109,10 @@ struct LineSetWriteResult {
     FileError error;       // when neither
 };
 // Step 2 (any thread): writes the file as planned, streaming the lines through
-// one buffer: appends to the file, or (Update, or a new file) writes a temporary
-// file renamed over the old one. A failure or a Stop leaves the file as it was.
+// one buffer into one temporary file beside it (after a copy of the old file, or
+// on Update of the old file without the set replaced), renamed over the old one
+// when complete. The file is never changed in place: a failure, a Stop or the
+// program's end at any moment leaves the old file or the whole new one.
 LineSetWriteResult writeLineSetFile(FileSystem& fs, const std::string& fileName,
                                     const LineSetSavePlan& plan, const LineList& lines,
                                     const LotteryDefinition& lottery,
@@ -118,9 +120,8 @@ LineSetWriteResult writeLineSetFile(FileSystem& fs, const std::string& fileName,
 // Step 2 in pieces, for lines that are written as they are made (a build that
 // streams what it finds): open() writes what comes before the lines (the rest of
 // the file on Update, the header), write() the lines in order, commit() the end
-// of the section and replaces or extends the file. Any failure, or destroying
-// the writer before commit(), leaves the file as it was. Use from one thread at
-// a time.
+// of the section and replaces the file. Any failure, or destroying the writer
+// before commit(), leaves the file as it was. Use from one thread at a time.
 class LineSetSectionWriter {
 public:
     LineSetSectionWriter(FileSystem& fs, std::string fileName, const LineSetSavePlan& plan,

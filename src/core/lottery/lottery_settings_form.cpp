@@ -160,8 +160,11 @@ LotterySettingsField validateLotterySettings(const LotterySettingsForm& f, FileS
         return LotterySettingsField::CurrencySign;
     }
     // A separate bonus set needs its size: without it no bonus number would be valid.
+    // A new lottery's set has 9 to 60 balls; a kept lottery keeps the size its
+    // record holds (the field cannot be edited), which may be smaller.
+    const int smallestSet = f.isNew ? 9 : 1;
     if (f.bonusBallsDrawn > 0 && f.separateBonusSet &&
-        (!f.bonusSetSize || *f.bonusSetSize < 9 || *f.bonusSetSize > 60)) {
+        (!f.bonusSetSize || *f.bonusSetSize < smallestSet || *f.bonusSetSize > 60)) {
         prompt.inform(numberedString(str::kInvalidValue), MessageIcon::Warning);
         return LotterySettingsField::BonusSetSize;
     }

@@ -43,7 +43,7 @@ struct LotterySettingsEnabling {
     bool fileName = true, ballsDrawn = true, bonusBallsDrawn = true, highestNumber = true;
     bool multipleDaily = true;
     bool jackpotAll = true, jackpotPlus1 = false, jackpotPlus2 = false;
-    bool ballSetChoice = false;  // "Same ball set as main draw" / "Seperate set of bonus balls"
+    bool ballSetChoice = false;  // "Same ball set as main draw" / "Separate set of bonus balls"
     bool bonusSetSize = false;
     std::array<bool, 7> numbers{};
     std::array<bool, 7> plusOne{};

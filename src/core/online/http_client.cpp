@@ -23,7 +23,7 @@ std::string describeFailure(const HttpResponse& r) {
         case HttpFailure::TooLarge:
             return "the answer was larger than allowed";
         case HttpFailure::Timeout:
-            return "the server did not answer in time";
+            return r.errorText.empty() ? "the server did not answer in time" : r.errorText;
         case HttpFailure::Stopped:
             return "stopped";
     }

@@ -17,13 +17,13 @@ std::string serverUserAgent();
 
 // One HTTP GET. The body is refused once it would pass `maxBytes`; a request
 // that receives nothing for `timeoutSeconds` (or takes longer than
-// `totalSeconds` in all) fails. At most `maxRedirects` redirects are followed,
+// `totalMilliseconds` in all) fails. At most `maxRedirects` redirects are followed,
 // and only to http or https addresses.
 struct HttpRequest {
     std::string url;
     std::size_t maxBytes = 1 << 20;
     int timeoutSeconds = 30;
-    int totalSeconds = 120;
+    int totalMilliseconds = 120 * 1000;
     int maxRedirects = 3;
 };
 
@@ -34,8 +34,8 @@ enum class HttpFailure {
     Network,       // refused, reset, ... (errorText says what)
     Status,        // an answer other than 200 (status says which)
     TooLarge,      // the body passed maxBytes
-    Timeout,
-    Stopped,  // the stop flag was set
+    Timeout,       // errorText, when set, says which limit ran out
+    Stopped,       // the stop flag was set
 };
 
 struct HttpResponse {

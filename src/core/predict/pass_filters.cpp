@@ -24,13 +24,15 @@ GroupSelection selectionAsOf(
     GroupSelection sel{};
     for (int c = 0; c < kGroupCategoryCount; ++c)
         for (int g = 0; g < kMaxGroups; ++g) {
-            if (!statusSelectable(catalogue, c, g)) continue;
             const auto uc = static_cast<size_t>(c);
             const auto ug = static_cast<size_t>(g);
+            // Cold: the draw's own groups in every category ("With Last Draw"
+            // too, which has no status of its own).
             if (kind == PassKind::Cold) {
                 sel[uc][ug] = draw[uc] == g;
                 continue;
             }
+            if (!statusSelectable(catalogue, c, g)) continue;
             const double every = groupEvery(catalogue, c, g);
             const double e = every * (100 + overduePercent) / 100.0;
             const int n = since[uc][ug];

@@ -20,6 +20,8 @@ public:
 
     // "Winning Numbers", "Winning Number Pairs", "Winning Number Triads", ...
     std::string title() const override { return title_; }
+    // The cancel dialog's text while the chart prints.
+    std::string pageLabel(int) const override { return "Printing bar chart"; }
     int layout(const PageMetrics& metrics) override;
     PrintPage page(int index, bool lastOfJob) const override;
     // The chart takes either orientation.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <limits>
 
 #include "core/base/numbered_strings.h"
 #include "core/base/settings_store.h"
@@ -30,6 +31,11 @@ CouponPoint* boardArray(CouponLayout& l, BoardType t) {
 }
 CouponPoint& marginsOf(CouponLayout& l, BoardType t) {
     return t == BoardType::Main ? l.mainMargins : l.bonusMargins;
+}
+
+std::string boardsPerCouponProblem(int boards) {
+    if (boards >= 0 && boards <= kMaxBoards) return {};
+    return strprintf("Invalid value for boards per coupon (%d).", boards);
 }
 
 std::string pairText(const CouponPoint& p) {
@@ -64,57 +70,81 @@ void writeCouponPrintSettings(SettingsStore& settings, const CouponPrintSettings
 
 PageRect markRectangle(const CouponLayout& layout, BoardType t, int b, int j,
                        const CouponPrintSettings& mode) {
+    // A layout or a margin may hold any value (a lottery file, a typed text):
+    // the edges are worked out wide and kept within int, off the page if need be.
+    using Wide = long long;
     const CouponPoint& n = numberPos(layout, t, j);
     const CouponPoint& bp = boardPos(layout, t, b);
     const CouponPoint& m = margins(layout, t);
-    const int x = bp.x + n.x + m.x;
-    const int y = bp.y + n.y + m.y;
-    const int w = layout.solidBlockFirst;
-    const int h = layout.solidBlockSecond;
-    const int cx = layout.dimensions.x;
-    const int cy = layout.dimensions.y;
-    const int s = mode.sideMargin;
-    const int tm = mode.topMargin;
-    PageRect r;
+    const Wide x = Wide{bp.x} + n.x + m.x;
+    const Wide y = Wide{bp.y} + n.y + m.y;
+    const Wide w = layout.solidBlockFirst;
+    const Wide h = layout.solidBlockSecond;
+    const Wide cx = layout.dimensions.x;
+    const Wide cy = layout.dimensions.y;
+    const Wide s = mode.sideMargin;
+    const Wide tm = mode.topMargin;
+    Wide left = 0, top = 0, right = 0, bottom = 0;
     if (mode.landscape && !mode.reverse) {
-        r.left = x - s;
-        r.top = tm - y;
-        r.right = r.left + w;
-        r.bottom = tm - y - h;
+        left = x - s;
+        top = tm - y;
+        right = left + w;
+        bottom = tm - y - h;
     } else if (!mode.landscape && !mode.reverse) {
-        r.right = cy - y - s;
-        r.left = r.right - h;
-        r.top = tm - x;
-        r.bottom = tm - x - w;
+        right = cy - y - s;
+        left = right - h;
+        top = tm - x;
+        bottom = tm - x - w;
     } else if (mode.landscape) {
-        r.right = cx - x - s;
-        r.left = r.right - w;
-        r.bottom = y + tm - cy;
-        r.top = r.bottom + h;
+        right = cx - x - s;
+        left = right - w;
+        bottom = y + tm - cy;
+        top = bottom + h;
     } else {
-        r.left = y - s;
-        r.right = r.left + h;
-        r.bottom = x + tm - cx;
-        r.top = r.bottom + w;
+        left = y - s;
+        right = left + h;
+        bottom = x + tm - cx;
+        top = bottom + w;
     }
-    return r;
+    auto narrow = [](Wide v) {
+        return static_cast<int>(
+            std::clamp<Wide>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    return PageRect{narrow(left), narrow(top), narrow(right), narrow(bottom)};
 }
 
 CouponShape couponShape(const LotteryDefinition& lottery) {
     return CouponShape{lottery.highestNumber, lottery.separateBonusSet ? lottery.bonusSetSize : 0};
 }
 
-bool readCouponPair(const std::string& text, int& x, int& y) {
+namespace {
+
+enum class PairRead { Ok, Missing, OutOfRange };
+
+// "x, y" with both values within -limit..limit.
+PairRead readPair(const std::string& text, int& x, int& y, int limit) {
     size_t i = skipBlanks(text, 0);
-    if (!startsNumber(text, i)) return false;
-    const long vx = std::atol(text.c_str() + i);
+    if (!startsNumber(text, i)) return PairRead::Missing;
+    const long vx = std::strtol(text.c_str() + i, nullptr, 10);
     const size_t comma = text.find(',', i);
-    if (comma == std::string::npos) return false;
+    if (comma == std::string::npos) return PairRead::Missing;
     i = skipBlanks(text, comma + 1);
-    if (!startsNumber(text, i)) return false;
+    if (!startsNumber(text, i)) return PairRead::Missing;
+    const long vy = std::strtol(text.c_str() + i, nullptr, 10);
+    if (vx < -limit || vx > limit || vy < -limit || vy > limit) return PairRead::OutOfRange;
     x = static_cast<int>(vx);
-    y = static_cast<int>(std::atol(text.c_str() + i));
-    return true;
+    y = static_cast<int>(vy);
+    return PairRead::Ok;
+}
+
+std::string outOfRangeText(int limit) {
+    return strprintf("Coordinates must lie between %d and %d.", -limit, limit);
+}
+
+}  // namespace
+
+bool readCouponPair(const std::string& text, int& x, int& y) {
+    return readPair(text, x, y, kMaxCouponCoordinate) == PairRead::Ok;
 }
 
 CouponBoardTexts couponBoardTexts(const CouponLayout& layout, BoardType t, int numberCount) {
@@ -145,50 +175,70 @@ CouponLayoutTexts couponLayoutTexts(const CouponLayout& layout) {
 std::string readCouponBoard(const CouponLayoutTexts& texts, const CouponBoardTexts& board,
                             BoardType t, CouponLayout& layout) {
     layout.boardsPerCoupon = std::atoi(texts.boardsPerCoupon.c_str());
+    // Boards per coupon first: it says how many board lines there must be.
+    if (std::string problem = boardsPerCouponProblem(layout.boardsPerCoupon); !problem.empty())
+        return problem;
     int x = 0, y = 0;
     CouponPoint* numbers = numberArray(layout, t);
     const int count = std::min<int>(static_cast<int>(board.numbers.size()), 100);
     for (int i = 0; i < count; ++i) {
-        if (!readCouponPair(board.numbers[static_cast<size_t>(i)].substr(0, kMaxPairText), x, y))
-            return strprintf("A coordinate is missing for number %d.", i + 1);
+        const std::string line = board.numbers[static_cast<size_t>(i)].substr(0, kMaxPairText);
+        if (const PairRead r = readPair(line, x, y, kMaxCouponCoordinate); r != PairRead::Ok)
+            return r == PairRead::OutOfRange
+                       ? outOfRangeText(kMaxCouponCoordinate)
+                       : strprintf("A coordinate is missing for number %d.", i + 1);
         numbers[i] = CouponPoint{x, y};
     }
     CouponPoint* boards = boardArray(layout, t);
-    const int boardCount = std::clamp(layout.boardsPerCoupon, 0, kMaxBoards + 1);
+    const int boardCount = layout.boardsPerCoupon;
     for (int b = 0; b < boardCount; ++b) {
         const std::string line = static_cast<size_t>(b) < board.boards.size()
                                      ? board.boards[static_cast<size_t>(b)]
                                      : "";
-        if (!readCouponPair(line.substr(0, kMaxPairText), x, y))
-            return strprintf("A coordinate is missing for number %d.", b + 1);
+        if (const PairRead r = readPair(line.substr(0, kMaxPairText), x, y, kMaxCouponCoordinate);
+            r != PairRead::Ok)
+            return r == PairRead::OutOfRange
+                       ? outOfRangeText(kMaxCouponCoordinate)
+                       : strprintf("A coordinate is missing for board %d.", b + 1);
         boards[b] = CouponPoint{x, y};
     }
-    if (!readCouponPair(board.margins, x, y)) return "Data for TopLeftMargins.y is missing.";
+    if (const PairRead r = readPair(board.margins, x, y, kMaxCouponCoordinate); r != PairRead::Ok)
+        return r == PairRead::OutOfRange ? outOfRangeText(kMaxCouponCoordinate)
+                                         : "Data for TopLeftMargins.y is missing.";
     marginsOf(layout, t) = CouponPoint{x, y};
     return {};
 }
 
 std::string readCouponLayoutFields(const CouponLayoutTexts& texts, CouponLayout& layout) {
     layout.boardsPerCoupon = std::atoi(texts.boardsPerCoupon.c_str());
-    if (layout.boardsPerCoupon < 0 || layout.boardsPerCoupon > kMaxBoards)
-        return strprintf("Invalid value for boards per coupon (%d).", layout.boardsPerCoupon);
+    if (std::string problem = boardsPerCouponProblem(layout.boardsPerCoupon); !problem.empty())
+        return problem;
     int x = 0, y = 0;
     if (!texts.markChar.empty()) {
         layout.solidBlockChar = static_cast<unsigned char>(texts.markChar[0]);
         layout.solidBlockFirst = 0;
         layout.solidBlockSecond = 0;
     } else {
-        if (!readCouponPair(texts.solidBlock, x, y)) return "Data for Block y is missing.";
+        if (const PairRead r = readPair(texts.solidBlock, x, y, kMaxCouponCoordinate);
+            r != PairRead::Ok)
+            return r == PairRead::OutOfRange ? outOfRangeText(kMaxCouponCoordinate)
+                                             : "Data for Block y is missing.";
         layout.solidBlockFirst = x;
         layout.solidBlockSecond = y;
         layout.solidBlockChar = 0;
     }
-    if (!readCouponPair(texts.couponSize, x, y)) return "Data for CouponDimensions.y is missing.";
+    if (const PairRead r = readPair(texts.couponSize, x, y, kMaxCouponCoordinate);
+        r != PairRead::Ok)
+        return r == PairRead::OutOfRange ? outOfRangeText(kMaxCouponCoordinate)
+                                         : "Data for CouponDimensions.y is missing.";
     layout.dimensions = CouponPoint{x, y};
     layout.printCouponNumber = texts.printCouponNumber ? 1 : 0;
     if (texts.printCouponNumber) {
-        if (!readCouponPair(texts.couponNumberPos, x, y))
-            return "Data for CouponNumber.y is missing.";
+        // The coupon number's place is stored in 16 bits.
+        if (const PairRead r = readPair(texts.couponNumberPos, x, y, kMaxCouponNumberCoordinate);
+            r != PairRead::Ok)
+            return r == PairRead::OutOfRange ? outOfRangeText(kMaxCouponNumberCoordinate)
+                                             : "Data for CouponNumber.y is missing.";
         layout.couponNumberX = static_cast<std::int16_t>(x);
         layout.couponNumberY = static_cast<std::int16_t>(y);
     } else {

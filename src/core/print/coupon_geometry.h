@@ -45,7 +45,12 @@ CouponShape couponShape(const LotteryDefinition& lottery);
 // --- The Coupon Layout dialog's texts ----------------------------------------
 
 // Reads "x, y": white space, a digit or sign, x, a ",", white space, a digit
-// or sign, y. False when the text is not such a pair.
+// or sign, y. False when the text is not such a pair or a value lies outside
+// -kMaxCouponCoordinate..kMaxCouponCoordinate (0.1 mm: ten metres; every value
+// within shows as a text the dialog reads back). The coupon number's place is
+// held in 16 bits: -kMaxCouponNumberCoordinate..kMaxCouponNumberCoordinate.
+inline constexpr int kMaxCouponCoordinate = 99999;
+inline constexpr int kMaxCouponNumberCoordinate = 32767;
 bool readCouponPair(const std::string& text, int& x, int& y);
 
 // What the dialog shows for one board type: one "x, y" line per number and
@@ -70,9 +75,11 @@ CouponBoardTexts couponBoardTexts(const CouponLayout& layout, BoardType t, int n
 CouponLayoutTexts couponLayoutTexts(const CouponLayout& layout);
 
 // Reads a board's texts into `layout` (stopping at the first fault, keeping
-// what was read). Returns the message of the fault, or empty: "A coordinate is
-// missing for number %d." (numbers, then boards), "Data for TopLeftMargins.y is
-// missing.". `boardsPerCoupon` is read from `texts` first (atoi).
+// what was read). `boardsPerCoupon` is read from `texts` first (atoi) and
+// checked (0..14), since it says how many board lines are read. Returns the
+// message of the fault, or empty: "Invalid value for boards per coupon (%d).",
+// "A coordinate is missing for number %d.", "... for board %d.", "Data for
+// TopLeftMargins.y is missing.", "Coordinates must lie between %d and %d.".
 std::string readCouponBoard(const CouponLayoutTexts& texts, const CouponBoardTexts& board,
                             BoardType t, CouponLayout& layout);
 // The checks of OK, View and Print after the visible board was read: the

@@ -79,6 +79,7 @@ DataFolderLock::~DataFolderLock() {
 bool DataFolderLock::acquire(const std::string& folder, int waitMilliseconds) {
     release();
     error_.clear();
+    busy_ = false;
     path_ = (std::filesystem::path(folder) / kDataFolderLockName).string();
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMilliseconds);
@@ -113,6 +114,7 @@ bool DataFolderLock::acquire(const std::string& folder, int waitMilliseconds) {
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             error_ = "the data folder " + folder + " is in use by another Sorvanta program";
+            busy_ = true;
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -41,10 +41,14 @@ public:
     ~DataFolderLock();
 
     // Takes the lock of `folder`, trying again for up to `waitMilliseconds`.
-    // False when another program holds it all that time, or when the lock file
-    // cannot be made (`error()` says which).
+    // False when another program holds it all that time (`busy()`), or when
+    // the lock file cannot be opened or locked (`error()` names the file and
+    // the system's error: a read-only file system, a folder or a symbolic link
+    // in its place, ...).
     bool acquire(const std::string& folder, int waitMilliseconds);
     bool held() const { return fd_ >= 0; }
+    // The last acquire failed because another program held the lock.
+    bool busy() const { return busy_; }
     const std::string& error() const { return error_; }
     void release();
 
@@ -52,6 +56,7 @@ private:
     int fd_ = -1;
     std::string path_;
     std::string error_;
+    bool busy_ = false;
 };
 
 }  // namespace sorvanta

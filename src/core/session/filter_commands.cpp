@@ -88,6 +88,7 @@ void FilterSetCommands::clearFilterSet() {
     st(ws_).filterSet.lines.clear();
     st(ws_).secondSet.lines.clear();
     st(ws_).lineCount = 0;
+    st(ws_).currentLineSetTitle.clear();
     st(ws_).reductionState = 0;
     st(ws_).filterSetModified = false;
 }
@@ -213,7 +214,10 @@ bool FilterSetCommands::saveCurrentFilters() {
         if (!answer) return false;
         title = cleanTitle(answer->title);
         update = answer->update && !st(ws_).filterSetNew;
-        if (title.empty()) continue;
+        if (title.empty()) {
+            ws_.prompt().inform(filtermsg::kEnterTitle, MessageIcon::Warning);
+            continue;
+        }
         const bool used = std::find(titles.begin(), titles.end(), title) != titles.end();
         if (used && !(update && title == current)) {
             ws_.prompt().inform(filtermsg::kTitleUsed);

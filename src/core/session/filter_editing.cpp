@@ -113,6 +113,7 @@ bool removeFilterEntry(Workspace& ws, int itemData) {
     }
     afterEdit(ws);
     st(ws).lineCount = 0;
+    st(ws).currentLineSetTitle.clear();
     st(ws).reductionState = 0;
     return c != cat::kBonusBalls;
 }

@@ -68,6 +68,7 @@ bool applyNumberFilterEdit(Workspace& ws, NumberEditorKind kind, const FilterCho
     if (kind != NumberEditorKind::Bonus) {
         st(ws).reductionState = 0;
         st(ws).lineCount = 0;
+        st(ws).currentLineSetTitle.clear();
         s.lines.clear();
         st(ws).secondSet.lines.clear();
     }
@@ -109,7 +110,8 @@ HotSetsOutcome loadHotNumberSets(Workspace& ws, FilterSetCommands& commands,
     std::vector<NumberSet> sets;
     if (proposeHotNumberSets(ws, text, sets) == HotSetsOutcome::WrongLottery)
         return HotSetsOutcome::WrongLottery;
-    if (st(ws).filterSetModified && !commands.replaceOrAdd()) return HotSetsOutcome::Cancelled;
+    // Replace asks to save a changed set with Yes/No/Cancel; Cancel ends the command.
+    if (st(ws).filterSetModified && !commands.replaceOrAdd(true)) return HotSetsOutcome::Cancelled;
     FilterSet& s = st(ws).filterSet;
     const int highest = ws.lottery().highestNumber;
     const int balls = ws.lottery().ballsDrawn;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/base/numbered_strings.h"
+#include "core/base/printable_text.h"
 #include "core/history/draw_date.h"
 #include "core/history/history_file.h"
 #include "core/history/history_merge.h"
@@ -26,8 +27,9 @@ constexpr const char* kProblemsText =
     "by them:\n\n%s";
 constexpr int kNoMessages = 308;
 
+// `what` may be the server's own text (a refused name): never shown raw.
 std::string problemText(const std::string& what, const std::string& why) {
-    return what + ": " + why;
+    return printableText(what, TextBytes::CodePage1252) + ": " + why;
 }
 
 const char* downloadProblemText(DownloadProblem p) {
@@ -73,7 +75,7 @@ bool OnlineService::checkOnline(UserPrompt& prompt, bool ask) {
             HttpRequest request;
             request.url = joinAddress(server_, kUpdateFilePath);
             request.maxBytes = kMaxUpdateFileBytes;
-            const HttpResponse r = http_.get(request);
+            const HttpResponse r = get(request);
             if (r.ok()) {
                 info_ = parseUpdateFile(r.body);
                 online_ = true;
@@ -81,6 +83,12 @@ bool OnlineService::checkOnline(UserPrompt& prompt, bool ask) {
                 return true;
             }
             reason = describeFailure(r);
+            // Out of time is no fault of the connection: nothing to ask, and
+            // the next run tries again.
+            if (outOfTime()) {
+                lastFailure_ = reason;
+                return false;
+            }
         }
         lastFailure_ = reason;
         if (prompt.choose(notConnectedChoice(reason, server_)) != kNotConnectedRetry) {
@@ -97,6 +105,41 @@ std::optional<std::string> OnlineService::fileAddress(const std::string& folder,
     return joinAddress(*base, file);
 }
 
+void OnlineService::setTimeLimit(int seconds) {
+    limitSeconds_ = seconds;
+    if (seconds > 0)
+        deadline_ = clock_() + std::chrono::seconds(seconds);
+    else
+        deadline_.reset();
+}
+
+bool OnlineService::outOfTime() const {
+    return deadline_ && clock_() >= *deadline_;
+}
+
+std::string OnlineService::timeLimitText() const {
+    return "the time limit of the update (" + std::to_string(limitSeconds_) + " s) ran out";
+}
+
+HttpResponse OnlineService::get(HttpRequest request, const std::atomic<bool>* stop) {
+    if (deadline_) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(*deadline_ - clock_()).count();
+        if (left <= 0) {
+            HttpResponse late;
+            late.failure = HttpFailure::Timeout;
+            late.errorText = timeLimitText();
+            return late;
+        }
+        if (left < request.totalMilliseconds) request.totalMilliseconds = static_cast<int>(left);
+        request.timeoutSeconds =
+            std::min(request.timeoutSeconds, static_cast<int>((left + 999) / 1000));
+    }
+    HttpResponse r = http_.get(request, stop);
+    if (r.failure == HttpFailure::Timeout && outOfTime()) r.errorText = timeLimitText();
+    return r;
+}
+
 void reportOnlineProblems(UserPrompt& prompt, const OnlineProblems& problems) {
     if (problems.empty()) return;
     std::string list;
@@ -110,7 +153,11 @@ NewLotteriesResult downloadNewLotteries(FileSystem& fs, UserPrompt& prompt, Onli
                                         const std::atomic<bool>* stop) {
     NewLotteriesResult result;
     if (!online.checkOnline(prompt, false)) {
-        result.skipped = true;
+        if (online.outOfTime())
+            result.problems.push_back(problemText("the server's new lotteries",
+                                                  "not looked for: " + online.timeLimitText()));
+        else
+            result.skipped = true;
         return result;
     }
     const UpdateInfo& info = online.info();
@@ -122,14 +169,19 @@ NewLotteriesResult downloadNewLotteries(FileSystem& fs, UserPrompt& prompt, Onli
                 problemText("lottery2=" + info.lottery, "refused: not a usable server folder"));
         return result;
     }
+    std::vector<std::string> notTried;  // left when the time ran out
     for (const std::string& file : info.supportedLotteries) {
         if (stop && stop->load()) break;
         if (!isSafeLotteryFileName(file) || fs.exists(file)) continue;
+        if (online.outOfTime()) {
+            notTried.push_back(file);
+            continue;
+        }
         if (reading) reading(file);
         HttpRequest request;
         request.url = *online.fileAddress(info.lottery, file);
         request.maxBytes = kMaxLotteryFileBytes;
-        const HttpResponse r = online.http().get(request, stop);
+        const HttpResponse r = online.get(request, stop);
         if (r.failure == HttpFailure::Stopped) break;
         if (!r.ok()) {
             result.problems.push_back(problemText(file, describeFailure(r)));
@@ -150,6 +202,11 @@ NewLotteriesResult downloadNewLotteries(FileSystem& fs, UserPrompt& prompt, Onli
         result.addedFiles.push_back(file);
         result.addedNames.push_back(fieldText(lottery.record.name));
     }
+    if (!notTried.empty()) {
+        std::string files;
+        for (const std::string& file : notTried) files += (files.empty() ? "" : ", ") + file;
+        result.problems.push_back(problemText(files, "not downloaded: " + online.timeLimitText()));
+    }
     std::sort(result.addedNames.begin(), result.addedNames.end());
     return result;
 }
@@ -158,14 +215,18 @@ HistoryDownloadResult downloadHistory(FileSystem& fs, UserPrompt& prompt, Online
                                       const LotteryDefinition& lottery, int dateOrder,
                                       DrawList& draws, const std::atomic<bool>* stop) {
     HistoryDownloadResult result;
-    if (!online.checkOnline(prompt, false)) {
-        result.skipped = true;
-        return result;
-    }
     // The server's names are lower case (its update file is read lower-cased).
     std::string historyFile = fieldText(lottery.historyFile);
     for (char& c : historyFile)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (!online.checkOnline(prompt, false)) {
+        if (online.outOfTime())
+            result.problems.push_back(
+                problemText(historyFile, "not downloaded: " + online.timeLimitText()));
+        else
+            result.skipped = true;
+        return result;
+    }
     const std::string& folder = draws.empty() ? online.info().historyFull : online.info().history;
     if (!isSafeHistoryFileName(historyFile)) {
         result.problems.push_back(problemText(historyFile, "refused: not a history file name"));
@@ -180,7 +241,7 @@ HistoryDownloadResult downloadHistory(FileSystem& fs, UserPrompt& prompt, Online
     HttpRequest request;
     request.url = *address;
     request.maxBytes = kMaxHistoryFileBytes;
-    const HttpResponse r = online.http().get(request, stop);
+    const HttpResponse r = online.get(request, stop);
     if (r.failure == HttpFailure::Stopped) {
         result.stopped = true;
         return result;
@@ -211,7 +272,10 @@ HistoryDownloadResult downloadHistory(FileSystem& fs, UserPrompt& prompt, Online
     }
     if (merge.waitingCount() == 0) return result;
     const int added = merge.waitingCount();
-    if (!merge.commit()) return result;  // reported by the save; nothing changed
+    if (!merge.commit()) {  // reported by the save; nothing changed
+        result.notSaved = true;
+        return result;
+    }
     result.added = added;
     return result;
 }
@@ -239,7 +303,7 @@ NewsResult fetchMessages(OnlineService& online, NewsMode mode) {
     HttpRequest request;
     request.url = *address;
     request.maxBytes = kMaxNewsFileBytes;
-    const HttpResponse r = online.http().get(request);
+    const HttpResponse r = online.get(request);
     if (r.failure == HttpFailure::Status && r.status == 404) {
         result.fetched = true;  // no news file: no messages at present
         return result;
@@ -250,6 +314,7 @@ NewsResult fetchMessages(OnlineService& online, NewsMode mode) {
     }
     result.fetched = true;
     result.accepted = parseNews(r.body, mode, result.lines);
+    for (std::string& line : result.lines) line = printableText(line, TextBytes::CodePage1252);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,11 +25,17 @@ void setUpdateServerSetting(SettingsStore& settings, const std::string& address)
 inline constexpr int kNotConnectedRetry = 0;
 Choice notConnectedChoice(const std::string& reason, const std::string& server);
 
+// How long one run of downloads may take in all (the update command, the
+// desktop program's start-up downloads): no longer than one request may.
+inline constexpr int kUpdateTimeLimitSeconds = 120;
+
 // The run's access to the update server: the online flag, the server folders
 // and the lotteries the update file names. One per run (or per command).
 // Not thread-safe; every call blocks until its requests are done.
 class OnlineService {
 public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
     OnlineService(HttpClient& http, std::string server);
 
     bool configured() const { return !server_.empty(); }
@@ -43,6 +50,7 @@ public:
     // not `ask`ing. Otherwise fetches and parses the update file; on failure the
     // "not-connected" choice is asked until Retry succeeds or Cancel is chosen
     // (Cancel: offline until a later test succeeds). The result is the flag.
+    // Once the time limit has run out: false, without a question, the flag kept.
     bool checkOnline(UserPrompt& prompt, bool ask);
 
     // The address of a server folder the update file names (nullopt when the
@@ -50,12 +58,29 @@ public:
     std::optional<std::string> fileAddress(const std::string& folder,
                                            const std::string& file) const;
 
+    // One deadline for the requests from now on: each ends by `seconds` from
+    // now, and one asked for after it fails at once. Both fail with Timeout and
+    // timeLimitText(). Zero or less: no limit (as before the first call).
+    void setTimeLimit(int seconds);
+    bool outOfTime() const;
+    // "the time limit of the update (120 s) ran out".
+    std::string timeLimitText() const;
+    // The clock of the deadline (tests give their own); default steady_clock.
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+
+    // One request through http(), within the time limit. Every request of the
+    // downloads goes through here.
+    HttpResponse get(HttpRequest request, const std::atomic<bool>* stop = nullptr);
+
 private:
     HttpClient& http_;
     std::string server_;
     bool online_ = true;
     UpdateInfo info_;
     std::string lastFailure_;
+    Clock clock_ = [] { return std::chrono::steady_clock::now(); };
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
+    int limitSeconds_ = 0;
 };
 
 // Every failure of one online operation, each a line for the user; reported
@@ -67,7 +92,8 @@ void reportOnlineProblems(UserPrompt& prompt, const OnlineProblems& problems);
 // Start-up: every lottery the server offers whose file is missing from the
 // data folder is fetched, checked (checkDownloadedLottery) and written through
 // a temporary file. `reading` is told each lottery's file name before its
-// request. Skipped when not online (without asking).
+// request. Skipped when not online (without asking). When the service's time
+// limit runs out the files written so far stay; the rest are one problem.
 struct NewLotteriesResult {
     bool skipped = false;  // offline or no server
     std::vector<std::string> addedFiles;
@@ -84,10 +110,12 @@ NewLotteriesResult downloadNewLotteries(FileSystem& fs, UserPrompt& prompt, Onli
 // keep the user's draws, draws of weekdays the lottery hides are left out,
 // and the file is saved. A failed, truncated or invalid download changes
 // nothing and is a problem; a history the server does not have (404) is not.
-// Skipped when not online (without asking).
+// Skipped when not online (without asking); a problem when the service's time
+// limit has run out.
 struct HistoryDownloadResult {
     bool skipped = false;
     bool stopped = false;
+    bool notSaved = false;  // new draws came, the save failed (and reported it)
     int added = 0;
     OnlineProblems problems;
 };
@@ -100,8 +128,9 @@ HistoryDownloadResult downloadHistory(FileSystem& fs, UserPrompt& prompt, Online
 HistoryDownloadResult downloadWorkspaceHistory(Workspace& ws, OnlineService& online,
                                                const std::atomic<bool>* stop = nullptr);
 
-// The news file's messages for `mode`. `accepted` false with no problems: the
-// file holds none for this mode.
+// The news file's messages for `mode`, without control characters and escape
+// sequences (printableText). `accepted` false with no problems: the file holds
+// none for this mode.
 struct NewsResult {
     bool fetched = false;
     bool accepted = false;

@@ -309,6 +309,8 @@ bool restoreFullList(Workspace& ws, BonusAssignment* bonus) {
     s.filterSet.lines.moveFrom(s.secondSet.lines);
     s.lineCount = s.filterSet.lines.count();
     s.reductionState = 0;
+    // The full list is no saved set: a later Save asks for a title of its own.
+    s.currentLineSetTitle.clear();
     if (s.lottery.separateBonusSet != 0 && !s.filterSet.lines.empty()) {
         const BonusAssignment b =
             assignBonusNumbers(s.filterSet.lines, s.filterSet, s.lottery.bonusBallsDrawn);

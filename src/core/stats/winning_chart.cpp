@@ -40,7 +40,8 @@ std::array<std::uint32_t, 3> classColours(RecencyClass c) {
         case RecencyClass::LastDraw:
             return {0xFF0000, 0xFFFF00, 0x800000};
         case RecencyClass::Recent:
-            return {0xFF0000, 0xC00000, 0x800000};
+            // Orange, so that the legend tells it from the last draw's red.
+            return {0xFF8C00, 0xFFB347, 0x8B4500};
         case RecencyClass::Middle:
             return {0xFFFF00, 0xC0C000, 0x808000};
         case RecencyClass::Older:

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
 
@@ -9,6 +10,7 @@
 #include "core/session/current_lottery.h"
 #include "core/session/data_folder.h"
 #include "gui/app/data_folder_setup.h"
+#include "gui/app/instance_handoff.h"
 #include "gui/filters/filter_set_dialogs.h"
 #include "gui/history/duplicate_date_dialog.h"
 #include "gui/online/gui_online.h"
@@ -101,11 +103,36 @@ bool CVandorApp::lockDataFolder() {
         removeStaleTemporaryFiles(toUtf8(dataFolder_));
         return true;
     }
+    const QLockFile::LockError error = lock_->error();
     lock_.reset();
+    // Only a lock another program holds is "in use"; a lock file that cannot be
+    // made says what stands in the way, as no wait would help.
+    const QString lockPath = QDir::toNativeSeparators(dataFolder_ + QLatin1Char('/') +
+                                                      QLatin1String(kDataFolderLockName));
+    const QFileInfo lockFile(lockPath);
+    std::string why;
+    if (lockFile.isSymLink())
+        why = "is a symbolic link";
+    else if (lockFile.exists() && !lockFile.isFile())
+        why = "is not a file";
+    else if (error == QLockFile::PermissionError)
+        why = "cannot be made (no permission, or a read-only file system)";
+    else if (error != QLockFile::LockFailedError)
+        why = "cannot be made";
+    // The program that holds the folder takes this start's file and comes up.
+    const QString argument =
+        options_.argument.isEmpty() ? QString() : QFileInfo(options_.argument).absoluteFilePath();
+    if (why.empty() && handToRunningProgram(dataFolder_, argument)) {
+        handedOver_ = true;
+        return false;
+    }
     const std::string text =
-        "The data folder " + toUtf8(QDir::toNativeSeparators(dataFolder_)) +
-        " is in use by another Sorvanta program. Open it read-only (nothing you change is "
-        "saved), or quit?";
+        why.empty() ? "The data folder " + toUtf8(QDir::toNativeSeparators(dataFolder_)) +
+                          " is in use by another Sorvanta program. Open it read-only (nothing "
+                          "you change is saved), or quit?"
+                    : "The data folder's lock file " + toUtf8(lockPath) + " " + why +
+                          ", so the folder cannot be locked for this run. Open it read-only "
+                          "(nothing you change is saved), or quit?";
     const int chosen =
         prompt_->choose(Choice{"DataFolderInUse", text, {"Open read-only", "Quit"}, 1});
     if (chosen != 0) return false;
@@ -114,6 +141,8 @@ bool CVandorApp::lockDataFolder() {
 }
 
 bool CVandorApp::start() {
+    // Docks and Wayland compositors match the windows to the desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.vandor.Sorvanta"));
     if (!prepareDataFolder()) {
         exitCode_ = 1;
         return false;
@@ -134,6 +163,18 @@ bool CVandorApp::start() {
     services.mailAvailable = !QStandardPaths::findExecutable(QStringLiteral("xdg-email")).isEmpty();
     services.shortDatePattern = QLocale::system().dateFormat(QLocale::ShortFormat);
     frame_ = std::make_unique<CMainFrame>(*workspace_, *settings_, services);
+    if (!readOnly_) {
+        // A second start on this folder hands its file to this program.
+        auto* listener = new HandoffListener(dataFolder_, frame_.get());
+        CMainFrame* frame = frame_.get();
+        QObject::connect(listener, &HandoffListener::openRequested, frame,
+                         [frame](const QString& argument) {
+                             if (frame->isMinimized()) frame->showNormal();
+                             frame->raise();
+                             frame->activateWindow();
+                             emit frame->openFileRequested(argument);
+                         });
+    }
     // Once the run's work is saved another program may have the folder.
     QObject::connect(frame_.get(), &CMainFrame::shutDownDone, frame_.get(), [this] {
         if (lock_) lock_->unlock();

@@ -49,11 +49,16 @@ public:
     // True when another program held the data folder and the user chose to open
     // it read-only: nothing of the folder is changed.
     bool readOnly() const { return readOnly_; }
+    // True when another program of this user ran on the data folder and took
+    // this start's file (start() then gave false with exit code 0).
+    bool handedOver() const { return handedOver_; }
 
 private:
     bool prepareDataFolder();
-    // Takes the data folder's lock; when another program holds it, asks whether
-    // to open the folder read-only or quit. False for quit.
+    // Takes the data folder's lock; when another program holds it, hands the
+    // start's file to that program when it is this user's desktop program (false,
+    // handedOver), else asks whether to open the folder read-only or quit. False
+    // for quit.
     bool lockDataFolder();
 
     StartOptions options_;
@@ -68,6 +73,7 @@ private:
     int exitCode_ = 0;
     std::unique_ptr<QLockFile> lock_;
     bool readOnly_ = false;
+    bool handedOver_ = false;
 };
 
 // The whole run: start-up, the event loop, and the exit code.

@@ -289,7 +289,7 @@ void CKelNumbers::buildControls() {
     limits->addStretch(1);
     if (ctx_.kind == NumberEditorKind::Bonus) {
         auto* text = new QLabel(
-            tr("Select bonus balls to be used in building lottery entires.\nIf no bonus balls are "
+            tr("Select bonus balls to be used in building lottery entries.\nIf no bonus balls are "
                "selected, Vandor will draw from\nthe full range of bonus ball values to build "
                "lottery entries."),
             this);
@@ -585,14 +585,15 @@ void CKelNumbers::accept() {
         CKelDlg::accept();
         return;
     }
-    if (auto message = editorCheck(edited_, ctx_)) {
+    // A number set left empty by "Ne&xt Set" is not kept, and not checked.
+    FilterChoice kept = edited_;
+    if (ctx_.kind == NumberEditorKind::NumberSet) dropEmptyNumberSets(kept);
+    if (auto message = editorCheck(kept, ctx_)) {
         const auto own = ownModal();
         ws_.prompt().inform(*message, MessageIcon::Warning);
         return;
     }
-    // A number set left empty by "Ne&xt Set" is not kept.
-    if (ctx_.kind == NumberEditorKind::NumberSet)
-        std::erase_if(edited_.numberSets, [](const NumberSet& s) { return s.memberCount() == 0; });
+    edited_ = kept;
     edited_.syncNumberFilterSwitches();
     applyNumberFilterEdit(ws_, ctx_.kind, edited_);
     emit applied(ctx_.kind);

@@ -21,7 +21,8 @@
 namespace sorvanta::gui {
 // --- Save Filter Set -------------------------------------------------------------
 
-CKelSaveFilt::CKelSaveFilt(const SaveFilterSetRequest& r, QWidget* parent) : CKelDlg(parent) {
+CKelSaveFilt::CKelSaveFilt(const SaveFilterSetRequest& r, UserPrompt& prompt, QWidget* parent)
+    : CKelDlg(parent), prompt_(prompt) {
     setObjectName(QStringLiteral("saveFilterSetDialog"));
     setWindowTitle(QString::fromLatin1(filtermsg::kSaveFilterSetCaption));
     title_ =
@@ -50,7 +51,12 @@ CKelSaveFilt::CKelSaveFilt(const SaveFilterSetRequest& r, QWidget* parent) : CKe
     layout->addWidget(file);
     layout->addWidget(box);
     auto* buttons = okCancelButtons([this] {
-        if (!title_->text().trimmed().isEmpty()) accept();
+        if (!title_->text().trimmed().isEmpty()) {
+            accept();
+            return;
+        }
+        prompt_.inform(filtermsg::kEnterTitle, MessageIcon::Warning);
+        title_->setFocus();
     });
     layout->addWidget(buttons);
 }
@@ -60,8 +66,8 @@ SaveFilterSetAnswer CKelSaveFilt::answer() const {
 }
 
 std::optional<SaveFilterSetAnswer> CKelSaveFilt::ask(const SaveFilterSetRequest& request,
-                                                     QWidget* parent) {
-    CKelSaveFilt dialog(request, parent);
+                                                     UserPrompt& prompt, QWidget* parent) {
+    CKelSaveFilt dialog(request, prompt, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.answer();
 }

@@ -18,17 +18,20 @@ namespace sorvanta::gui {
 class QtPrompt;
 
 // "Save Filter Set": the title (at most 50 characters, without "[" and "]"),
-// the filter file, and "&New filter set" / "&Update current set". OK does
-// nothing while the title is empty.
+// the filter file, and "&New filter set" / "&Update current set". OK with a
+// blank title shows filtermsg::kEnterTitle through `prompt` and leaves the
+// dialog open.
 class CKelSaveFilt : public CKelDlg {
     Q_OBJECT
 public:
-    CKelSaveFilt(const SaveFilterSetRequest& request, QWidget* parent = nullptr);
+    CKelSaveFilt(const SaveFilterSetRequest& request, UserPrompt& prompt,
+                 QWidget* parent = nullptr);
     SaveFilterSetAnswer answer() const;
     static std::optional<SaveFilterSetAnswer> ask(const SaveFilterSetRequest& request,
-                                                  QWidget* parent);
+                                                  UserPrompt& prompt, QWidget* parent);
 
 private:
+    UserPrompt& prompt_;
     QLineEdit* title_;
     QRadioButton* new_;
     QRadioButton* update_;

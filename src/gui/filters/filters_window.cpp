@@ -63,7 +63,7 @@ CKelFilt::CKelFilt(Workspace& ws, QWidget* parent)
 
     FilterDialogs dialogs;
     dialogs.saveFilterSet = [this](const SaveFilterSetRequest& r) {
-        return CKelSaveFilt::ask(r, this);
+        return CKelSaveFilt::ask(r, ws_.prompt(), this);
     };
     dialogs.newFilterFileName = [this]() { return CKelNewFile::ask(this); };
     FilterHooks hooks;

@@ -58,12 +58,17 @@ CKelUser::CKelUser(const UserFilterBlock& block, int category, int highest, int 
         refresh();
         return ok;
     };
+    // A typed value outside the free run is refused with a beep; the spin shows
+    // the range's value again.
     connect(low_, &QSpinBox::editingFinished, this, [this] {
-        if (editor_.editing() && low_->value() != editor_.low()) editor_.setLow(low_->value());
+        if (editor_.editing() && low_->value() != editor_.low() && !editor_.setLow(low_->value()))
+            prompt_.beep();
         refresh();
     });
     connect(high_, &QSpinBox::editingFinished, this, [this] {
-        if (editor_.editing() && high_->value() != editor_.high()) editor_.setHigh(high_->value());
+        if (editor_.editing() && high_->value() != editor_.high() &&
+            !editor_.setHigh(high_->value()))
+            prompt_.beep();
         refresh();
     });
 

@@ -12,7 +12,7 @@ namespace sorvanta::gui {
 // "Duplicate Date": asked by Import History Data for a draw whose date the
 // history already holds. Its four choices are the options of the import's
 // "duplicate-date" question, in order: "&Accept the new entry" (the default),
-// "Accept all &duplicate entries", "&Reject all duplicate entrties" and
+// "Accept all &duplicate entries", "&Reject all duplicate entries" and
 // "&Cancel history import".
 //
 // objectNames: duplicateDateDialog, duplicateDate (the date), choice1..choice4,

@@ -21,24 +21,21 @@ void showHistory(CommandContext& c) {
         return;
     }
     c.useHelpOf(cmd::kHistory);
-    // "A&nalyse" closes the dialog and sends the draw's numbers to the line analyser.
-    std::optional<Line> analysed;
+    // "A&nalyse" opens the line analyser over History with the draw's numbers;
+    // History stays open (the analyser is usable on top of it).
     {
         HistoryEditSession session(ws);
-        CKelHist* shown = nullptr;
         std::function<void(const DrawRecord&)> analyse;
         if (c.frame().analyseLine())
-            analyse = [&analysed, &shown, &ws](const DrawRecord& d) {
-                analysed = drawLine(ws.lottery(), d);
-                if (shown) shown->accept();
+            analyse = [&c, &ws](const DrawRecord& d) {
+                if (c.frame().analyseLine()) c.frame().analyseLine()(drawLine(ws.lottery(), d));
             };
         CKelHist dialog(session, std::move(analyse), &c.frame());
-        shown = &dialog;
+        dialog.setOpensTools(true);
         dialog.exec();
         session.finish();
     }
     c.refreshAll();
-    if (analysed && c.frame().analyseLine()) c.frame().analyseLine()(*analysed);
 }
 
 void setDateOrder(CommandContext& c, int order) {

@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "core/base/numbered_strings.h"
 #include "core/lines/check_task.h"
@@ -91,6 +93,7 @@ CKelWinners::CKelWinners(const Workspace& ws, const CheckReport& report, QWidget
     list_->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Line"),
                             QStringLiteral("Correct"), QStringLiteral("Value")});
     list_->setRootIsDecorated(false);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setUniformRowHeights(true);
     list_->setAlternatingRowColors(true);
     const QFontMetrics fm(font());
@@ -182,9 +185,17 @@ CKelWinners::CKelWinners(const Workspace& ws, const CheckReport& report, QWidget
     });
     connect(print_, &QPushButton::clicked, this, [this] {
         PrintableLines lines;
-        lines.title = windowTitle();
-        lines.count = static_cast<std::int64_t>(shown_.lines.size());
-        lines.line = [this](std::int64_t row) { return shown_.lines[static_cast<size_t>(row)]; };
+        // The selected rows in order, or every row when none is selected.
+        std::vector<size_t> rows;
+        for (QTreeWidgetItem* item : list_->selectedItems())
+            rows.push_back(static_cast<size_t>(list_->indexOfTopLevelItem(item)));
+        std::sort(rows.begin(), rows.end());
+        lines.title = fromCore(ws_.currentLineSetTitle());
+        lines.count = static_cast<std::int64_t>(rows.empty() ? shown_.lines.size() : rows.size());
+        lines.line = [this, rows](std::int64_t row) {
+            const auto r = static_cast<size_t>(row);
+            return shown_.lines[rows.empty() ? r : rows[r]];
+        };
         setEnabled(false);
         linePrinter()(this, lines);
         setEnabled(true);
@@ -212,7 +223,10 @@ void CKelWinners::showDisplay(int i) {
     }
     list_->addTopLevelItems(items);
     if (shown_.tooMany && !items.empty()) items.front()->setFirstColumnSpanned(true);
-    if (!items.empty() && !shown_.tooMany) list_->setCurrentItem(items.front());
+    // The first entry is current (View Draw shows it) but not selected: Print
+    // prints the selected entries, or all of them when none is selected.
+    if (!items.empty() && !shown_.tooMany)
+        list_->setCurrentItem(items.front(), 0, QItemSelectionModel::NoUpdate);
     count_->setText(fromCore(groupThousands(shown_.winningEntries)));
     value_->setText(fromCore(shown_.valueText));
     viewDraw_->setEnabled(!shown_.tooMany && !shown_.lines.empty());

@@ -13,6 +13,10 @@
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
+namespace {
+// The Line Analyser's help topic (as its command's).
+constexpr int kLineAnalyserHelpContext = 13;
+}  // namespace
 
 CKelLan::CKelLan(Workspace& ws, std::function<void(const Line&)> loadFilters, QWidget* parent)
     : CKelDlg(parent, 2, true),
@@ -23,6 +27,7 @@ CKelLan::CKelLan(Workspace& ws, std::function<void(const Line&)> loadFilters, QW
     setObjectName(QStringLiteral("lineAnalyser"));
     setWindowTitle(QStringLiteral("Line Analyser"));
     setModal(false);
+    setHelpContext(kLineAnalyserHelpContext);
     const bool six = ws.lottery().ballsDrawn != 5;
 
     auto* numbers = new QHBoxLayout;

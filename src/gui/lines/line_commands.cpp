@@ -150,8 +150,9 @@ void LineCommands::start(CommandContext& c) {
                             QStringLiteral("Reading the line sets...."), &frame);
         else
             job.scanNow();
-        if (!stopped &&
-            job.ask(ws, [&w](const SaveLineSetQuery& q) { return CKelSalin::ask(q, &w); })) {
+        if (!stopped && job.ask(ws, [&w, &ws](const SaveLineSetQuery& q) {
+                return CKelSalin::ask(q, ws.prompt(), &w);
+            })) {
             runLineFileJob(job, QStringLiteral("Saving Lines..."),
                            QStringLiteral("Writing ") + fromCore(groupThousands(job.lineCount())) +
                                QStringLiteral(" lines...."),

@@ -11,9 +11,9 @@ class QWidget;
 namespace sorvanta::gui {
 
 // What the "&Print" buttons of the lines windows (Selected Lottery Lines,
-// Winning Entries) hand to the printing code: the window's title and its list
-// lines, read one at a time (a list may hold millions), as tab-separated code
-// page 1252 texts.
+// Winning Entries) hand to the printing code: the current line set's title and
+// the rows to print (the selected ones, else all), read one at a time (a list
+// may hold millions), as tab-separated code page 1252 texts.
 struct PrintableLines {
     QString title;
     std::int64_t count = 0;

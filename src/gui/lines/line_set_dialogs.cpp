@@ -12,7 +12,8 @@
 
 namespace sorvanta::gui {
 
-CKelSalin::CKelSalin(const SaveLineSetQuery& q, QWidget* parent) : CKelDlg(parent) {
+CKelSalin::CKelSalin(const SaveLineSetQuery& q, UserPrompt& prompt, QWidget* parent)
+    : CKelDlg(parent), prompt_(prompt) {
     setObjectName(QStringLiteral("saveLineSetDialog"));
     setWindowTitle(QStringLiteral("Save Line Set"));
     title_ = new QLineEdit(fromCore(q.title), this);
@@ -34,7 +35,14 @@ CKelSalin::CKelSalin(const SaveLineSetQuery& q, QWidget* parent) : CKelDlg(paren
     layout->addWidget(title_);
     layout->addWidget(box);
     auto* buttons = okCancelButtons([this] {
-        if (!title_->text().isEmpty()) accept();
+        const std::string problem = lineSetTitleProblem(toCore(title_->text()));
+        if (problem.empty()) {
+            accept();
+            return;
+        }
+        prompt_.inform(problem, MessageIcon::Warning);
+        title_->setFocus();
+        title_->selectAll();
     });
     layout->addWidget(buttons);
 }
@@ -43,8 +51,9 @@ SaveLineSetAnswer CKelSalin::answer() const {
     return {toCore(title_->text()), update_->isChecked()};
 }
 
-std::optional<SaveLineSetAnswer> CKelSalin::ask(const SaveLineSetQuery& query, QWidget* parent) {
-    CKelSalin dialog(query, parent);
+std::optional<SaveLineSetAnswer> CKelSalin::ask(const SaveLineSetQuery& query, UserPrompt& prompt,
+                                                QWidget* parent) {
+    CKelSalin dialog(query, prompt, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.answer();
 }

@@ -116,7 +116,7 @@ CKelList::CKelList(Workspace& ws, QWidget* parent) : CKelDlg(parent, 1, true), w
         for (const QModelIndex& i : view_->selectionModel()->selectedRows())
             rows.push_back(i.row());
         std::sort(rows.begin(), rows.end());
-        lines.title = windowTitle();
+        lines.title = fromCore(ws_.currentLineSetTitle());
         lines.count = rows.empty() ? model_->rowCount() : static_cast<std::int64_t>(rows.size());
         lines.couponsPossible = true;
         lines.line = [this, rows](std::int64_t row) {
@@ -233,8 +233,9 @@ void CKelList::saveLines() {
     bool all = false;
     const LineList lines = chosenLines(&all);
     if (lines.empty()) return;
-    saveLinesAsLineSet(ws_, lines, all,
-                       [this](const SaveLineSetQuery& q) { return CKelSalin::ask(q, this); });
+    saveLinesAsLineSet(ws_, lines, all, [this](const SaveLineSetQuery& q) {
+        return CKelSalin::ask(q, ws_.prompt(), this);
+    });
 }
 
 void CKelList::setCsvExport(std::function<void(const LineList&)> exporter) {

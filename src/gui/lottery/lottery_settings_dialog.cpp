@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "core/session/current_lottery.h"
@@ -80,7 +81,7 @@ void CKelSettings::createFields() {
     bonusBalls_->setRange(0, 2);
     sameSet_ = new QRadioButton(QStringLiteral("Same ball set as main draw"), this);
     sameSet_->setObjectName(QStringLiteral("sameBallSet"));
-    separateSet_ = new QRadioButton(QStringLiteral("Seperate set of bonus balls"), this);
+    separateSet_ = new QRadioButton(QStringLiteral("Separate set of bonus balls"), this);
     separateSet_->setObjectName(QStringLiteral("separateBallSet"));
     setSize_ = new QSpinBox(this);
     setSize_->setObjectName(QStringLiteral("bonusSetSize"));
@@ -220,7 +221,11 @@ void CKelSettings::showForm() {
     highest_->setCurrentIndex(std::max(0, highest_->findData(form_.highestNumber)));
     bonusBalls_->setValue(form_.bonusBallsDrawn);
     (form_.separateBonusSet ? separateSet_ : sameSet_)->setChecked(true);
-    setSize_->setValue(form_.bonusSetSize.value_or(kNoSetSize));
+    // The spin's lowest value stands for "no size" (shown empty). A lottery
+    // kept with a set smaller than a new one may have shows its size as it is.
+    const int lowest = std::min(kNoSetSize, form_.bonusSetSize.value_or(kNoSetSize + 1) - 1);
+    setSize_->setRange(lowest, 60);
+    setSize_->setValue(form_.bonusSetSize.value_or(lowest));
     multipleDaily_->setChecked(form_.multipleDailyDraws);
     currency_->setText(fromCore(form_.currencySign));
     before_->setChecked(form_.currencyBefore);
@@ -249,8 +254,9 @@ void CKelSettings::readShape() {
     form_.highestNumber = highest_->currentData().toInt();
     form_.bonusBallsDrawn = bonusBalls_->value();
     form_.separateBonusSet = separateSet_->isChecked();
-    form_.bonusSetSize =
-        setSize_->value() == kNoSetSize ? std::nullopt : std::optional<int>(setSize_->value());
+    form_.bonusSetSize = setSize_->value() == setSize_->minimum()
+                             ? std::nullopt
+                             : std::optional<int>(setSize_->value());
     form_.multipleDailyDraws = multipleDaily_->isChecked();
     form_.currencySign = toCore(currency_->text());
     form_.currencyBefore = before_->isChecked();

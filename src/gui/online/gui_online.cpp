@@ -58,11 +58,14 @@ void GuiOnline::downloadNewLotteries() {
     if (!service_->configured() || !service_->online()) return;
     CKelDownload window(parent_);
     window.show();
+    // However many lotteries the server lists, start-up waits no longer than this.
+    service_->setTimeLimit(timeLimitSeconds);
     const NewLotteriesResult r = sorvanta::downloadNewLotteries(
         ws_.fs(), prompt_, *service_, [&window](const std::string& file) {
             window.showLottery(fromCore(file));
             QApplication::processEvents();
         });
+    service_->setTimeLimit(0);
     window.hide();
     if (!r.addedNames.empty()) {
         QStringList names;
@@ -92,6 +95,7 @@ void GuiOnline::fetchNewDraws(Workspace& ws) {
     reportOnlineProblems(prompt_, r.problems);
     if (r.added > 0) {
         const NewsResult special = fetchMessages(*service_, NewsMode::Automatic);
+        reportOnlineProblems(prompt_, special.problems);
         if (special.accepted) showMessages(special.lines);
     }
 }

@@ -37,8 +37,9 @@ public:
     // Start-up step 6: the connection test and the update file.
     void startUp();
     // Start-up step 10: the missing lotteries, with "Downloading Lottery Data"
-    // and then "Lotteries Added".
+    // and then "Lotteries Added", within timeLimitSeconds in all.
     void downloadNewLotteries();
+    int timeLimitSeconds = kUpdateTimeLimitSeconds;
     // makeLotteryCurrent's step: "Updating History Data", then the count of new
     // draws, the special messages, and the problems in one message.
     void fetchNewDraws(Workspace& ws) override;

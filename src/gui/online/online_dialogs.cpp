@@ -16,8 +16,16 @@
 namespace sorvanta::gui {
 
 namespace {
-QLabel* wrappedLabel(const QString& text, QWidget* parent) {
+// Every text of these windows is shown as it is: a name or a reason that came
+// from the server is never read as rich text.
+QLabel* plainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* wrappedLabel(const QString& text, QWidget* parent) {
+    QLabel* label = plainLabel(text, parent);
     label->setWordWrap(true);
     return label;
 }
@@ -100,7 +108,7 @@ CKelHistDownload::CKelHistDownload(const QString& lotteryName, std::atomic<bool>
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(QStringLiteral("Reading history data for lottery: -"), this);
     layout->addWidget(label);
-    auto* name = new QLabel(lotteryName, this);
+    auto* name = plainLabel(lotteryName, this);
     name->setObjectName(QStringLiteral("lotteryName"));
     QFont bold = name->font();
     bold.setBold(true);

@@ -63,7 +63,7 @@ HttpResponse QtHttpClient::get(const HttpRequest& request, const std::atomic<boo
         overTime = true;
         reply->abort();
     });
-    total.start(request.totalSeconds * 1000);
+    total.start(request.totalMilliseconds);
     if (!reply->isFinished()) loop.exec();
     poll.stop();
     total.stop();

@@ -10,12 +10,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "core/base/task.h"
@@ -346,7 +349,7 @@ CKelPassFilters::CKelPassFilters(
         auto* w = new QLabel(this);
         w->setObjectName(QStringLiteral("jackpotsWon%1").arg(k));
         w->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* l = new QLabel(this);
+        auto* l = new CountLabel(this);
         l->setObjectName(QStringLiteral("linesBuilt%1").arg(k));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setMinimumWidth(90);
@@ -367,9 +370,11 @@ CKelPassFilters::CKelPassFilters(
         QStringLiteral(
             "Select the number of correct filter categories you expect for  the next draw"),
         this);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* buttons = new QDialogButtonBox(this);
+    auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
+    addHelpButton(buttons);
     connect(ok, &QPushButton::clicked, this, [this] {
         stopCounting();
         accept();
@@ -379,14 +384,31 @@ CKelPassFilters::CKelPassFilters(
     layout->addWidget(line);
     layout->addLayout(grid);
     layout->addWidget(ask);
-    layout->addWidget(ok, 0, Qt::AlignRight);
+    layout->addWidget(buttons);
 
     // The counts, one row after the other, on a worker.
     task_ = std::make_unique<Task>();
     CKelPassFilters* target = this;
-    task_->start([countLines = std::move(countLines), target](Task::Control& control) {
+    const int rows = active_ + 1;
+    task_->start([countLines = std::move(countLines), target, rows](Task::Control& control) {
         PredictProgress progress;
         progress.running = &control.flag();
+        // The running count of the row under way, about ten times a second.
+        auto last = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+        progress.report = [&control, target, rows, last](int percent, std::int64_t count) mutable {
+            const auto now = std::chrono::steady_clock::now();
+            if (now - last < std::chrono::milliseconds(100)) return;
+            last = now;
+            // The per cent of the whole run back to the row's own.
+            const int row = std::min(rows - 1, percent * rows / 100);
+            const int from = row * 100 / rows, to = (row + 1) * 100 / rows;
+            const int own = to > from ? (percent - from) * 100 / (to - from) : 0;
+            control.report([&] {
+                QMetaObject::invokeMethod(
+                    target, [target, row, own, count] { target->rowCounting(row, own, count); },
+                    Qt::QueuedConnection);
+            });
+        };
         countLines(progress, [&control, target](int k, std::int64_t n) {
             control.report([&] {
                 QMetaObject::invokeMethod(
@@ -404,10 +426,36 @@ void CKelPassFilters::stopCounting() {
     if (task_) task_->stop();
 }
 
+void CKelPassFilters::rowCounting(int k, int percent, std::int64_t count) {
+    if (k < 0 || k > active_ || k <= lastCounted_) return;
+    lines_[static_cast<size_t>(k)]->setText(thousands(count));
+    lines_[static_cast<size_t>(k)]->setPercent(std::clamp(percent, 0, 100));
+}
+
 void CKelPassFilters::rowCounted(int k, std::int64_t lines) {
     if (k < 0 || k > active_) return;
+    lastCounted_ = std::max(lastCounted_, k);
+    lines_[static_cast<size_t>(k)]->setPercent(-1);
     lines_[static_cast<size_t>(k)]->setText(thousands(lines));
     if (k == active_) counted_ = true;
+}
+
+void CountLabel::setPercent(int percent) {
+    if (percent_ == percent) return;
+    percent_ = percent;
+    update();
+}
+
+void CountLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (percent_ < 0) return;
+    // A 4-pixel bar across the middle of the cell, in a frame of the base colour.
+    QPainter p(this);
+    const QRect frame(0, height() / 2 - 3, width() - 1, 5);
+    p.setPen(palette().color(QPalette::Base));
+    p.drawRect(frame);
+    p.fillRect(QRect(frame.left() + 1, frame.top() + 1, (frame.width() - 1) * percent_ / 100, 4),
+               palette().color(QPalette::Highlight));
 }
 
 PassChoice CKelPassFilters::choice() const {

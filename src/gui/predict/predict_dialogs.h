@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -106,8 +107,24 @@ private:
     std::array<QPushButton*, 4> buttons_{};
 };
 
+// A line count of the pass-filters table: while it runs, a thin bar of its per
+// cent across the middle of the cell (percent() -1: none).
+class CountLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    void setPercent(int percent);
+    int percent() const { return percent_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int percent_ = -1;
+};
+
 // The pass-filters dialog: per number of correct categories, the draws won and
-// the lines built; the checked rows are the result.
+// the lines built (the running count of the row under way); the checked rows
+// are the result.
 class CKelPassFilters : public CKelDlg {
     Q_OBJECT
 public:
@@ -123,17 +140,21 @@ public:
     PassChoice choice() const;
     QCheckBox* rowBox(int k) const { return boxes_[static_cast<size_t>(k)]; }
     QLabel* wonLabel(int k) const { return won_[static_cast<size_t>(k)]; }
-    QLabel* linesLabel(int k) const { return lines_[static_cast<size_t>(k)]; }
+    CountLabel* linesLabel(int k) const { return lines_[static_cast<size_t>(k)]; }
     // The counts have all arrived.
     bool counted() const { return counted_; }
     void stopCounting();
 
+    // The count of row `k` so far (a report of the worker).
+    void rowCounting(int k, int percent, std::int64_t count);
+
 private:
     void rowCounted(int k, std::int64_t lines);
     int active_;
+    int lastCounted_ = -1;
     std::array<QCheckBox*, kPassRows> boxes_{};
     std::array<QLabel*, kPassRows> won_{};
-    std::array<QLabel*, kPassRows> lines_{};
+    std::array<CountLabel*, kPassRows> lines_{};
     std::unique_ptr<Task> task_;
     bool counted_ = false;
 };

@@ -59,19 +59,19 @@ const char* const kTourPages[CKelTour::kPages] = {
     "lottery.\n\nIt comes with data files covering most of the great 5 and 6 ball\nlotteries from "
     "around the world.\n\nClick Next for a guided tour of the Vandor system.",
     "Vandor uses filters to isolate selected entries.\n\nFilters can be combined to generate a "
-    "wide range\nof selection criteria.\n\nThere are two kinds of filter:\n\n    Goup filters.\n"
+    "wide range\nof selection criteria.\n\nThere are two kinds of filter:\n\n    Group filters.\n"
     "    Number filters.\n\nSome group filters can be defined by the user.",
     "Group filters group numbers in various ways -\ne.g. odd and even.\n\nYou specify how the "
     "numbers in your entries\nshould be distributed between these groups.\n\nSo, picking 2-4 in "
     "the Odd-Even filter selects entries which\ncontain 2 odd and 4 even numbers.",
     "Number filters accept or reject numbers according\nto their value, for example by testing "
     "whether they\nbelong to a set of numbers which you have defined.\n\nVandor identifies the "
-    "most commomly occurring pairs and\ngroups of 3 numbers in past lottery results and allows "
+    "most commonly occurring pairs and\ngroups of 3 numbers in past lottery results and allows "
     "you\nto use them to create filters.",
     "Once a set of filters has been chosen, select \"Build Lines\"\nto bring the powerful Zorvex "
     "Engine into action.\n\nThis tests every possible lottery entry against your filters.\n\n"
     "Entries which pass the filters are saved for you to view or to\nprocess further.",
-    "When you have a list of possible lottery entries, you can\ncheck them againts past results, "
+    "When you have a list of possible lottery entries, you can\ncheck them against past results, "
     "save them to file, or\nprint them directly onto your lottery coupons.\n\nIf the number of "
     "entries is too large, Vandor can produce\na much shorter list which is guaranteed to win at "
     "least\na smaller prize if the full list holds the jackpot.",

@@ -1,6 +1,8 @@
 #include "gui/print/print_job.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -157,9 +159,36 @@ void paintWithOverlay(QPainter& painter, QPrinter& printer, const PrintPage& pag
 }
 }  // namespace
 
+QString suggestPrintFileName(const QString& lastPath, const QString& docTitle) {
+    const QFileInfo last(lastPath);
+    const QString suffix = last.suffix().isEmpty() ? QStringLiteral("pdf") : last.suffix();
+    QString base;
+    for (const QChar c : docTitle.trimmed()) {
+        // A title becomes a plain file name: no folder separators, no control characters,
+        // none of the characters other systems refuse in names.
+        if (c.isPrint() && !QStringLiteral("/\\:*?\"<>|").contains(c))
+            base += c;
+        else if (!base.endsWith(QLatin1Char(' ')))
+            base += QLatin1Char(' ');
+    }
+    base = base.trimmed();
+    if (base.isEmpty() || base.startsWith(QLatin1Char('.'))) base = QStringLiteral("Printout");
+    const QDir folder = last.dir();
+    QString candidate = folder.filePath(base + QLatin1Char('.') + suffix);
+    for (int n = 2; QFileInfo::exists(candidate) || candidate == lastPath; ++n)
+        candidate = folder.filePath(QStringLiteral("%1 (%2).%3").arg(base).arg(n).arg(suffix));
+    return candidate;
+}
+
 bool PrintJob::begin(bool askPrinter) {
     QPrinter& printer = sharedPrinter();
     printer.setDocName(fromCore(doc_.title()));
+    // Printing to a file again offers a new name, not the last file's (which the
+    // job would otherwise overwrite without a word).
+    if (askPrinter && !printer.outputFileName().isEmpty())
+        printer.setOutputFileName(suggestPrintFileName(
+            printer.outputFileName(),
+            fromCore(doc_.title().empty() ? std::string("Printout") : doc_.title())));
     while (askPrinter) {
         if (!printJobUi().choosePrinter(parent_, printer)) return false;
         if (!doc_.needsPortrait()) break;

@@ -74,6 +74,11 @@ private:
     std::shared_ptr<CancelState> cancel_;
 };
 
+// The file offered when a job prints to a file again: the document's title as a
+// file name in the folder of the last file, with its type, made unique
+// ("Lines (2).pdf") so that no earlier printout is overwritten unasked.
+QString suggestPrintFileName(const QString& lastPath, const QString& docTitle);
+
 // The dialogs in use (the standard ones unless a test installed others).
 PrintJobUi& printJobUi();
 void setPrintJobUi(std::unique_ptr<PrintJobUi> ui);

@@ -186,8 +186,9 @@ CommandTable::CommandTable(QObject* parent) : QObject(parent) {
         actions_.insert(c.id, a);
         if (c.help > 0) helpContexts_.insert(c.id, c.help);
     }
+    // F1 of the frame's window; every dialog has its own F1 (CKelDlg).
     actions_[cmd::kHelpOnTopic]->setShortcut(QKeySequence(Qt::Key_F1));
-    actions_[cmd::kHelpOnTopic]->setShortcutContext(Qt::ApplicationShortcut);
+    actions_[cmd::kHelpOnTopic]->setShortcutContext(Qt::WindowShortcut);
     // The desktop's usual keys where they are free: the frame's own accelerators
     // are plain letters (the Filters window's buttons) and F1, and the menus keep
     // their mnemonics.

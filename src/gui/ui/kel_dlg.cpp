@@ -186,6 +186,12 @@ void CKelDlg::setVisible(bool visible) {
 
 void CKelDlg::showEvent(QShowEvent* event) {
     placeDialog();
+    // A modeless window keeps the topic of the command that opened it, whatever
+    // the frame does meanwhile.
+    if (!isModal() && helpContext_ <= 0) {
+        if (const auto* frame = qobject_cast<const CMainFrame*>(mainWindow()))
+            helpContext_ = frame->helpContext();
+    }
     QDialog::showEvent(event);
 }
 

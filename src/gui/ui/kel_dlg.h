@@ -33,7 +33,9 @@ public:
     static QMainWindow* mainWindow();
 
     // The help topic that F1 and a Help button open: the dialog's own when set,
-    // else the topic of the command in use.
+    // else the topic of the command in use (for a modeless window, the one in
+    // use when it was shown). F1 is the dialog's own key: the frame's F1 works
+    // in the frame's window only, so that the two never compete.
     void setHelpContext(int context) { helpContext_ = context; }
     int helpContext() const;
     void showHelp();

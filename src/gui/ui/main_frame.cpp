@@ -37,6 +37,7 @@
 #include "gui/ui/help_window.h"
 #include "gui/ui/kel_dlg.h"
 #include "gui/ui/qt_text.h"
+#include "gui/ui/save_file_types.h"
 
 namespace sorvanta::gui {
 namespace {
@@ -67,10 +68,10 @@ CMainFrame::CMainFrame(Workspace& ws, SettingsStore& settings, FrameServices ser
     CKelDlg::setMainWindow(this);
     if (!services_.chooseSaveFile)
         services_.chooseSaveFile = [this](const QString& proposed) {
-            QFileDialog dialog(this, QStringLiteral("Save As"), proposed,
-                               QStringLiteral("Text files (*.txt);;All files (*)"));
+            const SaveFileType type = saveFileTypeFor(proposed);
+            QFileDialog dialog(this, QStringLiteral("Save As"), proposed, type.filter);
             dialog.setAcceptMode(QFileDialog::AcceptSave);
-            dialog.setDefaultSuffix(QStringLiteral("txt"));
+            dialog.setDefaultSuffix(type.defaultSuffix);
             dialog.selectFile(proposed);
             return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
                        ? dialog.selectedFiles().constFirst()

@@ -111,6 +111,9 @@ signals:
     void lotteryOpened();
     // The shutdown sequence has saved everything: the data folder may be let go.
     void shutDownDone();
+    // A second start on this data folder handed its file over (a lottery or
+    // history file name, as a start-up argument): the lottery commands open it.
+    void openFileRequested(const QString& argument);
 
 public:
     // The shutdown sequence (runs once).

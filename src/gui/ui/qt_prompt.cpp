@@ -27,6 +27,9 @@ int run(QWidget* parent, std::string_view text, MessageIcon icon,
         QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
     QMessageBox box(iconOf(icon), QStringLiteral("Sorvanta"), fromCore(text), buttons, parent);
     box.setObjectName(QStringLiteral("messageBox"));
+    // The engine's messages are plain text, and may quote outside text (a
+    // server's names, a file's lines) that must not be read as rich text.
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     return box.exec();
 }

@@ -46,6 +46,7 @@ TEST(CheckLinesList, SortByWinsKeepsListOrderForEqualCounts) {
     EXPECT_EQ(order, (std::vector<int>{4, 1, 3, 2}));
     EXPECT_EQ(entriesSelectedText(0), "");
     EXPECT_EQ(entriesSelectedText(3), "3 entries selected.");
+    EXPECT_EQ(entriesSelectedText(1), "1 entry selected.");
 }
 
 }  // namespace

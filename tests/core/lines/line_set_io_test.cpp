@@ -4,6 +4,8 @@
 
 #include <bitset>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <random>
 
 #include "core/lines/line_set_commands.h"
@@ -192,8 +194,8 @@ TEST(LineSetIo, EveryLineOfTheSpace) {
     EXPECT_LT(stopped.count(), 100'000);
 }
 
-// On disk a save appends in place; an append given up (a Stop) leaves the file
-// as it was, byte for byte.
+// On disk a save adds its set after the old ones; an addition given up (a Stop)
+// leaves the file as it was, byte for byte.
 TEST(LineSetIo, DiskAppendAndAbandonedAppend) {
     testing::TempDir dir;
     DiskFileSystem fs(dir.str());
@@ -232,6 +234,68 @@ TEST(LineSetIo, DiskAppendAndAbandonedAppend) {
     ASSERT_TRUE(readWholeFile(fs, "Kellines.649", after));
     EXPECT_EQ(after, both);
     EXPECT_EQ(title, "Two");
+}
+
+// Every write of a line set file on disk makes a new file renamed over the old
+// one and never changes the old one in place (a second name of the old file
+// keeps its bytes): a set added, replaced or deleted, and the file made anew.
+TEST(LineSetIo, EveryWriteOnDiskReplacesTheFileWhole) {
+    testing::TempDir dir;
+    DiskFileSystem fs(dir.str());
+    const LotteryDefinition l = lotteryShape(6, 49);
+    LineList lines;
+    ASSERT_TRUE(appendEveryLine(lines, 6, 14));  // 3,003 lines
+    const std::string one = referenceFile("One", lines, l);
+    const std::string two = referenceFile("Two", lines, l).substr(2);
+    struct Case {
+        const char* what;
+        std::string old;  // "" = no file
+        std::function<bool(LineSetContext&)> write;
+        std::string made;
+    };
+    const auto save = [&](const char* title, bool update) {
+        return [&lines, title, update](LineSetContext& ctx) {
+            return saveLineSet(ctx, lines, [title, update](const SaveLineSetQuery&) {
+                return std::optional<SaveLineSetAnswer>(SaveLineSetAnswer{title, update});
+            });
+        };
+    };
+    const Case cases[] = {
+        {"new file", "", save("One", false), one},
+        {"added set", one, save("Two", false), one + two},
+        {"replaced set", one + two, save("One", true), "\r\n" + two + one.substr(2)},
+        {"deleted set", one + two,
+         [](LineSetContext& ctx) {
+             auto& prompt = static_cast<ScriptedPrompt&>(ctx.prompt);
+             prompt.queueChoice(0);
+             prompt.queue(Answer::Ok);
+             return deleteLineSet(ctx);
+         },
+         "\r\n" + two},
+    };
+    const std::filesystem::path file = dir.path() / "Kellines.649";
+    const std::filesystem::path secondName = dir.path() / "second-name";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file);
+        std::filesystem::remove(secondName);
+        if (!c.old.empty()) {
+            ASSERT_TRUE(writeWholeFile(fs, "Kellines.649", c.old));
+            std::filesystem::create_hard_link(file, secondName);
+        }
+        ScriptedPrompt prompt;
+        std::string title = "One";
+        LineSetContext ctx{fs, prompt, l, "Kellines.649", title};
+        ASSERT_TRUE(c.write(ctx));
+        std::string now;
+        ASSERT_TRUE(readWholeFile(fs, "Kellines.649", now));
+        EXPECT_TRUE(now == c.made) << now.size() << " bytes, not " << c.made.size();
+        if (!c.old.empty()) {
+            std::string kept;
+            ASSERT_TRUE(readWholeFile(fs, secondName.string(), kept));
+            EXPECT_TRUE(kept == c.old) << "the old file was changed in place";
+        }
+    }
 }
 
 }  // namespace

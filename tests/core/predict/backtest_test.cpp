@@ -153,34 +153,37 @@ TEST(Backtest, DemoLotteryFiguresEqualALineCheck) {
     }
 }
 
-TEST(Backtest, RealLotteriesFiguresEqualALineCheck) {
+// One test per real lottery, each skipped on its own when its source file is missing.
+class BacktestReal : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BacktestReal, FiguresEqualALineCheck) {
+    const std::string stem = GetParam();
+    const auto real = testing::realLottery(stem);
+    if (!real) GTEST_SKIP() << "real data missing: " << testing::missingRealSource(stem);
+    const PredictWorld w(real->lottery, real->draws);
+    BacktestSettings s;
+    s.method = BacktestMethod::WinningFilters;
+    s.draws = 4;
+    s.threads = 2;
+    const BacktestReport r = runBacktest(real->lottery, w.catalogue, w.draws, s);
     int played = 0;
-    for (const char* stem : {"uk659", "ca649"}) {
-        const auto real = testing::realLottery(stem);
-        if (!real) GTEST_SKIP() << "real data missing";
-        const PredictWorld w(real->lottery, real->draws);
-        BacktestSettings s;
-        s.method = BacktestMethod::WinningFilters;
-        s.draws = 4;
-        s.threads = 2;
-        const BacktestReport r = runBacktest(real->lottery, w.catalogue, w.draws, s);
-        for (const BacktestDraw& d : r.draws) {
-            if (!d.played) {
-                EXPECT_FALSE(d.note.empty()) << stem;
-                continue;
-            }
-            ++played;
-            const int j = d.position - 1;
-            std::string note;
-            const auto lines =
-                linesOfMethod(s, real->lottery, w.catalogue, w.history().without(j + 1), note);
-            ASSERT_TRUE(lines);
-            expectTallyMatchesCheck(real->lottery, *lines, w.draws[static_cast<size_t>(j)],
-                                    d.method);
+    for (const BacktestDraw& d : r.draws) {
+        if (!d.played) {
+            EXPECT_FALSE(d.note.empty());
+            continue;
         }
+        ++played;
+        const int j = d.position - 1;
+        std::string note;
+        const auto lines =
+            linesOfMethod(s, real->lottery, w.catalogue, w.history().without(j + 1), note);
+        ASSERT_TRUE(lines);
+        expectTallyMatchesCheck(real->lottery, *lines, w.draws[static_cast<size_t>(j)], d.method);
     }
     EXPECT_GT(played, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lotteries, BacktestReal, ::testing::Values("uk659", "ca649"));
 
 }  // namespace
 }  // namespace sorvanta

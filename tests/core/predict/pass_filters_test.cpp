@@ -65,9 +65,10 @@ PassCounts recount(const PredictWorld& w, PassKind kind, int range, int percent,
     auto selectedAt = [&](int x, int c, int g) -> bool {  // the selection as of draw x
         if (kind == PassKind::Current)
             return current->groupSelected[static_cast<size_t>(c)][static_cast<size_t>(g)] != 0;
-        if (!statusSelectable(w.catalogue, c, g)) return false;
+        // Cold: the groups of the draw itself in all 24 categories.
         if (kind == PassKind::Cold)
             return w.groups[static_cast<size_t>(x)][static_cast<size_t>(c)] == g;
+        if (!statusSelectable(w.catalogue, c, g)) return false;
         int n = total - x + 1;
         for (int y = x; y < total; ++y)
             if (w.groups[static_cast<size_t>(y)][static_cast<size_t>(c)] == g) {
@@ -110,19 +111,35 @@ TEST(PassFilters, JackpotsWonEqualsADirectRecount) {
         }
 }
 
-TEST(PassFilters, JackpotsWonOnRealHistoriesEqualsARecount) {
-    for (const char* stem : {"uk659", "ca649"}) {
-        const auto real = testing::realLottery(stem);
-        if (!real) GTEST_SKIP() << "real data missing";
-        DrawList recent(real->draws.begin(),
-                        real->draws.begin() + std::min<size_t>(300, real->draws.size()));
-        const PredictWorld w(real->lottery, recent);
-        for (PassKind kind : {PassKind::Cold, PassKind::Overdue})
-            EXPECT_EQ(jackpotsWon(w.catalogue, w.history(), 0, kind, 100),
-                      recount(w, kind, 100, 0, nullptr))
-                << stem;
-    }
+// Cold filters are the draw's own groups in all 24 categories, "With Last Draw"
+// among them: three draws of the same groups win with every category correct.
+TEST(PassFilters, ColdCountsEveryCategoryWithLastDrawToo) {
+    const LotteryDefinition lot = testing::makeLottery("t649", "Test", 49, 6);
+    const Catalogue catalogue = buildCatalogue(lot, UserFilterBlock{});
+    DrawGroups same{};
+    same.fill(1);
+    const testing::GroupHistory h({same, same, same});
+    const PassCounts won = jackpotsWon(catalogue, h.history(), 0, PassKind::Cold, 100);
+    EXPECT_EQ(won[static_cast<size_t>(kGroupCategoryCount)], 2);
+    EXPECT_EQ(won[static_cast<size_t>(kGroupCategoryCount) - 1], 0);
 }
+
+// One test per real lottery, each skipped on its own when its source file is missing.
+class PassFiltersReal : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PassFiltersReal, JackpotsWonEqualsARecount) {
+    const std::string stem = GetParam();
+    const auto real = testing::realLottery(stem);
+    if (!real) GTEST_SKIP() << "real data missing: " << testing::missingRealSource(stem);
+    DrawList recent(real->draws.begin(),
+                    real->draws.begin() + std::min<size_t>(300, real->draws.size()));
+    const PredictWorld w(real->lottery, recent);
+    for (PassKind kind : {PassKind::Cold, PassKind::Overdue})
+        EXPECT_EQ(jackpotsWon(w.catalogue, w.history(), 0, kind, 100),
+                  recount(w, kind, 100, 0, nullptr));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lotteries, PassFiltersReal, ::testing::Values("uk659", "ca649"));
 
 TEST(PassFilters, RowsAndAcceptanceRules) {
     std::array<bool, kPassRows> rows{};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/print/documents.h"
 #include "support/lottery_fixtures.h"
 #include "support/memory_settings_store.h"
@@ -53,6 +55,35 @@ TEST(CouponGeometry, EveryBoardAndNumberOfALayout) {
                       (PageRect{left, top, left + 40, top - 25}))
                 << b << " " << j;
         }
+}
+
+// Positions, margins and sizes may hold any value (a lottery file, a typed
+// text, the settings file): the edges are the exact ones, held within int.
+TEST(CouponGeometry, ExtremeValuesGiveEdgesHeldWithinInt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    CouponLayout l = gridLayout(49, 2);
+    l.mainNumbers[0] = {kMax, kMin};
+    l.mainBoards[1] = {kMax, kMin};
+    l.mainMargins = {kMax, 5};
+    l.solidBlockFirst = kMax;
+    l.solidBlockSecond = kMax;
+    l.dimensions = {kMin, kMin};
+    const struct {
+        bool landscape, reverse;
+        PageRect expected;
+    } cases[] = {
+        // X = 3 kMax, Y = 2 kMin + 5, S = kMin, T = kMax.
+        {true, false, {kMax, kMax, kMax, kMax}},
+        {false, false, {kMax - 3, kMin, kMax, kMin}},  // right 2^32 - 5, left that - kMax
+        {true, true, {kMin, kMax, kMin, 4}},           // bottom Y + T - kMin = 4
+        {false, true, {kMin + 5, kMax, 4, kMax}},
+    };
+    for (const auto& c : cases) {
+        const CouponPrintSettings mode{c.landscape, c.reverse, kMin, kMax};
+        EXPECT_EQ(markRectangle(l, BoardType::Main, 1, 0, mode), c.expected)
+            << c.landscape << c.reverse;
+    }
 }
 
 TEST(CouponGeometry, BonusBoxesUseTheirOwnBoardsAndMargins) {
@@ -170,6 +201,12 @@ TEST(CouponLayoutForm, PairsAsTheDialogReadsThem) {
     EXPECT_EQ(y, 4);
     for (const char* bad : {"", "12", "12 5", "a, 5", "12, x", ", 5"})
         EXPECT_FALSE(readCouponPair(bad, x, y)) << bad;
+    // Values beyond ten metres are refused, not cut to int.
+    EXPECT_TRUE(readCouponPair("-99999, 99999", x, y));
+    EXPECT_EQ(x, -99999);
+    for (const char* far :
+         {"100000, 5", "5, -100000", "97777777770,1067409", "99999999999999999999999, 1"})
+        EXPECT_FALSE(readCouponPair(far, x, y)) << far;
 }
 
 TEST(CouponLayoutForm, TextsRoundTripThroughTheDialog) {
@@ -201,15 +238,28 @@ TEST(CouponLayoutForm, BadLayoutsAreRefusedWithTheirMessages) {
         {"number", [](CouponLayoutTexts&, CouponBoardTexts& b) { b.numbers[6] = "70"; },
          "A coordinate is missing for number 7."},
         {"board", [](CouponLayoutTexts&, CouponBoardTexts& b) { b.boards[1] = ""; },
-         "A coordinate is missing for number 2."},
+         "A coordinate is missing for board 2."},
         {"margins", [](CouponLayoutTexts&, CouponBoardTexts& b) { b.margins = "5,"; },
          "Data for TopLeftMargins.y is missing."},
         {"boards",
-         [](CouponLayoutTexts& t, CouponBoardTexts& b) {
-             t.boardsPerCoupon = "15";
-             b.boards.resize(15, "0, 0");
+         [](CouponLayoutTexts& t, CouponBoardTexts&) {
+             t.boardsPerCoupon = "15";  // two board lines: the count is the fault
          },
          "Invalid value for boards per coupon (15)."},
+        {"far number", [](CouponLayoutTexts&, CouponBoardTexts& b) { b.numbers[3] = "100000, 1"; },
+         "Coordinates must lie between -99999 and 99999."},
+        {"far margins",
+         [](CouponLayoutTexts&, CouponBoardTexts& b) { b.margins = "5, 3000000000"; },
+         "Coordinates must lie between -99999 and 99999."},
+        {"far coupon number",
+         [](CouponLayoutTexts& t, CouponBoardTexts&) {
+             t.printCouponNumber = true;
+             t.couponNumberPos = "40000, 5";  // held in 16 bits
+         },
+         "Coordinates must lie between -32767 and 32767."},
+        {"negative boards",
+         [](CouponLayoutTexts& t, CouponBoardTexts&) { t.boardsPerCoupon = "-1"; },
+         "Invalid value for boards per coupon (-1)."},
         {"block", [](CouponLayoutTexts& t, CouponBoardTexts&) { t.solidBlock = "40"; },
          "Data for Block y is missing."},
         {"size", [](CouponLayoutTexts& t, CouponBoardTexts&) { t.couponSize = "x"; },

@@ -122,6 +122,20 @@ TEST_F(FilterCommandsTest, SaveNewUpdateAndDuplicateTitles) {
     EXPECT_EQ(sectionTitles(lines), (std::vector<std::string>{"First", "Second", "Fourth"}));
 }
 
+// A title that is nothing once brackets and control characters are taken out
+// is refused with its reason, and the dialog asked again.
+TEST_F(FilterCommandsTest, SaveRefusesATitleThatCleansToNothing) {
+    select(cat::kConsecutive, 0);
+    for (const char* typed : {"", "[]", "\x01\t[", "]\x7f"}) {
+        prompt_.log.clear();
+        saveAnswers_.push_back({typed, false});
+        EXPECT_FALSE(commands_->saveCurrentFilters()) << typed;  // then Cancel
+        EXPECT_EQ(prompt_.texts(), (std::vector<std::string>{filtermsg::kEnterTitle})) << typed;
+    }
+    EXPECT_EQ(file(), "");
+    EXPECT_TRUE(ws_.filterSetModified());
+}
+
 TEST_F(FilterCommandsTest, SaveFailuresLeaveFileAndSetAlone) {
     select(cat::kConsecutive, 0);
     saveAs("Kept");

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <future>
 
+#include "core/base/file_system.h"
 #include "core/lines/line_set_file.h"
 #include "core/lines/line_space.h"
 #include "core/session/line_set_operations.h"
 #include "core/session/workspace.h"
 #include "support/memory_file_system.h"
 #include "support/scripted_prompt.h"
+#include "support/test_paths.h"
 #include "support/workspace_state.h"
 
 namespace sorvanta {
@@ -130,6 +133,50 @@ TEST_F(LineSetJobs, StopChangesNothing) {
     EXPECT_TRUE(ws_.filterSet().lines.empty());
     EXPECT_EQ(ws_.lineCount(), 0);
     for (const auto& entry : prompt_.log) EXPECT_NE(entry.kind, "inform");
+}
+
+// The desktop program's Save Line Set on disk: a set added to the file makes a
+// new file renamed over the old one (a second name of the old file keeps its
+// bytes), as every other write of a line set file does.
+TEST(LineSetSaveOnDisk, AnAddedSetReplacesTheFileWhole) {
+    testing::TempDir dir;
+    DiskFileSystem fs(dir.str());
+    ScriptedPrompt prompt;
+    Workspace ws(fs, prompt);
+    auto& s = testing::state(ws);
+    s.lottery.ballsDrawn = 6;
+    s.lottery.highestNumber = 49;
+    s.lineSetFileName = "Kellines.649";
+    appendEveryLine(s.filterSet.lines, 6, 20);
+    s.lineCount = s.filterSet.lines.count();
+    const auto save = [&](const char* title) {
+        LineSetSaveJob job(ws);
+        job.scanNow();
+        if (!job.ask(ws, [title](const SaveLineSetQuery&) {
+                return std::optional<SaveLineSetAnswer>(SaveLineSetAnswer{title, false});
+            }))
+            return false;
+        std::promise<void> done;
+        TaskCallbacks cb;
+        cb.finished = [&] { done.set_value(); };
+        job.start(cb);
+        done.get_future().wait();
+        return job.finish(ws);
+    };
+    ASSERT_TRUE(save("One"));
+    std::string one;
+    ASSERT_TRUE(readWholeFile(fs, "Kellines.649", one));
+    std::filesystem::create_hard_link(dir.path() / "Kellines.649", dir.path() / "second-name");
+    ASSERT_TRUE(save("Two"));
+    std::string both, kept;
+    ASSERT_TRUE(readWholeFile(fs, "Kellines.649", both));
+    ASSERT_TRUE(readWholeFile(fs, "second-name", kept));
+    EXPECT_TRUE(both.size() == 2 * one.size() - 2 && both.compare(0, one.size(), one) == 0)
+        << both.size() << " bytes";
+    EXPECT_TRUE(kept == one) << "the file was changed in place";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              2);  // no temporary file
 }
 
 }  // namespace

@@ -40,9 +40,12 @@ TEST_F(NumberFilterEditsTest, OkWritesTheEditedPartAndEmptiesTheLines) {
     s.filterSet.lines.append(Line{{1, 2, 3, 4, 5, 6}, {0, 0}});
     s.lineCount = 1;
     s.reductionState = 1;
+    s.currentLineSetTitle = "My 148 lines";
     FilterChoice edited = ws_.filterSet().choice();
     const NumberEditorContext ctx = numberEditorContext(ws_, NumberEditorKind::NumberSet);
     toggleBar(edited, ctx, ChartBar{{7, 0, 0}});
+    EXPECT_EQ(edited.numberSets[0].min, 6);  // a new set: both limits at the balls drawn
+    edited.numberSets[0].min = 1;
     edited.bankers[3] = 1;  // not the editor's part: left alone
     EXPECT_TRUE(applyNumberFilterEdit(ws_, NumberEditorKind::NumberSet, edited));
     ASSERT_EQ(ws_.filterSet().numberSets.size(), 1u);
@@ -53,6 +56,7 @@ TEST_F(NumberFilterEditsTest, OkWritesTheEditedPartAndEmptiesTheLines) {
     EXPECT_EQ(ws_.lineCount(), 0);
     EXPECT_EQ(ws_.reductionState(), 0);
     EXPECT_TRUE(ws_.filterSet().lines.empty());
+    EXPECT_EQ(ws_.currentLineSetTitle(), "");  // no "0 Lines: My 148 lines"
 
     // The bonus editor keeps the lines; no choice means every bonus number.
     s.lineCount = 1;
@@ -85,6 +89,14 @@ TEST_F(NumberFilterEditsTest, HotSetsFromTheClipboardOrTheHistory) {
     prompt_.queueChoice(-1);
     EXPECT_EQ(loadHotNumberSets(ws_, *commands_, std::nullopt), HotSetsOutcome::Cancelled);
     EXPECT_EQ(ws_.filterSet().numberSets.size(), 3u);
+    // Replace asks to save the changed set with Yes/No/Cancel; Cancel ends the
+    // command with nothing changed.
+    prompt_.queueChoice(0);
+    prompt_.queue(Answer::Cancel);
+    EXPECT_EQ(loadHotNumberSets(ws_, *commands_, std::nullopt), HotSetsOutcome::Cancelled);
+    EXPECT_EQ(prompt_.log.back().kind, "yesnocancel");
+    EXPECT_EQ(ws_.filterSet().numberSets.size(), 3u);
+    EXPECT_TRUE(ws_.filterSetModified());
 
     // Another lottery's text: the "Wrong Lottery" dialog, nothing changes.
     EXPECT_EQ(loadHotNumberSets(ws_, *commands_, std::string("HotNumSets:uk59;2,1,4")),

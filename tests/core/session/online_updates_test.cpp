@@ -264,6 +264,85 @@ TEST(OnlineUpdates, NewsAndSpecialMessages) {
     EXPECT_EQ(automatic.lines, std::vector<std::string>{"New draws"});
 }
 
+// The server's text is shown without its escape sequences and control
+// characters: a news item cannot retitle or clear the user's terminal.
+TEST(OnlineUpdates, TheServersTextArrivesWithoutControlCharacters) {
+    Fixture f;
+    f.http.serve(kUpdates, updateFile("ev\x1b]0;owned\x07il\x1b[2J\r\n"));
+    const NewLotteriesResult r = downloadNewLotteries(f.fs, f.prompt, f.online);
+    ASSERT_EQ(r.problems.size(), 3u);  // uk649 and de649 are missing on the server too
+    EXPECT_EQ(r.problems[0], "evil: refused: not a lottery file name");
+    f.http.serve(kServer + "/news/kelmessages.txt",
+                 "<all>\n\x1b[2J\x1b[HHello\x07\tthere\x1b]2;title\x1b\\\n<end>\n"
+                 "<special>\nNew\x1b"
+                 "cdraws\x7f\n<end>\n");
+    EXPECT_EQ(fetchMessages(f.online, NewsMode::Manual).lines,
+              std::vector<std::string>{"Hello\tthere"});
+    EXPECT_EQ(fetchMessages(f.online, NewsMode::Automatic).lines,
+              std::vector<std::string>{"Newdraws"});
+}
+
+// One deadline for a whole run of downloads: the request under way when it
+// comes is cut short, what completed before stays, the rest is not asked for
+// and is one problem. The clock is the test's: each request takes 4 s.
+TEST(OnlineUpdates, TheTimeLimitEndsTheWholeRunOfDownloads) {
+    struct SlowServer : HttpClient {
+        FakeHttpClient served;
+        std::chrono::steady_clock::time_point now{};
+        std::vector<int> limits;  // totalMilliseconds of each request
+        HttpResponse get(const HttpRequest& request, const std::atomic<bool>* stop) override {
+            limits.push_back(request.totalMilliseconds);
+            if (request.totalMilliseconds < 4000) {
+                now += std::chrono::milliseconds(request.totalMilliseconds);
+                HttpResponse late;
+                late.failure = HttpFailure::Timeout;
+                return late;
+            }
+            now += std::chrono::seconds(4);
+            return served.get(request, stop);
+        }
+    } server;
+    MemoryFileSystem fs;
+    ScriptedPrompt prompt;
+    OnlineService online(server, kServer);
+    online.setClock([&server] { return server.now; });
+    const LotteryDefinition uk = makeLottery("uk649", "UK Lotto");
+    server.served.serve(kUpdates, updateFile("fr649\r\n"));
+    server.served.serve(kServer + "/lottery/uk649.kel", lotteryBytes(uk));
+    server.served.serve(kServer + "/lottery/de649.kel",
+                        lotteryBytes(makeLottery("de649", "Germany Lotto")));
+    server.served.serve(kServer + "/history/uk649.hst", historyBytes(uk, makeDraws(uk, 3)));
+
+    online.setTimeLimit(10);
+    // The update file (0-4 s), uk649.kel (4-8 s), de649.kel cut at 10 s.
+    const NewLotteriesResult r = downloadNewLotteries(fs, prompt, online);
+    EXPECT_EQ(r.addedFiles, std::vector<std::string>{"uk649.kel"});
+    EXPECT_TRUE(fs.exists("uk649.kel"));
+    EXPECT_EQ(r.problems,
+              (std::vector<std::string>{
+                  "de649.kel: the time limit of the update (10 s) ran out",
+                  "fr649.kel: not downloaded: the time limit of the update (10 s) ran out"}));
+    EXPECT_EQ(server.limits, (std::vector<int>{10000, 6000, 2000}));
+    EXPECT_TRUE(online.outOfTime());
+
+    // Later steps of the same run ask for nothing more.
+    DrawList draws = makeDraws(uk, 1);
+    const HistoryDownloadResult h = downloadHistory(fs, prompt, online, uk, kDayFirst, draws);
+    EXPECT_EQ(h.problems,
+              std::vector<std::string>{
+                  "uk649.hst: not downloaded: the time limit of the update (10 s) ran out"});
+    EXPECT_EQ(fetchMessages(online, NewsMode::Automatic).problems.size(), 1u);
+    EXPECT_EQ(server.limits.size(), 3u);
+
+    // A new limit for a new run.
+    online.setTimeLimit(30);
+    EXPECT_EQ(downloadHistory(fs, prompt, online, uk, kDayFirst, draws).added, 2);
+    online.setTimeLimit(0);
+    EXPECT_FALSE(online.outOfTime());
+    EXPECT_EQ(online.get(HttpRequest{kUpdates}).status, 200);
+    EXPECT_EQ(server.limits.back(), HttpRequest{}.totalMilliseconds);
+}
+
 // makeLotteryCurrent fetches the new draws before the statistics are computed.
 class ServerDraws : public NewDrawsSource {
 public:

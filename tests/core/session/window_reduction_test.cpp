@@ -88,7 +88,9 @@ TEST_F(WindowReductionTest, StandardReductionKeepsTheFullListForRestore) {
     EXPECT_FALSE(r.guaranteeChoiceAvailable());
     EXPECT_FALSE(r.canReduce());  // reduced: Restore first
 
+    testing::state(ws_).currentLineSetTitle = "Reduced picks";  // saved after the reduction
     ASSERT_TRUE(r.restore());
+    EXPECT_EQ(ws_.currentLineSetTitle(), "");  // the full list is not that set
     EXPECT_EQ(current(), lines);
     EXPECT_TRUE(ws_.secondSet().lines.empty());
     EXPECT_EQ(ws_.lineCount(), 400);

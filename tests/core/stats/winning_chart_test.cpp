@@ -110,6 +110,15 @@ TEST(WinningChart, ClassesLegendAndZoomRule) {
     EXPECT_EQ(legendText(RecencyClass::Recent, {3, 6, 13}), "Last 2 to 3 draws.");
     EXPECT_EQ(legendText(RecencyClass::Middle, t), "Last 3 to 5 draws.");
     EXPECT_EQ(legendText(RecencyClass::LongAgo, t), "Over 11 draws ago.");
+    // The legend shows each class by its front colour: no two classes share one.
+    const RecencyClass classes[] = {RecencyClass::LastDraw, RecencyClass::Recent,
+                                    RecencyClass::Middle,   RecencyClass::Older,
+                                    RecencyClass::LongAgo,  RecencyClass::NotDrawn};
+    for (const RecencyClass a : classes)
+        for (const RecencyClass b : classes)
+            if (a != b) {
+                EXPECT_NE(classColours(a)[0], classColours(b)[0]);
+            }
 
     // A range of one draw: the drawn numbers are last-draw bars, every other
     // number of this history was never drawn; counts 0 and 1 leave zoom off.
