@@ -240,6 +240,9 @@ bool turanTriple(Mask x, int n) {
     return false;
 }
 
+// The annealing temperature of the Turán-type family (see DesignBudget).
+constexpr double kTuranTemperature = 0.3;
+
 // Searches a part on from its design so far (a greedy one when none).
 void searchPart(Part& part, std::int64_t steps, Clock::time_point deadline, std::uint64_t seed,
                 SearchShared& whole) {
@@ -254,6 +257,7 @@ void searchPart(Part& part, std::int64_t steps, Clock::time_point deadline, std:
         const int n = part.n;
         needed = [n](Mask x) { return turanTriple(x, n); };
         shape.drawn = 3;
+        budget.temperature = kTuranTemperature;
     }
     if (shape.drawn == shape.correct && !needed)
         budget.target = schonheimBound(shape.points, shape.block, shape.correct);

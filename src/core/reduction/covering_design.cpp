@@ -20,12 +20,6 @@ inline Mask nextSameSize(Mask m) {
     return (((r ^ m) >> 2) / c) | r;
 }
 
-// The temperature, in p-sets left uncovered: a move that uncovers one more
-// p-set than it covers is taken with probability e^(-1/T), about 3.6 %. Kept
-// constant: on these designs a cooling schedule froze the search early (0.05
-// left a 76-block C(17,5,3) stuck 31 triples short; 68 blocks exist) and warmer
-// ones wander; 0.2 to 0.35 did best on C(17,5,3) and L(27,6,4,3).
-constexpr double kTemperature = 0.3;
 // Moves tried per step (the best is taken).
 constexpr int kCandidates = 3;
 
@@ -281,7 +275,7 @@ DesignOutcome Annealer::run(const std::vector<Mask>& start, const DesignBudget& 
             if ((steps & 65535) == 0 && budget.tick)
                 budget.tick(static_cast<std::int64_t>(out.blocks.size()));
         }
-        step(kTemperature);
+        step(budget.temperature);
         ++steps;
     }
     return out;

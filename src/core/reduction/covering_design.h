@@ -31,6 +31,13 @@ struct DesignBudget {
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
     const std::atomic<bool>* running = nullptr;  // cleared: stop
     std::int64_t target = 0;                     // a design this small ends the search
+    // In p-sets left uncovered: a move that uncovers one more p-set than it
+    // covers is taken with probability e^(-1/T). Kept constant: a cooling
+    // schedule froze the search early (down to 0.05 it left a 76-block
+    // C(17,5,3) stuck 31 triples short; 68 blocks exist), 0.45 wanders. On
+    // C(25,5,3) 0.2 did best (276 blocks in a minute, 0.3: 290); on the
+    // Turán-type family of 27 points 0.3 (101, 0.2: 105).
+    double temperature = 0.2;
     // Called every few thousand moves with the smallest size so far.
     std::function<void(std::int64_t)> tick;
 };
