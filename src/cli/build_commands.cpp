@@ -72,8 +72,11 @@ LoadedFilters loadFilters(Session& session, Workspace& ws, const FilterSource& f
     if (!f.text.empty()) {
         path = session.inputPath(f.text);
         const std::string text = session.readFile(path);
-        section = parseClipboardText(text, catalogue, ws.lottery().bonusSetSize);
-        if (!section) throw UserError(path + ": not a valid filter set for this lottery");
+        std::string problem;
+        section = parseClipboardText(text, catalogue, ws.lottery().bonusSetSize, &problem);
+        if (!section)
+            throw UserError(path + ": not a valid filter set for this lottery" +
+                            (problem.empty() ? std::string() : ": " + problem));
     } else {
         if (f.file.empty())
             throw UserError("give --filters FILE --set TITLE or --filter-text FILE");
@@ -84,12 +87,14 @@ LoadedFilters loadFilters(Session& session, Workspace& ws, const FilterSource& f
         if (!readFilterFile(session.fs(), path, lines, &error))
             throw UserError(path + ": " +
                             (error.errorText.empty() ? "cannot be read" : error.errorText));
+        std::string problem;
         if (!readFilterSection(lines, utf8ToLatin1(f.title), catalogue, ws.lottery().bonusSetSize,
-                               section))
+                               section, &problem))
             throw UserError(path + ": no filter set \"" + f.title + "\"");
         if (!section)
             throw UserError(path + ": filter set \"" + f.title +
-                            "\" is not valid for the current lottery");
+                            "\" is not valid for the current lottery" +
+                            (problem.empty() ? std::string() : ": " + problem));
     }
     applyLoadedLines(loaded.choice, *section, catalogue, session.prompt());
     return loaded;

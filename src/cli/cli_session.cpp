@@ -103,7 +103,9 @@ Workspace& Session::openLottery(Workspace& ws, const std::string& stem, Draws dr
     const size_t mark = prompt_.texts().size();
     bool shorter = false;
     prompt_.setQuiet(true);
-    const ReadLotteryResult read = openLotteryForReading(ws, name, draws == Draws::Load, &shorter);
+    // A command that will write keeps a damaged history's copy before it can.
+    const ReadLotteryResult read =
+        openLotteryForReading(ws, name, draws == Draws::Load, &shorter, lock_.held());
     prompt_.setQuiet(false);
     switch (read) {
         case ReadLotteryResult::Ok:
@@ -111,6 +113,13 @@ Workspace& Session::openLottery(Workspace& ws, const std::string& stem, Draws dr
         case ReadLotteryResult::CannotOpen:
             throw UserError(pathOf(name) + ": cannot be read");
         case ReadLotteryResult::Invalid:
+            if (std::string bytes; !shorter && readWholeFile(*fs_, name, bytes)) {
+                const auto record = parseLotteryRecord(bytes);
+                if (record && checkLotteryRecord(*record, name) == LotteryRecordFault::OtherStem)
+                    throw UserError(pathOf(name) + ": " +
+                                    lotteryRecordFaultText(LotteryRecordFault::OtherStem, *record) +
+                                    " (a copy or a renamed file); rename it or remove it");
+            }
             throw UserError(pathOf(name) +
                             (shorter ? ": not a lottery file (shorter than a lottery record)"
                                      : ": the lottery record is corrupt or not supported"));
@@ -163,6 +172,7 @@ std::string Session::readFile(const std::string& path) {
         throw UserError(
             path + ": " +
             (error.errorText.empty() ? std::string("cannot be read") : error.errorText));
+    if (startsWithUtf8Bom(bytes)) bytes.erase(0, kUtf8Bom.size());
     return bytes;
 }
 

@@ -80,8 +80,8 @@ public:
     // file of the data folder (line set files such as Kellines.649 live there).
     // UserError naming the file when neither exists.
     std::string inputPath(const std::string& file);
-    // The bytes of a file to read (a full path). UserError "PATH: problem" when it
-    // cannot be read.
+    // The bytes of a text file to read (a full path), without a UTF-8 byte order
+    // mark at its start. UserError "PATH: problem" when it cannot be read.
     std::string readFile(const std::string& path);
     // Appends the lines of line set `title` (typed, UTF-8) of the line set file at
     // `path` to `out`, read for the open lottery. UserError naming the file when it

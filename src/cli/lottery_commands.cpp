@@ -95,8 +95,8 @@ void runLotteries(const CommonOptions& options) {
         DrawList draws;
         LoadHistoryOptions load;
         load.ignorePlayDays = true;
-        load.reportCorruption = false;
         load.createMissing = false;
+        load.keepDamagedCopy = false;
         loadHistory(session.fs(), session.prompt(), r, session.dateOrder(), load, draws);
         std::string newest;
         if (!draws.empty()) {
@@ -175,6 +175,10 @@ void runNew(const CommonOptions& options, const NewLotteryOptions& o) {
     if (leftover.failed) throw UserError(CliPrompt::oneLine(leftover.message));
     if (!leftover.message.empty())
         std::cerr << "sorvanta-cli: " << CliPrompt::oneLine(leftover.message) << "\n";
+    if (const LotteryRecordFault fault = checkLotteryRecord(record, lotteryFileName(record));
+        fault != LotteryRecordFault::None)
+        throw UserError(session.pathOf(lotteryFileName(record)) + ": " +
+                        lotteryRecordFaultText(fault, record));
     FileError error;
     if (!writeWholeFile(session.fs(), lotteryFileName(record), serializeLotteryRecord(record),
                         &error))

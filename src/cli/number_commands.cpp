@@ -218,8 +218,18 @@ void runNumberSets(const CommonOptions& options, const NumberSetsOptions& o) {
     std::optional<std::string> text;
     if (!o.clipboard.empty()) text = session.readFile(session.inputPath(o.clipboard));
     std::vector<NumberSet> sets;
-    if (proposeHotNumberSets(ws, text, sets) == HotSetsOutcome::WrongLottery)
-        throw UserError("the hot number sets were made for another lottery");
+    // The error line below says what the desktop program's OK box says.
+    CliPrompt& prompt = session.prompt();
+    const size_t mark = prompt.texts().size();
+    prompt.setQuiet(true);
+    const HotSetsOutcome outcome = proposeHotNumberSets(ws, text, sets);
+    prompt.setQuiet(false);
+    if (outcome == HotSetsOutcome::WrongLottery)
+        throw UserError(session.inputPath(o.clipboard) +
+                        ": the hot number sets were made for another lottery");
+    const std::vector<std::string> remarks(prompt.texts().begin() + static_cast<long>(mark),
+                                           prompt.texts().end());
+    for (const std::string& remark : remarks) prompt.inform(remark);
     if (session.json()) {
         nlohmann::json list = nlohmann::json::array();
         for (const NumberSet& s : sets)

@@ -124,7 +124,12 @@ void runImportCsv(const CommonOptions& options, const ImportCsvOptions& o) {
             else
                 printDetected(plan);
         }
-        throw UserError(utf8(plan.problem) + " The history is unchanged.");
+        std::string message = utf8(plan.problem);
+        if (plan.fitFrom && plan.fitTo && !message.empty() && message.back() == '.') {
+            message.pop_back();
+            message += ": --from " + isoText(*plan.fitFrom) + " --to " + isoText(*plan.fitTo) + ".";
+        }
+        throw UserError(message + " The history is unchanged.");
     }
     if (!o.dryRun && !plan.layout.questions.empty())
         throw UserError(utf8(plan.layout.questions.front()) +
@@ -145,6 +150,7 @@ void runImportCsv(const CommonOptions& options, const ImportCsvOptions& o) {
     for (const ResultsRefusal& r : plan.refused)
         refused.push_back({{"line", r.line}, {"reason", utf8(r.reason)}, {"text", utf8(r.text)}});
     report["refused"] = refused;
+    if (plan.moreRefused > 0) report["moreRefused"] = plan.moreRefused;
     if (!plan.draws.empty()) {
         report["first"] = isoText(plan.first);
         report["last"] = isoText(plan.last);
@@ -177,9 +183,12 @@ void runImportCsv(const CommonOptions& options, const ImportCsvOptions& o) {
     for (size_t i = 0; i < shown; ++i)
         std::cout << request.path << ":" << plan.refused[i].line << ": "
                   << utf8(plan.refused[i].reason) << "\n";
-    if (plan.refused.size() > shown)
-        std::cout << "(" << plan.refused.size() - shown
-                  << " more refused rows; --json lists all)\n";
+    const int more = plan.refusedCount() - static_cast<int>(shown);
+    if (more > 0)
+        std::cout << "(" << more << " more refused rows"
+                  << (plan.moreRefused > 0 ? strprintf("; --json lists the first %d", kRefusalsKept)
+                                           : std::string("; --json lists all"))
+                  << ")\n";
 }
 
 void runExportCsv(const CommonOptions& options, const std::string& file) {

@@ -7,6 +7,7 @@
 
 #include "cli_runner.h"
 #include "core/base/binomial.h"
+#include "core/filters/filter_text.h"
 #include "core/history/history_file.h"
 #include "core/lottery/lottery_file.h"
 #include "support/test_paths.h"
@@ -200,7 +201,7 @@ TEST_F(BuildCommands, RefusalsChangeNothing) {
 // line ends (read as an empty set that passed every line).
 TEST_F(BuildCommands, FilterSetsABuildCannotRunAreRefusedAtRead) {
     std::string many = "\r\n[Many]6.1\r\n";
-    for (int i = 0; i < 65; ++i)
+    for (int i = 1; i <= 65; ++i)
         many += "Category 18, group " + std::to_string(i) + ",6,0,1,2,3\r\n";
     writeFile(tmp.path() / "many.f49", many + "\r\n");
     writeFile(tmp.path() / "cr.txt", "[Odd3]6.1\rCategory 0, group 3\r");
@@ -210,9 +211,18 @@ TEST_F(BuildCommands, FilterSetsABuildCannotRunAreRefusedAtRead) {
                                                 "--out", "m.649", "--title", "M"}}) {
         const CliRun run = cli(args);
         EXPECT_EQ(run.status, 1) << args[0] << run.err;
-        EXPECT_NE(run.err.find("is not valid for the current lottery"), std::string::npos)
+        EXPECT_NE(run.err.find("is not valid for the current lottery: " + numberSetLimitText(65)),
+                  std::string::npos)
             << run.err;
     }
+    // The clipboard form says the same.
+    std::string text = "[Many]6.1\n";
+    for (int i = 1; i <= 65; ++i)
+        text += "Category 18, group " + std::to_string(i) + ",6,0,1,2,3\n";
+    writeFile(tmp.path() / "many.txt", text);
+    const CliRun pasted = cli({"count", "--filter-text", "many.txt"});
+    EXPECT_EQ(pasted.status, 1);
+    EXPECT_NE(pasted.err.find(numberSetLimitText(65)), std::string::npos) << pasted.err;
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "m.649"));
     writeFile(tmp.path() / "odd.txt", "[Odd3]6.1\nCategory 0, group 3\n");
     const CliRun lf = cli({"count", "--filter-text", "odd.txt"});

@@ -113,7 +113,7 @@ TEST_F(Durability, AKilledWriterLeavesEveryFileOldOrNew) {
         for (int m = 1; m <= 12; ++m)
             for (int d = 1; d <= 28; ++d) {
                 char line[64];
-                std::snprintf(line, sizeof line, "%02d/%02d/%d %d 12 23 34 45 %d 9\r\n", d, m, y,
+                std::snprintf(line, sizeof line, "%02d/%02d/%d %d 12 23 34 45 %d 10\r\n", d, m, y,
                               1 + d % 9, 46 + m % 4);
                 older += line;
             }

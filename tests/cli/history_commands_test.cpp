@@ -74,6 +74,75 @@ TEST_F(HistoryCommands, AnInvalidLineCancelsTheImportAndChangesNothing) {
     EXPECT_EQ(missing.status, 1);
 }
 
+TEST_F(HistoryCommands, LinesThatAreNoDrawsRefuseTheImport) {
+    ASSERT_EQ(cli({"lotteries"}).status, 0);
+    const std::string before = fileBytes(data() / "demo649.hst");
+    struct Case {
+        const char* line;
+        const char* reason;
+    } cases[] = {
+        {"00/01/2024 1 2 3 4 5 6 7", "invalid date"},
+        {"0/01/2024 1 2 3 4 5 6 7", "invalid date"},
+        {"00/00/2024 1 2 3 4 5 6 7", "invalid date"},
+        {"31/02/2024 1 2 3 4 5 6 7", "invalid date"},
+        {"03/01/2024 1 2 3 4 5 6 6", "invalid numbers"},  // the bonus is a main number
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        writeFile(tmp.path() / "one.txt", std::string(c.line) + "\r\n");
+        const CliRun run = cli({"-l", "demo649", "history", "import", "one.txt"});
+        EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_NE(run.err.find(std::string("one.txt:1: ") + c.reason), std::string::npos)
+            << run.err;
+        EXPECT_TRUE(sameBytes(fileBytes(data() / "demo649.hst"), before));
+    }
+    // The same draw from a results file: refused for the same reason.
+    writeFile(tmp.path() / "one.csv", "Date,N1,N2,N3,N4,N5,N6,Bonus\n03/01/2024,1,2,3,4,5,6,6\n");
+    const CliRun csv = cli({"-l", "demo649", "history", "import-csv", "one.csv"});
+    EXPECT_EQ(csv.status, 1);
+    EXPECT_NE(csv.err.find("bonus number 6 is also a main number"), std::string::npos) << csv.err;
+    EXPECT_TRUE(sameBytes(fileBytes(data() / "demo649.hst"), before));
+}
+
+// The newest record's date overwritten: every other draw still loads, readers
+// say so in one line, and a command that writes keeps the file's copy first
+// and names it in its one line.
+TEST_F(HistoryCommands, ADamagedRecordLeavesOutThatDrawAlone) {
+    ASSERT_EQ(cli({"lotteries"}).status, 0);
+    std::string bytes = fileBytes(data() / "demo649.hst");
+    bytes[0] = 'x';
+    writeFile(data() / "demo649.hst", bytes);
+    const std::string hst = (data() / "demo649.hst").string();
+
+    const CliRun list = cli({"lotteries", "--json"});
+    ASSERT_EQ(list.status, 0) << list.err;
+    for (const auto& l : nlohmann::json::parse(list.out))
+        if (l["stem"] == "demo649") {
+            EXPECT_EQ(l["draws"], 312);
+        }
+    EXPECT_NE(list.err.find("sorvanta-cli: The history file " + hst +
+                            " is corrupt: 1 damaged record was left out, and the 312 draws that "
+                            "could be read are in use. The file is unchanged."),
+              std::string::npos)
+        << list.err;
+    EXPECT_FALSE(std::filesystem::exists(data() / "demo649.hst.damaged"));
+
+    writeFile(tmp.path() / "one.txt", "05/01/2025 01 02 03 04 05 06 07\r\n");
+    const CliRun imp = cli({"-l", "demo649", "history", "import", "one.txt"});
+    ASSERT_EQ(imp.status, 0) << imp.err;
+    EXPECT_EQ(std::count(imp.err.begin(), imp.err.end(), '\n'), 1) << imp.err;
+    EXPECT_NE(imp.err.find(hst + " is corrupt: 1 damaged record was left out"), std::string::npos)
+        << imp.err;
+    EXPECT_NE(imp.err.find("kept as " + hst + ".damaged."), std::string::npos) << imp.err;
+    EXPECT_TRUE(sameBytes(fileBytes(data() / "demo649.hst.damaged"), bytes));
+    const CliRun after = cli({"lotteries", "--json"});
+    for (const auto& l : nlohmann::json::parse(after.out))
+        if (l["stem"] == "demo649") {
+            EXPECT_EQ(l["draws"], 313);
+        }
+    EXPECT_TRUE(after.err.empty()) << after.err;
+}
+
 TEST_F(HistoryCommands, UnwritableExportFileIsAUserError) {
     ASSERT_EQ(cli({"lotteries"}).status, 0);
     const CliRun run = cli({"-l", "demo649", "history", "export", "no/such/folder/x.txt"});

@@ -154,8 +154,18 @@ TEST_F(LotteryCommands, InvalidLotteryFileIsReportedNotDeleted) {
     writeFile(data() / "short.kel", "not a lottery");
     const CliRun show = cli({"-l", "copy", "lottery", "show"});
     EXPECT_EQ(show.status, 1);
-    EXPECT_NE(show.err.find("copy.kel: the lottery record is corrupt"), std::string::npos)
+    EXPECT_NE(show.err.find("copy.kel: the record belongs to the lottery of uk659.hst"),
+              std::string::npos)
         << show.err;
+    // A name that extends another stem is the same case.
+    std::filesystem::copy_file(data() / "uk659.kel", data() / "uk659x.kel");
+    const CliRun longer = cli({"-l", "uk659x", "lottery", "show"});
+    EXPECT_EQ(longer.status, 1);
+    EXPECT_NE(longer.err.find("uk659x.kel: the record belongs to the lottery of uk659.hst"),
+              std::string::npos)
+        << longer.err;
+    EXPECT_TRUE(std::filesystem::exists(data() / "uk659x.kel"));
+    std::filesystem::remove(data() / "uk659x.kel");
     const CliRun shortRun = cli({"-l", "short", "lottery", "show"});
     EXPECT_EQ(shortRun.status, 1);
     EXPECT_NE(shortRun.err.find("short.kel: not a lottery file"), std::string::npos);

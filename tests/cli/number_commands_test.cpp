@@ -123,7 +123,12 @@ TEST_F(NumberCommands, WinningAndHotNumberSets) {
     writeFile(tmp.path() / "other.txt", "HotNumSets:uk659;2,1,4,5");
     const CliRun wrong = cli({"number-sets", "--hot", "--clipboard", "other.txt"});
     EXPECT_EQ(wrong.status, 1);
-    EXPECT_NE(wrong.err.find("another lottery"), std::string::npos);
+    EXPECT_NE(wrong.err.find("other.txt: the hot number sets were made for another lottery"),
+              std::string::npos)
+        << wrong.err;
+    // One line: the error alone, no echo of the desktop program's OK box.
+    EXPECT_EQ(std::count(wrong.err.begin(), wrong.err.end(), '\n'), 1) << wrong.err;
+    EXPECT_EQ(wrong.err.find("[OK]"), std::string::npos) << wrong.err;
     EXPECT_EQ(cli({"number-sets"}).status, 1);
 }
 

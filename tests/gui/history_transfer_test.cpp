@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <cstring>
 
 #include "core/base/numbered_strings.h"
@@ -39,6 +40,10 @@ struct TransferFixture {
             draws[i].prizes[prizeSlot(3, 0)] = {120000 + n, 25};
             draws[i].prizes[prizeSlot(5, 1)] = {2 + n, 98000};
             draws[i].prizes[kJackpotSlot] = {i == 1 ? 0 : 1, i == 1 ? 0 : 4000000 + n};
+            // A bonus ball of the main set is never one of the numbers.
+            while (std::find(draws[i].numbers, draws[i].numbers + 6, draws[i].bonus[0]) !=
+                   draws[i].numbers + 6)
+                draws[i].bonus[0] = static_cast<std::int16_t>(draws[i].bonus[0] % 49 + 1);
         }
         sorvanta::testing::writeLotteryFiles(data.fs(), lot, &draws);
         if (!p.startOn(data, "uk649")) return false;

@@ -2,10 +2,12 @@
 // test serves a tree; the program's start-up downloads, a lottery's new draws,
 // the news and special messages, offline use and faults.
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -14,6 +16,7 @@
 #include "core/session/command_rules.h"
 #include "core/session/current_lottery.h"
 #include "gui/online/gui_online.h"
+#include "gui/online/online_commands.h"
 #include "gui/ui/command_table.h"
 #include "gui/ui/qt_prompt.h"
 #include "gui/ui/qt_text.h"
@@ -224,6 +227,28 @@ private slots:
         }
     }
 
+    // The special messages come after every history download, also when it
+    // brought no new draws (they came only with new draws).
+    void specialMessagesFollowADownloadWithoutNewDraws() {
+        DataFolder data;
+        const LotteryDefinition uk = data.add("uk649", "UK Lotto", 49, 6, 0, 4);
+        TestServer server;
+        server.set(QStringLiteral("/kelupdates/kelupdates.txt"), updateFile("uk649\r\n"));
+        server.set(QStringLiteral("/history/uk649.hst"),
+                   serializeHistory(uk, 1, sorvanta::testing::makeDraws(uk, 4)));
+        server.set(QStringLiteral("/news/kelmessages.txt"), kNews);
+        Program p;
+        p.settings.writeText("Settings", "UpdateServer", server.address());
+        DialogScript script;
+        script.steps = {{QStringLiteral("webMessagesDialog"), QStringLiteral("closeButton")}};
+        script.run();
+        QVERIFY(p.startOn(data, "uk649"));
+        QCOMPARE(p.ws().drawCount(), 4);
+        QCOMPARE(script.seen.size(), 1);
+        QVERIFY2(script.seen[0].endsWith(QStringLiteral("Fresh draws are in")),
+                 qPrintable(script.seen[0]));
+    }
+
     // The problems quote the server's own names: the message box shows them as
     // they are, never as rich text.
     void theServersNamesAreNeverRichText() {
@@ -268,15 +293,57 @@ private slots:
         QCOMPARE(opened, QStringLiteral("http://www.example.org/site"));
     }
 
+    // Without a server nothing is fetched; News and Web Site say that no
+    // server is set and where to set one (they did nothing at all).
     void withoutAServerNothingIsAskedOrFetched() {
         DataFolder data;
         data.add("uk649", "UK Lotto", 49, 6, 0, 4);
         TestServer server;
         Program p;
         QVERIFY(p.startOn(data, "uk649"));
-        p.frame().runCommand(cmd::kNews);
-        QVERIFY(server.requests.isEmpty());
         QVERIFY(p.prompt.log.empty());
+        for (int command : {cmd::kNews, cmd::kWebSite}) {
+            p.frame().runCommand(command);
+            QCOMPARE(p.prompt.log.size(), size_t{1});
+            QCOMPARE(p.prompt.log.back().text, std::string(GuiOnline::kNoServerText));
+            p.prompt.log.clear();
+        }
+        QVERIFY(server.requests.isEmpty());
+    }
+
+    // "Check for updates now" tries the typed address and says what the server
+    // offers; OK says what was set (saving gave no sign before).
+    void theUpdateServerDialogChecksAndSaysWhatWasSet() {
+        DataFolder data;
+        data.add("uk649", "UK Lotto", 49, 6, 0, 4);
+        TestServer server;
+        server.set(QStringLiteral("/kelupdates/kelupdates.txt"), updateFile("uk649\r\nde649\r\n"));
+        Program p;
+        QVERIFY(p.startOn(data, "uk649"));
+        bool shown = false;
+        onNextModal([&](QWidget* w) {
+            shown = true;
+            const auto closer = qScopeGuard([w] {
+                if (w->isVisible()) qobject_cast<QDialog*>(w)->reject();
+            });
+            QCOMPARE(w->objectName(), QStringLiteral("updateServerDialog"));
+            w->findChild<QLineEdit*>(QStringLiteral("serverAddress"))
+                ->setText(QString::fromStdString(server.address()));
+            w->findChild<QPushButton*>(QStringLiteral("checkNowButton"))->click();
+            QCOMPARE(p.prompt.log.size(), size_t{1});
+            QVERIFY2(p.prompt.log.back().text.find("it offers 2 lotteries, 1 of them not in the "
+                                                   "data folder yet") != std::string::npos,
+                     p.prompt.log.back().text.c_str());
+            QVERIFY(w->isVisible());
+            w->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+        });
+        p.frame().runCommand(cmd::kUpdateServer);
+        QVERIFY(shown);
+        QCOMPARE(p.prompt.log.size(), size_t{2});
+        QVERIFY(
+            p.prompt.log.back().text.starts_with("The update server is now " + server.address()));
+        QCOMPARE(p.settings.readText("Settings", "UpdateServer").value_or(""), server.address());
+        QVERIFY(!data.fs().exists("de649.kel"));  // a check writes nothing
     }
 
     void anUnreachableServerAsksOnceAndTheNewsAsksAgain() {

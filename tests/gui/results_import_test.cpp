@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -148,6 +149,50 @@ private slots:
         // Month first: 3 April is the newest of the three.
         QVERIFY(std::string(t.p.ws().drawList()[0].date).find("03") != std::string::npos);
         QVERIFY(std::string(t.p.ws().drawList()[0].date).find("04") != std::string::npos);
+    }
+
+    // A file of two eras: the message says which dates fit, and the button
+    // beside it sets the date range to them, after which the draws import.
+    void theDatesThatFitAreOffered() {
+        ResultsFixture t;
+        QVERIFY(t.start());
+        QByteArray eras = "date,n1,n2,n3,n4,n5,n6,bonus\n";
+        for (int day = 0; day < 100; ++day) {
+            const int a = day % 7 + 1, highest = (day < 60 ? 49 : 59) - day % 3;
+            eras += QStringLiteral("%1-%2-%3,%4,%5,%6,%7,%8,%9,%10\n")
+                        .arg(2000 + day / 336)
+                        .arg(day / 28 % 12 + 1, 2, 10, QLatin1Char('0'))
+                        .arg(day % 28 + 1, 2, 10, QLatin1Char('0'))
+                        .arg(a)
+                        .arg(a + 8)
+                        .arg(a + 16)
+                        .arg(a + 24)
+                        .arg(a + 32)
+                        .arg(highest)
+                        .arg(a + 4)
+                        .toLatin1();
+        }
+        t.write("eras.csv", eras);
+        onNextModal([](QWidget* w) {
+            auto* d = qobject_cast<CKelResultsImport*>(w);
+            QVERIFY(d);
+            auto* questions = child<QLabel>(d, "questions");
+            QVERIFY2(questions->text().contains(
+                         QStringLiteral("Import the draws from 2000-01-01 to 2000-03-04 alone.")),
+                     qPrintable(questions->text()));
+            QVERIFY(!child<QPushButton>(d, "okButton")->isEnabled());
+            auto* useFit = child<QPushButton>(d, "useFittingDates");
+            QVERIFY(!useFit->isHidden());
+            useFit->click();
+            QCOMPARE(child<QLineEdit>(d, "fromDate")->text(), QStringLiteral("2000-01-01"));
+            QCOMPARE(child<QLineEdit>(d, "toDate")->text(), QStringLiteral("2000-03-04"));
+            QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(d, "okButton")->isEnabled(), 30000);
+            QVERIFY(questions->isHidden());
+            QVERIFY(useFit->isHidden());
+            child<QPushButton>(d, "okButton")->click();
+        });
+        t.p.frame().runCommand(cmd::kImportResultsFile);
+        QCOMPARE(t.p.ws().drawCount(), 60);
     }
 };
 

@@ -10,6 +10,9 @@
 
 #include "core/base/numbered_strings.h"
 #include "core/base/profile_file.h"
+#include "core/history/history_file.h"
+#include "core/lottery/lottery_file.h"
+#include "core/session/current_lottery.h"
 #include "core/session/data_folder.h"
 #include "gui/history/draws_tool_bar.h"
 #include "gui/lottery/open_lottery_dialog.h"
@@ -247,6 +250,60 @@ private slots:
         QCOMPARE(p.frame().windowTitle(),
                  QStringLiteral("Sorvanta - UK Lotto <%1 %2 only>")
                      .arg(l.dayName(3, QLocale::ShortFormat), l.dayName(6, QLocale::ShortFormat)));
+    }
+
+    // A history whose newest record is damaged: the program opens with every
+    // other draw, its message box names the file, the count and the copy.
+    void aDamagedHistoryRecordIsLeftOutAndSaid() {
+        DataFolder data;
+        data.add("uk659", "UK Lotto", 59, 6, 1, 6);
+        const QString hst = data.path() + QStringLiteral("/uk659.hst");
+        QFile file(hst);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray original = file.readAll();
+        file.seek(0);
+        file.write("x");
+        file.close();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray damaged = file.readAll();
+        file.close();
+        Program p;
+        QVERIFY(p.startOn(data, "uk659"));
+        QCOMPARE(p.ws().drawCount(), 5);
+        const std::string path = hst.toStdString();
+        QVERIFY(p.prompt.saw(strprintf(kHistoryDamagedKept, path.c_str(), "1 damaged record was", 5,
+                                       (path + ".damaged").c_str())));
+        QFile copy(hst + QStringLiteral(".damaged"));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), damaged);
+        QVERIFY(damaged != original);
+    }
+
+    // The file argument names its lottery in any case; one that names no
+    // lottery is said, and a copied lottery file is kept.
+    void theArgumentIsMatchedInAnyCaseAndACopyIsKept() {
+        DataFolder data;
+        data.add("uk659", "UK Lotto", 59, 6, 1, 3);
+        data.add("ca649", "Canada Lotto", 49, 6, 1, 3);
+        {
+            Program p;
+            QVERIFY(p.startOn(data, "ca649", QStringLiteral("/somewhere/UK659.HST")));
+            QCOMPARE(p.frame().windowTitle(), QStringLiteral("Sorvanta - UK Lotto"));
+            QVERIFY(p.prompt.log.empty());
+        }
+        QVERIFY(QFile::copy(data.path() + QStringLiteral("/uk659.kel"),
+                            data.path() + QStringLiteral("/uk659x.kel")));
+        {
+            Program p;
+            // The copy is not used: the chooser opens, and is cancelled.
+            onNextModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+            QVERIFY(!p.startOn(data, "uk659x", QStringLiteral("/somewhere/xx649.hst")));
+            QVERIFY(
+                p.prompt.saw(strprintf(kNoLotteryOfArgument, "/somewhere/xx649.hst", "xx649.kel")));
+            const std::string copy = (data.path() + QStringLiteral("/uk659x.kel")).toStdString();
+            QVERIFY(p.prompt.saw(strprintf(kLotteryFileOfOtherStem, copy.c_str(), "uk659.hst")));
+            QVERIFY(QFile::exists(data.path() + QStringLiteral("/uk659x.kel")));
+        }
     }
 };
 

@@ -13,6 +13,9 @@
 #include <filesystem>
 #include <random>
 
+#include "core/base/numbered_strings.h"
+#include "core/base/text_codec.h"
+
 namespace sorvanta {
 namespace fs = std::filesystem;
 
@@ -224,29 +227,44 @@ bool LineReader::fill() {
 }
 
 bool LineReader::next(std::string& line) {
-    for (;;) {
-        size_t end = buf_.find_first_of("\r\n", pos_);
-        // A CR at the end of what was read may be the first half of a CR LF.
-        if (end != std::string::npos && buf_[end] == '\r' && end + 1 == buf_.size() && !eof_ &&
-            fill())
-            continue;
-        size_t avail = (end == std::string::npos ? buf_.size() : end) - pos_;
-        if (maxLength_ > 0 && avail > maxLength_) {
-            line.assign(buf_, pos_, maxLength_);
-            pos_ += maxLength_;
-            return true;
+    if (failed_) return false;
+    if (!started_) {
+        // The byte order mark is looked for once its three bytes are read.
+        started_ = true;
+        while (buf_.size() < kUtf8Bom.size() && fill()) {
         }
-        if (end != std::string::npos) {
+        if (failed_) return false;
+        if (startsWithUtf8Bom(buf_)) pos_ = kUtf8Bom.size();
+    }
+    // Bytes of this line already searched for its end (never searched twice).
+    size_t searched = 0;
+    for (;;) {
+        const size_t end = buf_.find_first_of("\r\n", pos_ + searched);
+        const size_t length = (end == std::string::npos ? buf_.size() : end) - pos_;
+        if (length > maxLength_) {
+            failed_ = true;
+            error_.errorText = strprintf(kLineTooLong, lineNumber_ + 1, maxLength_);
+            return false;
+        }
+        // A CR at the end of what was read may be the first half of a CR LF.
+        const bool crAtEnd =
+            end != std::string::npos && buf_[end] == '\r' && end + 1 == buf_.size();
+        if (end != std::string::npos && !(crAtEnd && !eof_)) {
             // CR LF, LF or CR alone ends a line.
-            line.assign(buf_, pos_, end - pos_);
+            line.assign(buf_, pos_, length);
             pos_ = end + 1;
             if (buf_[end] == '\r' && pos_ < buf_.size() && buf_[pos_] == '\n') ++pos_;
+            ++lineNumber_;
             return true;
         }
+        searched = length;
         if (!fill()) {
+            if (failed_) return false;
+            if (end != std::string::npos) continue;  // the CR at the end of the file ends the line
             if (pos_ >= buf_.size()) return false;
             line.assign(buf_, pos_, std::string::npos);
             pos_ = buf_.size();
+            ++lineNumber_;
             return true;
         }
     }

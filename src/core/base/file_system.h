@@ -105,11 +105,22 @@ bool readWholeFile(FileSystem& fs, const std::string& name, std::string& out,
 bool writeWholeFile(FileSystem& fs, const std::string& name, std::string_view bytes,
                     FileError* error = nullptr);
 
-// Reads text lines from a ReadableFile; accepts CR LF, LF and CR alone. Lines longer than
-// `maxLength` are cut into pieces of that length, as a fixed buffer read would.
+// The longest text line LineReader reads by default: far more than any line of
+// the program's text files, little enough that a file without line ends is
+// refused before it fills the memory.
+inline constexpr size_t kMaxTextLineLength = size_t{1} << 20;
+
+// The error text of a refused line: its number and the limit.
+inline constexpr const char* kLineTooLong =
+    "line %d is longer than %zu characters (this is not a text file the program reads)";
+
+// Reads text lines from a ReadableFile; accepts CR LF, LF and CR alone, and skips a
+// UTF-8 byte order mark at the start. Reads each byte once and in linear time,
+// whatever the lines' lengths. A line longer than `maxLength` ends the reading as
+// a read error (kLineTooLong) as soon as that many bytes are read without a line end.
 class LineReader {
 public:
-    explicit LineReader(ReadableFile& file, size_t maxLength = 0)
+    explicit LineReader(ReadableFile& file, size_t maxLength = kMaxTextLineLength)
         : file_(file), maxLength_(maxLength) {}
     // False at end of file (or after a read error, see error()).
     bool next(std::string& line);
@@ -122,6 +133,8 @@ private:
     size_t maxLength_;
     std::string buf_;
     size_t pos_ = 0;
+    int lineNumber_ = 0;
+    bool started_ = false;
     bool eof_ = false;
     bool failed_ = false;
     FileError error_;

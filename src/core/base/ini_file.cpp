@@ -24,25 +24,40 @@ int hexDigit(char c) {
     return -1;
 }
 
-// Group and key names: QSettings writes "%XX" and "%UXXXX" for special characters.
+// The UTF-16 code unit of "%UXXXX" at `i`, or -1.
+long escapedUnit(std::string_view s, size_t i) {
+    if (i + 5 >= s.size() || s[i] != '%' || s[i + 1] != 'U') return -1;
+    long unit = 0;
+    for (size_t j = i + 2; j < i + 6; ++j) {
+        const int d = hexDigit(s[j]);
+        if (d < 0) return -1;
+        unit = unit * 16 + d;
+    }
+    return unit;
+}
+
+// Group and key names: QSettings writes "%XX" and "%UXXXX" (UTF-16 code units, a
+// character beyond U+FFFF as two) for special characters.
 std::string unescapeName(std::string_view s) {
     std::string out;
     for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 5 < s.size() && s[i + 1] == 'U') {
-            unsigned cp = 0;
-            bool ok = true;
-            for (size_t j = i + 2; j < i + 6; ++j) {
-                int d = hexDigit(s[j]);
-                if (d < 0) ok = false;
-                cp = cp * 16 + static_cast<unsigned>(d < 0 ? 0 : d);
-            }
-            if (ok) {
-                appendUtf8(out, cp);
+        if (const long unit = escapedUnit(s, i); unit >= 0) {
+            const long low = escapedUnit(s, i + 6);
+            if (unit >= 0xD800 && unit <= 0xDBFF && low >= 0xDC00 && low <= 0xDFFF) {
+                std::string units;
+                for (const long u : {unit, low}) {
+                    units += static_cast<char>(u >> 8);
+                    units += static_cast<char>(u & 0xFF);
+                }
+                out += utf16ToUtf8(units, true);
+                i += 11;
+            } else {
+                appendUtf8(out, static_cast<std::uint32_t>(unit));
                 i += 5;
-                continue;
             }
-        } else if (s[i] == '%' && i + 2 < s.size() && hexDigit(s[i + 1]) >= 0 &&
-                   hexDigit(s[i + 2]) >= 0) {
+            continue;
+        }
+        if (s[i] == '%' && i + 2 < s.size() && hexDigit(s[i + 1]) >= 0 && hexDigit(s[i + 2]) >= 0) {
             out += static_cast<char>(hexDigit(s[i + 1]) * 16 + hexDigit(s[i + 2]));
             i += 2;
             continue;
@@ -112,6 +127,7 @@ std::string unescapeIniValue(std::string_view raw) {
 }
 
 IniFile IniFile::parse(std::string_view text) {
+    text = withoutUtf8Bom(text);
     IniFile ini;
     std::string group = "General";
     size_t pos = 0;

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <vector>
 
+#include "core/base/text_codec.h"
+
 namespace sorvanta {
 namespace {
 
@@ -56,7 +58,7 @@ std::optional<std::string> readProfileValue(FileSystem& fs, const std::string& p
     std::string text;
     if (!readWholeFile(fs, path, text)) return std::nullopt;
     bool inSection = false;
-    for (const std::string& line : splitLines(text)) {
+    for (const std::string& line : splitLines(std::string(withoutUtf8Bom(text)))) {
         if (auto s = sectionOf(line)) {
             inSection = sameText(*s, section);
         } else if (inSection) {
@@ -70,7 +72,9 @@ bool writeProfileValue(FileSystem& fs, const std::string& path, std::string_view
                        std::string_view key, std::string_view value) {
     std::string text;
     readWholeFile(fs, path, text);
-    std::vector<std::string> lines = splitLines(text);
+    // Another program's file: a byte order mark it starts with is kept.
+    const bool bom = startsWithUtf8Bom(text);
+    std::vector<std::string> lines = splitLines(std::string(withoutUtf8Bom(text)));
     const std::string entry = std::string(key) + "=" + std::string(value);
 
     bool inSection = false;
@@ -105,7 +109,7 @@ bool writeProfileValue(FileSystem& fs, const std::string& path, std::string_view
             lines.push_back(entry);
         }
     }
-    std::string out;
+    std::string out(bom ? kUtf8Bom : std::string_view());
     for (const std::string& line : lines) out += line + "\r\n";
     fs.makeWritable(path);
     // A fresh profile has no folder for the file yet.

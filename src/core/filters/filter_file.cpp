@@ -100,7 +100,7 @@ void appendSection(std::vector<std::string>& lines, const std::string& sectionTe
 
 bool readFilterSection(const std::vector<std::string>& lines, const std::string& title,
                        const Catalogue& catalogue, int bonusSetSize,
-                       std::optional<FilterSection>& section) {
+                       std::optional<FilterSection>& section, std::string* problem) {
     section.reset();
     const auto at = findSection(lines, title);
     if (!at) return false;
@@ -111,7 +111,7 @@ bool readFilterSection(const std::vector<std::string>& lines, const std::string&
     if (title.size() > 50 || std::count(titles.begin(), titles.end(), title) > 1) return true;
     const auto context =
         header ? contextForHeader(*header, catalogue, bonusSetSize, false) : std::nullopt;
-    if (context) section = parseSectionBody(*header, sectionBody(lines, *at), *context);
+    if (context) section = parseSectionBody(*header, sectionBody(lines, *at), *context, problem);
     return true;
 }
 

@@ -35,10 +35,11 @@ std::vector<std::string> usableTitles(const std::vector<std::string>& lines, int
 std::optional<size_t> findSection(const std::vector<std::string>& lines, const std::string& title);
 // The first section titled `title`, parsed for a lottery with `catalogue` and
 // `bonusSetSize`: nullopt in `section` when its header or body does not fit the
-// lottery. False when the lines hold no such section.
+// lottery (`problem`, when given, says why where it can: too many number
+// sets). False when the lines hold no such section.
 bool readFilterSection(const std::vector<std::string>& lines, const std::string& title,
                        const Catalogue& catalogue, int bonusSetSize,
-                       std::optional<FilterSection>& section);
+                       std::optional<FilterSection>& section, std::string* problem = nullptr);
 // The lines after header `headerIndex` up to the first empty line.
 std::vector<std::string> sectionBody(const std::vector<std::string>& lines, size_t headerIndex);
 // The lines without the sections titled `title`: every line from such a header

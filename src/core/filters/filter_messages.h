@@ -49,6 +49,10 @@ inline constexpr const char* kEnterNewFileName = "Enter new file name:";
 inline constexpr const char* kFileNameInUse =
     "This file name is already in use.\nPlease choose a new name.";
 inline constexpr const char* kInvalidFileName = "Invalid file name.\nPlease enter a new name.";
+// A filter file of the data folder whose name a lottery cannot hold.
+inline constexpr const char* kFilterFileNameTooLong =
+    "The filter file name %s is too long: a lottery can use filter files of at most 12 "
+    "characters.\nRename the file to use it.";
 inline constexpr const char* kSaveFilterSetCaption = "Save Filter Set";
 inline constexpr const char* kNewFilterSet = "&New filter set";
 inline constexpr const char* kUpdateCurrentSet = "&Update current set";

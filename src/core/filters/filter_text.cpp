@@ -426,18 +426,26 @@ namespace {
 // A build tests every number set as one rule of its walk, and the walk holds at
 // most 64 rules: a set with more number sets than kMaxNumberSets is refused
 // when it is read.
-bool withinNumberSetLimit(const FilterSection& section) {
+bool withinNumberSetLimit(const FilterSection& section, std::string* problem) {
     const auto sets =
         std::count_if(section.lines.begin(), section.lines.end(),
                       [](const CategoryLine& l) { return l.category == cat::kNumberSets; });
-    return sets <= kMaxNumberSets;
+    if (sets <= kMaxNumberSets) return true;
+    if (problem) *problem = numberSetLimitText(static_cast<int>(sets));
+    return false;
 }
 
 }  // namespace
 
+std::string numberSetLimitText(int numberSets) {
+    return strprintf("it holds %d number sets; a filter set holds at most %d", numberSets,
+                     kMaxNumberSets);
+}
+
 std::optional<FilterSection> parseSectionBody(const SectionHeader& header,
                                               const std::vector<std::string>& body,
-                                              const FilterTextContext& context) {
+                                              const FilterTextContext& context,
+                                              std::string* problem) {
     FilterSection section;
     section.header = header;
     size_t i = 0;
@@ -451,12 +459,12 @@ std::optional<FilterSection> parseSectionBody(const SectionHeader& header,
         if (!line) return std::nullopt;
         section.lines.push_back(std::move(*line));
     }
-    if (!withinNumberSetLimit(section)) return std::nullopt;
+    if (!withinNumberSetLimit(section, problem)) return std::nullopt;
     return section;
 }
 
 std::optional<FilterSection> parseClipboardText(std::string_view text, const Catalogue& catalogue,
-                                                int bonusSetSize) {
+                                                int bonusSetSize, std::string* problem) {
     if (!catalogue.valid()) return std::nullopt;
     // Line ends of any system: CR LF, LF or CR alone.
     std::string all = trimmed(text);
@@ -493,7 +501,7 @@ std::optional<FilterSection> parseClipboardText(std::string_view text, const Cat
         if (!line) return std::nullopt;
         section.lines.push_back(std::move(*line));
     }
-    if (!withinNumberSetLimit(section)) return std::nullopt;
+    if (!withinNumberSetLimit(section, problem)) return std::nullopt;
     return section;
 }
 

@@ -107,15 +107,21 @@ std::optional<FilterTextContext> contextForHeader(const SectionHeader& header,
 
 // Parses the lines of a section after its header: an optional option line,
 // then category lines up to the first empty line. Nullopt when any line is not
-// valid.
+// valid, or when the set holds more than kMaxNumberSets number sets (then
+// `problem`, when given, says so: numberSetLimitText).
 std::optional<FilterSection> parseSectionBody(const SectionHeader& header,
                                               const std::vector<std::string>& body,
-                                              const FilterTextContext& context);
+                                              const FilterTextContext& context,
+                                              std::string* problem = nullptr);
 
 // Parses clipboard text: the title line, an optional option line and category
 // lines, blank lines ignored; the text is trimmed first. Nullopt when there is
-// no title line, the ball count is another lottery's, or any line is not valid.
+// no title line, the ball count is another lottery's, any line is not valid,
+// or there are too many number sets (`problem` as for parseSectionBody).
 std::optional<FilterSection> parseClipboardText(std::string_view text, const Catalogue& catalogue,
-                                                int bonusSetSize);
+                                                int bonusSetSize, std::string* problem = nullptr);
+
+// "it holds 65 number sets; a filter set holds at most 32".
+std::string numberSetLimitText(int numberSets);
 
 }  // namespace sorvanta

@@ -59,7 +59,7 @@ std::string formatDate(const CalendarDate& d, int dateOrder) {
 int dateKey(std::string_view dateText, int drawOfDay, int dateOrder) {
     CalendarDate d = parseDateText(dateText, dateOrder);
     if (d.year < 1960) return -1;
-    if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31 || d.year > 9999) return -1;
+    if (d.year > 9999 || d.day < 1 || d.day > daysInMonth(d.month, d.year)) return -1;
     return dayNumber(d) * 10 + drawOfDay;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/base/numbered_strings.h"
 #include "core/history/draw_date.h"
 #include "core/lottery/prize_categories.h"
 
@@ -99,6 +100,30 @@ bool validateDrawRecord(const DrawRecord& r, const LotteryDefinition& lot) {
     for (int s : kChecked)
         if (r.prizes[s].winners < 0 || r.prizes[s].winnings < 0) return false;
     return true;
+}
+
+RepeatedNumber findRepeatedNumber(std::span<const int> numbers, std::span<const int> bonus,
+                                  const LotteryDefinition& lottery) {
+    RepeatedNumber r;
+    for (size_t i = 1; i < numbers.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (numbers[i] == numbers[j])
+                return {true, false, false, static_cast<int>(i), numbers[i]};
+    for (size_t i = 0; i < bonus.size(); ++i) {
+        for (size_t j = 0; j < i; ++j)
+            if (bonus[i] == bonus[j]) return {true, true, false, static_cast<int>(i), bonus[i]};
+        if (lottery.separateBonusSet) continue;
+        for (int n : numbers)
+            if (bonus[i] == n) return {true, true, true, static_cast<int>(i), bonus[i]};
+    }
+    return r;
+}
+
+std::string repeatedNumberText(const RepeatedNumber& r) {
+    const char* what = r.inBonus ? "bonus" : "main";
+    return strprintf(
+        r.alsoMain ? "%s number %d is also a main number" : "%s number %d appears twice", what,
+        r.value);
 }
 
 bool isRollover(const DrawRecord& r, const LotteryDefinition& lot) {

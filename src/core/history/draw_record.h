@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,24 @@ DrawRecord parseDrawRecord(const char* bytes, bool full);
 
 // Validation of a record in its file form (date day first) against a lottery.
 bool validateDrawRecord(const DrawRecord& record, const LotteryDefinition& lottery);
+
+// The first number a draw holds twice, by the one rule of every draw the
+// program takes in (typed, imported from text or from a results file): a main
+// number equal to an earlier main number, a second bonus number equal to the
+// first, and, when the bonus balls come from the main set, a bonus number equal
+// to a main number. `index` is the later of the two (in `bonus` when `inBonus`).
+struct RepeatedNumber {
+    bool found = false;
+    bool inBonus = false;
+    bool alsoMain = false;  // a bonus number that is a main number too
+    int index = 0;
+    int value = 0;
+};
+RepeatedNumber findRepeatedNumber(std::span<const int> numbers, std::span<const int> bonus,
+                                  const LotteryDefinition& lottery);
+// What is wrong, for a refusal: "main number 5 appears twice", "bonus number 8
+// appears twice", "bonus number 8 is also a main number".
+std::string repeatedNumberText(const RepeatedNumber& repeated);
 
 // A draw is a rollover when the jackpot pair is 0/0 while a paid category of four
 // or more correct numbers has winners and winnings.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
-#include <unordered_set>
+#include <set>
 #include <utility>
 
 #include "core/base/file_error.h"
@@ -37,6 +37,17 @@ bool isPlayDay(const LotteryDefinition& lottery, const DrawRecord& record, int d
     return (mask >> weekdayOf(d)) & 1;
 }
 
+bool saveHistoryInUse(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
+                      int dateOrder, DrawList& draws) {
+    if (!saveHistory(fs, prompt, lottery, dateOrder, draws)) return false;
+    if (lottery.playDays() != 0)
+        draws.erase(
+            std::remove_if(draws.begin(), draws.end(),
+                           [&](const DrawRecord& d) { return !isPlayDay(lottery, d, dateOrder); }),
+            draws.end());
+    return true;
+}
+
 namespace {
 
 void toMemoryOrder(DrawRecord& r, int dateOrder) {
@@ -61,22 +72,25 @@ void sortNumbers(DrawRecord& r, const LotteryDefinition& lottery) {
     std::sort(r.numbers, r.numbers + balls);
 }
 
-// The number of leading records of a file that read whole: each valid (numbers
-// sorted first) and on a date, and draw of the day, of its own. A record that
-// repeats an earlier one's date could not be kept beside it.
-size_t goodRecordCount(std::vector<DrawRecord>& records, const LotteryDefinition& lottery) {
-    std::unordered_set<int> keys;
-    keys.reserve(records.size());
+// Which records of a file are sound: each valid (numbers sorted first). Two
+// records on one date (and draw of the day) are both sound: neither can be told
+// to be the wrong one, so both are kept for the user to choose.
+struct RecordCheck {
+    std::vector<bool> valid;
+    int damaged = 0;
+};
+RecordCheck checkRecords(std::vector<DrawRecord>& records, const LotteryDefinition& lottery) {
+    RecordCheck check;
+    check.valid.resize(records.size());
     for (size_t i = 0; i < records.size(); ++i) {
         sortNumbers(records[i], lottery);
-        if (!validateDrawRecord(records[i], lottery)) return i;
-        if (!keys.insert(dateKey(records[i].date, records[i].drawOfDay, kDayFirst)).second)
-            return i;
+        check.valid[i] = validateDrawRecord(records[i], lottery);
+        if (!check.valid[i]) ++check.damaged;
     }
-    return records.size();
+    return check;
 }
 
-// Draws in any order, newest first; of two on one key the earlier stays.
+// Draws in any order, newest first; draws on one key stay in their order.
 void orderNewestFirst(DrawList& draws, int dateOrder) {
     std::vector<std::pair<int, size_t>> keys;
     keys.reserve(draws.size());
@@ -86,12 +100,33 @@ void orderNewestFirst(DrawList& draws, int dateOrder) {
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     DrawList out;
     out.reserve(draws.size());
-    for (size_t i = 0; i < keys.size(); ++i) {
-        if (keys[i].first < 0) continue;
-        if (i > 0 && keys[i].first == keys[i - 1].first) continue;
-        out.push_back(draws[keys[i].second]);
-    }
+    for (const auto& [key, index] : keys)
+        if (key >= 0) out.push_back(draws[index]);
     draws.swap(out);
+}
+
+// The dates (as shown) that two or more of the draws, newest first, share.
+std::vector<std::string> sharedDates(const DrawList& draws, const LotteryDefinition& lottery,
+                                     int dateOrder) {
+    std::vector<std::string> dates;
+    for (size_t i = 1; i < draws.size(); ++i) {
+        const DrawRecord& a = draws[i - 1];
+        const DrawRecord& b = draws[i];
+        if (dateKey(a.date, a.drawOfDay, dateOrder) != dateKey(b.date, b.drawOfDay, dateOrder))
+            continue;
+        std::string shown = fieldText(b.date);
+        if (lottery.multipleDailyDraws) shown += strprintf("-%d", b.drawOfDay);
+        if (dates.empty() || dates.back() != shown) dates.push_back(shown);
+    }
+    return dates;
+}
+
+std::string joinDates(const std::vector<std::string>& dates) {
+    constexpr size_t kShown = 5;
+    std::string out;
+    for (size_t i = 0; i < dates.size() && i < kShown; ++i) out += (i ? ", " : "") + dates[i];
+    if (dates.size() > kShown) out += strprintf(" and %zu more", dates.size() - kShown);
+    return out;
 }
 
 // Reads every record of the file in the lottery's form; stops at a short record.
@@ -122,17 +157,10 @@ LoadHistoryResult loadHistory(FileSystem& fs, UserPrompt& prompt, const LotteryD
     }
     try {
         draws.reserve(records.size());
-        const size_t good = goodRecordCount(records, lottery);
+        const RecordCheck check = checkRecords(records, lottery);
         for (size_t i = 0; i < records.size(); ++i) {
             DrawRecord& r = records[i];
-            if (i >= good) {
-                // Selected Draws mode reads on past a damaged record, without it.
-                if (options.selected) continue;
-                result.corrupt = true;
-                if (options.reportCorruption)
-                    prompt.inform(numberedString(str::kHistoryCorrupt), MessageIcon::Warning);
-                break;
-            }
+            if (!check.valid[i]) continue;
             toMemoryOrder(r, dateOrder);
             if (!options.ignorePlayDays && !isPlayDay(lottery, r, dateOrder)) continue;
             if (options.selected) {
@@ -151,11 +179,40 @@ LoadHistoryResult loadHistory(FileSystem& fs, UserPrompt& prompt, const LotteryD
         }
         // One sort, whatever the file's order (oldest first took a walk per draw).
         orderNewestFirst(draws, dateOrder);
+        result.damaged = check.damaged;
+        result.corrupt = check.damaged > 0;
+        result.sharedDates = sharedDates(draws, lottery, dateOrder);
     } catch (const std::bad_alloc&) {
         result.outOfMemory = true;
         prompt.inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
+        return result;
     }
+    // Selected Draws mode reads the same file again: it was reported when loaded whole.
+    if (options.selected) return result;
+    const std::string shown = fs.displayPath(fieldText(lottery.historyFile));
+    if (result.corrupt) {
+        if (options.keepDamagedCopy && !fs.readOnly())
+            result.keptAs = keepDamagedHistoryCopy(fs, lottery);
+        if (options.reportCorruption) {
+            const std::string records = damagedRecordsText(result.damaged);
+            const int read = static_cast<int>(draws.size());
+            prompt.inform(result.keptAs.empty()
+                              ? strprintf(kHistoryDamaged, shown.c_str(), records.c_str(), read)
+                              : strprintf(kHistoryDamagedKept, shown.c_str(), records.c_str(), read,
+                                          fs.displayPath(result.keptAs).c_str()),
+                          MessageIcon::Warning);
+        }
+    }
+    if (!result.sharedDates.empty() && options.reportCorruption)
+        prompt.inform(
+            strprintf(kHistorySharedDates, shown.c_str(), joinDates(result.sharedDates).c_str()),
+            MessageIcon::Warning);
     return result;
+}
+
+std::string damagedRecordsText(int count) {
+    return count == 1 ? std::string("1 damaged record was")
+                      : strprintf("%d damaged records were", count);
 }
 
 std::string serializeHistory(const LotteryDefinition& lottery, int dateOrder,
@@ -172,16 +229,14 @@ std::string serializeHistory(const LotteryDefinition& lottery, int dateOrder,
 
 namespace {
 
-// Whether the history bytes read whole: every record complete and valid.
-bool readsWhole(const std::string& bytes, std::vector<DrawRecord> records,
-                const LotteryDefinition& lottery) {
-    if (bytes.size() % recordSize(lottery) != 0) return false;
-    return goodRecordCount(records, lottery) == records.size();
+// The damaged records of history bytes: incomplete (a short end) or invalid.
+int damagedRecordCount(const std::string& bytes, std::vector<DrawRecord> records,
+                       const LotteryDefinition& lottery) {
+    return checkRecords(records, lottery).damaged + (bytes.size() % recordSize(lottery) != 0);
 }
 
-// Copies the bytes of history file `name` to "<name>.damaged", or the first
-// free "<name>.damagedN" (one holding the same bytes is reused). The copy's
-// name; "" when it could not be made.
+// Copies `bytes`, the history file `name`, to "<name>.damaged", or the first
+// free "<name>.damagedN" (one holding the same bytes is reused).
 std::string keepCopyAside(FileSystem& fs, const std::string& name, const std::string& bytes) {
     for (int n = 1; n < 1000; ++n) {
         std::string backup = name + ".damaged" + (n == 1 ? std::string() : std::to_string(n));
@@ -197,6 +252,13 @@ std::string keepCopyAside(FileSystem& fs, const std::string& name, const std::st
 
 }  // namespace
 
+std::string keepDamagedHistoryCopy(FileSystem& fs, const LotteryDefinition& lottery) {
+    const std::string name = fieldText(lottery.historyFile);
+    std::string bytes;
+    if (!fs.exists(name) || !readWholeFile(fs, name, bytes)) return {};
+    return keepCopyAside(fs, name, bytes);
+}
+
 bool saveHistory(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
                  int dateOrder, const DrawList& draws) {
     const std::string name = fieldText(lottery.historyFile);
@@ -207,26 +269,34 @@ bool saveHistory(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lo
     const bool existed = fs.exists(name) && readWholeFile(fs, name, bytes);
     const std::vector<DrawRecord> stored =
         existed ? parseRecords(bytes, lottery) : std::vector<DrawRecord>{};
-    if (existed && !readsWhole(bytes, stored, lottery)) {
+    const int damaged = existed ? damagedRecordCount(bytes, stored, lottery) : 0;
+    if (damaged > 0) {
         const std::string backup = keepCopyAside(fs, name, bytes);
         if (backup.empty()) {
             prompt.inform(strprintf(kDamagedHistoryNotSaved, fs.displayPath(name).c_str()),
                           MessageIcon::Error);
             return false;
         }
-        prompt.inform(strprintf(kDamagedHistoryKept, fs.displayPath(name).c_str(),
-                                fs.displayPath(backup).c_str()),
-                      MessageIcon::Warning);
+        prompt.inform(
+            strprintf(kDamagedHistoryKept, fs.displayPath(name).c_str(),
+                      damagedRecordsText(damaged).c_str(), fs.displayPath(backup).c_str()),
+            MessageIcon::Warning);
     }
     DrawList all = draws;
     if (lottery.playDays() != 0) {
         // The list in memory shows only the play days; keep the file's other draws.
+        // A draw in memory on the date of a hidden one replaced it.
+        std::set<int> shown;
+        for (const DrawRecord& d : draws) shown.insert(dateKey(d.date, d.drawOfDay, dateOrder));
         std::vector<DrawRecord> kept = stored;
-        const size_t good = goodRecordCount(kept, lottery);
-        for (size_t i = 0; i < good; ++i) {
+        const RecordCheck check = checkRecords(kept, lottery);
+        for (size_t i = 0; i < kept.size(); ++i) {
+            if (!check.valid[i]) continue;
             DrawRecord r = kept[i];
             toMemoryOrder(r, dateOrder);
-            if (!isPlayDay(lottery, r, dateOrder)) all.push_back(r);
+            if (!isPlayDay(lottery, r, dateOrder) &&
+                !shown.count(dateKey(r.date, r.drawOfDay, dateOrder)))
+                all.push_back(r);
         }
         orderNewestFirst(all, dateOrder);
     }
@@ -246,8 +316,7 @@ LeftoverHistory settleLeftoverHistory(FileSystem& fs, const LotteryDefinition& l
     std::string bytes;
     if (!fs.exists(name) || !readWholeFile(fs, name, bytes) || bytes.empty()) return result;
     std::vector<DrawRecord> records = parseRecords(bytes, lottery);
-    if (bytes.size() % recordSize(lottery) == 0 &&
-        goodRecordCount(records, lottery) == records.size()) {
+    if (damagedRecordCount(bytes, records, lottery) == 0) {
         result.adopted = true;
         result.draws = static_cast<int>(records.size());
         result.message = strprintf(
@@ -288,8 +357,9 @@ std::vector<int> hiddenDrawKeys(FileSystem& fs, const LotteryDefinition& lottery
     std::vector<DrawRecord> records;
     bool existed = false;
     if (!readRecords(fs, lottery, records, &existed)) return keys;
-    const size_t good = goodRecordCount(records, lottery);
-    for (size_t i = 0; i < good; ++i) {
+    const RecordCheck check = checkRecords(records, lottery);
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (!check.valid[i]) continue;
         DrawRecord r = records[i];
         toMemoryOrder(r, dateOrder);
         if (!isPlayDay(lottery, r, dateOrder))

@@ -23,13 +23,21 @@ struct SelectedRange {
 
 struct LoadHistoryOptions {
     bool ignorePlayDays = false;            // D: keep every weekday
-    bool reportCorruption = true;           // R: show string 188 at a corrupt record
+    bool reportCorruption = true;           // R: say what was left out, and shared dates
     std::optional<SelectedRange> selected;  // S: only draws between two dates
     bool createMissing = true;              // create a missing history file empty
+    // A file with damaged records is copied aside at once (keepDamagedHistoryCopy),
+    // so the report can name the copy; never on a read-only file system.
+    bool keepDamagedCopy = true;
 };
 
 struct LoadHistoryResult {
-    bool corrupt = false;  // reading stopped at a corrupt record
+    bool corrupt = false;  // some records were damaged and left out
+    int damaged = 0;       // how many (a short record at the end is not counted)
+    std::string keptAs;    // the copy of the damaged file, when one was made
+    // The dates (as shown, with "-d" for multiple daily draws) that two or more
+    // records share: all of them are kept, so the user can remove the wrong one.
+    std::vector<std::string> sharedDates;
     bool created = false;  // the file did not exist and was created empty
     bool outOfMemory = false;
     // Selected Draws mode: the dates offered by the "Draws from" and "to" lists
@@ -41,19 +49,41 @@ struct LoadHistoryResult {
     std::vector<int> toKeys;
 };
 
-// Rebuilds `draws` from the lottery's history file. Outside selected mode each
-// record is validated; a corrupt one stops reading (string 188 when reporting),
-// keeping the draws before it. With playDays set and not ignored, draws of other
-// weekdays are skipped. A missing file is created empty (unless
-// options.createMissing is false).
+// Rebuilds `draws` from the lottery's history file. Every record is validated:
+// a damaged one is left out and every valid one is read. Outside selected mode,
+// when reporting, one message says how many were left out, naming the file and
+// the copy kept of it (kHistoryDamagedKept, or kHistoryDamaged when no copy was
+// made: the file is then unchanged), and one more names the dates that two
+// records share (kHistorySharedDates; both draws are kept, side by side). With
+// playDays set and not ignored, draws of other weekdays are skipped. A missing
+// file is created empty (unless options.createMissing is false).
 LoadHistoryResult loadHistory(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
                               int dateOrder, const LoadHistoryOptions& options, DrawList& draws);
 
+// The messages of a load that left damaged records out (file, damaged records,
+// draws read, and the copy).
+// The second %s is damagedRecordsText.
+inline constexpr const char* kHistoryDamagedKept =
+    "The history file %s is corrupt: %s left out, and the %d draws that could be read are in "
+    "use.\nThe file as it was has been kept as %s.";
+inline constexpr const char* kHistoryDamaged =
+    "The history file %s is corrupt: %s left out, and the %d draws that could be read are in "
+    "use.\nThe file is unchanged.";
+// "1 damaged record was", "3 damaged records were".
+std::string damagedRecordsText(int count);
+inline constexpr const char* kHistorySharedDates =
+    "The history file %s holds two draws on the same date (%s).\nBoth are in use: remove the "
+    "wrong one in History.";
+
+// Copies the history file of `lottery` as it is to "<file>.damaged" (or the
+// first free "<file>.damagedN"; one holding the same bytes is reused). The
+// copy's name; "" when it could not be made.
+std::string keepDamagedHistoryCopy(FileSystem& fs, const LotteryDefinition& lottery);
+
 // The messages of a save over a history file that did not load whole.
 inline constexpr const char* kDamagedHistoryKept =
-    "The history file %s was damaged: the draws after the damaged record could not be "
-    "read.\nThe file as it was has been kept as %s; the history is saved with the draws "
-    "that could be read.";
+    "The history file %s was damaged: %s left out.\nThe file as it was has been kept as %s; "
+    "the history is saved with the draws that could be read.";
 inline constexpr const char* kDamagedHistoryNotSaved =
     "The history file %s is damaged and a copy of it could not be made.\nThe history has "
     "not been saved, so that no draws of the file are lost.";
@@ -99,5 +129,12 @@ LeftoverHistory settleLeftoverHistory(FileSystem& fs, const LotteryDefinition& l
 
 // True when the draw's weekday is among the lottery's playDays (or playDays is 0).
 bool isPlayDay(const LotteryDefinition& lottery, const DrawRecord& record, int dateOrder);
+
+// Saves `draws` as saveHistory does, then leaves in `draws` only what a load of
+// the file keeps in memory: with playDays set, the draws of other weekdays go
+// (the file keeps them). The one path by which an edit or an import of draws
+// puts a new history in use. False when the save failed: `draws` is unchanged.
+bool saveHistoryInUse(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
+                      int dateOrder, DrawList& draws);
 
 }  // namespace sorvanta

@@ -79,19 +79,12 @@ bool HistoryMerge::commit() {
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     DrawList sorted;
     sorted.reserve(merged.size());
-    int previous = -1;
-    for (const auto& [key, i] : order) {
-        if (key < 0 || key == previous) continue;  // no date, or a date held already
-        sorted.push_back(merged[i]);
-        previous = key;
-    }
+    // Waiting draws never share a key with a kept one (settle saw to it); two
+    // kept draws on one date stay both, as the history held them.
+    for (const auto& [key, i] : order)
+        if (key >= 0) sorted.push_back(merged[i]);
     merged = std::move(sorted);
-    if (!saveHistory(fs_, prompt_, lot_, dateOrder_, merged)) return false;
-    if (lot_.playDays() != 0)
-        merged.erase(
-            std::remove_if(merged.begin(), merged.end(),
-                           [&](const DrawRecord& d) { return !isPlayDay(lot_, d, dateOrder_); }),
-            merged.end());
+    if (!saveHistoryInUse(fs_, prompt_, lot_, dateOrder_, merged)) return false;
     draws_ = std::move(merged);
     return true;
 }

@@ -58,10 +58,14 @@ bool tokenNumber(std::string_view token, long& value) {
            value <= INT32_MAX;
 }
 
-// The leading number of a line as atoi reads it (0 when there is none).
-long leadingNumber(const std::string& line) {
-    errno = 0;
-    return std::strtol(line.c_str(), nullptr, 10);
+// Whether a line starts with a number (after white space), as a draw's date
+// does; a header of words does not. "00/01/2024" starts with one: it is a draw
+// line with a date that does not exist, not a header.
+bool startsWithNumber(const std::string& line) {
+    size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i < line.size() && (line[i] == '+' || line[i] == '-')) ++i;
+    return i < line.size() && line[i] >= '0' && line[i] <= '9';
 }
 
 struct ParsedDate {
@@ -253,7 +257,6 @@ HistoryImportResult HistoryImport::run() {
         std::string line;
         while (reader.next(line)) {
             ++lineNo_;
-            if (lineNo_ == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);  // UTF-8 BOM
             // UTF-16 (a byte order mark, or zero bytes between the characters)
             // reads as no draws at all: refused rather than "imported".
             if (line.find('\0') != std::string::npos ||
@@ -311,7 +314,7 @@ HistoryImport::Step HistoryImport::refuse(const std::string& line, int stringId,
 
 HistoryImport::Step HistoryImport::readLine(const std::string& line) {
     // 1. Short lines and lines without a leading number (headers) pass silently.
-    if (line.size() < 10 || leadingNumber(line) == 0) return Step::Next;
+    if (line.size() < 10 || !startsWithNumber(line)) return Step::Next;
     const auto tokens = splitWhite(line);
     if (tokens.empty()) return Step::Next;
 
@@ -389,12 +392,14 @@ bool HistoryImport::readNumbers(const std::vector<std::string_view>& tokens, Dra
         detail = strprintf("it has %d of the %d numbers a draw needs", read, wanted_);
         return false;
     }
-    std::sort(draw.numbers, draw.numbers + lot_.ballsDrawn);
-    const auto twice = std::adjacent_find(draw.numbers, draw.numbers + lot_.ballsDrawn);
-    if (twice != draw.numbers + lot_.ballsDrawn) {
-        detail = strprintf("number %d is there twice", *twice);
+    const std::vector<int> numbers(draw.numbers, draw.numbers + lot_.ballsDrawn);
+    const std::vector<int> bonus(draw.bonus, draw.bonus + lot_.bonusBallsDrawn);
+    const RepeatedNumber twice = findRepeatedNumber(numbers, bonus, lot_);
+    if (twice.found) {
+        detail = repeatedNumberText(twice);
         return false;
     }
+    std::sort(draw.numbers, draw.numbers + lot_.ballsDrawn);
     return true;
 }
 

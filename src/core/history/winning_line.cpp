@@ -207,18 +207,12 @@ WinningLineCheck checkWinningLine(const WinningLineTexts& texts, const LotteryDe
             return fail(prompt, numberedString(str::kInvalidValue), Kind::Bonus, i);
         bonus[static_cast<size_t>(i)] = n;
     }
-    for (int i = 1; i < layout.numberFields; ++i)
-        for (int j = 0; j < i; ++j)
-            if (numbers[static_cast<size_t>(i)] == numbers[static_cast<size_t>(j)])
-                return fail(prompt, numberedString(str::kSameNumberTwice), Kind::Number, i);
-    for (int i = 0; i < layout.bonusFields; ++i) {
-        const int b = bonus[static_cast<size_t>(i)];
-        bool twice = i == 1 && b == bonus[0];
-        if (!lottery.separateBonusSet)
-            for (int j = 0; j < layout.numberFields; ++j)
-                twice = twice || b == numbers[static_cast<size_t>(j)];
-        if (twice) return fail(prompt, numberedString(str::kSameNumberTwice), Kind::Bonus, i);
-    }
+    const RepeatedNumber twice = findRepeatedNumber(
+        std::span<const int>(numbers.data(), static_cast<size_t>(layout.numberFields)),
+        std::span<const int>(bonus.data(), static_cast<size_t>(layout.bonusFields)), lottery);
+    if (twice.found)
+        return fail(prompt, numberedString(str::kSameNumberTwice),
+                    twice.inBonus ? Kind::Bonus : Kind::Number, twice.index);
     sortAscending(numbers, layout.numberFields);
 
     // 3. The money fields.

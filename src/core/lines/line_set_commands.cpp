@@ -308,7 +308,10 @@ public:
     bool add(std::string_view text) {
         ++number_;
         LineValues v;
-        if (!parseFormattedLine(text, lottery_, v) && !readLineText(text, lottery_, v)) {
+        // Text after a line's numbers (the win counts a check once wrote there) is
+        // left out; the line is written back without it.
+        if (!parseFormattedLine(text, lottery_, v) &&
+            !readLineText(text, lottery_, v, LineTail::Ignored)) {
             r_.corrupt = true;
             r_.corruptLine = number_;
             return false;

@@ -1,6 +1,7 @@
 #include "core/lines/line_set_file.h"
 
 #include "core/base/numbered_strings.h"
+#include "core/base/text_codec.h"
 
 namespace sorvanta {
 
@@ -17,6 +18,7 @@ std::optional<std::string> lineSetHeaderTitle(std::string_view line) {
 }
 
 std::vector<std::string> splitTextLines(std::string_view text) {
+    text = withoutUtf8Bom(text);
     std::vector<std::string> lines;
     size_t pos = 0;
     while (pos < text.size()) {

@@ -21,8 +21,8 @@ std::string lineSetFileNameFor(const LotteryDefinition& lottery);
 // when the line is not a header (it does not start with "[" or holds no "]").
 std::optional<std::string> lineSetHeaderTitle(std::string_view line);
 
-// The lines of a text file without their ends (CR LF or LF). A last line without
-// an end is included when it is not empty.
+// The lines of a text file without their ends (CR LF or LF), after a UTF-8 byte
+// order mark at its start. A last line without an end is included when it is not empty.
 std::vector<std::string> splitTextLines(std::string_view text);
 
 // The titles of every header, in file order.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/base/text_codec.h"
+
 namespace sorvanta {
 namespace {
 
@@ -142,6 +144,16 @@ bool TextLineScanner::fill() {
 }
 
 bool TextLineScanner::next(std::string_view& line) {
+    if (!started_) {
+        // A UTF-8 byte order mark at the start is skipped.
+        started_ = true;
+        while (end_ - begin_ < kUtf8Bom.size() && fill()) {
+        }
+        if (startsWithUtf8Bom(std::string_view(buf_.get() + begin_, end_ - begin_))) {
+            begin_ += kUtf8Bom.size();
+            consumed_ += kUtf8Bom.size();
+        }
+    }
     std::size_t searched = begin_;
     for (;;) {
         const void* nl = std::memchr(buf_.get() + searched, '\n', end_ - searched);

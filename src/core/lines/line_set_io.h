@@ -44,7 +44,8 @@ struct FileWorkProgress {
 
 // The text lines of a ReadableFile without their ends (CR LF or LF), read in
 // large buffers; a last line without an end is returned when it is not empty
-// (the rule of splitTextLines). A line may be of any length.
+// (the rule of splitTextLines), and a UTF-8 byte order mark at the start is
+// skipped. A line may be of any length.
 class TextLineScanner {
 public:
     explicit TextLineScanner(ReadableFile& file, std::size_t bufferBytes = std::size_t{1} << 20);
@@ -68,6 +69,7 @@ private:
     bool failed_ = false;
     FileError error_;
     std::uint64_t consumed_ = 0;
+    bool started_ = false;
     char tail_[3] = {};
     std::size_t tailSize_ = 0;
 };

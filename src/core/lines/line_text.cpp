@@ -37,7 +37,8 @@ bool readNumber(std::string_view s, size_t& pos, int lowest, int highest, int& v
 
 }  // namespace
 
-bool readLineText(std::string_view text, const LotteryDefinition& lottery, LineValues& out) {
+bool readLineText(std::string_view text, const LotteryDefinition& lottery, LineValues& out,
+                  LineTail tail) {
     const int k = lottery.ballsDrawn;
     if (k < 1 || k > 6) return false;
     LineValues v{};
@@ -63,7 +64,8 @@ bool readLineText(std::string_view text, const LotteryDefinition& lottery, LineV
         ++pos;
         if (!readNumber(text, pos, 1, lottery.highestNumber, v[6])) return false;
     }
-    if (pos != text.size()) return false;
+    // readNumber has passed the blanks after the last number.
+    if (pos != text.size() && !(tail == LineTail::Ignored && isBlank(text[pos - 1]))) return false;
     out = v;
     return true;
 }

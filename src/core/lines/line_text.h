@@ -25,7 +25,14 @@ std::string formatLine(const Line& line, const LotteryDefinition& lottery);
 // surround each number; nothing else may follow. Bonus numbers go to positions
 // 6 and 7. False (with `out` unchanged) for any other text: a repeated number,
 // a sign, a field of three digits or more, a missing or extra bonus number.
-bool readLineText(std::string_view text, const LotteryDefinition& lottery, LineValues& out);
+//
+// With LineTail::Ignored, text after the last number is also accepted (and
+// left out) when blanks separate it from that number: a line set file saved by
+// the Windows program after a check holds each line's win counts there
+// (" 1\t 2\t 3\t 4\t 5\t 6\t\t  3"). The numbers themselves are read as strictly.
+enum class LineTail { None, Ignored };
+bool readLineText(std::string_view text, const LotteryDefinition& lottery, LineValues& out,
+                  LineTail tail = LineTail::None);
 
 // readLineText's values; all 0 when the text is refused.
 LineValues parseLine(std::string_view text, const LotteryDefinition& lottery);

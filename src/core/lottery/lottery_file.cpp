@@ -38,24 +38,60 @@ std::string fileStem(std::string_view fileName) {
 
 }  // namespace
 
-bool validateLotteryRecord(const LotteryDefinition& lot, std::string_view fileName) {
-    if (strnlen(lot.name, sizeof lot.name) >= 50) return false;
-    if (strnlen(lot.historyFile, sizeof lot.historyFile) >= 13) return false;
-    if (strnlen(lot.filterFile, sizeof lot.filterFile) >= 13) return false;
-    if (!isAllowedHighestNumber(lot.highestNumber)) return false;
+LotteryRecordFault checkLotteryRecord(const LotteryDefinition& lot, std::string_view fileName) {
+    using Fault = LotteryRecordFault;
+    if (strnlen(lot.name, sizeof lot.name) >= 50) return Fault::Name;
+    if (strnlen(lot.historyFile, sizeof lot.historyFile) >= 13) return Fault::HistoryFile;
+    if (strnlen(lot.filterFile, sizeof lot.filterFile) >= 13) return Fault::FilterFile;
+    if (!isAllowedHighestNumber(lot.highestNumber)) return Fault::HighestNumber;
     // The shape every table of the engine is sized for: a record outside it would
     // be read past its arrays later on.
-    if (lot.ballsDrawn != 5 && lot.ballsDrawn != 6) return false;
-    if (lot.bonusBallsDrawn < 0 || lot.bonusBallsDrawn > 2) return false;
-    if (lot.bonusBallsDrawn > 0 && (lot.bonusSetSize < 1 || lot.bonusSetSize > 60)) return false;
+    if (lot.ballsDrawn != 5 && lot.ballsDrawn != 6) return Fault::Shape;
+    if (lot.bonusBallsDrawn < 0 || lot.bonusBallsDrawn > 2) return Fault::Shape;
+    if (lot.bonusBallsDrawn > 0 && (lot.bonusSetSize < 1 || lot.bonusSetSize > 60))
+        return Fault::Shape;
     const std::string stem = historyStem(lot);
+    if (stem.empty()) return Fault::HistoryFile;
     const std::string own = fileStem(fileName);
-    if (stem.empty() || own.size() != stem.size()) return false;
+    if (own.size() != stem.size()) return Fault::OtherStem;
     for (size_t i = 0; i < stem.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(stem[i])) !=
             std::tolower(static_cast<unsigned char>(own[i])))
-            return false;
-    return true;
+            return Fault::OtherStem;
+    return Fault::None;
+}
+
+bool validateLotteryRecord(const LotteryDefinition& lot, std::string_view fileName) {
+    return checkLotteryRecord(lot, fileName) == LotteryRecordFault::None;
+}
+
+std::string lotteryRecordFaultText(LotteryRecordFault fault, const LotteryDefinition& lot) {
+    const auto text = [](const char* field, size_t size) {
+        return std::string(field, strnlen(field, size));
+    };
+    switch (fault) {
+        case LotteryRecordFault::None:
+            return {};
+        case LotteryRecordFault::Name:
+            return "the lottery's name is longer than 49 characters";
+        case LotteryRecordFault::HistoryFile:
+            return "the history file name " + text(lot.historyFile, sizeof lot.historyFile) +
+                   " is empty or longer than 12 characters";
+        case LotteryRecordFault::FilterFile:
+            return "the filter file name " + text(lot.filterFile, sizeof lot.filterFile) +
+                   " is longer than 12 characters";
+        case LotteryRecordFault::HighestNumber:
+            return strprintf("%d is not a highest number the program supports", lot.highestNumber);
+        case LotteryRecordFault::Shape:
+            return strprintf(
+                "%d balls with %d bonus balls of a set of %d is not a lottery the "
+                "program supports",
+                lot.ballsDrawn, lot.bonusBallsDrawn, lot.bonusSetSize);
+        case LotteryRecordFault::OtherStem:
+            return "the record belongs to the lottery of " +
+                   text(lot.historyFile, sizeof lot.historyFile);
+    }
+    return {};
 }
 
 namespace {
@@ -145,6 +181,14 @@ ReadLotteryResult readLotteryRecord(FileSystem& fs, UserPrompt& prompt, const st
     }
     f.reset();
     auto lot = got == kLotteryRecordSize ? parseLotteryRecord(bytes) : std::nullopt;
+    if (lot && checkLotteryRecord(*lot, fileName) == LotteryRecordFault::OtherStem) {
+        // Nothing of the file is damaged: it is a copy, or was renamed. It is not
+        // used (it would share another lottery's history), and never deleted.
+        prompt.inform(strprintf(kLotteryFileOfOtherStem, fs.displayPath(fileName).c_str(),
+                                fieldText(lot->historyFile).c_str()),
+                      MessageIcon::Warning);
+        return ReadLotteryResult::Invalid;
+    }
     if (!lot || !validateLotteryRecord(*lot, fileName)) {
         if (options.shorterThanRecord) *options.shorterThanRecord = got < kLotteryRecordSize;
         prompt.inform(formatNumbered(str::kLotteryFileCorrupt, fileName.c_str()),
@@ -171,6 +215,15 @@ UserFilterBlock readUserFilterBlock(FileSystem& fs, const std::string& fileName)
 bool saveCurrentLottery(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
                         const UserFilterBlock& userFilters) {
     const std::string name = lotteryFileName(lottery);
+    // A record the next read would refuse (and the desktop program delete) is
+    // never written: the file keeps the last record that was good.
+    if (const LotteryRecordFault fault = checkLotteryRecord(lottery, name);
+        fault != LotteryRecordFault::None) {
+        prompt.inform(strprintf(kLotteryNotSaved, fs.displayPath(name).c_str(),
+                                lotteryRecordFaultText(fault, lottery).c_str()),
+                      MessageIcon::Warning);
+        return false;
+    }
     fs.makeWritable(name);
     FileError err;
     std::string bytes = serializeLotteryRecord(lottery) + serializeUserFilterBlock(userFilters);
@@ -184,6 +237,7 @@ bool saveCurrentLottery(FileSystem& fs, UserPrompt& prompt, const LotteryDefinit
 
 bool writeLotteryRecordOnly(FileSystem& fs, const LotteryDefinition& lottery) {
     const std::string name = lotteryFileName(lottery);
+    if (!validateLotteryRecord(lottery, name)) return false;
     fs.makeWritable(name);
     return writeWholeFile(fs, name, serializeLotteryRecord(lottery));
 }

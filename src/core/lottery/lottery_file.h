@@ -26,6 +26,32 @@ std::string serializeUserFilterBlock(const UserFilterBlock& block);
 // 0 to 2 bonus balls and a bonus set of 1 to 60 (when bonus balls are drawn).
 bool validateLotteryRecord(const LotteryDefinition& lottery, std::string_view fileName);
 
+// What the record check finds wrong, first fault first. OtherStem alone means a
+// sound record under another file name (a copy or a renamed file: uk659x.kel
+// holding uk659's record): it is not used, but nothing of it is damaged.
+enum class LotteryRecordFault {
+    None,
+    Name,
+    HistoryFile,
+    FilterFile,
+    HighestNumber,
+    Shape,
+    OtherStem
+};
+LotteryRecordFault checkLotteryRecord(const LotteryDefinition& lottery, std::string_view fileName);
+// The fault in words, naming the field's value ("the filter file name
+// weekendsets.f49 is longer than 12 characters").
+std::string lotteryRecordFaultText(LotteryRecordFault fault, const LotteryDefinition& lottery);
+
+// The message of a lottery file whose record belongs to another file name: it
+// is left as it is, and not used.
+inline constexpr const char* kLotteryFileOfOtherStem =
+    "The file %s holds the lottery of %s, not a lottery of its own name, and is not used.\n"
+    "The file has been left as it is: rename it or remove it.";
+// The message of a save refused by the record check; the file stays as it was.
+inline constexpr const char* kLotteryNotSaved =
+    "The lottery file %s has not been saved: %s.\nThe file stays as it was.";
+
 // Mends the fields of a valid record that a file written elsewhere may hold out
 // of range: historyFile takes the capitals of the history file of the folder
 // (`fs`, when given) it names without regard to case; a filterFile that is not a
@@ -50,8 +76,9 @@ struct ReadLotteryOptions {
 
 // Reads and validates the record of lottery file `fileName`. An invalid record
 // shows string 273 with the file name and the file is deleted (unless the
-// options keep it); `out` is left unchanged unless the result is Ok. A valid
-// record is mended with repairLotteryRecord.
+// options keep it); a sound record of another file name (OtherStem) shows
+// kLotteryFileOfOtherStem and is never deleted. `out` is left unchanged unless
+// the result is Ok. A valid record is mended with repairLotteryRecord.
 ReadLotteryResult readLotteryRecord(FileSystem& fs, UserPrompt& prompt, const std::string& fileName,
                                     LotteryDefinition& out, const ReadLotteryOptions& options = {});
 
@@ -60,11 +87,13 @@ ReadLotteryResult readLotteryRecord(FileSystem& fs, UserPrompt& prompt, const st
 UserFilterBlock readUserFilterBlock(FileSystem& fs, const std::string& fileName);
 
 // Writes record and user filter block to the lottery's file (stem + ".kel").
-// Failure shows string 224 with the file name and returns false; the old file
-// stays as it was.
+// A record the check of its reading would refuse is not written
+// (kLotteryNotSaved with the fault). Failure shows string 224 with the file
+// name. Either way false is returned and the old file stays as it was.
 bool saveCurrentLottery(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
                         const UserFilterBlock& userFilters);
-// Writes only the 3328-byte record (a new lottery's file). Silent; false on failure.
+// Writes only the 3328-byte record (a new lottery's file). Silent; false on
+// failure and for a record the check of its reading would refuse.
 bool writeLotteryRecordOnly(FileSystem& fs, const LotteryDefinition& lottery);
 
 // True when any outerCounts entry for k = 1..10 is non-zero.

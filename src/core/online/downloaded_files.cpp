@@ -28,8 +28,10 @@ DownloadedLottery checkDownloadedLottery(std::string_view body, const std::strin
     return out;
 }
 
-DownloadedHistory checkDownloadedHistory(std::string_view body, const LotteryDefinition& lottery) {
+DownloadedHistory checkDownloadedHistory(std::string_view body, const LotteryDefinition& lottery,
+                                         const CalendarDate& today) {
     DownloadedHistory out;
+    const int latestKey = (dayNumber(today) + 1) * 10 + 9;
     const bool full = usesFullRecords(lottery);
     const size_t size = recordSize(lottery);
     if (body.size() % size != 0) {
@@ -41,6 +43,11 @@ DownloadedHistory checkDownloadedHistory(std::string_view body, const LotteryDef
         const DrawRecord record = parseDrawRecord(body.data() + at, full);
         if (!validateDrawRecord(record, lottery)) {
             out.problem = DownloadProblem::Invalid;
+            out.draws.clear();
+            return out;
+        }
+        if (dateKey(record.date, record.drawOfDay, kDayFirst) > latestKey) {
+            out.problem = DownloadProblem::FutureDate;
             out.draws.clear();
             return out;
         }

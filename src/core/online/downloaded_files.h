@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/history/draw_date.h"
 #include "core/history/draw_record.h"
 #include "core/lottery/lottery_definition.h"
 
@@ -18,7 +19,7 @@ inline constexpr std::size_t kMaxLotteryFileBytes = kLotteryRecordSize + kUserFi
 inline constexpr std::size_t kMaxHistoryFileBytes = 40000 * kFullRecordSize;
 
 // Why a downloaded file was refused.
-enum class DownloadProblem { None, Truncated, Invalid };
+enum class DownloadProblem { None, Truncated, Invalid, FutureDate };
 
 // A lottery file from the server for local file `fileName` (a safe lottery
 // file name): its record (the first 3328 bytes) and, when sent, the user
@@ -36,11 +37,14 @@ DownloadedLottery checkDownloadedLottery(std::string_view body, const std::strin
 // A history file from the server for `lottery`: whole records of the
 // lottery's file form, each passing validateDrawRecord, in any order. A body
 // that is not a whole number of records is Truncated; any record that fails
-// validation makes the whole file Invalid. Dates stay day first, as in the file.
+// validation makes the whole file Invalid, and a draw dated after the day
+// after `today` (a server ahead by a time zone may already hold tomorrow's
+// draw) makes it FutureDate. Dates stay day first, as in the file.
 struct DownloadedHistory {
     DownloadProblem problem = DownloadProblem::None;
     DrawList draws;
 };
-DownloadedHistory checkDownloadedHistory(std::string_view body, const LotteryDefinition& lottery);
+DownloadedHistory checkDownloadedHistory(std::string_view body, const LotteryDefinition& lottery,
+                                         const CalendarDate& today = sorvanta::today());
 
 }  // namespace sorvanta

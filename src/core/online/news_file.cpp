@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/base/ascii_text.h"
+#include "core/base/text_codec.h"
 #include "core/online/http_client.h"
 
 namespace sorvanta {
@@ -63,6 +64,7 @@ bool newsTagAccepts(std::string_view tag, NewsMode mode) {
 }
 
 bool parseNews(std::string_view text, NewsMode mode, std::vector<std::string>& lines) {
+    text = withoutUtf8Bom(text);
     bool any = false;
     bool collecting = false;
     size_t pos = 0;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/base/ascii_text.h"
+#include "core/base/text_codec.h"
 #include "core/online/http_client.h"
 #include "core/online/server_names.h"
 
@@ -23,6 +24,7 @@ long loadlotsVersion(std::string_view rest) {
 }  // namespace
 
 UpdateInfo parseUpdateFile(std::string_view text) {
+    text = withoutUtf8Bom(text);
     enum class Section { None, Paths, Ignored, Lotteries };
     UpdateInfo info;
     Section section = Section::None;

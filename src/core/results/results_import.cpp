@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <tuple>
@@ -71,9 +72,20 @@ public:
 private:
     bool stopped() const { return running_ && !running_->load(std::memory_order_relaxed); }
     void refuse(int rowIndex, std::string reason) {
+        if (static_cast<int>(plan_.refused.size()) >= kRefusalsKept) {
+            ++plan_.moreRefused;
+            return;
+        }
         const ResultsFileRow& row = plan_.table.rows[static_cast<size_t>(rowIndex)];
         plan_.refused.push_back({row.line, rowText(row, plan_.table.separator), std::move(reason)});
     }
+    bool inRange(const CalendarDate& d) const {
+        const int day = dayNumber(d);
+        return (!o_.from || day >= dayNumber(*o_.from)) && (!o_.to || day <= dayNumber(*o_.to));
+    }
+    // False (with `problem` set) when the file holds the draws of another
+    // lottery, or of two lotteries by date.
+    bool checkShape();
     bool readBonusFile();
     // Reads row `r`; false when it was refused or left out.
     bool readRow(int r, Candidate& c);
@@ -121,6 +133,186 @@ bool Planner::readBonusFile() {
         if (values.size() == cols.size()) bonusByDay_[dayNumber(*date)] = values;
     }
     useBonusFile_ = true;
+    return true;
+}
+
+// The header row of resultsCsvText (without its line end).
+std::string exportHeader(const LotteryDefinition& lot) {
+    std::string out = "date";
+    if (lot.multipleDailyDraws) out += ",draw of day";
+    for (int i = 1; i <= lot.ballsDrawn; ++i) out += strprintf(",n%d", i);
+    for (int i = 1; i <= lot.bonusBallsDrawn; ++i) out += strprintf(",bonus %d", i);
+    for (const RankedCategory& c : rankedPrizeCategories(lot)) {
+        const std::string name =
+            c.slot == kJackpotSlot ? "jackpot" : "match " + prizeSlotName(c.slot);
+        out += ",winners ";
+        out += name;
+        out += ",prize ";
+        out += name;
+    }
+    return out;
+}
+
+// log C(n, k): how many draws of k numbers out of n there are.
+double logDraws(int n, int k) {
+    return std::lgamma(n + 1.0) - std::lgamma(k + 1.0) - std::lgamma(n - k + 1.0);
+}
+
+// Rows (in date order) whose highest main number is `highest`.
+struct DatedRow {
+    int day;
+    int highest;
+};
+
+// The era at the start of `rows` whose numbers stay below those of the rest:
+// its length, when a lottery of the rest's numbers would draw it only by a
+// chance below one in 10^12 (the draws of another lottery), else 0.
+size_t lowEra(const std::vector<DatedRow>& rows, int k, int& eraHighest, int& restHighest) {
+    constexpr size_t kLeast = 20;
+    const double kUnlikely = std::log(1e-12);
+    std::vector<int> restMax(rows.size() + 1, 0);
+    for (size_t i = rows.size(); i-- > 0;) restMax[i] = std::max(restMax[i + 1], rows[i].highest);
+    int before = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i >= kLeast && rows.size() - i >= kLeast && rows[i].highest > before && before >= k &&
+            restMax[i] > before) {
+            const double chance =
+                static_cast<double>(i) * (logDraws(before, k) - logDraws(restMax[i], k));
+            if (chance < kUnlikely) {
+                eraHighest = before;
+                restHighest = restMax[i];
+                return i;
+            }
+        }
+        before = std::max(before, rows[i].highest);
+    }
+    return 0;
+}
+
+bool Planner::checkShape() {
+    const ResultsLayout& layout = plan_.layout;
+    const int k = lot_.ballsDrawn, n = lot_.highestNumber;
+    std::vector<int> mains = layout.columnsOf(ColumnRole::Main);
+    std::vector<DatedRow> rows;
+    int highest = 0;  // of every column of main numbers
+    for (size_t r = static_cast<size_t>(layout.firstDataRow); r < plan_.table.rows.size(); ++r) {
+        const ResultsFileRow& row = plan_.table.rows[r];
+        const auto date = rowDate(row, layout);
+        if (!date || !inRange(*date)) continue;
+        int rowHighest = 0;
+        bool whole = true;
+        for (int c : mains) {
+            const auto v = ballValue(cellAt(row, c));
+            whole = whole && v.has_value();
+            if (v) rowHighest = std::max(rowHighest, *v);
+        }
+        highest = std::max(highest, rowHighest);
+        for (int c : layout.surplusMainColumns)
+            if (const auto v = ballValue(cellAt(row, c))) highest = std::max(highest, *v);
+        if (whole) rows.push_back({dayNumber(*date), rowHighest});
+    }
+    const std::string shape =
+        strprintf("The file holds %d numbers per row, up to %d; this lottery draws %d of %d",
+                  std::max(layout.fileMainColumns, k), highest, k, n);
+    if (layout.fileMainColumns > k) {
+        plan_.problem = shape +
+                        ": it is a file of another lottery. Choose the columns to import "
+                        "from it all the same.";
+        return false;
+    }
+    if (rows.empty()) return true;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const DatedRow& a, const DatedRow& b) { return a.day < b.day; });
+    auto iso = [](int day) { return isoDate(dateOfDayNumber(day)); };
+    auto offer = [&](int fromDay, int toDay, const std::string& what) {
+        plan_.fitFrom = dateOfDayNumber(fromDay);
+        plan_.fitTo = dateOfDayNumber(toDay);
+        plan_.problem = what + strprintf(" Import the draws from %s to %s alone.",
+                                         iso(fromDay).c_str(), iso(toDay).c_str());
+    };
+    // Rows with numbers above the lottery's highest.
+    size_t above = 0, firstAbove = rows.size(), lastAbove = 0;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].highest > n) {
+            ++above;
+            firstAbove = std::min(firstAbove, i);
+            lastAbove = i;
+        }
+    // A few stray values are refused with their rows; most rows, or an era of
+    // them, are the draws of another lottery.
+    constexpr size_t kEra = 10;
+    if (above >= kEra) {
+        // Even a lottery of more numbers draws rows that fit a smaller one (a
+        // third of its draws, or more): an era holds rows above the highest
+        // number all through, stray values do not.
+        const size_t span = lastAbove - firstAbove + 1;
+        if (above * 4 < span) return true;
+        const size_t before = firstAbove, after = rows.size() - lastAbove - 1;
+        if (before < kEra && after < kEra) {
+            plan_.problem = shape + ": it is a file of another lottery.";
+            return false;
+        }
+        int eraHighest = 0;
+        for (size_t i = firstAbove; i <= lastAbove; ++i)
+            eraHighest = std::max(eraHighest, rows[i].highest);
+        std::string what = strprintf(
+            "The draws from %s to %s hold numbers up to %d, above this lottery's highest "
+            "number %d (it draws %d of %d); ",
+            iso(rows[firstAbove].day).c_str(), iso(rows[lastAbove].day).c_str(), eraHighest, n, k,
+            n);
+        if (before >= kEra && after >= kEra)
+            what += strprintf("the draws from %s to %s and from %s to %s fit it.",
+                              iso(rows.front().day).c_str(), iso(rows[firstAbove - 1].day).c_str(),
+                              iso(rows[lastAbove + 1].day).c_str(), iso(rows.back().day).c_str());
+        else if (before >= kEra)
+            what += strprintf("the draws from %s to %s fit it.", iso(rows.front().day).c_str(),
+                              iso(rows[firstAbove - 1].day).c_str());
+        else
+            what += strprintf("the draws from %s to %s fit it.",
+                              iso(rows[lastAbove + 1].day).c_str(), iso(rows.back().day).c_str());
+        if (before >= kEra && before >= after)
+            offer(rows.front().day, rows[firstAbove - 1].day, what);
+        else
+            offer(rows[lastAbove + 1].day, rows.back().day, what);
+        return false;
+    }
+    // An era at either end whose numbers stay far below the rest's: the draws
+    // of a smaller lottery (the lottery grew, or shrank, on a date).
+    // The program's own export of this lottery's history holds the history's
+    // draws, whatever eras they came from: it reads back as it was written.
+    if (layout.headerRow >= 0) {
+        const std::string header = exportHeader(lot_);
+        std::string cells;
+        for (std::string_view c : plan_.table.rows[static_cast<size_t>(layout.headerRow)].cells) {
+            if (!cells.empty()) cells += ',';
+            cells += c;
+        }
+        if (cells == header) return true;
+    }
+    // (Rows refused for numbers above the highest take no part.)
+    std::vector<DatedRow> fitting;
+    for (const DatedRow& r : rows)
+        if (r.highest <= n) fitting.push_back(r);
+    for (bool reversed : {false, true}) {
+        std::vector<DatedRow> ordered = fitting;
+        if (reversed) std::reverse(ordered.begin(), ordered.end());
+        int low = 0, high = 0;
+        const size_t era = lowEra(ordered, k, low, high);
+        if (era == 0) continue;
+        const DatedRow& a = ordered[0];
+        const DatedRow& z = ordered[era - 1];
+        const DatedRow& a2 = ordered[era];
+        const DatedRow& z2 = ordered.back();
+        const int lowFrom = std::min(a.day, z.day), lowTo = std::max(a.day, z.day);
+        const int highFrom = std::min(a2.day, z2.day), highTo = std::max(a2.day, z2.day);
+        offer(highFrom, highTo,
+              strprintf("The draws from %s to %s hold no number above %d, and those from %s to "
+                        "%s numbers up to %d: the file holds the draws of two lotteries (this "
+                        "one draws %d of %d).",
+                        iso(lowFrom).c_str(), iso(lowTo).c_str(), low, iso(highFrom).c_str(),
+                        iso(highTo).c_str(), high, k, n));
+        return false;
+    }
     return true;
 }
 
@@ -202,16 +394,10 @@ bool Planner::readRow(int r, Candidate& c) {
                             "bonus", c.bonus)) {
         return false;
     }
-    if (c.bonus.size() == 2 && c.bonus[0] == c.bonus[1]) {
-        refuse(r, strprintf("bonus number %d appears twice", c.bonus[0]));
+    if (const RepeatedNumber twice = findRepeatedNumber(c.numbers, c.bonus, lot_); twice.found) {
+        refuse(r, repeatedNumberText(twice));
         return false;
     }
-    if (!lot_.separateBonusSet)
-        for (int b : c.bonus)
-            if (std::find(c.numbers.begin(), c.numbers.end(), b) != c.numbers.end()) {
-                refuse(r, strprintf("bonus number %d is also a main number", b));
-                return false;
-            }
     for (size_t col = 0; col < layout.columns.size(); ++col) {
         const ResultsColumn& rc = layout.columns[col];
         const std::string_view text = trimCell(cellAt(row, static_cast<int>(col)));
@@ -372,6 +558,7 @@ void Planner::run() {
             layout.count(ColumnRole::Bonus));
         return;
     }
+    if (!o_.columns && !checkShape()) return;
     std::vector<Candidate> candidates;
     const int rows = static_cast<int>(plan_.table.rows.size());
     for (int r = layout.firstDataRow; r < rows; ++r) {
@@ -476,9 +663,9 @@ std::string planSummary(const ResultsPlan& plan) {
     if (plan.extraNumbers)
         out += strprintf("%d row%s with numbers the lottery has no place for (not imported).\n",
                          plan.extraNumbers, plan.extraNumbers == 1 ? "" : "s");
-    if (!plan.refused.empty())
-        out += strprintf("%d row%s refused.\n", static_cast<int>(plan.refused.size()),
-                         plan.refused.size() == 1 ? "" : "s");
+    if (plan.refusedCount() > 0)
+        out += strprintf("%d row%s refused.\n", plan.refusedCount(),
+                         plan.refusedCount() == 1 ? "" : "s");
     out.pop_back();
     return out;
 }
@@ -487,7 +674,7 @@ ResultsImportResult commitResultsImport(const HistoryImportTarget& target, const
                                         HistoryMerge::Duplicates duplicates) {
     ResultsImportResult result;
     result.unchanged = plan.unchanged;
-    result.refused = static_cast<int>(plan.refused.size());
+    result.refused = plan.refusedCount();
     if (!plan.problem.empty()) {
         result.outcome = ResultsImportResult::Outcome::Unreadable;
         result.message = plan.problem;
@@ -532,18 +719,7 @@ ResultsImportResult commitResultsImport(const HistoryImportTarget& target, const
 std::string resultsCsvText(const LotteryDefinition& lot, const DrawList& draws, int dateOrder) {
     std::vector<int> slots;
     for (const RankedCategory& c : rankedPrizeCategories(lot)) slots.push_back(c.slot);
-    std::string out = "date";
-    if (lot.multipleDailyDraws) out += ",draw of day";
-    for (int i = 1; i <= lot.ballsDrawn; ++i) out += strprintf(",n%d", i);
-    for (int i = 1; i <= lot.bonusBallsDrawn; ++i) out += strprintf(",bonus %d", i);
-    for (int s : slots) {
-        const std::string name = s == kJackpotSlot ? "jackpot" : "match " + prizeSlotName(s);
-        out += ",winners ";
-        out += name;
-        out += ",prize ";
-        out += name;
-    }
-    out += "\n";
+    std::string out = exportHeader(lot) + "\n";
     for (auto it = draws.rbegin(); it != draws.rend(); ++it) {
         const DrawRecord& d = *it;
         out += isoDate(parseDateText(d.date, dateOrder));

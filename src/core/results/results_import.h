@@ -70,12 +70,23 @@ struct ResultsPlan {
     int repeats = 0;       // rows that repeat an earlier row of the file (left out)
     int outsideRange = 0;  // rows outside --from/--to (left out)
     int extraNumbers = 0;  // rows with numbers in columns the lottery has no place for
+    // The first kRefusalsKept refused rows, in line order; moreRefused counts
+    // the rest (refusedCount() is the whole count).
     std::vector<ResultsRefusal> refused;
+    int moreRefused = 0;
+    int refusedCount() const { return static_cast<int>(refused.size()) + moreRefused; }
+    // When the file holds the draws of two lotteries by date (numbers above the
+    // lottery's highest in one era, or an era whose numbers stay far below it),
+    // `problem` says so and these are the dates of the draws that fit.
+    std::optional<CalendarDate> fitFrom, fitTo;
     enum class Order { OldestFirst, NewestFirst, Unordered };
     Order order = Order::OldestFirst;
     CalendarDate first, last;  // of the draws to import
     bool stopped = false;      // the plan was stopped (`stop` became false)
 };
+
+// Refused rows kept in a plan (and listed by the CLI and the dialog).
+inline constexpr int kRefusalsKept = 1000;
 
 const char* orderName(ResultsPlan::Order order);
 

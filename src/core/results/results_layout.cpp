@@ -15,6 +15,7 @@ namespace {
 
 constexpr size_t kHeaderLook = 10;  // rows looked at for a header
 constexpr size_t kBelowLook = 30;   // rows below a header candidate that judge it
+constexpr int kHighestBall = 99;    // no lottery draws a number of three digits
 
 std::string_view cellAt(const ResultsFileRow& row, int c) {
     return c >= 0 && static_cast<size_t>(c) < row.cells.size()
@@ -83,6 +84,7 @@ struct NumberStats {
     int distinct = 0;
     int steps = 0;      // consecutive pairs of values
     int unitSteps = 0;  // pairs one apart, all in one direction
+    int zeros = 0;
 };
 
 NumberStats numberStats(const std::vector<const ResultsFileRow*>& rows, int c) {
@@ -94,12 +96,16 @@ NumberStats numberStats(const std::vector<const ResultsFileRow*>& rows, int c) {
         const std::string_view t = trimCell(cellAt(*r, c));
         if (t.empty()) continue;
         ++s.nonEmpty;
+        // A value of more than two digits is no ball of any lottery: it counts
+        // against the column as a word does, so that one bad value among
+        // thousands leaves the column a column of numbers (and its row refused).
         const auto v = ballValue(t);
-        if (!v) {
+        if (!v || *v > kHighestBall) {
             previous = -1;
             continue;
         }
         ++s.balls;
+        s.zeros += *v == 0;
         s.minValue = std::min(s.minValue, *v);
         s.maxValue = std::max(s.maxValue, *v);
         seen.set(static_cast<size_t>(*v));
@@ -547,9 +553,13 @@ void Detector::findNumbers() {
         const std::string& w = words_[static_cast<size_t>(c)];
         if (!w.empty() && neverBalls(w) && !bonusNumbers(w)) continue;
         const NumberStats s = numberStats(rows, c);
-        if (s.nonEmpty == 0 || s.balls * 10 < s.nonEmpty * 9 || s.maxValue > 99) continue;
-        if (s.nonEmpty >= 5 && s.distinct < 2) continue;                // a constant
-        if (s.steps >= 4 && s.unitSteps * 10 >= s.steps * 9) continue;  // a counter
+        if (s.nonEmpty == 0 || s.balls * 10 < s.nonEmpty * 9) continue;
+        // A column its header names as drawn numbers holds them, even when the
+        // same draw repeats or the numbers happen to count up; a column of no
+        // such name that does either is a constant or a counter.
+        const bool named = !w.empty() && (mainNumbers(w) || bonusNumbers(w)) && !otherNumbers(w);
+        if (!named && s.nonEmpty >= 5 && s.distinct < 2) continue;                // a constant
+        if (!named && s.steps >= 4 && s.unitSteps * 10 >= s.steps * 9) continue;  // a counter
         Candidate cand{c, s, Candidate::Plain};
         if (!w.empty()) {
             if (otherNumbers(w))
@@ -559,8 +569,11 @@ void Detector::findNumbers() {
             else if (mainNumbers(w))
                 cand.kind = Candidate::Main;
         }
-        // No ball is 0: a column with 0 among its numbers is something else.
-        if (s.minValue == 0 && cand.kind != Candidate::Bonus) cand.kind = Candidate::Other;
+        // No ball is 0: a column with 0 among its numbers is something else
+        // (a digit 0-9, a count of winners), unless the zeros are so rare that
+        // they are mistakes in a column of balls, refused with their rows.
+        if (s.zeros > 0 && s.zeros * 100 >= s.balls && cand.kind != Candidate::Bonus)
+            cand.kind = Candidate::Other;
         candidates.push_back(cand);
     }
     const int k = lot_.ballsDrawn, b = lot_.bonusBallsDrawn;
@@ -586,6 +599,57 @@ void Detector::findNumbers() {
             bonuses.push_back(c.column);
             used.insert(c.column);
         }
+    // Without a header, bonus numbers may stand before the main numbers: when
+    // the file holds exactly the lottery's main and bonus numbers in plain
+    // columns, the rows tell where the bonus is. Main numbers written in
+    // ascending order ascend in the columns after the bonus and not in the
+    // first ones; a bonus of a set of its own fits that set only in the first
+    // columns.
+    if (layout_.headerRow < 0 && b > 0 && rows.size() >= 5 &&
+        std::all_of(candidates.begin(), candidates.end(),
+                    [](const Candidate& c) { return c.kind == Candidate::Plain; }) &&
+        static_cast<int>(candidates.size()) == k + b) {
+        std::vector<int> cols;
+        cols.reserve(candidates.size());
+        for (const Candidate& c : candidates) cols.push_back(c.column);
+        auto ascending = [&](size_t from) {
+            int n = 0;
+            for (const ResultsFileRow* r : rows) {
+                bool up = true;
+                for (size_t i = from + 1; i < from + static_cast<size_t>(k) && up; ++i) {
+                    const auto a = ballValue(cellAt(*r, cols[i - 1]));
+                    const auto z = ballValue(cellAt(*r, cols[i]));
+                    up = a && z && *a < *z;
+                }
+                n += up;
+            }
+            return n;
+        };
+        auto highestOf = [&](size_t from, size_t count) {
+            int m = 0;
+            for (size_t i = from; i < from + count; ++i)
+                m = std::max(m, candidates[i].stats.maxValue);
+            return m;
+        };
+        const int n = static_cast<int>(rows.size());
+        const size_t bs = static_cast<size_t>(b);
+        const int last = ascending(0), first = ascending(bs);
+        const bool sorted = first * 10 >= n * 9 && last * 2 < n;
+        const bool ownSet = lot_.separateBonusSet && lot_.bonusSetSize > 0 &&
+                            lot_.bonusSetSize < lot_.highestNumber &&
+                            highestOf(0, bs) <= lot_.bonusSetSize &&
+                            highestOf(static_cast<size_t>(k), bs) > lot_.bonusSetSize;
+        if (sorted || ownSet) {
+            mains.assign(cols.begin() + b, cols.end());
+            bonuses.assign(cols.begin(), cols.begin() + b);
+            note(strprintf("The bonus number%s stand%s before the main numbers (%s).",
+                           b == 1 ? "" : "s", b == 1 ? "s" : "",
+                           sorted ? (b == 1 ? "the main numbers ascend after it"
+                                            : "the main numbers ascend after them")
+                                  : (b == 1 ? "its numbers fit the bonus set"
+                                            : "their numbers fit the bonus set")));
+        }
+    }
     // A file of bonus numbers only (a second file of the same draws).
     const int plainOrNamed = static_cast<int>(
         std::count_if(candidates.begin(), candidates.end(),
@@ -614,6 +678,18 @@ void Detector::findNumbers() {
         col.minValue = c.stats.minValue;
         col.maxValue = c.stats.maxValue;
         if (words_[static_cast<size_t>(c.column)].empty()) unnamedLeft = true;
+    }
+    // Columns of main numbers beyond those the lottery draws (named so, or
+    // unnamed numbers in a file without names): the rows hold more main
+    // numbers than the lottery does (the file of another lottery).
+    if (!layout_.bonusOnly) {
+        layout_.fileMainColumns = static_cast<int>(mains.size());
+        for (const Candidate& c : candidates)
+            if (!used.count(c.column) &&
+                (c.kind == Candidate::Main ||
+                 (c.kind == Candidate::Plain && words_[static_cast<size_t>(c.column)].empty())))
+                layout_.surplusMainColumns.push_back(c.column);
+        layout_.fileMainColumns += static_cast<int>(layout_.surplusMainColumns.size());
     }
     if (!layout_.bonusOnly && static_cast<int>(mains.size()) < k)
         ask(

@@ -83,6 +83,12 @@ struct ResultsLayout {
     bool bonusOnly = false;
     // Fewer bonus columns than the lottery draws (another file may hold them).
     bool missingBonus = false;
+    // Detected (not chosen) layouts: the columns of main numbers the file's
+    // rows hold, and those of them beyond the lottery's main numbers (their
+    // role is Extra). A file whose rows hold more main numbers than the lottery
+    // draws is the file of another lottery.
+    int fileMainColumns = 0;
+    std::vector<int> surplusMainColumns;
     // What was found, one remark a line.
     std::vector<std::string> notes;
     // What detection could not settle, one question a line; empty when sure.

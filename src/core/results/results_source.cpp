@@ -1,6 +1,7 @@
 #include "core/results/results_source.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "core/base/numbered_strings.h"
@@ -12,42 +13,12 @@ namespace {
 
 constexpr size_t kSampleLines = 200;
 
+// Well-formed UTF-8 (text_codec's decoder); `multibyte` tells whether it holds
+// anything but ASCII.
 bool validUtf8(std::string_view s, bool& multibyte) {
-    multibyte = false;
-    for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        size_t len;
-        if (c < 0x80)
-            len = 1;
-        else if ((c & 0xE0) == 0xC0 && c >= 0xC2)
-            len = 2;
-        else if ((c & 0xF0) == 0xE0)
-            len = 3;
-        else if ((c & 0xF8) == 0xF0 && c <= 0xF4)
-            len = 4;
-        else
-            return false;
-        if (i + len > s.size()) return false;
-        for (size_t k = 1; k < len; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        if (len > 1) multibyte = true;
-        i += len;
-    }
-    return true;
-}
-
-// UTF-16 text (after its mark) as UTF-8.
-std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
-    std::string out;
-    out.reserve(bytes.size() / 2);
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto a = static_cast<unsigned char>(bytes[i]);
-        const auto b = static_cast<unsigned char>(bytes[i + 1]);
-        std::uint32_t unit = bigEndian ? (a << 8 | b) : (b << 8 | a);
-        if (unit >= 0xD800 && unit <= 0xDFFF) unit = '?';  // outside code page 1252 anyway
-        appendUtf8(out, unit);
-    }
-    return out;
+    multibyte = std::any_of(s.begin(), s.end(),
+                            [](char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; });
+    return isValidUtf8(s);
 }
 
 bool looksBinary(std::string_view bytes) {
@@ -138,32 +109,50 @@ char findSeparator(std::string_view text) {
     return bestShare >= 0.6 ? best : ' ';
 }
 
-std::vector<ResultsFileRow> splitRows(std::string_view text, char sep, bool& quoted) {
-    std::vector<ResultsFileRow> rows;
-    ResultsFileRow row;
+// The rows of the text; false when a row holds more than kResultsColumnLimit
+// cells (`wideLine` is its line).
+bool splitRows(std::string_view text, char sep, ResultsTable& table, int& wideLine) {
+    std::vector<ResultsFileRow>& rows = table.rows;
+    // One row a line at most: the table never grows by doubling.
+    size_t lines = 1;
+    for (size_t k = 0; k < text.size(); ++k)
+        lines +=
+            text[k] == '\n' || (text[k] == '\r' && (k + 1 == text.size() || text[k + 1] != '\n'));
+    rows.reserve(lines);
+    std::vector<std::string> cells;
+    int rowLine = 1;
     std::string field;
     bool fieldStarted = false;  // for blank-separated text: a field is open
+    bool wide = false;
     int line = 1;
-    row.line = 1;
     auto endField = [&] {
-        row.cells.emplace_back(trimCell(field));
+        if (cells.size() >= kResultsColumnLimit) {
+            wide = true;
+            wideLine = rowLine;
+        } else {
+            cells.emplace_back(trimCell(field));
+        }
         field.clear();
         fieldStarted = false;
     };
     auto endRow = [&] {
         if (sep != ' ' || fieldStarted) endField();
-        bool any = false;
-        for (const auto& c : row.cells) any = any || !c.empty();
-        if (any) rows.push_back(std::move(row));
-        row = ResultsFileRow{};
-        row.line = line;
+        int values = 0;
+        for (const auto& c : cells) values += !c.empty();
+        if (values == 1) {
+            if (table.singleValueLines++ == 0) table.firstSingleValueLine = rowLine;
+        } else if (values > 1) {
+            rows.push_back({rowLine, ResultsCells(cells)});
+        }
+        cells.clear();
+        rowLine = line;
     };
     size_t i = 0;
-    while (i < text.size()) {
+    while (i < text.size() && !wide) {
         const char c = text[i];
         if (c == '"' && trimCell(field).empty()) {
             // A quoted field: up to the quote that no second quote follows.
-            quoted = true;
+            table.quoted = true;
             field.clear();
             fieldStarted = true;
             ++i;
@@ -199,8 +188,9 @@ std::vector<ResultsFileRow> splitRows(std::string_view text, char sep, bool& quo
         fieldStarted = true;
         ++i;
     }
+    if (wide) return false;
     endRow();
-    return rows;
+    return !wide;
 }
 
 std::vector<std::string> blankTokens(std::string_view s) {
@@ -268,7 +258,7 @@ void splitNumberFields(ResultsTable& table) {
         const auto& old = table.rows[r].cells;
         for (size_t f = 0; f < old.size(); ++f) {
             if (width[f] == 0) {
-                cells.push_back(old[f]);
+                cells.emplace_back(old[f]);
                 continue;
             }
             auto t = blankTokens(old[f]);
@@ -276,7 +266,7 @@ void splitNumberFields(ResultsTable& table) {
             const bool header = r == 0 && t.size() != width[f];
             for (size_t k = 0; k < width[f]; ++k) {
                 if (header)
-                    cells.push_back(old[f] + strprintf(" %zu", k + 1));
+                    cells.push_back(std::string(old[f]) + strprintf(" %zu", k + 1));
                 else if (k + 1 == width[f] && t.size() > width[f]) {
                     std::string rest;
                     for (size_t x = k; x < t.size(); ++x) rest += (x > k ? " " : "") + t[x];
@@ -286,7 +276,8 @@ void splitNumberFields(ResultsTable& table) {
                 }
             }
         }
-        table.rows[r].cells = std::move(cells);
+        if (cells.size() > kResultsColumnLimit) cells.resize(kResultsColumnLimit);
+        table.rows[r].cells = ResultsCells(cells);
     }
     int column = 0;
     for (size_t f = 0; f < fields; ++f) {
@@ -296,6 +287,42 @@ void splitNumberFields(ResultsTable& table) {
 }
 
 }  // namespace
+
+template <class Cells>
+void ResultsCells::assign(const Cells& cells) {
+    count_ = static_cast<std::uint32_t>(cells.size());
+    size_t bytes = cells.size() * sizeof(std::uint32_t);
+    for (const auto& c : cells) bytes += c.size();
+    block_.clear();
+    block_.reserve(bytes);
+    std::uint32_t end = 0;
+    for (const auto& c : cells) {
+        end += static_cast<std::uint32_t>(c.size());
+        char raw[sizeof end];
+        std::memcpy(raw, &end, sizeof end);
+        block_.append(raw, sizeof end);
+    }
+    for (const auto& c : cells) block_.append(c.data(), c.size());
+}
+
+ResultsCells::ResultsCells(const std::vector<std::string>& cells) {
+    assign(cells);
+}
+
+ResultsCells::ResultsCells(const std::vector<std::string_view>& cells) {
+    assign(cells);
+}
+
+std::string_view ResultsCells::operator[](size_t i) const {
+    auto endOf = [this](size_t k) {
+        std::uint32_t v = 0;
+        std::memcpy(&v, block_.data() + k * sizeof v, sizeof v);
+        return static_cast<size_t>(v);
+    };
+    const size_t text = count_ * sizeof(std::uint32_t);
+    const size_t from = i == 0 ? 0 : endOf(i - 1);
+    return std::string_view(block_).substr(text + from, endOf(i) - from);
+}
 
 const char* encodingName(TextEncoding e) {
     switch (e) {
@@ -326,7 +353,16 @@ ResultsRead readResultsBytes(std::string_view bytes, const ResultsReadOptions& o
     ResultsTable& t = read.table;
     t.encoding = encoding;
     t.separator = options.separator ? *options.separator : findSeparator(text);
-    t.rows = splitRows(text, t.separator, t.quoted);
+    if (!splitRows(text, t.separator, t, read.line)) {
+        read.problem = ResultsReadProblem::TooWide;
+        read.table = ResultsTable{};
+        return read;
+    }
+    text = std::string();
+    if (t.rows.empty() && t.singleValueLines > 0) {
+        read.problem = ResultsReadProblem::OneColumn;
+        return read;
+    }
     if (t.rows.empty()) {
         read.problem = ResultsReadProblem::Empty;
         return read;
@@ -350,6 +386,7 @@ ResultsRead readResultsFile(FileSystem& fs, const std::string& path,
         return read;
     }
     std::string bytes;
+    if (const auto size = fs.size(path)) bytes.reserve(static_cast<size_t>(*size));
     char buf[65536];
     for (;;) {
         FileError err;
@@ -393,6 +430,11 @@ std::string resultsReadMessage(const ResultsRead& read, const std::string& fileL
                 "%s: the file is not a text file; results must be a CSV or text "
                 "file.",
                 f);
+        case ResultsReadProblem::TooWide:
+            return strprintf(
+                "%s: line %d holds more than %d values, which no results file does; the file "
+                "was not read.",
+                f, read.line, static_cast<int>(kResultsColumnLimit));
         case ResultsReadProblem::OneColumn:
             return strprintf(
                 "%s: every line holds a single value; a results file needs a date "

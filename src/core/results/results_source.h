@@ -28,12 +28,54 @@ enum class TextEncoding : std::uint8_t {
 };
 const char* encodingName(TextEncoding e);
 
+// The cells of a row, without quotes and surrounding blanks, kept in one
+// block of text (the cells' ends, then their text): a cell costs four bytes
+// beside its text, so a table takes a small multiple of its file's size.
+class ResultsCells {
+public:
+    ResultsCells() = default;
+    explicit ResultsCells(const std::vector<std::string>& cells);
+    explicit ResultsCells(const std::vector<std::string_view>& cells);
+
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    // Cell `i` (i < size()).
+    std::string_view operator[](size_t i) const;
+
+    class const_iterator {
+    public:
+        const_iterator(const ResultsCells* cells, size_t i) : cells_(cells), i_(i) {}
+        std::string_view operator*() const { return (*cells_)[i_]; }
+        const_iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        bool operator!=(const const_iterator& o) const { return i_ != o.i_; }
+
+    private:
+        const ResultsCells* cells_;
+        size_t i_;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, count_}; }
+
+private:
+    template <class Cells>
+    void assign(const Cells& cells);
+    std::string block_;
+    std::uint32_t count_ = 0;
+};
+
 // One row of the table: the line of the file where it starts (from 1) and its
-// cells, without quotes and surrounding blanks. Text is code page 1252.
+// cells. Text is code page 1252.
 struct ResultsFileRow {
     int line = 0;
-    std::vector<std::string> cells;
+    ResultsCells cells;
 };
+
+// The most cells a row may hold: a longer row is no row of draw results (the
+// widest real files have about 60 columns), and the file is refused.
+inline constexpr size_t kResultsColumnLimit = 256;
 
 struct ResultsTable {
     TextEncoding encoding = TextEncoding::Cp1252;
@@ -44,6 +86,11 @@ struct ResultsTable {
     // The fields that hold several numbers apart by blanks ("14 19 20 23 55 57")
     // and were split into one cell per number: the first cell of each.
     std::vector<int> splitColumns;
+    // Lines that hold a single value among rows of several: no draw can be
+    // read from them, and they are left out of `rows` (counted here; the first
+    // one's line).
+    int singleValueLines = 0;
+    int firstSingleValueLine = 0;
 };
 
 // Why a file was not read.
@@ -54,6 +101,7 @@ enum class ResultsReadProblem : std::uint8_t {
     TooLarge,    // above kResultsFileSizeLimit
     NotText,     // binary bytes
     OneColumn,   // every row is a single cell: nothing to tell dates from numbers
+    TooWide,     // a row of more than kResultsColumnLimit cells (`line` says which)
 };
 
 struct ResultsReadOptions {
@@ -65,6 +113,7 @@ struct ResultsRead {
     ResultsReadProblem problem = ResultsReadProblem::None;
     FileError error;     // for CannotRead
     ResultsTable table;  // when problem is None
+    int line = 0;        // for TooWide
 };
 
 // Reads and splits the file at `path`.

@@ -40,7 +40,12 @@ void clearLottery(Workspace& ws) {
 
 }  // namespace
 
-std::optional<std::string> lotteryFileFromArgument(std::string_view arg, FileSystem& fs) {
+namespace {
+
+// The lottery file name an argument gives (the name after the last "\\" or "/",
+// with ".kel"), whether or not the data folder holds it; nullopt when the
+// argument names no lottery or history file.
+std::optional<std::string> argumentLotteryName(std::string_view arg) {
     if (arg.size() <= 5) return std::nullopt;
     if (arg.size() >= 2 && arg.front() == '"' && arg.back() == '"')
         arg = arg.substr(1, arg.size() - 2);
@@ -50,19 +55,37 @@ std::optional<std::string> lotteryFileFromArgument(std::string_view arg, FileSys
     if (!endsWithNoCase(ext, ".kel") && !endsWithNoCase(ext, ".hst")) return std::nullopt;
     const size_t slash = arg.find_last_of("\\/");
     std::string_view base = slash == std::string_view::npos ? arg : arg.substr(slash + 1);
-    std::string name(base.substr(0, base.size() - 4));
-    name += ".kel";
-    if (!fs.exists(name)) return std::nullopt;
-    return name;
+    return std::string(base.substr(0, base.size() - 4)) + ".kel";
+}
+
+}  // namespace
+
+std::optional<std::string> lotteryFileFromArgument(std::string_view arg, FileSystem& fs) {
+    std::optional<std::string> name = argumentLotteryName(arg);
+    if (!name) return std::nullopt;
+    if (fs.exists(*name)) return name;
+    // The data folder's own spelling: a file named from another system (or a
+    // history file written in capitals, UK659.HST) names the lottery uk659.kel.
+    for (const std::string& held : fs.list(".kel"))
+        if (held.size() == name->size() && endsWithNoCase(held, *name)) return held;
+    return std::nullopt;
 }
 
 void readStartupLottery(Workspace& ws, const SettingsStore& settings, std::string_view argument) {
     clearLottery(ws);
     std::string name;
-    if (auto fromArgument = lotteryFileFromArgument(argument, ws.fs()))
+    if (auto fromArgument = lotteryFileFromArgument(argument, ws.fs())) {
         name = *fromArgument;
-    else
+    } else {
         name = settings.readText("Settings", "CurrentLottery").value_or("");
+        if (const auto named = argumentLotteryName(argument)) {
+            std::string shown(argument);
+            if (shown.size() >= 2 && shown.front() == '"' && shown.back() == '"')
+                shown = shown.substr(1, shown.size() - 2);
+            ws.prompt().inform(strprintf(kNoLotteryOfArgument, shown.c_str(), named->c_str()),
+                               MessageIcon::Warning);
+        }
+    }
     if (name.empty()) return;
     LotteryDefinition record;
     if (readLotteryRecord(ws.fs(), ws.prompt(), name, record) == ReadLotteryResult::Ok)
@@ -70,7 +93,7 @@ void readStartupLottery(Workspace& ws, const SettingsStore& settings, std::strin
 }
 
 ReadLotteryResult openLotteryForReading(Workspace& ws, const std::string& fileName, bool loadDraws,
-                                        bool* shorterThanRecord) {
+                                        bool* shorterThanRecord, bool keepDamagedCopy) {
     WorkspaceState& s = st(ws);
     clearLottery(ws);
     s.drawList.clear();
@@ -88,6 +111,7 @@ ReadLotteryResult openLotteryForReading(Workspace& ws, const std::string& fileNa
     if (loadDraws) {
         LoadHistoryOptions load;
         load.createMissing = false;
+        load.keepDamagedCopy = keepDamagedCopy;
         loadHistory(ws.fs(), ws.prompt(), s.lottery, s.dateOrder, load, s.drawList);
     }
     s.statsRange = ws.drawCount();
@@ -123,6 +147,7 @@ void dropUndefinedUserFilters(Workspace& ws, const UserFilterBlock& previous) {
 }  // namespace
 
 bool makeLotteryCurrent(Workspace& ws, bool justChosen, const LotteryChooser& chooseLottery) {
+    const LinesChange announce(ws);
     if (!ws.hasLottery()) {
         if (!chooseLottery || !chooseLottery(ws) || !ws.hasLottery()) return false;
         justChosen = true;

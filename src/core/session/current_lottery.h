@@ -15,13 +15,21 @@ namespace sorvanta {
 
 // The lottery file that a start-up argument names: when the argument is longer
 // than 5 characters, surrounding double quotes are stripped; a name ending in
-// ".kel" or ".hst" (from its last ".") gives the file name after the last "\" or
-// "/" with ".kel", used when that file exists in the data folder.
+// ".kel" or ".hst" (from its last ".", in any case) gives the file name after the
+// last "\" or "/" with ".kel", used when the data folder holds a file of that
+// name without regard to case (the folder's spelling is returned).
 std::optional<std::string> lotteryFileFromArgument(std::string_view argument, FileSystem& fs);
 
+// Said when a start-up argument names a lottery the data folder does not hold.
+inline constexpr const char* kNoLotteryOfArgument =
+    "%s names the lottery %s, which is not in the data folder.\nThe lottery used last is "
+    "opened instead.";
+
 // Reads the current lottery record at start-up: from the argument's lottery file,
-// else Settings/CurrentLottery. No name, a file that cannot be opened or one that
-// fails validation (string 273; the file is deleted) leaves no lottery current.
+// else Settings/CurrentLottery (after kNoLotteryOfArgument when the argument
+// named a lottery that is not there). No name, a file that cannot be opened or
+// one that fails validation (string 273; the file is deleted) leaves no lottery
+// current.
 void readStartupLottery(Workspace& ws, const SettingsStore& settings, std::string_view argument);
 
 // Asked when no lottery is current; runs the chooser and, on OK, makes the chosen
@@ -68,10 +76,13 @@ bool saveWorkspaceLottery(Workspace& ws);
 // with `loadDraws` its history as the desktop program holds it (newest first,
 // only the play days when playDays is set, dates in the workspace's date
 // order; a missing history file means no draws and is not created), every draw
-// in use. Nothing in the data folder changes. The workspace is left without a
-// lottery unless the result is Ok.
+// in use. Nothing in the data folder changes, except that with
+// `keepDamagedCopy` (a command that will write) a history file with damaged
+// records is copied aside before anything can write over it. The workspace is
+// left without a lottery unless the result is Ok.
 ReadLotteryResult openLotteryForReading(Workspace& ws, const std::string& fileName, bool loadDraws,
-                                        bool* shorterThanRecord = nullptr);
+                                        bool* shorterThanRecord = nullptr,
+                                        bool keepDamagedCopy = false);
 
 // Builds the catalogue of the current lottery (user filter groups included)
 // and the line total it gives. False when the lottery cannot be filtered.
@@ -102,6 +113,12 @@ bool changeDateOrder(Workspace& ws, int dateOrder);
 // (the selected range in Selected Draws mode, else every draw) and all of them
 // are put in use.
 void reloadDrawsThroughDateLists(Workspace& ws);
+
+// Closing the program while a build or a reduction runs (Yes / No): Yes stops
+// the work at once and closes the program, No lets the work go on.
+inline constexpr const char* kStopWorkOnClose =
+    "Sorvanta is still working on the current lines.\n\n"
+    "Stop the work and close Sorvanta?";
 
 // The workspace part of the shutdown: writes Settings/DateFormat, returns
 // statsRange to its saved value in Selected Draws mode, and saves the lottery.

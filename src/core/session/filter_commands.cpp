@@ -84,6 +84,7 @@ bool FilterSetCommands::filterFilesExist() const {
 }
 
 void FilterSetCommands::clearFilterSet() {
+    const LinesChange announce(ws_);
     st(ws_).filterSet.clearChoice();
     st(ws_).filterSet.lines.clear();
     st(ws_).secondSet.lines.clear();
@@ -155,11 +156,14 @@ std::optional<FilterSection> FilterSetCommands::readSection(const std::vector<st
                                                             bool& notValid) {
     notValid = false;
     std::optional<FilterSection> section;
-    readFilterSection(lines, title, st(ws_).catalogue, st(ws_).lottery.bonusSetSize, section);
+    std::string problem;
+    readFilterSection(lines, title, st(ws_).catalogue, st(ws_).lottery.bonusSetSize, section,
+                      &problem);
     if (!section) {
         notValid = true;
-        ws_.prompt().inform(strprintf(filtermsg::kSetNotValid, title.c_str(), filterFile().c_str()),
-                            MessageIcon::Warning);
+        std::string text = strprintf(filtermsg::kSetNotValid, title.c_str(), filterFile().c_str());
+        if (!problem.empty()) text += "\n(" + problem + ".)";
+        ws_.prompt().inform(text, MessageIcon::Warning);
         return std::nullopt;
     }
     if (section->options && section->options->locksReset)
@@ -280,7 +284,13 @@ bool FilterSetCommands::openFilterFile() {
     choice.options = files;
     const int picked = ws_.prompt().choose(choice);
     if (picked < 0 || picked >= static_cast<int>(files.size())) return false;
-    setFieldText(st(ws_).lottery.filterFile, files[static_cast<size_t>(picked)]);
+    const std::string& name = files[static_cast<size_t>(picked)];
+    if (name.size() > kMaxFileNameLength) {
+        ws_.prompt().inform(strprintf(filtermsg::kFilterFileNameTooLong, name.c_str()),
+                            MessageIcon::Warning);
+        return false;
+    }
+    setFieldText(st(ws_).lottery.filterFile, name);
     st(ws_).filterSetNew = true;
     if (hooks_.filterFileChanged) hooks_.filterFileChanged();
     return true;

@@ -33,6 +33,7 @@ std::string problemText(const std::string& what, const std::string& why) {
 }
 
 const char* downloadProblemText(DownloadProblem p) {
+    if (p == DownloadProblem::FutureDate) return "the file holds a draw dated after tomorrow";
     return p == DownloadProblem::Truncated ? "the file arrived incomplete"
                                            : "the file is not a valid file of its kind";
 }
@@ -122,6 +123,7 @@ std::string OnlineService::timeLimitText() const {
 }
 
 HttpResponse OnlineService::get(HttpRequest request, const std::atomic<bool>* stop) {
+    bool cutByDeadline = false;
     if (deadline_) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(*deadline_ - clock_()).count();
@@ -131,12 +133,21 @@ HttpResponse OnlineService::get(HttpRequest request, const std::atomic<bool>* st
             late.errorText = timeLimitText();
             return late;
         }
-        if (left < request.totalMilliseconds) request.totalMilliseconds = static_cast<int>(left);
-        request.timeoutSeconds =
-            std::min(request.timeoutSeconds, static_cast<int>((left + 999) / 1000));
+        if (left < request.totalMilliseconds) {
+            request.totalMilliseconds = static_cast<int>(left);
+            cutByDeadline = true;
+        }
+        const int leftSeconds = static_cast<int>((left + 999) / 1000);
+        if (leftSeconds < request.timeoutSeconds) {
+            request.timeoutSeconds = leftSeconds;
+            cutByDeadline = true;
+        }
     }
     HttpResponse r = http_.get(request, stop);
-    if (r.failure == HttpFailure::Timeout && outOfTime()) r.errorText = timeLimitText();
+    // A request given only the time left that runs out ran out of the update's
+    // time, even when the client's clock fires a moment before the deadline's.
+    if (r.failure == HttpFailure::Timeout && (cutByDeadline || outOfTime()))
+        r.errorText = timeLimitText();
     return r;
 }
 
@@ -146,6 +157,23 @@ void reportOnlineProblems(UserPrompt& prompt, const OnlineProblems& problems) {
     for (const std::string& p : problems) list += p + "\n";
     if (!list.empty()) list.pop_back();
     prompt.inform(strprintf(kProblemsText, list.c_str()), MessageIcon::Warning);
+}
+
+std::optional<std::string> checkUpdateServer(HttpClient& http, const std::string& address,
+                                             FileSystem& fs, UserPrompt& prompt) {
+    OnlineService service(http, address);
+    service.setTimeLimit(kUpdateTimeLimitSeconds);
+    if (!service.checkOnline(prompt, true)) return std::nullopt;
+    int offered = 0, missing = 0;
+    for (const std::string& file : service.info().supportedLotteries) {
+        if (!isSafeLotteryFileName(file)) continue;
+        ++offered;
+        if (!fs.exists(file)) ++missing;
+    }
+    return strprintf(
+        "The update server answered: it offers %d %s, %d of them not in the data folder yet. "
+        "New lotteries are fetched at the next start, new draws whenever a lottery is opened.",
+        offered, offered == 1 ? "lottery" : "lotteries", missing);
 }
 
 NewLotteriesResult downloadNewLotteries(FileSystem& fs, UserPrompt& prompt, OnlineService& online,
@@ -177,7 +205,6 @@ NewLotteriesResult downloadNewLotteries(FileSystem& fs, UserPrompt& prompt, Onli
             notTried.push_back(file);
             continue;
         }
-        if (reading) reading(file);
         HttpRequest request;
         request.url = *online.fileAddress(info.lottery, file);
         request.maxBytes = kMaxLotteryFileBytes;
@@ -192,6 +219,7 @@ NewLotteriesResult downloadNewLotteries(FileSystem& fs, UserPrompt& prompt, Onli
             result.problems.push_back(problemText(file, downloadProblemText(lottery.problem)));
             continue;
         }
+        if (reading) reading(fieldText(lottery.record.name));
         FileError error;
         if (!writeWholeFile(fs, file, lottery.bytes, &error)) {
             result.problems.push_back(problemText(fs.displayPath(file), error.errorText.empty()

@@ -89,10 +89,19 @@ using OnlineProblems = std::vector<std::string>;
 // One warning message listing the problems; nothing when there are none.
 void reportOnlineProblems(UserPrompt& prompt, const OnlineProblems& problems);
 
+// "Check for updates now" of the Update Server dialog: the connection test of
+// `address` (a failure asks the "not-connected" question, as every test does)
+// and, when the server answered, what it offers, in words: "The update server
+// answered: it offers 12 lotteries, 2 of them not in the data folder yet ...".
+// nullopt when it was not reached. Nothing is written.
+std::optional<std::string> checkUpdateServer(HttpClient& http, const std::string& address,
+                                             FileSystem& fs, UserPrompt& prompt);
+
 // Start-up: every lottery the server offers whose file is missing from the
 // data folder is fetched, checked (checkDownloadedLottery) and written through
-// a temporary file. `reading` is told each lottery's file name before its
-// request. Skipped when not online (without asking). When the service's time
+// a temporary file. `reading` is told each lottery's name (the record's) once
+// its file has arrived and passed the check, before it is written. Skipped when
+// not online (without asking). When the service's time
 // limit runs out the files written so far stay; the rest are one problem.
 struct NewLotteriesResult {
     bool skipped = false;  // offline or no server

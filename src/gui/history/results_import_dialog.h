@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QApplication>
+#include <QPalette>
 #include <QString>
 #include <functional>
 
@@ -29,7 +31,7 @@ namespace sorvanta::gui {
 //
 // objectNames: resultsImportDialog, previewTable, dateFormat, headerRow,
 // columns, fromDate, toDate, duplicates, bonusFile, bonusBrowse, applyButton,
-// notes, questions, summary, refusedList, okButton, cancelButton.
+// notes, questions, useFittingDates, summary, refusedList, okButton, cancelButton.
 class CKelResultsImport : public CKelDlg {
     Q_OBJECT
 public:
@@ -42,8 +44,8 @@ public:
     const ResultsPlan& currentPlan() const { return plan_; }
     HistoryMerge::Duplicates duplicates() const;
 
-    // The colour of a column role in the preview.
-    static QColor roleColour(ColumnRole role);
+    // The colour of a column role in the preview, for the palette in use.
+    static QColor roleColour(ColumnRole role, const QPalette& palette = QApplication::palette());
 
 public slots:
     void apply();
@@ -68,6 +70,7 @@ private:
     QLineEdit* bonusFile_;
     QLabel* notes_;
     QLabel* questions_;
+    QPushButton* useFit_;  // sets the date range to the draws that fit the lottery
     QLabel* summary_;
     QListWidget* refused_;
     QPushButton* ok_ = nullptr;

@@ -61,8 +61,8 @@ void GuiOnline::downloadNewLotteries() {
     // However many lotteries the server lists, start-up waits no longer than this.
     service_->setTimeLimit(timeLimitSeconds);
     const NewLotteriesResult r = sorvanta::downloadNewLotteries(
-        ws_.fs(), prompt_, *service_, [&window](const std::string& file) {
-            window.showLottery(fromCore(file));
+        ws_.fs(), prompt_, *service_, [&window](const std::string& name) {
+            window.showLottery(fromCore(name));
             QApplication::processEvents();
         });
     service_->setTimeLimit(0);
@@ -93,15 +93,20 @@ void GuiOnline::fetchNewDraws(Workspace& ws) {
         done.exec();
     }
     reportOnlineProblems(prompt_, r.problems);
-    if (r.added > 0) {
-        const NewsResult special = fetchMessages(*service_, NewsMode::Automatic);
-        reportOnlineProblems(prompt_, special.problems);
-        if (special.accepted) showMessages(special.lines);
-    }
+    // The special messages after every history download, new draws or not.
+    const NewsResult special = fetchMessages(*service_, NewsMode::Automatic);
+    reportOnlineProblems(prompt_, special.problems);
+    if (special.accepted) showMessages(special.lines);
+}
+
+bool GuiOnline::serverSet() {
+    if (service_->configured()) return true;
+    prompt_.inform(kNoServerText, MessageIcon::Information);
+    return false;
 }
 
 void GuiOnline::showNews() {
-    if (!service_->checkOnline(prompt_, true)) return;
+    if (!serverSet() || !service_->checkOnline(prompt_, true)) return;
     const NewsResult news = fetchMessages(*service_, NewsMode::Manual);
     reportOnlineProblems(prompt_, news.problems);
     if (!news.fetched) return;
@@ -114,7 +119,7 @@ void GuiOnline::showMessages(const std::vector<std::string>& lines) {
 }
 
 void GuiOnline::openWebSite() {
-    if (!service_->checkOnline(prompt_, true)) return;
+    if (!serverSet() || !service_->checkOnline(prompt_, true)) return;
     const std::optional<std::string> site =
         serverFolderAddress(service_->server(), service_->info().website);
     if (!site) {

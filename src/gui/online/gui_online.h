@@ -41,12 +41,15 @@ public:
     void downloadNewLotteries();
     int timeLimitSeconds = kUpdateTimeLimitSeconds;
     // makeLotteryCurrent's step: "Updating History Data", then the count of new
-    // draws, the special messages, and the problems in one message.
+    // draws, the problems in one message, and the special messages (after every
+    // download, with new draws or without).
     void fetchNewDraws(Workspace& ws) override;
 
-    // The news command: asks for the connection, shows the messages (or string 308).
+    // The news command: asks for the connection, shows the messages (or string
+    // 308); without a server it says where to set one.
     void showNews();
-    // The web site command: asks for the connection and opens the "website=" address.
+    // The web site command: asks for the connection and opens the "website="
+    // address; without a server it says where to set one.
     void openWebSite();
 
     // How a web address is opened (tests replace it); default: the desktop's browser.
@@ -55,8 +58,15 @@ public:
     // xdg-email with these arguments, false when it cannot start.
     std::function<bool(const QStringList& xdgEmailArguments)> sendMail;
 
+    // What News and Web Site say when no update server is set.
+    static constexpr const char* kNoServerText =
+        "No update server is set, so there is no news or web site to show.\n\nSet the "
+        "server's address in Help > Vandor on the Web > Update Server....";
+
 private:
     void showMessages(const std::vector<std::string>& lines);
+    // True when a server is set; else says so (kNoServerText).
+    bool serverSet();
 
     Workspace& ws_;
     SettingsStore& settings_;

@@ -1,5 +1,7 @@
 #include "gui/online/online_commands.h"
 
+#include <QApplication>
+
 #include "core/session/command_rules.h"
 #include "gui/online/gui_online.h"
 #include "gui/online/online_dialogs.h"
@@ -41,9 +43,26 @@ void OnlineCommands::install(CommandContext& c) {
     table.setHandler(cmd::kUpdateServer, [&c, online] {
         GuiOnline* o = online();
         if (!o) return;
-        CKelUpdateServer dialog(fromUtf8(o->service().server()), c.workspace().prompt(),
-                                &c.frame());
-        if (dialog.exec() == QDialog::Accepted) o->setServer(toUtf8(dialog.address()));
+        UserPrompt& prompt = c.workspace().prompt();
+        CKelUpdateServer dialog(fromUtf8(o->service().server()), prompt, &c.frame(),
+                                [o, &c, &prompt](const QString& address) {
+                                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                                    const auto answer =
+                                        checkUpdateServer(o->service().http(), toUtf8(address),
+                                                          c.workspace().fs(), prompt);
+                                    QApplication::restoreOverrideCursor();
+                                    if (answer) prompt.inform(*answer, MessageIcon::Information);
+                                });
+        if (dialog.exec() != QDialog::Accepted) return;
+        const std::string address = toUtf8(dialog.address());
+        if (address == o->service().server()) return;
+        o->setServer(address);
+        prompt.inform(address.empty()
+                          ? std::string("No update server is set now: the program works offline.")
+                          : "The update server is now " + address +
+                                ". New lotteries are fetched at the next start, new draws "
+                                "whenever a lottery is opened.",
+                      MessageIcon::Information);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -196,7 +197,8 @@ QString CKelSupport::text() const {
     return text_->toPlainText();
 }
 
-CKelUpdateServer::CKelUpdateServer(const QString& address, UserPrompt& prompt, QWidget* parent)
+CKelUpdateServer::CKelUpdateServer(const QString& address, UserPrompt& prompt, QWidget* parent,
+                                   std::function<void(const QString& address)> checkNow)
     : CKelDlg(parent, 1, true) {
     setObjectName(QStringLiteral("updateServerDialog"));
     setWindowTitle(QStringLiteral("Update Server"));
@@ -209,8 +211,7 @@ CKelUpdateServer::CKelUpdateServer(const QString& address, UserPrompt& prompt, Q
     address_ = new QLineEdit(address, this);
     address_->setObjectName(QStringLiteral("serverAddress"));
     address_->setPlaceholderText(QStringLiteral("none: work offline"));
-    layout->addWidget(address_);
-    layout->addWidget(okCancelButtons([this, &prompt] {
+    auto valid = [this, &prompt] {
         const QString a = this->address();
         if (!a.isEmpty() && !isWebAddress(toUtf8(a))) {
             prompt.inform(
@@ -218,9 +219,27 @@ CKelUpdateServer::CKelUpdateServer(const QString& address, UserPrompt& prompt, Q
                 "and name a host.",
                 MessageIcon::Warning);
             address_->setFocus();
-            return;
+            return false;
         }
-        accept();
+        return true;
+    };
+    if (checkNow) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(address_, 1);
+        auto* check = new QPushButton(QStringLiteral("&Check for updates now"), this);
+        check->setObjectName(QStringLiteral("checkNowButton"));
+        check->setAutoDefault(false);
+        connect(check, &QPushButton::clicked, this, [this, valid, checkNow] {
+            if (this->address().isEmpty() || !valid()) return;
+            checkNow(this->address());
+        });
+        row->addWidget(check);
+        layout->addLayout(row);
+    } else {
+        layout->addWidget(address_);
+    }
+    layout->addWidget(okCancelButtons([this, valid] {
+        if (valid()) accept();
     }));
     setMinimumWidth(440);
 }

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,9 @@ private:
 class CKelUpdateServer : public CKelDlg {
     Q_OBJECT
 public:
-    CKelUpdateServer(const QString& address, UserPrompt& prompt, QWidget* parent = nullptr);
+    // `checkNow` runs "Check for updates now" on the typed address (none: no button).
+    CKelUpdateServer(const QString& address, UserPrompt& prompt, QWidget* parent = nullptr,
+                     std::function<void(const QString& address)> checkNow = {});
     QString address() const;
 
 private:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/binomial.h"
+#include "core/engine/line_tests.h"
 #include "engine_fixtures.h"
 
 namespace sorvanta {
@@ -145,6 +146,42 @@ TEST(NumberFilters, HistoryLooksAtTheNewestDrawsInUse) {
     EXPECT_TRUE(testHistory(s));
     setLine(s, {1, 2, 20, 21, 22, 23});  // shares two: no match counts
     EXPECT_FALSE(testHistory(s));
+}
+
+// The build's history test takes a shortcut when every count from 2 up to the
+// balls drawn matches ("any pair drawn together"). With 2..k-1 chosen and k
+// not, the shortcut must not fire: one draw in range, and its own line (k
+// shared numbers) matches nothing, while k-1 or 2 shared numbers match.
+TEST(NumberFilters, HistoryMatchesUpToOneBelowTheBallsLeaveTheDrawsOwnLineOut) {
+    for (int k : {5, 6}) {
+        SCOPED_TRACE(k);
+        DrawList draws(1, emptyDrawRecord());
+        for (int i = 0; i < k; ++i) draws[0].numbers[i] = static_cast<std::int16_t>(10 + i);
+        const auto lineOf = [](std::initializer_list<int> numbers) {
+            std::uint64_t mask = 0;
+            for (int n : numbers) mask |= std::uint64_t{1} << n;
+            return mask;
+        };
+        const std::uint64_t own =
+            k == 5 ? lineOf({10, 11, 12, 13, 14}) : lineOf({10, 11, 12, 13, 14, 15});
+        const std::uint64_t oneBelow =
+            k == 5 ? lineOf({10, 11, 12, 13, 40}) : lineOf({10, 11, 12, 13, 14, 40});
+        const std::uint64_t two = lineOf({10, 11, 40, 41, 42, 43});
+        const std::uint64_t one = lineOf({10, 40, 41, 42, 43, 44});
+        std::array<bool, 7> upToOneBelow{};
+        for (int j = 2; j < k; ++j) upToOneBelow[static_cast<size_t>(j)] = true;
+        const HistoryTest below(draws, 1, k, upToOneBelow, true);
+        EXPECT_FALSE(below.matches(own));
+        EXPECT_TRUE(below.matches(oneBelow));
+        EXPECT_TRUE(below.matches(two));
+        EXPECT_FALSE(below.matches(one));
+        std::array<bool, 7> all = upToOneBelow;
+        all[static_cast<size_t>(k)] = true;
+        const HistoryTest every(draws, 1, k, all, true);
+        EXPECT_TRUE(every.matches(own));
+        EXPECT_TRUE(every.matches(two));
+        EXPECT_FALSE(every.matches(one));
+    }
 }
 
 TEST(NumberFilters, OneBonusBallCycles) {

@@ -119,6 +119,24 @@ TEST(DateKey, OrderAndInvalidYears) {
     EXPECT_EQ(dateKey("rubbish", 0, 1), -1);
     EXPECT_LT(dateKey("31/12/2004", 9, 1), dateKey("01/01/2005", 1, 1));
     EXPECT_EQ(toOtherDateOrder("07/03/2005"), "03/07/2005");
+}
+
+TEST(DateKey, DatesThatDoNotExistHaveNoKey) {
+    struct Case {
+        const char* text;
+        int dateOrder;
+    };
+    for (const Case& c : {Case{"31/02/2024", kDayFirst}, Case{"30/02/2024", kDayFirst},
+                          Case{"29/02/2023", kDayFirst}, Case{"29/02/1900", kDayFirst},
+                          Case{"31/04/2005", kDayFirst}, Case{"31/06/2005", kDayFirst},
+                          Case{"31/09/2005", kDayFirst}, Case{"31/11/2005", kDayFirst},
+                          Case{"00/01/2024", kDayFirst}, Case{"01/00/2024", kDayFirst},
+                          Case{"01/13/2024", kDayFirst}, Case{"02/31/2024", kMonthFirst},
+                          Case{"13/01/2024", kMonthFirst}, Case{"31/02/24", kDayFirst}})
+        EXPECT_EQ(dateKey(c.text, 0, c.dateOrder), -1) << c.text;
+    EXPECT_EQ(dateKey("29/02/2024", 0, kDayFirst), dayNumber({29, 2, 2024}) * 10);
+    EXPECT_EQ(dateKey("02/29/2024", 0, kMonthFirst), dayNumber({29, 2, 2024}) * 10);
+    EXPECT_EQ(dateKey("31/12/2024", 0, kDayFirst), dayNumber({31, 12, 2024}) * 10);
     EXPECT_EQ(toOtherDateOrder(toOtherDateOrder("07/03/2005")), "07/03/2005");
 }
 

@@ -54,39 +54,64 @@ protected:
     DrawList draws;
 };
 
-TEST_F(HistoryFileTest, ACorruptRecordStopsLoadingAndKeepsTheDrawsBeforeIt) {
+std::string damagedText(const char* file, int damaged, int read, const char* copy) {
+    const std::string records = damagedRecordsText(damaged);
+    return copy ? strprintf(kHistoryDamagedKept, file, records.c_str(), read, copy)
+                : strprintf(kHistoryDamaged, file, records.c_str(), read);
+}
+
+// A damaged record is left out and every other draw is read, older ones too;
+// the message names the file, the count and the copy kept of the file.
+TEST_F(HistoryFileTest, ADamagedRecordIsLeftOutAndEveryOtherDrawIsRead) {
     fs.files["t649.hst"] =
         fileOf({draw("07/05/2005"), draw("04/05/2005"), draw("31/04/2005"), draw("27/04/2005")});
     const std::string before = fs.files["t649.hst"];
     const LoadHistoryResult r = load();
     EXPECT_TRUE(r.corrupt);
-    EXPECT_EQ(dates(draws), (std::vector<std::string>{"07/05/2005", "04/05/2005"}));
-    EXPECT_EQ(prompt.texts(), std::vector<std::string>{"The history file is corrupt."});
+    EXPECT_EQ(r.damaged, 1);
+    EXPECT_EQ(dates(draws), (std::vector<std::string>{"07/05/2005", "04/05/2005", "27/04/2005"}));
+    EXPECT_EQ(prompt.texts(),
+              std::vector<std::string>{damagedText("t649.hst", 1, 3, "t649.hst.damaged")});
+    EXPECT_EQ(r.keptAs, "t649.hst.damaged");
     EXPECT_EQ(fs.files["t649.hst"], before);  // the file is not touched
+    EXPECT_EQ(fs.files["t649.hst.damaged"], before);
+
+    // Without a copy (a reader that writes nothing): the file is said to be unchanged.
+    fs.files.erase("t649.hst.damaged");
+    ScriptedPrompt reader;
+    LoadHistoryOptions noCopy;
+    noCopy.keepDamagedCopy = false;
+    loadHistory(fs, reader, lot, 1, noCopy, draws);
+    EXPECT_EQ(reader.texts(), std::vector<std::string>{damagedText("t649.hst", 1, 3, nullptr)});
+    EXPECT_FALSE(fs.exists("t649.hst.damaged"));
     ScriptedPrompt quiet;
     LoadHistoryOptions noReport;
     noReport.reportCorruption = false;
+    noReport.keepDamagedCopy = false;
     loadHistory(fs, quiet, lot, 1, noReport, draws);
     EXPECT_TRUE(quiet.log.empty());
-    EXPECT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws.size(), 3u);
 }
 
-// A save after a load that stopped at a damaged record: the file as it was
-// is kept aside first (the draws behind the damage are not lost), once, and
-// the message names the copy.
+// A save after a load that left damaged records out: the file as it was is
+// kept aside first, once, and the message names the copy.
 TEST_F(HistoryFileTest, SavingOverADamagedFileKeepsTheOriginalAside) {
     fs.files["t649.hst"] =
         fileOf({draw("07/05/2005"), draw("31/04/2005"), draw("27/04/2005"), draw("23/04/2005")});
     const std::string original = fs.files["t649.hst"];
-    load();
-    ASSERT_EQ(draws.size(), 1u);
+    LoadHistoryOptions noCopy;
+    noCopy.keepDamagedCopy = false;
+    load(noCopy);
+    ASSERT_EQ(draws.size(), 3u);
     insertDraw(draws, draw("10/05/2005", 7), 1);
     prompt.log.clear();
     ASSERT_TRUE(saveHistory(fs, prompt, lot, 1, draws));
     EXPECT_EQ(fs.files["t649.hst.damaged"], original);
-    EXPECT_EQ(fs.files["t649.hst"], fileOf({draw("10/05/2005", 7), draw("07/05/2005")}));
+    EXPECT_EQ(fs.files["t649.hst"], fileOf({draw("10/05/2005", 7), draw("07/05/2005"),
+                                            draw("27/04/2005"), draw("23/04/2005")}));
     ASSERT_EQ(prompt.log.size(), 1u);
-    EXPECT_NE(prompt.log[0].text.find("kept as t649.hst.damaged"), std::string::npos);
+    EXPECT_EQ(prompt.log[0].text, strprintf(kDamagedHistoryKept, "t649.hst", "1 damaged record was",
+                                            "t649.hst.damaged"));
 
     // The saved file reads whole: the next save says nothing and copies nothing.
     prompt.log.clear();
@@ -99,11 +124,20 @@ TEST_F(HistoryFileTest, SavingOverADamagedFileKeepsTheOriginalAside) {
     ASSERT_TRUE(saveHistory(fs, prompt, lot, 1, draws));
     EXPECT_EQ(fs.files["t649.hst.damaged2"], original + "abc");
     EXPECT_EQ(fs.files["t649.hst.damaged"], original);
+
+    // No copy can be made: nothing is written.
+    fs.files["t649.hst"] = original;
+    fs.files.erase("t649.hst.damaged");
+    fs.failOpen("t649.hst.damaged");
+    prompt.log.clear();
+    EXPECT_FALSE(saveHistory(fs, prompt, lot, 1, draws));
+    EXPECT_EQ(fs.files["t649.hst"], original);
+    EXPECT_EQ(prompt.texts(),
+              std::vector<std::string>{strprintf(kDamagedHistoryNotSaved, "t649.hst")});
 }
 
-// Records the loader used to drop without a word (and the next save erased):
-// each now stops the load as a damaged record does, with string 188, and a
-// save keeps the file as it was aside.
+// Records the loader cannot keep are left out, each counted, and the records
+// after them are read; a save keeps the file as it was aside.
 TEST_F(HistoryFileTest, RecordsThatCannotBeKeptAreReportedNotDropped) {
     struct Case {
         const char* what;
@@ -114,24 +148,27 @@ TEST_F(HistoryFileTest, RecordsThatCannotBeKeptAreReportedNotDropped) {
     DrawRecord negativeDrawOfDay = draw("03/05/2005", 4, -1);
     DrawRecord repeated = draw("03/05/2005", 4);
     repeated.numbers[1] = repeated.numbers[0];
-    DrawRecord sameDate = draw("04/05/2005", 3);
+    DrawRecord noDate = draw("x3/05/2005", 4);  // the first byte overwritten
     const Case cases[] = {{"a date before 1960", early},
                           {"drawOfDay INT_MAX", hugeDrawOfDay},
                           {"drawOfDay -1", negativeDrawOfDay},
                           {"a number twice", repeated},
-                          {"a second draw on one date", sameDate}};
+                          {"a damaged date", noDate}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs.files.clear();
         prompt.log.clear();
         fs.files["t649.hst"] =
-            fileOf({draw("07/05/2005", 2), draw("04/05/2005", 1), c.bad, draw("02/05/2005", 5)});
+            fileOf({c.bad, draw("07/05/2005", 2), draw("04/05/2005", 1), draw("02/05/2005", 5)});
         const std::string original = fs.files["t649.hst"];
         EXPECT_TRUE(load().corrupt);
-        EXPECT_EQ(dates(draws), (std::vector<std::string>{"07/05/2005", "04/05/2005"}));
-        EXPECT_EQ(prompt.texts(), std::vector<std::string>{"The history file is corrupt."});
+        EXPECT_EQ(dates(draws),
+                  (std::vector<std::string>{"07/05/2005", "04/05/2005", "02/05/2005"}));
+        EXPECT_EQ(prompt.texts(),
+                  std::vector<std::string>{damagedText("t649.hst", 1, 3, "t649.hst.damaged")});
         ASSERT_TRUE(saveHistory(fs, prompt, lot, 1, draws));
         EXPECT_EQ(fs.files["t649.hst.damaged"], original);
+        EXPECT_EQ(fs.files["t649.hst"].size(), 3 * kCompactRecordSize);
     }
     // A trailing partial record ends the file quietly.
     fs.files.clear();
@@ -140,6 +177,41 @@ TEST_F(HistoryFileTest, RecordsThatCannotBeKeptAreReportedNotDropped) {
     EXPECT_FALSE(load().corrupt);
     EXPECT_EQ(draws.size(), 1u);
     EXPECT_TRUE(prompt.log.empty());
+}
+
+// Two records on one date: neither can be told to be the wrong one, so both
+// are kept, side by side, the date is reported, and a save keeps them both.
+TEST_F(HistoryFileTest, TwoRecordsOnOneDateAreBothKept) {
+    fs.files["t649.hst"] = fileOf({draw("07/05/2005", 2), draw("04/05/2005", 1),
+                                   draw("04/05/2005", 3), draw("02/05/2005", 5)});
+    const std::string original = fs.files["t649.hst"];
+    const LoadHistoryResult r = load();
+    EXPECT_FALSE(r.corrupt);
+    EXPECT_EQ(r.sharedDates, std::vector<std::string>{"04/05/2005"});
+    EXPECT_EQ(dates(draws),
+              (std::vector<std::string>{"07/05/2005", "04/05/2005", "04/05/2005", "02/05/2005"}));
+    EXPECT_EQ(draws[1].numbers[0], 1);  // in the file's order
+    EXPECT_EQ(draws[2].numbers[0], 3);
+    EXPECT_EQ(prompt.texts(),
+              std::vector<std::string>{strprintf(kHistorySharedDates, "t649.hst", "04/05/2005")});
+    prompt.log.clear();
+    ASSERT_TRUE(saveHistory(fs, prompt, lot, 1, draws));
+    EXPECT_EQ(fs.files["t649.hst"], original);
+    EXPECT_FALSE(fs.exists("t649.hst.damaged"));
+    EXPECT_TRUE(prompt.log.empty());
+    // The user removes the wrong one; the next load is quiet.
+    draws.erase(draws.begin() + 2);
+    ASSERT_TRUE(saveHistory(fs, prompt, lot, 1, draws));
+    prompt.log.clear();
+    EXPECT_TRUE(load().sharedDates.empty());
+    EXPECT_EQ(draws.size(), 3u);
+    EXPECT_TRUE(prompt.log.empty());
+
+    // With month-first dates and multiple daily draws the date is shown as the user sees it.
+    lot.multipleDailyDraws = 1;
+    fs.files["t649.hst"] =
+        fileOf({draw("04/05/2005", 1, 2), draw("04/05/2005", 3, 2), draw("04/05/2005", 5, 1)});
+    EXPECT_EQ(load({}, 2).sharedDates, std::vector<std::string>{"05/04/2005-2"});
 }
 
 // Numbers stored out of order (a file written elsewhere) are put in order at

@@ -223,7 +223,6 @@ TEST_F(LotteryFileTest, ForeignOrTruncatedFilesAreReportedAndDeleted) {
     } cases[] = {
         {"truncated", handMadeRecord().substr(0, 3000)},
         {"foreign text", std::string(4000, 'x')},
-        {"another lottery's record", handMadeRecord()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -235,6 +234,57 @@ TEST_F(LotteryFileTest, ForeignOrTruncatedFilesAreReportedAndDeleted) {
         EXPECT_EQ(p.texts(), std::vector<std::string>{message273});
         EXPECT_FALSE(fs.exists("other.kel"));
         EXPECT_EQ(out.statsRange, 5);
+    }
+}
+
+// A sound record under another name (a copy, a renamed file, a name that
+// extends another stem) is not used, and never deleted for that alone.
+TEST_F(LotteryFileTest, ARecordOfAnotherFileNameIsReportedAndKept) {
+    for (const char* name : {"other.kel", "test6490.kel", "test64.kel"}) {
+        SCOPED_TRACE(name);
+        ScriptedPrompt p;
+        fs.files[name] = handMadeRecord();
+        LotteryDefinition out = record;
+        out.statsRange = 5;
+        EXPECT_EQ(readLotteryRecord(fs, p, name, out), ReadLotteryResult::Invalid);
+        EXPECT_EQ(p.texts(), std::vector<std::string>{
+                                 strprintf(kLotteryFileOfOtherStem, name, "test649.hst")});
+        ASSERT_TRUE(fs.exists(name));
+        EXPECT_TRUE(testing::sameBytes(fs.files[name], handMadeRecord()));
+        EXPECT_EQ(out.statsRange, 5);
+    }
+}
+
+// A record the check of its reading refuses is never saved, so the next start
+// cannot find the lottery file corrupt and delete it; the file keeps its bytes.
+TEST_F(LotteryFileTest, ARecordTheCheckRefusesIsNotSaved) {
+    UserFilterBlock block;
+    std::memset(&block, 0, sizeof block);
+    ASSERT_TRUE(saveCurrentLottery(fs, prompt, record, block));
+    const std::string saved = fs.files["test649.kel"];
+    struct Case {
+        const char* what;
+        void (*change)(LotteryDefinition&);
+        const char* fault;
+    } cases[] = {
+        {"a filter file name of 15 characters",
+         [](LotteryDefinition& r) { setFieldText(r.filterFile, "weekendsets.f49"); },
+         "the filter file name weekendsets.f49 is longer than 12 characters"},
+        {"four balls", [](LotteryDefinition& r) { r.ballsDrawn = 4; },
+         "4 balls with 2 bonus balls of a set of 10 is not a lottery the program supports"},
+        {"highest number 27", [](LotteryDefinition& r) { r.highestNumber = 27; },
+         "27 is not a highest number the program supports"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LotteryDefinition bad = record;
+        c.change(bad);
+        ScriptedPrompt p;
+        EXPECT_FALSE(saveCurrentLottery(fs, p, bad, block));
+        EXPECT_EQ(p.texts(),
+                  std::vector<std::string>{strprintf(kLotteryNotSaved, "test649.kel", c.fault)});
+        EXPECT_FALSE(writeLotteryRecordOnly(fs, bad));
+        EXPECT_TRUE(testing::sameBytes(fs.files["test649.kel"], saved));
     }
 }
 

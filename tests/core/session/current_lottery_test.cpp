@@ -27,6 +27,8 @@ TEST(StartupArgument, NamesALotteryOfTheDataFolder) {
         {"\"C:\\Lotto Files\\uk649.hst\"", "uk649.kel"},
         {"/home/me/downloads/uk649.kel", "uk649.kel"},
         {"uk649.HST", "uk649.kel"},
+        {"/home/me/UK649.HST", "uk649.kel"},  // the folder's spelling, found in any case
+        {"\"/home/me/Uk649.Kel\"", "uk649.kel"},
         {"/tmp/other.hst", std::nullopt},  // not in the data folder
         {"/tmp/uk649.txt", std::nullopt},
         {"a.kel", std::nullopt},  // five characters or fewer
@@ -53,20 +55,26 @@ TEST(StartupLottery, ArgumentFirstThenSettingThenNone) {
 
     readStartupLottery(f.ws, f.settings, "\"/anywhere/uk649.hst\"");
     EXPECT_EQ(fieldText(f.ws.lottery().name), "UK Lotto");
+    readStartupLottery(f.ws, f.settings, "/anywhere/UK649.HST");
+    EXPECT_EQ(fieldText(f.ws.lottery().name), "UK Lotto");
+    EXPECT_TRUE(f.prompt.log.empty());
+    // No lottery of that name: said, and the setting's lottery opens.
     readStartupLottery(f.ws, f.settings, "\"/anywhere/xx649.hst\"");
     EXPECT_EQ(fieldText(f.ws.lottery().name), "Canada Lotto");
+    EXPECT_EQ(f.prompt.texts(), std::vector<std::string>{strprintf(
+                                    kNoLotteryOfArgument, "/anywhere/xx649.hst", "xx649.kel")});
 
     f.settings.writeText("Settings", "CurrentLottery", "gone.kel");
     readStartupLottery(f.ws, f.settings, "");
     EXPECT_FALSE(f.ws.hasLottery());
 
-    // A file copied under another stem fails validation and is deleted.
+    // A file copied under another stem is not used, and kept.
     f.fs.files["copy.kel"] = f.fs.files["uk649.kel"];
     f.settings.writeText("Settings", "CurrentLottery", "copy.kel");
     readStartupLottery(f.ws, f.settings, "");
     EXPECT_FALSE(f.ws.hasLottery());
-    EXPECT_FALSE(f.fs.exists("copy.kel"));
-    EXPECT_TRUE(f.prompt.saw(formatNumbered(273, "copy.kel")));
+    EXPECT_TRUE(f.fs.exists("copy.kel"));
+    EXPECT_TRUE(f.prompt.saw(strprintf(kLotteryFileOfOtherStem, "copy.kel", "uk649.hst")));
 }
 
 TEST(MakeLotteryCurrent, WithoutLotteryTheChooserDecides) {

@@ -4,8 +4,10 @@
 
 #include <deque>
 
+#include "core/base/numbered_strings.h"
 #include "core/filters/filter_file.h"
 #include "core/filters/filter_messages.h"
+#include "core/filters/filter_text.h"
 #include "core/session/predictions.h"
 #include "core/session/workspace.h"
 #include "support/filter_fixtures.h"
@@ -212,6 +214,22 @@ TEST_F(FilterCommandsTest, InvalidSectionsChangeNothing) {
                       "\" in file \"vandor.f49\"\nis not valid for the current lottery.");
         EXPECT_EQ(ws_.filterSet().choice(), before);
     }
+    // One number set more than a build tests: the message says why.
+    std::string many = "[Many]6.1\r\n";
+    for (int i = 1; i <= kMaxNumberSets + 1; ++i)
+        many += strprintf("Category 18, group %d,6,0,1,2,3\r\n", i);
+    fs_.files["vandor.f49"] = many + "\r\n";
+    prompt_.log.clear();
+    prompt_.queueChoice(0);
+    EXPECT_FALSE(commands_->loadFilterSet());
+    EXPECT_EQ(
+        prompt_.texts().back(),
+        "Filter set \"Many\" in file \"vandor.f49\"\nis not valid for the current lottery.\n(" +
+            numberSetLimitText(kMaxNumberSets + 1) + ".)");
+    EXPECT_EQ(numberSetLimitText(kMaxNumberSets + 1),
+              strprintf("it holds %d number sets; a filter set holds at most %d",
+                        kMaxNumberSets + 1, kMaxNumberSets));
+    EXPECT_EQ(ws_.filterSet().choice(), before);
     // A file without usable sets.
     fs_.files["vandor.f49"] = "[Five]5.1\r\nCategory 3, group 1\r\n\r\n";
     prompt_.log.clear();
@@ -338,6 +356,16 @@ TEST_F(FilterCommandsTest, FilterFiles) {
     prompt_.log.clear();
     prompt_.queueChoice(1);  // mine.f49, vandor.f49
     ASSERT_TRUE(commands_->openFilterFile());
+    EXPECT_EQ(fieldText(ws_.lottery().filterFile), "vandor.f49");
+
+    // A name the lottery record cannot hold is refused where it is chosen: the
+    // record keeps its filter file and still passes its check.
+    fs_.files["weekendsets.f49"] = "";
+    prompt_.log.clear();
+    prompt_.queueChoice(2);  // mine.f49, vandor.f49, weekendsets.f49
+    EXPECT_FALSE(commands_->openFilterFile());
+    EXPECT_EQ(prompt_.texts().back(),
+              strprintf(filtermsg::kFilterFileNameTooLong, "weekendsets.f49"));
     EXPECT_EQ(fieldText(ws_.lottery().filterFile), "vandor.f49");
 }
 

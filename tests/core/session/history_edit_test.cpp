@@ -7,6 +7,7 @@
 #include "core/history/history_file.h"
 #include "core/lottery/lottery_file.h"
 #include "core/lottery/prize_categories.h"
+#include "core/session/current_lottery.h"
 #include "core/session/draws_in_use.h"
 #include "support/lottery_fixtures.h"
 #include "support/memory_file_system.h"
@@ -166,6 +167,74 @@ TEST_F(HistoryEditTest, FailedSaveIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(ws.drawCount(), 7);
     EXPECT_NE(prompt.log.back().text.find("uk649.hst"), std::string::npos);
     EXPECT_EQ(resumes, 0);
+}
+
+// With play days set, a draw added or moved onto another weekday goes to the
+// file but not into use, as when the history is opened again: the statistics
+// never count it.
+TEST_F(HistoryEditTest, DrawsOffThePlayDaysAreSavedButNotUsed) {
+    testing::state(ws).lottery.playDays() = 64;  // Saturdays, as every draw here
+    {
+        HistoryEditSession session(ws);
+        EXPECT_GE(session.addDraw(newDraw("06/03/2024")), 0);  // a Wednesday
+        EXPECT_GE(session.addDraw(newDraw("09/03/2024")), 0);  // a Saturday
+        EXPECT_GE(session.replaceDraw(ws.drawCount() - 1, newDraw("07/02/2024")), 0);
+        EXPECT_EQ(ws.drawCount(), 8);
+    }
+    EXPECT_EQ(ws.drawCount(), 6);
+    EXPECT_EQ(ws.statsRange(), 6);
+    EXPECT_EQ(ws.statistics().statsRange, 6);
+    for (const DrawRecord& d : ws.drawList())
+        EXPECT_TRUE(isPlayDay(ws.lottery(), d, ws.dateOrder())) << d.date;
+    EXPECT_EQ(fileDraws().size(), 6u);  // a load keeps the play days too
+    ScriptedPrompt quiet;
+    DrawList all;
+    LoadHistoryOptions every;
+    every.ignorePlayDays = true;
+    loadHistory(fs, quiet, ws.lottery(), ws.dateOrder(), every, all);
+    EXPECT_EQ(all.size(), 8u);
+}
+
+// The desktop program's start on a history with a damaged record and two
+// records on one date: the message box names the file, what was left out and
+// the copy; both draws of the date are in History, and deleting one there and
+// closing saves the rest, every older draw included.
+TEST(HistoryDamage, TheDesktopProgramSaysWhatWasLeftOutAndHistoryRemovesATwin) {
+    MemoryFileSystem fs;
+    ScriptedPrompt prompt;
+    Workspace ws{fs, prompt};
+    const LotteryDefinition lot = testing::makeLottery("uk649", "UK Lotto", 49, 6, 1);
+    DrawList draws = testing::makeDraws(lot, 6);
+    draws[4] = draws[3];  // a second record of the fourth date
+    draws[4].numbers[0] = 2;
+    testing::writeLotteryFiles(fs, lot, &draws);
+    std::string bytes = fs.files["uk649.hst"];
+    bytes[kCompactRecordSize] = 'x';  // the second record's date
+    fs.files["uk649.hst"] = bytes;
+    testing::state(ws).lottery = lot;
+
+    ASSERT_TRUE(makeLotteryCurrent(ws, true, nullptr));
+    EXPECT_EQ(ws.drawCount(), 5);
+    EXPECT_TRUE(prompt.saw(strprintf(kHistoryDamagedKept, "uk649.hst", "1 damaged record was", 5,
+                                     "uk649.hst.damaged")));
+    EXPECT_TRUE(prompt.saw(strprintf(kHistorySharedDates, "uk649.hst", draws[3].date)));
+    EXPECT_EQ(fs.files["uk649.hst.damaged"], bytes);
+    EXPECT_EQ(fs.files["uk649.hst"], bytes);  // nothing written over yet
+
+    {
+        HistoryEditSession edit(ws);
+        ASSERT_EQ(std::string(ws.drawList()[2].date), std::string(ws.drawList()[3].date));
+        prompt.queue(Answer::Ok);
+        ASSERT_TRUE(edit.deleteDraw(3));  // the twin with the first number 2
+    }
+    EXPECT_TRUE(prompt.saw(
+        strprintf(kDamagedHistoryKept, "uk649.hst", "1 damaged record was", "uk649.hst.damaged")));
+    DrawList expected = {draws[0], draws[2], draws[3], draws[5]};
+    EXPECT_EQ(fs.files["uk649.hst"], serializeHistory(lot, kDayFirst, expected));
+    prompt.log.clear();
+    ASSERT_TRUE(makeLotteryCurrent(ws, true, nullptr));
+    EXPECT_EQ(ws.drawCount(), 4);
+    EXPECT_FALSE(prompt.saw(strprintf(kHistorySharedDates, "uk649.hst", draws[3].date)));
 }
 
 }  // namespace

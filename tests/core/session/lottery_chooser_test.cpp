@@ -96,7 +96,7 @@ TEST(LotteryChooser, OpenCountsAgeWhenTheyAddUpToMoreThanOneAndAHalfPerLottery) 
     EXPECT_EQ(entries[0].record.openCount(), 4);
 }
 
-TEST(LotteryChooser, InvalidFilesAreDeletedAndDatesFollowTheDateOrder) {
+TEST(LotteryChooser, CorruptFilesAreDeletedCopiesKeptAndDatesFollowTheDateOrder) {
     MemoryFileSystem fs;
     ScriptedPrompt prompt;
     addLottery(fs, "uk649", "UK Lotto", 0, 3);
@@ -108,8 +108,12 @@ TEST(LotteryChooser, InvalidFilesAreDeletedAndDatesFollowTheDateOrder) {
     writeLotteryFiles(fs, multi, &draws);
 
     auto entries = loadChooserEntries(fs, prompt, 1);
-    EXPECT_FALSE(fs.exists("copy.kel"));
-    EXPECT_TRUE(prompt.saw(formatNumbered(273, "copy.kel")));
+    EXPECT_TRUE(fs.exists("copy.kel"));  // a sound record under another name is kept
+    EXPECT_TRUE(prompt.saw(strprintf(kLotteryFileOfOtherStem, "copy.kel", "uk649.hst")));
+    fs.files["broken.kel"] = std::string(4000, 'x');
+    loadChooserEntries(fs, prompt, 1);
+    EXPECT_FALSE(fs.exists("broken.kel"));
+    EXPECT_TRUE(prompt.saw(formatNumbered(273, "broken.kel")));
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].name, "Polish Lotto");
     EXPECT_EQ(entries[0].newestDraw, "02/03/2024-2");

@@ -64,7 +64,7 @@ TEST(OnlineUpdates, FirstStartDownloadsTheMissingLotteriesOnly) {
 
     EXPECT_EQ(r.addedFiles, std::vector<std::string>{"uk649.kel"});
     EXPECT_EQ(r.addedNames, std::vector<std::string>{"UK Lotto"});
-    EXPECT_EQ(reading, std::vector<std::string>{"uk649.kel"});
+    EXPECT_EQ(reading, std::vector<std::string>{"UK Lotto"});  // the lottery's name
     EXPECT_TRUE(r.problems.empty());
     const auto written = parseLotteryRecord(f.fs.files.at("uk649.kel"));
     ASSERT_TRUE(written);
@@ -182,6 +182,9 @@ TEST(OnlineUpdates, AFaultyHistoryDownloadChangesNothing) {
     const std::string good = historyBytes(f.uk, server);
     std::string badRecord = good;
     badRecord[kCompactRecordSize + 16] = 99;  // a number above 49
+    DrawList ahead = server;
+    setFieldText(ahead[0].date, "01/01/2099");
+    const std::string future = historyBytes(f.uk, ahead);
     struct Case {
         const char* name;
         std::function<void(FakeHttpClient&)> serve;
@@ -196,6 +199,7 @@ TEST(OnlineUpdates, AFaultyHistoryDownloadChangesNothing) {
         {"garbage",
          [&](FakeHttpClient& h) { h.serve(url, std::string(kCompactRecordSize * 2, 'z')); }},
         {"one bad record", [&](FakeHttpClient& h) { h.serve(url, badRecord); }},
+        {"a draw of 2099", [&](FakeHttpClient& h) { h.serve(url, future); }},
     };
     const std::string fileBefore = f.fs.files.at("uk649.hst");
     for (const Case& c : cases) {
@@ -213,6 +217,28 @@ TEST(OnlineUpdates, AFaultyHistoryDownloadChangesNothing) {
     // One report, however many problems.
     reportOnlineProblems(f.prompt, {"a: x", "b: y"});
     ASSERT_EQ(f.prompt.log.size(), 1u);
+}
+
+TEST(OnlineUpdates, ADownloadedHistoryEndsTomorrowAtTheLatest) {
+    const LotteryDefinition uk = makeLottery("uk649", "UK Lotto");
+    DrawList draws = makeDraws(uk, 2);
+    const CalendarDate today{28, 2, 2025};
+    struct Case {
+        const char* date;
+        DownloadProblem problem;
+    } cases[] = {
+        {"28/02/2025", DownloadProblem::None},  // today
+        {"01/03/2025", DownloadProblem::None},  // tomorrow: a server a time zone ahead
+        {"02/03/2025", DownloadProblem::FutureDate}, {"01/01/2099", DownloadProblem::FutureDate},
+        {"29/02/2025", DownloadProblem::Invalid},  // no such day
+    };
+    for (const Case& c : cases) {
+        setFieldText(draws[0].date, c.date);
+        const DownloadedHistory d =
+            checkDownloadedHistory(serializeHistory(uk, kDayFirst, draws), uk, today);
+        EXPECT_EQ(d.problem, c.problem) << c.date;
+        EXPECT_EQ(d.draws.size(), c.problem == DownloadProblem::None ? 2u : 0u) << c.date;
+    }
 }
 
 TEST(OnlineUpdates, NoServerMeansOfflineWithoutAnyQuestion) {
