@@ -13,23 +13,14 @@ namespace sorvanta::covering {
 
 namespace {
 
-// A covering of the t-subsets of the points 1..n by blocks of k points (n > k,
-// at most 24 points): the Schönheim bound first, then one size more at a time,
-// each size tried by annealing over single-point moves (cost: the t-subsets no
-// block holds); a greedy covering when no smaller one turns up. The same
-// blocks on every run.
-std::vector<Mask> smallCovering(int n, int k, int t, const std::atomic<bool>& running) {
+// The greedy covering of the t-subsets of 1..n: each t-subset left uncovered,
+// in rank order, grows into a block point by point, taking the point that
+// covers most.
+std::vector<Mask> greedyCovering(int n, int k, int t) {
     const Mask points = ((Mask{1} << (n + 1)) - 1) & ~Mask{1};
     const auto tsets = static_cast<std::size_t>(binomial(n, t));
     const std::vector<std::uint8_t> picks = placeSubsets(k, t);
     std::vector<std::int32_t> count(tsets, 0);
-    auto forTSets = [&](Mask block, auto&& f) {
-        int nums[6];
-        numbersOf(block, nums);
-        for (std::uint8_t pick : picks) f(rankOf(pickNumbers(nums, pick)));
-    };
-    // The greedy covering: each t-subset left uncovered, in rank order, grows
-    // into a block point by point, taking the point that covers most.
     std::vector<Mask> greedy;
     for (std::uint32_t r = 0; r < tsets; ++r) {
         if (count[r] > 0) continue;
@@ -52,8 +43,29 @@ std::vector<Mask> smallCovering(int n, int k, int t, const std::atomic<bool>& ru
             block |= bestPoint;
         }
         greedy.push_back(block);
-        forTSets(block, [&](std::uint32_t q) { ++count[q]; });
+        int nums[6];
+        numbersOf(block, nums);
+        for (std::uint8_t pick : picks) ++count[rankOf(pickNumbers(nums, pick))];
     }
+    return greedy;
+}
+
+// A covering of the t-subsets of the points 1..n by blocks of k points (n > k,
+// at most 24 points): the Schönheim bound first, then one size more at a time,
+// each size tried by annealing over single-point moves (cost: the t-subsets no
+// block holds); a greedy covering when no smaller one turns up. The same
+// blocks on every run.
+std::vector<Mask> smallCovering(int n, int k, int t, const std::atomic<bool>& running) {
+    const Mask points = ((Mask{1} << (n + 1)) - 1) & ~Mask{1};
+    const auto tsets = static_cast<std::size_t>(binomial(n, t));
+    const std::vector<std::uint8_t> picks = placeSubsets(k, t);
+    std::vector<std::int32_t> count(tsets, 0);
+    auto forTSets = [&](Mask block, auto&& f) {
+        int nums[6];
+        numbersOf(block, nums);
+        for (std::uint8_t pick : picks) f(rankOf(pickNumbers(nums, pick)));
+    };
+    const std::vector<Mask> greedy = greedyCovering(n, k, t);
     // The Schönheim bound: ceil(n/k ceil((n-1)/(k-1) ... ceil((n-t+1)/(k-t+1)))).
     std::int64_t bound = 1;
     for (int i = t - 1; i >= 0; --i) bound = ((n - i) * bound + (k - i) - 1) / (k - i);
