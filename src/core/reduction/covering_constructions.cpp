@@ -65,7 +65,7 @@ std::vector<Mask> smallCovering(int n, int k, int t, const std::atomic<bool>& ru
         numbersOf(block, nums);
         for (std::uint8_t pick : picks) f(rankOf(pickNumbers(nums, pick)));
     };
-    const std::vector<Mask> greedy = greedyCovering(n, k, t);
+    std::vector<Mask> greedy = greedyCovering(n, k, t);
     // The Schönheim bound: ceil(n/k ceil((n-1)/(k-1) ... ceil((n-t+1)/(k-t+1)))).
     std::int64_t bound = 1;
     for (int i = t - 1; i >= 0; --i) bound = ((n - i) * bound + (k - i) - 1) / (k - i);
