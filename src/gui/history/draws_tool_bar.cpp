@@ -105,12 +105,14 @@ DrawsToolBar::DrawsToolBar(Workspace& ws, QWidget* parent)
     useLayout->addWidget(use_);
     selectLayout->addWidget(select_);
     // Each calendar button sits close against its list.
-    auto withCalendar = [&](QComboBox* list, QToolButton* button) {
+    // A copy: clang 14 cannot capture a structured binding.
+    auto* dates = datesLayout;
+    auto withCalendar = [dates](QComboBox* list, QToolButton* button) {
         auto* pair = new QHBoxLayout;
         pair->setSpacing(1);
         pair->addWidget(list);
         pair->addWidget(button);
-        datesLayout->addLayout(pair);
+        dates->addLayout(pair);
     };
     datesLayout->addWidget(fromLabel_);
     withCalendar(from_, fromCalendar_);
