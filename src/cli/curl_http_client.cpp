@@ -98,6 +98,10 @@ HttpResponse CurlHttpClient::get(const HttpRequest& request, const std::atomic<b
         response.errorText = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
     } else if (code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_URL_MALFORMAT) {
         response.failure = HttpFailure::BadAddress;
+    } else if (code == CURLE_TOO_MANY_REDIRECTS) {
+        response.failure = HttpFailure::Network;
+        response.errorText = "the server sent more than " + std::to_string(request.maxRedirects) +
+                             " redirects (a redirect loop)";
     } else if (code != CURLE_OK) {
         response.failure = HttpFailure::Network;
         response.errorText = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);

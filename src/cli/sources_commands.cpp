@@ -1,6 +1,6 @@
 // Commands: history fetch, sources show|set|remove (a lottery's results sources).
-#include <iostream>
 #include <algorithm>
+#include <iostream>
 #include <memory>
 
 #include "cli/cli_output.h"
@@ -79,8 +79,9 @@ void runFetch(const CommonOptions& options, const FetchOptions& o) {
         if (const std::string p = sourceProblem(s); !p.empty())
             throw UserError("--source " + o.source + ": " + p);
         fetchOptions.sources.push_back(s);
-    } else if (const LotterySources* l = loadSources(session).find(stem)) {
-        fetchOptions.sources = l->sources;
+    } else {
+        const ResultsSourceList list = loadSources(session);
+        if (const LotterySources* l = list.find(stem)) fetchOptions.sources = l->sources;
     }
     fetchOptions.lotteryName = utf8(fieldText(ws.lottery().name));
     fetchOptions.today = today();
@@ -142,10 +143,11 @@ void runFetch(const CommonOptions& options, const FetchOptions& o) {
         report["added"] = added;
         report["replaced"] = replaced;
         report["held"] = fetch.heldCount() + fetch.plan.inHistory - replaced;
-        message = strprintf("dry run: %d new draws would be added, %d replaced, %d already held, "
-                            "%d rows refused; nothing changed",
-                            added, replaced, fetch.heldCount() + fetch.plan.inHistory - replaced,
-                            fetch.refusedCount);
+        message = strprintf(
+            "dry run: %d new draws would be added, %d replaced, %d already held, "
+            "%d rows refused; nothing changed",
+            added, replaced, fetch.heldCount() + fetch.plan.inHistory - replaced,
+            fetch.refusedCount);
     } else {
         const ResultsFetchReport r = commitResultsFetch(ws, fetch, duplicates);
         if (r.outcome == ResultsFetchReport::Outcome::Failed)
@@ -154,8 +156,7 @@ void runFetch(const CommonOptions& options, const FetchOptions& o) {
         report["added"] = r.added;
         report["replaced"] = r.replaced;
         report["held"] = r.held;
-        message = r.message + " History: " +
-                  session.pathOf(fieldText(ws.lottery().historyFile));
+        message = r.message + " History: " + session.pathOf(fieldText(ws.lottery().historyFile));
     }
     if (session.json()) {
         printJson(std::cout, report);
@@ -190,8 +191,8 @@ void printSources(Session& session, const std::string& stem, const LotterySource
             for (const ResultsSource& s : l->sources) sources.push_back(sourceJson(s));
         nlohmann::json j = {{"lottery", stem}, {"sources", sources}};
         j["publisher"] = l ? shown(l->publisher) : std::string();
-        j["checkOnOpen"] = l && l->checkOnOpen ? nlohmann::json(*l->checkOnOpen)
-                                               : nlohmann::json(nullptr);
+        j["checkOnOpen"] =
+            l && l->checkOnOpen ? nlohmann::json(*l->checkOnOpen) : nlohmann::json(nullptr);
         printJson(std::cout, j);
         return;
     }
@@ -200,12 +201,13 @@ void printSources(Session& session, const std::string& stem, const LotterySource
                   << " sources set URL)\n";
         return;
     }
-    if (!l->publisher.empty()) std::cout << stem << ": published by " << shown(l->publisher) << "\n";
+    if (!l->publisher.empty())
+        std::cout << stem << ": published by " << shown(l->publisher) << "\n";
     for (const ResultsSource& s : l->sources) {
         std::cout << shown(s.url) << "\n";
         if (s.from || s.to)
-            std::cout << "  dates " << (s.from ? isoDateText(*s.from) : std::string("...")) << " to "
-                      << (s.to ? isoDateText(*s.to) : std::string("...")) << "\n";
+            std::cout << "  dates " << (s.from ? isoDateText(*s.from) : std::string("..."))
+                      << " to " << (s.to ? isoDateText(*s.to) : std::string("...")) << "\n";
         if (!s.columns.empty()) std::cout << "  columns " << s.columns << "\n";
         if (!s.dateFormat.empty()) std::cout << "  date format " << s.dateFormat << "\n";
         if (s.header) std::cout << "  header " << (*s.header ? "yes" : "no") << "\n";
@@ -283,8 +285,8 @@ void runRemove(const CommonOptions& options, const std::string& url) {
         const auto before = l.sources.size();
         std::erase_if(l.sources, [&](const ResultsSource& x) { return x.url == url; });
         if (l.sources.size() == before)
-            throw UserError(url + ": not a results source of " + stem +
-                            " (sorvanta-cli -l " + stem + " sources show)");
+            throw UserError(url + ": not a results source of " + stem + " (sorvanta-cli -l " +
+                            stem + " sources show)");
     }
     save(session, list);
     printSources(session, stem, list.find(stem));
@@ -298,12 +300,14 @@ void setupSourcesCommands(CLI::App& app, CommonOptions& options) {
     fetch->add_option("--source", f->source,
                       "Fetch this address (a results file or a zip archive holding one) instead "
                       "of the lottery's results sources");
-    fetch->add_option("--duplicates", f->duplicates,
-                      "Dates the history holds with other numbers: reject (keep the history's) "
-                      "or accept (take the file's); default: reject")
+    fetch
+        ->add_option("--duplicates", f->duplicates,
+                     "Dates the history holds with other numbers: reject (keep the history's) "
+                     "or accept (take the file's); default: reject")
         ->check(CLI::IsMember({"accept", "reject"}));
-    fetch->add_option("--time-limit", f->timeLimit,
-                      "The longest a download may take, in seconds (default 300)")
+    fetch
+        ->add_option("--time-limit", f->timeLimit,
+                     "The longest a download may take, in seconds (default 300)")
         ->check(CLI::Range(1, 3600));
     fetch->add_flag("--dry-run", f->dryRun, "Download and show what would be done; change nothing");
     fetch->callback([&options, f] { runFetch(options, *f); });
@@ -325,7 +329,8 @@ void setupSourcesCommands(CLI::App& app, CommonOptions& options) {
     set->add_option("--header", s->header, "The first row is a header: yes or no")
         ->check(CLI::IsMember({"yes", "no"}));
     set->add_option("--file", s->file, "In a zip archive: the name of the results file");
-    set->add_flag("--add", s->add, "Keep the lottery's other sources (one of the same URL is replaced)");
+    set->add_flag("--add", s->add,
+                  "Keep the lottery's other sources (one of the same URL is replaced)");
     set->callback([&options, s] { runSet(options, *s); });
     auto removeUrl = std::make_shared<std::string>();
     auto* remove = sources->add_subcommand(

@@ -70,7 +70,8 @@ std::string archiveError(archive* a) {
 
 bool looksLikeZip(std::string_view bytes) {
     return bytes.size() >= 4 && bytes.substr(0, 2) == "PK" &&
-           ((bytes[2] == '\x03' && bytes[3] == '\x04') || (bytes[2] == '\x05' && bytes[3] == '\x06'));
+           ((bytes[2] == '\x03' && bytes[3] == '\x04') ||
+            (bytes[2] == '\x05' && bytes[3] == '\x06'));
 }
 
 ArchiveExtract extractResultsFile(std::string_view bytes, std::string_view fileName) {
@@ -99,8 +100,8 @@ ArchiveExtract extractResultsFile(std::string_view bytes, std::string_view fileN
             return out;
         }
         if (climbsOut(name)) {
-            out.problem = "the zip archive holds a file outside its own folder (" + name +
-                          "): it is refused";
+            out.problem =
+                "the zip archive holds a file outside its own folder (" + name + "): it is refused";
             return out;
         }
         const auto type = archive_entry_filetype(entry);
@@ -117,9 +118,9 @@ ArchiveExtract extractResultsFile(std::string_view bytes, std::string_view fileN
         if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > 0)
             stated += static_cast<std::uint64_t>(archive_entry_size(entry));
         if (stated > kArchiveTotalLimit) {
-            out.problem = strprintf(
-                "the zip archive unpacks to more than %llu MB: it is refused",
-                static_cast<unsigned long long>(kArchiveTotalLimit / (1024 * 1024)));
+            out.problem =
+                strprintf("the zip archive unpacks to more than %llu MB: it is refused",
+                          static_cast<unsigned long long>(kArchiveTotalLimit / (1024 * 1024)));
             return out;
         }
         const std::string_view base = baseName(name);

@@ -9,7 +9,8 @@ namespace {
 
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -75,8 +76,8 @@ std::string sourceProblem(const ResultsSource& s) {
         return "not an http or https address";
     if (hasControl(s.columns) || hasControl(s.dateFormat))
         return "a layout hint holds control characters";
-    if (hasControl(s.file) || s.file.find_first_of("/\\:") != std::string::npos ||
-        s.file == "." || s.file == "..")
+    if (hasControl(s.file) || s.file.find_first_of("/\\:") != std::string::npos || s.file == "." ||
+        s.file == "..")
         return "the archive's file is given as a path: give its name only";
     if (s.from && s.to && dayNumber(*s.to) < dayNumber(*s.from))
         return "the date range ends before it starts";
@@ -192,7 +193,8 @@ std::string resultsSourcesText(const ResultsSourceList& list) {
     for (const LotterySources& l : list.lotteries) {
         out += "\n[" + l.stem + "]\n";
         if (!l.publisher.empty()) out += "publisher = " + l.publisher + "\n";
-        if (l.checkOnOpen) out += std::string("check-on-open = ") + (*l.checkOnOpen ? "yes" : "no") + "\n";
+        if (l.checkOnOpen)
+            out += std::string("check-on-open = ") + (*l.checkOnOpen ? "yes" : "no") + "\n";
         for (const ResultsSource& s : l.sources) {
             out += "source = " + s.url + "\n";
             if (s.from) out += "from = " + isoDateText(*s.from) + "\n";

@@ -20,10 +20,10 @@ struct ResultsSource {
     std::string url;                   // http or https
     std::optional<CalendarDate> from;  // only the draws of these dates (inclusive)
     std::optional<CalendarDate> to;
-    std::string columns;               // import-csv's --columns ("date:1,main:2-7")
-    std::string dateFormat;            // import-csv's --date-format ("d/m/y", ...)
-    std::optional<bool> header;        // the first row is (not) a header
-    std::string file;                  // in a zip archive: the results file's name
+    std::string columns;         // import-csv's --columns ("date:1,main:2-7")
+    std::string dateFormat;      // import-csv's --date-format ("d/m/y", ...)
+    std::optional<bool> header;  // the first row is (not) a header
+    std::string file;            // in a zip archive: the results file's name
 };
 
 // The sources of one lottery, and whether the program may check them for new

@@ -90,10 +90,9 @@ SourceResult fetchOne(const ResultsSource& source, const LotteryDefinition& lott
     request.maxRedirects = o.maxRedirects;
     if (o.progress)
         request.progress = [&](std::uint64_t received, std::uint64_t total) {
-            o.progress("Downloading " + url,
-                       total > 0 ? static_cast<int>(std::min<std::uint64_t>(
-                                       100, received * 100 / total))
-                                 : -1);
+            o.progress("Downloading " + url, total > 0 ? static_cast<int>(std::min<std::uint64_t>(
+                                                             100, received * 100 / total))
+                                                       : -1);
         };
     HttpResponse response = http.get(request, o.stop);
     if (response.failure == HttpFailure::Stopped || (o.stop && o.stop->load())) {
@@ -150,22 +149,23 @@ SourceResult fetchOne(const ResultsSource& source, const LotteryDefinition& lott
         if (layout.from && dayNumber(*layout.from) > dayNumber(*fit.from)) fit.from = layout.from;
         if (layout.to && dayNumber(*layout.to) < dayNumber(*fit.to)) fit.to = layout.to;
         std::string why = withoutOffer(plan.problem);
-        if (!why.empty() && why[0] >= 'A' && why[0] <= 'Z') why[0] = static_cast<char>(why[0] - 'A' + 'a');
+        if (!why.empty() && why[0] >= 'A' && why[0] <= 'Z')
+            why[0] = static_cast<char>(why[0] - 'A' + 'a');
         const ResultsLayout refit = detectResultsLayout(read.table, lottery, fit);
         plan = planResultsTable(std::move(read.table), refit, nullptr, nullptr, fit, lottery,
                                 dateOrder, history, o.today);
-        out.report.leftOut = strprintf("Only the draws from %s to %s were read: ",
-                                       isoDateText(*fit.from).c_str(),
-                                       isoDateText(*fit.to).c_str()) +
-                             why;
+        out.report.leftOut =
+            strprintf("Only the draws from %s to %s were read: ", isoDateText(*fit.from).c_str(),
+                      isoDateText(*fit.to).c_str()) +
+            why;
     }
     if (!plan.problem.empty()) {
         out.problem = withHint(url, plan.problem);
         return out;
     }
     if (!plan.layout.questions.empty()) {
-        out.problem = withHint(url, plan.layout.questions.front() +
-                                        " (give the source's columns or date format)");
+        out.problem = withHint(
+            url, plan.layout.questions.front() + " (give the source's columns or date format)");
         return out;
     }
     out.report.rows = plan.dataRows;
@@ -239,9 +239,8 @@ ResultsFetch planResultsFetch(const LotteryDefinition& lottery, int dateOrder,
     // Oldest first, as one file's plan is.
     std::vector<size_t> order(fetch.plan.draws.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return fetch.plan.keys[a] < fetch.plan.keys[b];
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return fetch.plan.keys[a] < fetch.plan.keys[b]; });
     ResultsPlan sorted = fetch.plan;
     for (size_t i = 0; i < order.size(); ++i) {
         sorted.draws[i] = fetch.plan.draws[order[i]];
@@ -289,8 +288,8 @@ ResultsFetchReport commitResultsFetch(Workspace& ws, const ResultsFetch& fetch,
     if (report.replaced) report.message += strprintf(", %d replaced", report.replaced);
     report.message += strprintf(", %d already held", report.held);
     if (report.refused)
-        report.message += strprintf(", %d row%s refused", report.refused,
-                                    report.refused == 1 ? "" : "s");
+        report.message +=
+            strprintf(", %d row%s refused", report.refused, report.refused == 1 ? "" : "s");
     report.message += ".";
     for (const FetchedSource& s : fetch.sources)
         if (!s.leftOut.empty()) report.message += " " + s.leftOut;

@@ -70,7 +70,7 @@ struct ResultsFetch {
     Outcome outcome = Outcome::Ready;
     std::string problem;  // Failed / NoSource / Stopped: one message for the user
     std::vector<FetchedSource> sources;
-    ResultsPlan plan;  // every source's draws, as one plan against the history
+    ResultsPlan plan;                    // every source's draws, as one plan against the history
     std::vector<FetchRefusal> refusals;  // the first kRefusalsKept
     int refusedCount = 0;
     int heldCount() const;

@@ -76,15 +76,16 @@ TEST(ResultsSourceList, RefusesUnsafeSources) {
 
 std::string csv(int rows) {
     std::string out = "date,n1,n2,n3,n4,n5,n6\n";
-    for (int i = 0; i < rows; ++i) out += "2020-01-0" + std::to_string(i % 9 + 1) + ",1,2,3,4,5,6\n";
+    for (int i = 0; i < rows; ++i)
+        out += "2020-01-0" + std::to_string(i % 9 + 1) + ",1,2,3,4,5,6\n";
     return out;
 }
 
 TEST(ResultsArchive, ReadsOnlyTheResultsFile) {
     const std::string body = csv(5);
     // Folders and files of other kinds are passed over.
-    const std::string zip = makeZip(
-        {{"649/", "", ""}, {"649/readme.pdf", "%PDF", ""}, {"649/649.CSV", body, ""}});
+    const std::string zip =
+        makeZip({{"649/", "", ""}, {"649/readme.pdf", "%PDF", ""}, {"649/649.CSV", body, ""}});
     ASSERT_TRUE(looksLikeZip(zip));
     EXPECT_FALSE(looksLikeZip(body));
     const ArchiveExtract x = extractResultsFile(zip, "");

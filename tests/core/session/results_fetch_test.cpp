@@ -1,3 +1,5 @@
+#include "core/session/results_fetch.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -6,7 +8,6 @@
 
 #include "core/history/draw_date.h"
 #include "core/session/bundled_lotteries.h"
-#include "core/session/results_fetch.h"
 #include "core/session/results_sources.h"
 #include "support/fake_http_client.h"
 #include "support/memory_file_system.h"
@@ -31,7 +32,8 @@ std::string realFile(const std::string& relative) {
 
 ResultsFetchOptions optionsFor(std::vector<std::string> urls) {
     ResultsFetchOptions o;
-    for (std::string& u : urls) o.sources.push_back(ResultsSource{std::move(u), {}, {}, {}, {}, {}, {}});
+    for (std::string& u : urls)
+        o.sources.push_back(ResultsSource{std::move(u), {}, {}, {}, {}, {}, {}});
     o.today = kToday;
     o.thisYear = 2030;
     return o;
@@ -82,7 +84,8 @@ TEST(ResultsFetch, RealFilesGiveTheirDraws) {
         ResultsFetch fetch = planResultsFetch(lottery, kDayFirst, draws, http, optionsFor({url}));
         ASSERT_EQ(fetch.outcome, ResultsFetch::Outcome::Ready) << fetch.problem;
         int expected = c.draws;
-        if (expected < 0 && std::string(c.stem) == "uk659") expected = static_cast<int>(real->draws.size());
+        if (expected < 0 && std::string(c.stem) == "uk659")
+            expected = static_cast<int>(real->draws.size());
         if (expected < 0) expected = fetch.sources[0].rows;  // one era: every row
         EXPECT_EQ(merge(lottery, fetch, draws), expected);
         EXPECT_EQ(static_cast<int>(draws.size()), expected);
