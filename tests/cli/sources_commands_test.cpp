@@ -39,8 +39,8 @@ protected:
 TEST_F(SourcesCommands, FetchBringsTheDrawsInOnceAndBadSourcesChangeNothing) {
     if (!realDataAvailable()) GTEST_SKIP() << "real draw histories not available";
     makeTree();
-    server = std::make_unique<UpdateServerProcess>(site.path(), std::vector<std::string>{"slow.csv"},
-                                                   std::vector<std::string>{"loop.csv"});
+    server = std::make_unique<UpdateServerProcess>(
+        site.path(), std::vector<std::string>{"slow.csv"}, std::vector<std::string>{"loop.csv"});
     ASSERT_FALSE(server->address().empty());
 
     // The lottery's source, set and shown.
@@ -98,7 +98,8 @@ TEST_F(SourcesCommands, FetchBringsTheDrawsInOnceAndBadSourcesChangeNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        std::vector<std::string> args = {"-l", "ca649", "history", "fetch", "--source", url(c.file)};
+        std::vector<std::string> args = {"-l",    "ca649",    "history",
+                                         "fetch", "--source", url(c.file)};
         args.insert(args.end(), c.extra.begin(), c.extra.end());
         run = cli(args);
         EXPECT_EQ(run.status, 1) << run.out;
@@ -139,8 +140,8 @@ TEST_F(SourcesCommands, SourcesAreCheckedBeforeTheyAreStored) {
         EXPECT_FALSE(std::filesystem::exists(data() / "results-sources.txt"));
     }
     // The bundled address until changed; --add keeps the others.
-    CliRun run = cli({"-l", "ny659", "sources", "set", "--add", "https://example.org/x.csv",
-                      "--header", "no"});
+    CliRun run = cli(
+        {"-l", "ny659", "sources", "set", "--add", "https://example.org/x.csv", "--header", "no"});
     ASSERT_EQ(run.status, 0) << run.err;
     run = cli({"-l", "ny659", "--json", "sources", "show"});
     const auto j = nlohmann::json::parse(run.out);
