@@ -48,8 +48,9 @@ struct UpdateFixture {
     void setSource(const std::string& name) {
         QFile f(data.path() + QStringLiteral("/results-sources.txt"));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        const std::string text =
-            name.empty() ? "[ca649]\n" : "[ca649]\nsource = " + server->address() + "/" + name + "\n";
+        const std::string text = name.empty()
+                                     ? "[ca649]\n"
+                                     : "[ca649]\nsource = " + server->address() + "/" + name + "\n";
         f.write(text.data(), static_cast<qint64>(text.size()));
     }
     std::string lastMessage() const { return p.prompt.log.empty() ? "" : p.prompt.log.back().text; }

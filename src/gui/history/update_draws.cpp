@@ -75,8 +75,8 @@ void updateDraws(CommandContext& c) {
             message += std::string(" The results sources are kept in the data folder's ") +
                        kResultsSourcesFile + " (or: sorvanta-cli sources set).";
         ws.prompt().inform(message, fetch.outcome == ResultsFetch::Outcome::Failed
-                                              ? MessageIcon::Warning
-                                              : MessageIcon::Information);
+                                        ? MessageIcon::Warning
+                                        : MessageIcon::Information);
         return;
     }
     const ResultsFetchReport r = commitResultsFetch(ws, fetch, HistoryMerge::Duplicates::Ask);
