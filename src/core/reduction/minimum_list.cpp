@@ -440,12 +440,12 @@ MinimumListResult MinimumListExecution::finish(MinimumListResult result, bool fi
     }
     // The count uses the machine's cores, up to eight, not only the two of the
     // search.
-    const int threads =
-        st_.s.threads == 0 ? static_cast<int>(std::min(8u, std::thread::hardware_concurrency()))
-                           : st_.s.threads;
-    result.stats = computeReductionStats(result.fullList, result.reducedList, k_, highest_,
-                                         st_.runner.get(), threads,
-                                         stoppedBefore ? nullptr : &running_);
+    const int threads = st_.s.threads == 0
+                            ? static_cast<int>(std::min(8u, std::thread::hardware_concurrency()))
+                            : st_.s.threads;
+    result.stats =
+        computeReductionStats(result.fullList, result.reducedList, k_, highest_, st_.runner.get(),
+                              threads, stoppedBefore ? nullptr : &running_);
     if (!stoppedBefore && !running_.load()) {
         result.stats = ReductionStats{};
         result.statsCounted = false;

@@ -227,7 +227,8 @@ TEST(MinimumList, AfterStopOnlyASmallStatisticsCountIsMade) {
         std::int64_t stopAt;  // lines kept; 0: not stopped
         bool counted;
     };
-    for (const Case c : {Case{100, true}, Case{200, false}, Case{kAtTheEnd, false}, Case{0, true}}) {
+    for (const Case c :
+         {Case{100, true}, Case{200, false}, Case{kAtTheEnd, false}, Case{0, true}}) {
         SCOPED_TRACE(c.stopAt);
         LineList full;
         full.assign(lines);
@@ -259,8 +260,8 @@ TEST(MinimumList, AfterStopOnlyASmallStatisticsCountIsMade) {
         EXPECT_EQ(res.statsCounted, c.counted);
         if (c.counted) {
             PairRunner runner;
-            EXPECT_EQ(res.stats, computeReductionStats(res.fullList, res.reducedList, 6, 26,
-                                                       &runner));
+            EXPECT_EQ(res.stats,
+                      computeReductionStats(res.fullList, res.reducedList, 6, 26, &runner));
             EXPECT_GT(res.stats.bestMatch[2] + res.stats.bestMatch[3] + res.stats.bestMatch[4], 0);
         } else {
             EXPECT_EQ(res.stats, ReductionStats{});
