@@ -585,6 +585,67 @@ private slots:
         compareResults(results, cli.json, true, 3, levels.back(), true);
     }
 
+    void aMinimumListStoppedLateLeavesItsStatisticsUncounted() {
+        // M = 4 over 1,062,600 lines needs thousands of lines: the run is still
+        // going when Stop is pressed with 40 lines or more, and counting those
+        // over the full list is more than Stop waits for.
+        DataFolder data;
+        data.add("uk649", "Lotto", 49, 6, 1, 30);
+        Program p;
+        QVERIFY(p.startOn(data, "uk649"));
+        CKelFilt* w = window(p);
+        ReductionController* r = controller(p);
+        FilterSet& s = testing::state(p.ws()).filterSet;
+        s.groupSelected[cat::kOddEven][1] = 1;
+        w->filterSetChanged();
+        QVERIFY(w->buildLines());
+        QTRY_VERIFY_WITH_TIMEOUT(!w->busy(), kLong);
+        const std::int64_t fullCount = p.ws().filterSet().lines.count();
+        ReductionRequest request;
+        request.mode = ReductionMode::Optimum;
+        request.numbersCorrect = 4;
+        QVERIFY(r->start(request));
+        CKelMinWin* d = r->minimumDialog();
+        QVERIFY(d);
+        QTRY_VERIFY_WITH_TIMEOUT(d->foundLabel()->text().toInt() >= 40, kLong);
+        QVERIFY(r->running());
+        QVERIFY(fullCount * 40 > kStoppedStatsWork);
+        d->stopButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!r->running(), kLong);
+
+        // The reduced list is kept; its figures are said not to be counted.
+        CKelPermResults* results = r->resultsDialog();
+        QVERIFY(results);
+        const std::int64_t kept = p.ws().lineCount();
+        QVERIFY(kept >= 40);
+        QCOMPARE(p.ws().secondSet().lines.count(), fullCount);
+        QCOMPARE(results->reducedCountLabel()->text(), fromCore(groupThousands(kept)));
+        QCOMPARE(results->summaryLabel()->text(), QString::fromUtf8(kStatsNotCountedText));
+        for (int j = 2; j <= 6; ++j) {
+            QCOMPARE(results->rows()->text(j)->text(), QStringLiteral("Not counted:"));
+            QCOMPARE(results->rows()->percentage(j)->text(), QString());
+        }
+        results->okButton()->click();
+        QTRY_VERIFY(!r->resultsDialog());
+
+        // Line Stats counts them.
+        w->button(CKelFilt::StatsButton)->click();
+        results = r->resultsDialog();
+        QVERIFY(results);
+        ResultsInput in = r->reduction().results();
+        in.stats = computeReductionStats(p.ws().secondSet().lines, p.ws().filterSet().lines, 6, 49);
+        in.statsCounted = true;
+        const ResultsTexts t = resultsTexts(in);
+        QCOMPARE(results->summaryLabel()->text(), fromCore(t.summary));
+        for (const ResultsRow& row : t.rows) {
+            QCOMPARE(results->rows()->text(row.correct)->text(), fromCore(row.text));
+            QCOMPARE(results->rows()->percentage(row.correct)->text(), fromCore(row.percentage));
+        }
+        QVERIFY(results->rows()->text(4)->text() != QStringLiteral("Not counted:"));
+        results->okButton()->click();
+        QTRY_VERIFY(!r->resultsDialog());
+    }
+
     void setupRulesOfAFiveNumberLottery() {
         ReductionSetup setup = ReductionSetup::initial(5, true);
         CKelPerm d(setup);

@@ -426,14 +426,29 @@ MinimumListResult MinimumListExecution::finish(MinimumListResult result, bool fi
     result.fullList.moveFrom(st_.full);
     result.minimumListCopy = minimumList_;
     result.reducedList.assign(minimumList_);
-    if (!minimumList_.empty()) {
-        // The window waits for these figures (after Stop too): the count uses
-        // the machine's cores, up to eight, not only the two of the search.
-        const int threads =
-            st_.s.threads == 0 ? static_cast<int>(std::min(8u, std::thread::hardware_concurrency()))
-                               : st_.s.threads;
-        result.stats = computeReductionStats(result.fullList, result.reducedList, k_, highest_,
-                                             st_.runner.get(), threads);
+    if (minimumList_.empty()) return result;
+    if (callbacks_.countingStatistics) callbacks_.countingStatistics();
+    // Stop means now, also while the figures are being counted: a count over
+    // the whole list would keep the window waiting for seconds on the largest
+    // lists. After Stop only a small count is made; a count that Stop cuts
+    // short is dropped.
+    const bool stoppedBefore = !running_.load();
+    const std::int64_t work = result.fullList.count() * result.reducedList.count();
+    if (stoppedBefore && work > kStoppedStatsWork) {
+        result.statsCounted = false;
+        return result;
+    }
+    // The count uses the machine's cores, up to eight, not only the two of the
+    // search.
+    const int threads = st_.s.threads == 0
+                            ? static_cast<int>(std::min(8u, std::thread::hardware_concurrency()))
+                            : st_.s.threads;
+    result.stats =
+        computeReductionStats(result.fullList, result.reducedList, k_, highest_, st_.runner.get(),
+                              threads, stoppedBefore ? nullptr : &running_);
+    if (!stoppedBefore && !running_.load()) {
+        result.stats = ReductionStats{};
+        result.statsCounted = false;
     }
     return result;
 }

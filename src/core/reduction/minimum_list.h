@@ -32,6 +32,9 @@ struct MinimumListSettings {
 // list they cover (the progress message).
 struct MinimumListCallbacks {
     std::function<void(std::int64_t linesFound, int percentCovered)> progress;
+    // The search has ended and the statistics of the lines kept are about to be
+    // counted over the full list.
+    std::function<void()> countingStatistics;
 };
 
 struct MinimumListResult {
@@ -41,8 +44,17 @@ struct MinimumListResult {
     std::vector<GuaranteeLevel> levels;  // recorded coverage levels, in order
     int levelIndex = -1;                 // the level in force; -1 after Stop
     ReductionStats stats;                // of reducedList against fullList
+    // False when Stop left the statistics out (see kStoppedStatsWork): `stats`
+    // is then all zero.
+    bool statsCounted = true;
     bool stopped = false;
 };
+
+// After Stop the statistics of the lines kept are counted only when that takes at
+// most this many line comparisons (lines of the full list times lines kept), so
+// that the worker ends promptly on any list; a larger count is left out. A run
+// that is not stopped always counts them.
+inline constexpr std::int64_t kStoppedStatsWork = std::int64_t{1} << 25;
 
 // The minimum list: builds new lines number by number so that every line of the
 // full list shares at least M numbers with one of them, recording how many lines
@@ -58,7 +70,7 @@ public:
     ~MinimumListRun();
 
     // Builds until the full list is covered or `running` is cleared (tested at
-    // least every 2^20 lines of every scan and after each new line).
+    // least every 2^14 lines of every scan and after each new line).
     MinimumListResult execute(const MinimumListCallbacks& callbacks,
                               const std::atomic<bool>& running);
 

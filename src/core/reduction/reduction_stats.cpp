@@ -231,13 +231,14 @@ ReductionStats computeReductionStats(const std::vector<Line>& full,
 }
 
 ReductionStats computeReductionStats(const LineList& full, const LineList& reduced, int ballsDrawn,
-                                     int highestNumber, PairRunner* runner, int threads) {
+                                     int highestNumber, PairRunner* runner, int threads,
+                                     const std::atomic<bool>* running) {
     const std::vector<Line> r = reduced.toVector();
     const auto begin = full.begin();
     return computeStats(
         static_cast<std::size_t>(full.count()),
         [&](std::size_t i) -> const Line& { return begin[static_cast<std::ptrdiff_t>(i)]; }, r,
-        ballsDrawn, highestNumber, runner, StatsMethod::Auto, nullptr, nullptr, nullptr, threads);
+        ballsDrawn, highestNumber, runner, StatsMethod::Auto, nullptr, nullptr, running, threads);
 }
 
 }  // namespace sorvanta

@@ -56,10 +56,10 @@ ReductionStats computeReductionStats(const std::vector<Line>& full,
                                      const std::function<void()>* tick = nullptr,
                                      const std::atomic<bool>* running = nullptr);
 // `threads` above 2: the count is split over that many threads of its own
-// instead of the runner's two (the same figures).
+// instead of the runner's two (the same figures). `running` as above.
 ReductionStats computeReductionStats(const LineList& full, const LineList& reduced, int ballsDrawn,
                                      int highestNumber, PairRunner* runner = nullptr,
-                                     int threads = 0);
+                                     int threads = 0, const std::atomic<bool>* running = nullptr);
 
 // Folds the per-line counts cnt[0..6] of the lines x of L into the statistics.
 // Public so that every way of counting shares the one definition of the figures.

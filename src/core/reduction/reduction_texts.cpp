@@ -63,7 +63,9 @@ ResultsTexts resultsTexts(const ResultsInput& in) {
         ResultsRow row;
         row.correct = j;
         row.label = strprintf("%d correct.", j);
-        if (s.mostEntries[i] == 0) {
+        if (!in.statsCounted) {
+            row.text = "Not counted:";
+        } else if (s.mostEntries[i] == 0) {
             row.text = "No entries found with";
         } else {
             if (s.bestMatch[i] != 0 && in.fullCount > 0)
@@ -84,7 +86,8 @@ ResultsTexts resultsTexts(const ResultsInput& in) {
         out.rows.push_back(row);
     }
 
-    for (int j = in.ballsDrawn; j >= 2; --j) {
+    if (!in.statsCounted) out.summary = kStatsNotCountedText;
+    for (int j = in.ballsDrawn; in.statsCounted && j >= 2; --j) {
         const auto g = s.guaranteed[static_cast<size_t>(j - 2)];
         if (g <= 0) continue;
         out.summary = g < 2 ? strprintf("Guaranteed minimum win: %d entry with %d correct",

@@ -13,6 +13,9 @@ namespace sorvanta {
 // is tested without a window.
 
 inline constexpr const char* kCannotReduceText = "This list cannot be reduced.";
+// The results' summary when Stop left the statistics out (Line S&tats counts them).
+inline constexpr const char* kStatsNotCountedText =
+    "Stopped: the statistics were not counted (Line Stats counts them).";
 
 // Building Reduced List dialog.
 std::string reductionTargetText(int winningEntries, int numbersCorrect);
@@ -31,6 +34,9 @@ struct ResultsInput {
     std::int64_t fullCount = 0;
     std::int64_t reducedCount = 0;
     ReductionStats stats;
+    // False when a stopped reduction left the statistics out: the rows and the
+    // summary say they were not counted.
+    bool statsCounted = true;
     int ballsDrawn = 6;
     bool fromReduction = true;   // false: the Filters window's line statistics
     bool optimumResult = false;  // the minimum list

@@ -103,6 +103,7 @@ WindowReductionEnd WindowReduction::finish() {
     LineList full;
     LineList reduced;
     ReductionStats stats;
+    bool statsCounted = true;
     if (request_.mode == ReductionMode::Optimum) {
         minimum_.wait();
         MinimumListResult r = minimum_.takeResult();
@@ -110,6 +111,7 @@ WindowReductionEnd WindowReduction::finish() {
         reduced.moveFrom(r.reducedList);
         reduced.sort();  // the copy keeps the build order for the guarantee levels
         stats = r.stats;
+        statsCounted = r.statsCounted;
         end.stopped = r.stopped;
         minimumListCopy_ = std::move(r.minimumListCopy);
         levels_ = std::move(r.levels);
@@ -158,6 +160,7 @@ WindowReductionEnd WindowReduction::finish() {
     results_.fullCount = s.secondSet.lines.count();
     results_.reducedCount = s.lineCount;
     results_.stats = stats;
+    results_.statsCounted = statsCounted;
     results_.ballsDrawn = lot.ballsDrawn;
     results_.fromReduction = true;
     results_.optimumResult = request_.mode == ReductionMode::Optimum;
@@ -183,14 +186,17 @@ std::optional<ResultsInput> WindowReduction::reducedListResults() const {
     if (active_ || improving_ || ws_.reductionState() == 0 || ws_.secondSet().lines.empty() ||
         ws_.filterSet().lines.empty())
         return std::nullopt;
-    if (resultsInForce()) return results_;
+    const bool inForce = resultsInForce();
+    if (inForce && results_.statsCounted) return results_;
     const LotteryDefinition& lot = ws_.lottery();
-    ResultsInput r;
+    // A reduction in force whose statistics Stop left out keeps its other results.
+    ResultsInput r = inForce ? results_ : ResultsInput{};
     r.fullCount = ws_.secondSet().lines.count();
     r.reducedCount = ws_.filterSet().lines.count();
     PairRunner runner;
     r.stats = computeReductionStats(ws_.secondSet().lines, ws_.filterSet().lines, lot.ballsDrawn,
                                     lot.highestNumber, &runner);
+    r.statsCounted = true;
     r.ballsDrawn = lot.ballsDrawn;
     r.fromReduction = true;
     return r;
@@ -217,6 +223,7 @@ bool WindowReduction::chooseLevel(int index) {
     coversFull_ = levels_[static_cast<size_t>(index)].percent >= 100.0;
     results_.reducedCount = s.lineCount;
     results_.stats = stats;
+    results_.statsCounted = true;
     results_.level = levels_[static_cast<size_t>(index)];
     reducedCount_ = s.lineCount;
     return true;

@@ -129,7 +129,8 @@ public:
     const ResultsInput& results() const { return results_; }
     // "Line S&tats" on a reduced list: the reduction statistics of the current
     // lines against the full list in the second set, those of the reduction in
-    // force when there is one, else counted now (a list reduced by One Click).
+    // force when there is one (counted now when Stop left them out), else
+    // counted now (a list reduced by One Click).
     // Nullopt when the list is not reduced or no full list is kept.
     std::optional<ResultsInput> reducedListResults() const;
 

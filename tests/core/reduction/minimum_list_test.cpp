@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/user_prompt.h"
+#include "core/reduction/pair_runner.h"
 #include "core/reduction/reduction_stats.h"
 #include "reference_reduction.h"
 #include "summary_check.h"
@@ -210,6 +211,62 @@ TEST(MinimumList, WorkerStopsMidwayKeepingCompleteLines) {
     const auto complete = runFast(lines, one);
     for (size_t i = 0; i < res.minimumListCopy.size(); ++i)
         EXPECT_EQ(res.minimumListCopy[i], complete.minimumListCopy[i]);
+}
+
+TEST(MinimumList, AfterStopOnlyASmallStatisticsCountIsMade) {
+    // Stop is given from the report of the n-th line, so that the run keeps
+    // exactly n lines: 230,230 x 100 line comparisons are within the bound
+    // after Stop, 230,230 x 200 are not. A Stop given once the search has
+    // ended comes before the count: the list is complete, its figures are left
+    // out. Unstopped, the count is always made.
+    const auto lines = allLines(6, 26);
+    const auto fullCount = static_cast<std::int64_t>(lines.size());
+    static_assert(230230 * 100 <= kStoppedStatsWork && 230230 * 200 > kStoppedStatsWork);
+    constexpr std::int64_t kAtTheEnd = -1;
+    struct Case {
+        std::int64_t stopAt;  // lines kept; 0: not stopped
+        bool counted;
+    };
+    for (const Case c :
+         {Case{100, true}, Case{200, false}, Case{kAtTheEnd, false}, Case{0, true}}) {
+        SCOPED_TRACE(c.stopAt);
+        LineList full;
+        full.assign(lines);
+        MinimumListSettings s;
+        s.highestNumber = 26;
+        s.numbersCorrect = 4;
+        s.threads = 2;
+        s.progressInterval = std::chrono::hours(1);  // a report after every line only
+        auto run = MinimumListRun::prepare(full, s, nullptr);
+        ASSERT_NE(run, nullptr);
+        std::atomic<bool> running{true};
+        MinimumListCallbacks cb;
+        cb.progress = [&](std::int64_t found, int) {
+            if (c.stopAt > 0 && found == c.stopAt) running = false;
+        };
+        cb.countingStatistics = [&] {
+            if (c.stopAt == kAtTheEnd) running = false;
+        };
+        const auto res = run->execute(cb, running);
+        EXPECT_EQ(res.stopped, c.stopAt > 0);
+        if (c.stopAt > 0) {
+            ASSERT_EQ(res.reducedList.count(), c.stopAt);
+            EXPECT_EQ(c.counted, fullCount * c.stopAt <= kStoppedStatsWork);
+        } else {
+            EXPECT_EQ(res.levelIndex, static_cast<int>(res.levels.size()) - 1);
+            EXPECT_DOUBLE_EQ(res.levels.back().percent, 100.0);
+            EXPECT_EQ(running.load(), c.stopAt == 0);
+        }
+        EXPECT_EQ(res.statsCounted, c.counted);
+        if (c.counted) {
+            PairRunner runner;
+            EXPECT_EQ(res.stats,
+                      computeReductionStats(res.fullList, res.reducedList, 6, 26, &runner));
+            EXPECT_GT(res.stats.bestMatch[2] + res.stats.bestMatch[3] + res.stats.bestMatch[4], 0);
+        } else {
+            EXPECT_EQ(res.stats, ReductionStats{});
+        }
+    }
 }
 
 TEST(MinimumList, ChoosingAGuaranteeLevelKeepsTheFirstLines) {

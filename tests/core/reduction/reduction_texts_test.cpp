@@ -91,6 +91,21 @@ TEST(ReductionTexts, OptimumResultsAndTheProbabilityLine) {
     in.level = GuaranteeLevel{100, 1};
     in.reducedCount = 1;
     EXPECT_FALSE(resultsTexts(in).reducedGuaranteeEnabled);
+
+    // Statistics that Stop left out are not shown as counted figures.
+    in.level.reset();
+    in.reducedCount = 5;
+    in.levelsRecorded = true;
+    in.statsCounted = false;
+    t = resultsTexts(in);
+    for (const ResultsRow& row : t.rows) {
+        EXPECT_EQ(row.percentage, "");
+        EXPECT_EQ(row.text, "Not counted:");
+    }
+    EXPECT_EQ(t.summary, kStatsNotCountedText);
+    EXPECT_EQ(t.reducedCount, "5");
+    EXPECT_EQ(t.ratio, "99.50%");
+    EXPECT_TRUE(t.reducedGuaranteeEnabled);  // a level reached can still be chosen
 }
 
 TEST(ReductionTexts, LineStatisticsWording) {
