@@ -1,6 +1,8 @@
 #include "core/session/draws_in_use.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "core/base/numbered_strings.h"
 #include "core/history/draw_date.h"
@@ -113,6 +115,23 @@ void toggleSelectedDrawMode(Workspace& ws) {
         resetDateRange(ws);
         refreshAnalyses(ws);
     }
+}
+
+int typedDrawCount(std::string_view text) {
+    std::string digits;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            digits += c;
+        else if (!digits.empty())
+            break;
+    }
+    if (digits.empty()) {
+        std::string lower(text);
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return lower.find("last") != std::string::npos ? 1 : 0;
+    }
+    if (digits.size() > 9) return 0;
+    return std::stoi(digits);
 }
 
 std::vector<int> useListCounts(int drawCount, int statsRange) {

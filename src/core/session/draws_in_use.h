@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sorvanta {
@@ -24,6 +25,10 @@ int useListSelection(const Workspace& ws);
 // count in use (`statsRange`, when above 0) and the total. Each is shown with
 // the text of useListEntries for it.
 std::vector<int> useListCounts(int drawCount, int statsRange);
+
+// The count of draws a typed "Use:" (or chart range) entry names: the first
+// number in it, 1 for "Last Draw"; 0 when it names none.
+int typedDrawCount(std::string_view text);
 
 // The entry of a date list (the dateKeys of DrawDateLists) for a day
 // chosen by date (a dayNumber): for "Draws from" (`first`) the oldest draw on

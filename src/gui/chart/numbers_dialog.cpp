@@ -317,18 +317,7 @@ void CKelNumbers::buildControls() {
             chooseRange(rangeCounts_[static_cast<size_t>(i)]);
     });
     connect(rangeList_->lineEdit(), &QLineEdit::returnPressed, this, [this] {
-        // "Last Draw" is one; otherwise the first number typed or shown.
-        const QString text = rangeList_->currentText();
-        QString digits;
-        for (const QChar c : text) {
-            if (c.isDigit())
-                digits += c;
-            else if (!digits.isEmpty())
-                break;
-        }
-        bool ok = false;
-        int count = digits.toInt(&ok);
-        if (!ok) count = text.contains(QStringLiteral("Last"), Qt::CaseInsensitive) ? 1 : 0;
+        const int count = typedDrawCount(toUtf8(rangeList_->currentText()));
         if (count > 0)
             chooseRange(count);
         else

@@ -245,18 +245,7 @@ void DrawsToolBar::chooseDay(QComboBox* list, int day) {
 void DrawsToolBar::useTypedCount() {
     const int total = ws_.drawCount();
     if (total <= 0) return;
-    const QString text = use_->currentText();
-    // "Last Draw" is one; otherwise the first number typed or shown.
-    QString digits;
-    for (const QChar c : text) {
-        if (c.isDigit())
-            digits += c;
-        else if (!digits.isEmpty())
-            break;
-    }
-    bool ok = false;
-    int count = digits.toInt(&ok);
-    if (!ok) count = text.contains(QStringLiteral("Last"), Qt::CaseInsensitive) ? 1 : 0;
+    const int count = typedDrawCount(toUtf8(use_->currentText()));
     if (count <= 0) {
         refresh();  // nothing usable typed: the entry in use is shown again
         return;

@@ -58,6 +58,14 @@ TEST(UseList, Entries) {
 
 TEST(UseList, CountsStayShortAtAnyLength) {
     EXPECT_EQ(useListCounts(0, 0), std::vector<int>{});
+    // A typed entry: its first number, 1 for "Last Draw", 0 for none.
+    const struct {
+        const char* text;
+        int count;
+    } typed[] = {{"Last 100 Draws", 100},  {"250", 250}, {"Last Draw", 1}, {"last draw", 1},
+                 {"All 4210 Draws", 4210}, {"", 0},      {"draws", 0},     {"12 of 30", 12},
+                 {"99999999999", 0}};
+    for (const auto& t : typed) EXPECT_EQ(typedDrawCount(t.text), t.count) << t.text;
     EXPECT_EQ(useListCounts(3, 2), (std::vector<int>{1, 2, 3}));
     std::vector<int> thirty(30);
     for (int i = 0; i < 30; ++i) thirty[static_cast<size_t>(i)] = i + 1;
