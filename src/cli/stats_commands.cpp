@@ -110,7 +110,8 @@ void runCheck(const CommonOptions& options, const CheckOptions& o) {
     // The report says when nothing was won; "Out of memory." is the error below.
     session.prompt().setQuiet(true);
     const CheckReport report =
-        checkLinesNow(ws.lottery(), ws.drawList(), ws.statsRange(), lines, &session.prompt());
+        checkLinesNow(ws.lottery(), ws.drawList(), ws.statsRange(), lines, &session.prompt(),
+                      static_cast<unsigned>(options.threads));
     session.prompt().setQuiet(false);
     if (report.outOfMemory)
         throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));

@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "core/base/cpu_count.h"
 #include "core/reduction/reduction_random.h"
 
 namespace sorvanta {
@@ -975,7 +976,7 @@ CoveringResult improveCovering(const LineList& list, const std::vector<Line>& st
     shared.startSize = result.startSize;
     shared.bestSize = result.startSize;
     int threads = settings.threads;
-    if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    threads = resolveThreadCount(threads);
     threads = std::min(threads, 64);
     shared.threads = threads;
 
