@@ -43,13 +43,14 @@ StatsView viewOf(const std::string& report) {
 void runStats(const CommonOptions& options, const StatsOptions& o) {
     Session session(options);
     Workspace& ws = session.openLottery();
-    session.buildCatalogue();
+    // Only the statistics of the report asked for: the catalogue for the groups.
+    const StatsView view = viewOf(o.report);
+    if (view == StatsView::GroupStats || view == StatsView::DrawsStats) session.buildCatalogue();
     session.useRange(o.range);
     session.prompt().setQuiet(true);
-    recomputeStatistics(ws);
-    setReportOrder(ws, o.sort == "intervals");
-    const StatsView view = viewOf(o.report);
-    const StatsReport& report = ws.statsReports()[view];
+    DrawStatistics stats;
+    const StatsReport report =
+        statsReportOfDrawsInUse(ws, view, o.sort == "intervals", stats, &session.prompt());
 
     if (!o.out.empty()) {
         const std::string path = session.outputPath(o.out);
@@ -59,14 +60,14 @@ void runStats(const CommonOptions& options, const StatsOptions& o) {
     }
     if (session.json()) {
         nlohmann::json doc = {
-            {"range", ws.statsRange()}, {"draws", ws.drawCount()}, {"title", utf8(report.title)}};
+            {"range", stats.statsRange}, {"draws", ws.drawCount()}, {"title", utf8(report.title)}};
         nlohmann::json header = nlohmann::json::array(), lines = nlohmann::json::array();
         for (const std::string& h : report.headerLines) header.push_back(utf8(h));
         for (const std::string& l : report.lines) lines.push_back(utf8(l));
         doc["header"] = header;
         doc["lines"] = lines;
         if (view == StatsView::NumberStats) {
-            const DrawStatistics& s = ws.statistics();
+            const DrawStatistics& s = stats;
             nlohmann::json numbers = nlohmann::json::array();
             for (int n = 1; n <= ws.lottery().highestNumber && n <= 60; ++n) {
                 const NumberStat& ns = s.numbers[static_cast<size_t>(n)];
@@ -86,11 +87,8 @@ void runStats(const CommonOptions& options, const StatsOptions& o) {
         return;
     }
     // The report as its text file holds it, with the terminal's line ends.
-    const std::string text = reportFileText(report);
-    std::string plain;
-    plain.reserve(text.size());
-    for (char c : text)
-        if (c != '\r') plain += c;
+    std::string plain = reportText(report);
+    std::erase(plain, '\r');
     std::cout << utf8(plain);
 }
 

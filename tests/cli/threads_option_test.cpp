@@ -48,8 +48,8 @@ TEST_F(ThreadsOption, LongCommandsGiveTheSameResultsOnAnyThreadCount) {
         {"line-stats", "--filters", "t.f49", "--set", "Both", "--range", "10"},
         {"hot-cold", "--status", "cold", "--pass", "3,4"},
         {"backtest", "--method", "winning-filters", "--draws", "2", "--basis", "20"},
-        {"reduce", "--lines", "lines.649", "--title", "Set", "--optimum", "--correct", "3",
-         "--out", "out.649", "--out-title", "R"},
+        {"reduce", "--lines", "lines.649", "--title", "Set", "--optimum", "--correct", "3", "--out",
+         "out.649", "--out-title", "R"},
     };
     for (const auto& command : commands) {
         SCOPED_TRACE(command.front());

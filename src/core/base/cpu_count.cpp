@@ -18,8 +18,10 @@ namespace sorvanta {
 namespace {
 
 std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n'))
+        s.remove_prefix(1);
+    while (!s.empty() &&
+           (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
         s.remove_suffix(1);
     return s;
 }
@@ -153,6 +155,8 @@ int allowedCpuCount() {
     return std::max(1, cpus);
 }
 
-int resolveThreadCount(int requested) { return requested >= 1 ? requested : allowedCpuCount(); }
+int resolveThreadCount(int requested) {
+    return requested >= 1 ? requested : allowedCpuCount();
+}
 
 }  // namespace sorvanta

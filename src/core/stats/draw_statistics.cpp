@@ -80,10 +80,15 @@ void computeStatistics(DrawStatistics& s, const StatsInputs& in, UserPrompt* pro
     s.numbers = {};
     s.bonusNumbers = {};
     s.groups = {};
-    s.hasGroups = in.catalogue != nullptr && static_cast<bool>(in.classify);
+    const bool numbers = (in.parts & kPartNumbers) != 0;
+    const bool drawStatus = (in.parts & kPartDrawStatus) != 0;
+    s.hasGroups = in.catalogue != nullptr && static_cast<bool>(in.classify) &&
+                  (in.parts & (kPartGroups | kPartDrawStatus)) != 0;
     s.catalogue = in.catalogue ? *in.catalogue : GroupCatalogueTexts{};
     s.drawGroups.clear();
     s.drawStatus.clear();
+    if ((in.parts & kPartPairs) == 0) s.pairs.clear();
+    if ((in.parts & kPartTriads) == 0) s.triads.clear();
     if (in.statsRange <= 0) {
         s.statsRange = 0;
         s.pairs.clear();
@@ -95,14 +100,14 @@ void computeStatistics(DrawStatistics& s, const StatsInputs& in, UserPrompt* pro
     const int range = in.statsRange;
     const int bonusLimit = in.bonusSetSize > 0 ? std::min(in.bonusSetSize, 60) : 60;
     if (s.hasGroups) s.drawGroups.resize(draws.size());
-    for (int pos = 1; pos <= total; ++pos) {
+    for (int pos = 1; pos <= total && (numbers || s.hasGroups); ++pos) {
         const DrawRecord& d = draws[static_cast<size_t>(pos - 1)];
         const bool inRange = pos <= range;
-        for (int i = 0; i < in.ballsDrawn && i < 6; ++i) {
+        for (int i = 0; numbers && i < in.ballsDrawn && i < 6; ++i) {
             const int n = d.numbers[i];
             if (n >= 1 && n <= 60) count(s.numbers[static_cast<size_t>(n)], pos, inRange);
         }
-        for (int b = 0; b < in.bonusBallsDrawn && b < 2; ++b) {
+        for (int b = 0; numbers && b < in.bonusBallsDrawn && b < 2; ++b) {
             const int n = d.bonus[b];
             if (n >= 1 && n <= bonusLimit)
                 count(s.bonusNumbers[static_cast<size_t>(n)], pos, inRange);
@@ -125,12 +130,14 @@ void computeStatistics(DrawStatistics& s, const StatsInputs& in, UserPrompt* pro
     for (auto& row : s.groups)
         for (GroupStat& gs : row) gs.actualPercent = static_cast<float>(gs.times * 100.0 / range);
 
-    if (!computePairStats(draws, in.highestNumber, in.ballsDrawn, range, s.pairs) && prompt)
+    if ((in.parts & kPartPairs) != 0 &&
+        !computePairStats(draws, in.highestNumber, in.ballsDrawn, range, s.pairs) && prompt)
         prompt->inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
-    if (!computeTriadStats(draws, in.highestNumber, in.ballsDrawn, range, s.triads) && prompt)
+    if ((in.parts & kPartTriads) != 0 &&
+        !computeTriadStats(draws, in.highestNumber, in.ballsDrawn, range, s.triads) && prompt)
         prompt->inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
 
-    if (!s.hasGroups) return;
+    if (!s.hasGroups || !drawStatus) return;
     std::array<std::array<double, kStatsGroups>, kStatsCategories> every{};
     for (int c = 0; c < kStatsCategories; ++c)
         for (int g = 0; g < kStatsGroups; ++g)

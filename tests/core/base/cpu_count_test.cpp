@@ -18,10 +18,16 @@ TEST(CpuCount, CgroupQuotaTextsGiveTheCpusRoundedUp) {
         std::optional<int> cpus;
     };
     const std::vector<Case> v2 = {
-        {"max 100000\n", std::nullopt},   {"400000 100000\n", 4}, {"150000 100000", 2},
-        {"50000 100000\n", 1},            {"1 100000", 1},        {"", std::nullopt},
-        {"garbage", std::nullopt},        {"x 100000", std::nullopt},
-        {"100000 0", std::nullopt},       {"-1 100000", std::nullopt},
+        {"max 100000\n", std::nullopt},
+        {"400000 100000\n", 4},
+        {"150000 100000", 2},
+        {"50000 100000\n", 1},
+        {"1 100000", 1},
+        {"", std::nullopt},
+        {"garbage", std::nullopt},
+        {"x 100000", std::nullopt},
+        {"100000 0", std::nullopt},
+        {"-1 100000", std::nullopt},
     };
     for (const Case& c : v2) {
         SCOPED_TRACE(c.text);
