@@ -59,7 +59,8 @@ DrawList benchDraws() {
         std::sort(pool.begin(), pool.begin() + 6);
         DrawRecord d = emptyDrawRecord();
         setFieldText(d.date, formatDate(dateOfDayNumber(first + i), kDayFirst));
-        for (int j = 0; j < 6; ++j) d.numbers[j] = static_cast<std::int16_t>(pool[static_cast<size_t>(j)]);
+        for (int j = 0; j < 6; ++j)
+            d.numbers[j] = static_cast<std::int16_t>(pool[static_cast<size_t>(j)]);
         d.bonus[0] = static_cast<std::int16_t>(pool[6]);
         d.prizes[kJackpotSlot] = {static_cast<std::int32_t>(i % 3), 1000000 + i};
         draws.push_back(d);

@@ -1,11 +1,13 @@
 #include "core/predict/backtest.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <random>
-#include <unordered_set>
 
+#include "core/base/binomial.h"
 #include "core/filters/filter_apply.h"
 #include "core/lines/line_check.h"
 #include "core/lines/line_text.h"
@@ -104,39 +106,119 @@ BacktestTally tallyLines(const LotteryDefinition& lottery, const LineList& lines
     return t;
 }
 
+namespace {
+
+// Uniform over 0 .. bound - 1 from the generator's 32-bit outputs, rejecting the
+// incomplete top range: the same values on every standard library (the results
+// of std::uniform_int_distribution are each library's own).
+std::uint32_t uniformBelow(std::mt19937& rng, std::uint32_t bound) {
+    const std::uint32_t limit = (0u - bound) % bound;  // 2^32 mod bound
+    for (;;) {
+        const auto x = static_cast<std::uint32_t>(rng());
+        if (x >= limit) return x % bound;
+    }
+}
+
+// The random lines' draws: the numbers, then the bonus numbers of a separate set.
+class RandomLineDraw {
+public:
+    RandomLineDraw(const LotteryDefinition& lottery, std::uint32_t seed)
+        : rng_(seed),
+          n_(static_cast<std::uint32_t>(lottery.highestNumber)),
+          k_(lottery.ballsDrawn),
+          bonusSet_(static_cast<std::uint32_t>(std::max(lottery.bonusSetSize, 1))),
+          bonus_(lottery.separateBonusSet && lottery.bonusBallsDrawn > 0 &&
+                 lottery.bonusSetSize > 0),
+          twoBonus_(lottery.bonusBallsDrawn > 1 && lottery.bonusSetSize > 1) {}
+
+    // k different numbers, each set of k as likely as any other, as a mask of bits 1..n.
+    std::uint64_t numbers() {
+        std::uint64_t mask = 0;
+        for (int got = 0; got < k_;) {
+            const std::uint64_t bit = std::uint64_t{1} << (1 + uniformBelow(rng_, n_));
+            if (mask & bit) continue;
+            mask |= bit;
+            ++got;
+        }
+        return mask;
+    }
+    void addBonus(Line& line) {
+        if (!bonus_) return;
+        line.bonus[0] = static_cast<std::uint8_t>(1 + uniformBelow(rng_, bonusSet_));
+        if (!twoBonus_) return;
+        do {
+            line.bonus[1] = static_cast<std::uint8_t>(1 + uniformBelow(rng_, bonusSet_));
+        } while (line.bonus[1] == line.bonus[0]);
+        if (line.bonus[1] < line.bonus[0]) std::swap(line.bonus[0], line.bonus[1]);
+    }
+
+private:
+    std::mt19937 rng_;
+    std::uint32_t n_;
+    int k_;
+    std::uint32_t bonusSet_;
+    bool bonus_;
+    bool twoBonus_;
+};
+
+}  // namespace
+
 LineList randomLines(const LotteryDefinition& lottery, std::int64_t count, std::uint32_t seed) {
     LineList out;
     const int n = lottery.highestNumber, k = lottery.ballsDrawn;
-    if (n < k || k < 1 || count <= 0) return out;
+    if (n < k || k < 1 || k > 6 || n > 62 || count <= 0) return out;
     const std::int64_t total = lottery.totalLines();
-    std::mt19937 rng(seed);
-    const bool bonus =
-        lottery.separateBonusSet && lottery.bonusBallsDrawn > 0 && lottery.bonusSetSize > 0;
-    std::uniform_int_distribution<int> bonusDraw(1, std::max(lottery.bonusSetSize, 1));
-    std::unordered_set<std::uint64_t> taken;
     const std::int64_t wanted = std::min(count, total);
-    std::vector<int> pool(static_cast<size_t>(n));
-    while (out.count() < wanted) {
-        for (int i = 0; i < n; ++i) pool[static_cast<size_t>(i)] = i + 1;
-        for (int i = 0; i < k; ++i) {
-            std::uniform_int_distribution<int> pick(i, n - 1);
-            std::swap(pool[static_cast<size_t>(i)], pool[static_cast<size_t>(pick(rng))]);
-        }
-        std::sort(pool.begin(), pool.begin() + k);
+    RandomLineDraw draw(lottery, seed);
+    // A line's place among all lines (colex): the sum of C(x_i - 1, i) over its
+    // numbers x_1 < .. < x_k. One bit a place marks the lines already taken.
+    std::array<std::array<std::int64_t, 7>, 64> choose{};
+    for (int x = 0; x < 64; ++x)
+        for (int i = 0; i <= 6; ++i)
+            choose[static_cast<size_t>(x)][static_cast<size_t>(i)] = binomial(x, i);
+    std::vector<std::uint64_t> taken(static_cast<size_t>((total + 63) / 64), 0);
+    // More than half of all lines: the lines left out are drawn instead, and the
+    // others listed in combination order (a draw per line taken would repeat
+    // ever more often as the list fills).
+    const bool dense = wanted > total / 2;
+    const std::int64_t drawn = dense ? total - wanted : wanted;
+    std::int64_t marked = 0;
+    while (marked < drawn) {
+        const std::uint64_t mask = draw.numbers();
         Line line{};
-        for (int i = 0; i < k; ++i)
-            line.numbers[i] = static_cast<std::uint8_t>(pool[static_cast<size_t>(i)]);
-        if (!taken.insert(Line::key(line)).second) continue;
-        if (bonus) {
-            line.bonus[0] = static_cast<std::uint8_t>(bonusDraw(rng));
-            if (lottery.bonusBallsDrawn > 1 && lottery.bonusSetSize > 1) {
-                do {
-                    line.bonus[1] = static_cast<std::uint8_t>(bonusDraw(rng));
-                } while (line.bonus[1] == line.bonus[0]);
-                if (line.bonus[1] < line.bonus[0]) std::swap(line.bonus[0], line.bonus[1]);
-            }
+        std::int64_t place = 0;
+        int i = 0;
+        for (std::uint64_t m = mask; m != 0; m &= m - 1, ++i) {
+            const int x = std::countr_zero(m);
+            line.numbers[i] = static_cast<std::uint8_t>(x);
+            place += choose[static_cast<size_t>(x - 1)][static_cast<size_t>(i + 1)];
         }
-        if (!out.append(line)) break;
+        std::uint64_t& word = taken[static_cast<size_t>(place >> 6)];
+        const std::uint64_t bit = std::uint64_t{1} << (place & 63);
+        if (word & bit) continue;
+        word |= bit;
+        ++marked;
+        if (dense) continue;
+        draw.addBonus(line);
+        if (!out.append(line)) return out;
+    }
+    if (!dense) return out;
+    // Every line in colex order (its place counting up), those not drawn out.
+    std::array<int, 6> x{};
+    for (int i = 0; i < k; ++i) x[static_cast<size_t>(i)] = i + 1;
+    for (std::int64_t place = 0; place < total; ++place) {
+        if (((taken[static_cast<size_t>(place >> 6)] >> (place & 63)) & 1) == 0) {
+            Line line{};
+            for (int i = 0; i < k; ++i)
+                line.numbers[i] = static_cast<std::uint8_t>(x[static_cast<size_t>(i)]);
+            draw.addBonus(line);
+            if (!out.append(line)) return out;
+        }
+        // The next combination: raise the lowest number that can rise, reset those below it.
+        int i = 0;
+        while (i + 1 < k && x[static_cast<size_t>(i)] + 1 == x[static_cast<size_t>(i + 1)]) ++i;
+        ++x[static_cast<size_t>(i)];
+        for (int j = 0; j < i; ++j) x[static_cast<size_t>(j)] = j + 1;
     }
     return out;
 }

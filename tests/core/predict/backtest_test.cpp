@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <set>
 
@@ -104,6 +105,38 @@ TEST(Backtest, RandomLinesAreDistinctSeededAndValid) {
     }
     EXPECT_EQ(seen.size(), 500u);
     EXPECT_EQ(randomLines(lot, 1'000'000, 1).count(), lot.totalLines());
+    // More than half of all lines (drawn by the lines left out): distinct, the
+    // number asked for, different for another seed, the same for the same one.
+    const std::int64_t most = lot.totalLines() * 3 / 4;
+    const LineList c = randomLines(lot, most, 5);
+    ASSERT_EQ(c.count(), most);
+    std::set<std::uint64_t> many;
+    for (const Line& l : c) many.insert(l.mask());
+    EXPECT_EQ(static_cast<std::int64_t>(many.size()), most);
+    EXPECT_EQ(c.toVector(), randomLines(lot, most, 5).toVector());
+    EXPECT_NE(c.toVector(), randomLines(lot, most, 6).toVector());
+}
+
+// A seed gives the same lines on every standard library: the generator's raw
+// outputs are mapped to numbers by the engine itself, so these stay as they are.
+TEST(Backtest, RandomLinesOfASeedAreFixed) {
+    const LotteryDefinition lot = testing::makeLottery("t649", "Test", 49, 6);
+    std::vector<std::array<int, 6>> lines;
+    for (const Line& l : randomLines(lot, 4, 1))
+        lines.push_back(
+            {l.numbers[0], l.numbers[1], l.numbers[2], l.numbers[3], l.numbers[4], l.numbers[5]});
+    EXPECT_EQ(lines, (std::vector<std::array<int, 6>>{{4, 22, 25, 28, 39, 40},
+                                                      {15, 20, 34, 46, 47, 49},
+                                                      {11, 19, 21, 34, 38, 48},
+                                                      {3, 4, 7, 17, 26, 44}}));
+    const LotteryDefinition eu = testing::makeLottery("t550", "Test", 50, 5, 2, true, 12);
+    std::vector<std::array<int, 7>> two;
+    for (const Line& l : randomLines(eu, 3, 9))
+        two.push_back({l.numbers[0], l.numbers[1], l.numbers[2], l.numbers[3], l.numbers[4],
+                       l.bonus[0], l.bonus[1]});
+    EXPECT_EQ(two,
+              (std::vector<std::array<int, 7>>{
+                  {3, 21, 25, 39, 48, 8, 9}, {2, 5, 9, 29, 44, 1, 4}, {6, 15, 22, 27, 40, 2, 10}}));
 }
 
 TEST(Backtest, TooShortHistoriesAreNotPlayed) {

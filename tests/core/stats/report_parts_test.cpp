@@ -56,19 +56,19 @@ std::vector<std::string> printfDrawLines(const DrawStatistics& stats, const Draw
         };
         const DrawStatusCounts& s = stats.drawStatus[i];
         if (k == 6)
-            lines.push_back(strprintf(" %s %02hd %02hd %02hd %02hd %02hd %02hd %s %s  %s  %3d   "
-                                      "%3d     %2d    %2d      %2d      %2d",
-                                      dateText.c_str(), d.numbers[0], d.numbers[1], d.numbers[2],
-                                      d.numbers[3], d.numbers[4], d.numbers[5], bonus.c_str(),
-                                      label(0).c_str(), label(1).c_str(), sum, width, s.cold,
-                                      s.neutral, s.overdue, s.longOverdue));
+            lines.push_back(strprintf(
+                " %s %02hd %02hd %02hd %02hd %02hd %02hd %s %s  %s  %3d   "
+                "%3d     %2d    %2d      %2d      %2d",
+                dateText.c_str(), d.numbers[0], d.numbers[1], d.numbers[2], d.numbers[3],
+                d.numbers[4], d.numbers[5], bonus.c_str(), label(0).c_str(), label(1).c_str(), sum,
+                width, s.cold, s.neutral, s.overdue, s.longOverdue));
         else
-            lines.push_back(strprintf(" %s %02hd %02hd %02hd %02hd %02hd %s    %s  %s  %3d   %3d "
-                                      "    %2d    %2d      %2d      %2d",
-                                      dateText.c_str(), d.numbers[0], d.numbers[1], d.numbers[2],
-                                      d.numbers[3], d.numbers[4], bonus.c_str(), label(0).c_str(),
-                                      label(1).c_str(), sum, width, s.cold, s.neutral, s.overdue,
-                                      s.longOverdue));
+            lines.push_back(
+                strprintf(" %s %02hd %02hd %02hd %02hd %02hd %s    %s  %s  %3d   %3d "
+                          "    %2d    %2d      %2d      %2d",
+                          dateText.c_str(), d.numbers[0], d.numbers[1], d.numbers[2], d.numbers[3],
+                          d.numbers[4], bonus.c_str(), label(0).c_str(), label(1).c_str(), sum,
+                          width, s.cold, s.neutral, s.overdue, s.longOverdue));
     }
     return lines;
 }
@@ -101,8 +101,8 @@ TEST(ReportParts, EachReportAloneIsTheReportOfTheFullRecomputation) {
                     computeStatistics(part,
                                       inputsOf(*l, catalogue, texts, range, statsPartsOf(view)));
                     StatsReport alone;
-                    buildReport(view, part, l->draws, l->lottery.multipleDailyDraws != 0,
-                                intervals, alone);
+                    buildReport(view, part, l->draws, l->lottery.multipleDailyDraws != 0, intervals,
+                                alone);
                     EXPECT_EQ(reportFileText(alone), reportFileText(reports[view]));
                     EXPECT_EQ(reportText(alone) + "", [&] {
                         std::string lf = reportFileText(reports[view]);
