@@ -16,6 +16,22 @@ if(SORVANTA_SANITIZE)
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(sorvanta_flags INTERFACE -fsanitize=address,undefined)
 endif()
+if(SORVANTA_HARDENING)
+    # Debian's hardening: fortified functions, stack protector, format checks,
+    # read-only relocations bound at start (relro, bind-now). The optimisation
+    # and debug flags stay the build type's.
+    find_program(DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+    foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+        execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                                ${DPKG_BUILDFLAGS} --get ${kind}
+                        OUTPUT_VARIABLE _flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        separate_arguments(_flags UNIX_COMMAND "${_flags}")
+        list(FILTER _flags EXCLUDE REGEX "^-(O[0-9s]?|g|ffile-prefix-map=.*)$")
+        set(HARDENING_${kind} ${_flags})
+    endforeach()
+    target_compile_options(sorvanta_flags INTERFACE ${HARDENING_CPPFLAGS} ${HARDENING_CXXFLAGS})
+    target_link_options(sorvanta_flags INTERFACE ${HARDENING_LDFLAGS})
+endif()
 
 # Strict Qt defines for the Qt targets.
 add_library(sorvanta_qt_flags INTERFACE)

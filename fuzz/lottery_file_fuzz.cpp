@@ -24,7 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ScriptedPrompt prompt;
     LotteryDefinition lot{};
     if (readLotteryRecord(fs, prompt, name, lot) != ReadLotteryResult::Ok) {
-        if (fs.exists(name)) __builtin_trap();  // an invalid file is deleted
+        // An invalid file is deleted; a sound record under another file name is kept.
+        const auto rec = parseLotteryRecord(bytes);
+        const bool kept = rec && checkLotteryRecord(*rec, name) == LotteryRecordFault::OtherStem;
+        if (fs.exists(name) != kept) __builtin_trap();
         return 0;
     }
     readUserFilterBlock(fs, name);

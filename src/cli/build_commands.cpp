@@ -146,10 +146,12 @@ void runCount(const CommonOptions& options, const FilterSource& f) {
 struct BuildOptionsCli {
     FilterSource filters;
     std::string mode = "normal";
-    std::string previous;
-    std::string previousTitle;
+    std::string lines;          // --lines: the previous lines a combining mode works with
+    std::string title;          // --title: their title (old meaning: the output title)
+    std::string previous;       // old spelling of --lines
+    std::string previousTitle;  // old spelling of --title
     std::string out;
-    std::string title;
+    std::string outTitle;
 };
 
 void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
@@ -161,13 +163,24 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
     const BuildMode mode = kModes.at(o.mode);
     const bool combining = mode == BuildMode::ApplyToCurrent || mode == BuildMode::AddPrevious ||
                            mode == BuildMode::ExcludeCommon;
-    if (combining && (o.previous.empty() || o.previousTitle.empty()))
-        throw UserError("--mode " + o.mode + " needs --previous LINEFILE --previous-title T");
-    if (!fitsCodePage1252(o.title))
-        throw UserError("--title: a title may only hold characters of code page 1252");
-    const std::string title = utf8ToLatin1(o.title);
+    // The input set is --lines/--title, the output --out/--out-title. Without
+    // --out-title, --title keeps its old meaning, the output title.
+    const std::string previous = o.lines.empty() ? o.previous : o.lines;
+    std::string previousTitle = o.previousTitle, outTitle = o.outTitle;
+    if (outTitle.empty() && !o.title.empty()) {
+        noteOldSpelling("build --title (the new set's title)", "--out-title");
+        outTitle = o.title;
+    } else if (!o.title.empty()) {
+        previousTitle = o.title;
+    }
+    if (outTitle.empty()) throw UserError("give --out FILE --out-title T");
+    if (combining && (previous.empty() || previousTitle.empty()))
+        throw UserError("--mode " + o.mode + " needs --lines LINEFILE --title T");
+    if (!fitsCodePage1252(outTitle))
+        throw UserError("--out-title: a title may only hold characters of code page 1252");
+    const std::string title = utf8ToLatin1(outTitle);
     if (const std::string problem = lineSetTitleProblem(title); !problem.empty())
-        throw UserError("--title: " + problem);
+        throw UserError("--out-title: " + problem);
 
     Session session(options);
     session.lockForWriting();
@@ -179,10 +192,10 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
     const std::string outPath = Session::argumentPath(o.out);
 
     if (combining) {
-        const std::string path = session.inputPath(o.previous);
-        session.readLineSet(path, o.previousTitle, set.lines);
+        const std::string path = session.inputPath(previous);
+        session.readLineSet(path, previousTitle, set.lines);
         if (set.lines.empty())
-            throw UserError(path + ": line set \"" + o.previousTitle + "\" has no lines");
+            throw UserError(path + ": line set \"" + previousTitle + "\" has no lines");
     }
 
     // The title is settled before the build, so a refused one costs no build.
@@ -339,13 +352,15 @@ void setupBuildCommands(CLI::App& app, CommonOptions& options) {
     auto b = std::make_shared<BuildOptionsCli>();
     auto* build =
         app.add_subcommand("build", "Build the lines that pass a filter set and save them");
-    addFilterOptions(build, b->filters, false);
+    addFilterOptions(build, b->filters, true);
     build->add_option("--mode", b->mode, "normal, fail (NOT), and, or, xor with the previous lines")
         ->check(CLI::IsMember({"normal", "fail", "and", "or", "xor"}));
-    build->add_option("--previous", b->previous, "Line set file of the previous lines");
-    build->add_option("--previous-title", b->previousTitle, "Title of the previous line set");
+    build->add_option("--lines", b->lines, "Line set file of the previous lines (and, or, xor)");
+    build->add_option("--title", b->title, "Title of the previous line set");
+    addOldSpelling(build, "--previous", b->previous, "--lines");
+    addOldSpelling(build, "--previous-title", b->previousTitle, "--title");
     build->add_option("--out", b->out, "Line set file to save the lines in")->required();
-    build->add_option("--title", b->title, "Title of the new line set")->required();
+    build->add_option("--out-title", b->outTitle, "Title of the new line set");
     build->callback([&options, b] { runBuild(options, *b); });
 
     auto ls = std::make_shared<LineStatsOptions>();

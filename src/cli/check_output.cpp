@@ -1,5 +1,6 @@
 #include "cli/check_output.h"
 
+#include <cstdlib>
 #include <iostream>
 
 #include "cli/cli_output.h"
@@ -36,8 +37,23 @@ void printCheckReport(const Session& session, const LotteryDefinition& lottery,
                                 {"actual", row.actual},
                                 {"winningDraws", row.winningDraws}});
         nlohmann::json entries = nlohmann::json::array();
-        for (const WinningEntry& e : r.entries) entries.push_back(utf8(e.text));
+        for (const WinningEntry& e : r.entries) {
+            // The text: date, line, category and value, tab-separated.
+            const std::string text = utf8(e.text);
+            const std::string date = text.substr(0, text.find_first_of("-\t"));
+            nlohmann::json entry = {
+                {"date", isoDate(date, session.dateOrder())},
+                {"numbers", lineNumbersJson(e.line, lottery)},
+                {"category", trimmed(checkCategories()[static_cast<size_t>(e.category)].label)},
+                {"value", e.value},
+                {"text", text}};
+            const auto dash = text.find('-');
+            if (lottery.multipleDailyDraws && dash != std::string::npos && dash < text.find('\t'))
+                entry["drawOfDay"] = std::atoi(text.c_str() + dash + 1);
+            entries.push_back(std::move(entry));
+        }
         printJson(std::cout, {{"lines", report.lines()},
+                              {"currency", currencyOf(lottery)},
                               {"draws", report.draws()},
                               {"categories", categories},
                               {"unvaluedJackpots", r.unvaluedJackpots},

@@ -4,16 +4,46 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <memory>
+#include <string_view>
 
+#include "cli/cli_output.h"
 #include "cli/command_registry.h"
 #include "core/base/version.h"
 
 namespace sorvanta::cli {
+namespace {
+
+// The options that name a file show FILE (a folder DIR) in --help, which the
+// shell completion reads to offer file names there and only there.
+void nameFileOptions(CLI::App& app) {
+    static const char* const kFileOptions[] = {"--lines",       "--out",        "--filters",
+                                               "--filter-text", "--bonus-file", "--clipboard"};
+    for (CLI::Option* option : app.get_options()) {
+        const std::string name = option->get_name(false, true);
+        if (name == "--data") option->type_name("DIR");
+        for (const char* file : kFileOptions)
+            if (name == file) option->type_name("FILE");
+    }
+    for (CLI::App* sub : app.get_subcommands({})) nameFileOptions(*sub);
+}
+
+// Hidden options (old spellings) are left out of the usage line as well.
+class Formatter : public CLI::Formatter {
+public:
+    std::string make_option_usage(const CLI::Option* option) const override {
+        return option->get_group().empty() ? std::string()
+                                           : CLI::Formatter::make_option_usage(option);
+    }
+};
+
+}  // namespace
 
 int run(int argc, char** argv) {
     CLI::App app{"sorvanta-cli: the Sorvanta lottery engine on the command line"};
     app.set_version_flag("--version", std::string("sorvanta-cli ") + kVersion,
                          "Print the version and exit");
+    app.formatter(std::make_shared<Formatter>());
     app.require_subcommand(1);
     // The common options may also follow the command: "lotteries --json".
     app.fallthrough();
@@ -32,22 +62,30 @@ int run(int argc, char** argv) {
     std::stable_sort(commands.begin(), commands.end(),
                      [](const auto& a, const auto& b) { return a.order < b.order; });
     for (const auto& c : commands) c.setup(app, options);
+    nameFileOptions(app);
 
+    // A failure: its line on stderr and, with --json, an error document on
+    // stdout (a command that did part of its work has written its own).
+    bool json = false;
+    for (int i = 1; i < argc; ++i) json = json || std::string_view(argv[i]) == "--json";
+    auto fail = [json](const std::string& message, int status) {
+        std::cerr << "sorvanta-cli: " << message << "\n";
+        if (json && !documentWritten())
+            printJson(std::cout, {{"error", {{"message", message}, {"status", status}}}});
+        return status;
+    };
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0) return app.exit(e);  // --help
-        std::cerr << "sorvanta-cli: " << e.what() << " (see --help)\n";
-        return 1;
+        return fail(std::string(e.what()) + " (see --help)", 1);
     } catch (const PartlyDone& e) {
         std::cerr << "sorvanta-cli: " << e.what() << "\n";
         return kExitPartlyDone;
     } catch (const UserError& e) {
-        std::cerr << "sorvanta-cli: " << e.what() << "\n";
-        return 1;
+        return fail(e.what(), 1);
     } catch (const std::exception& e) {
-        std::cerr << "sorvanta-cli: internal error: " << e.what() << "\n";
-        return 2;
+        return fail(std::string("internal error: ") + e.what(), 2);
     }
     return 0;
 }

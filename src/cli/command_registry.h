@@ -39,6 +39,19 @@ using CommandSetup = std::function<void(CLI::App& app, CommonOptions& options)>;
 // `order` sorts the commands in --help.
 bool registerCommand(std::string name, CommandSetup setup, int order = 100);
 
+// An old spelling of option `newName`, kept working for one release: hidden from
+// --help; using it writes a note on stderr. It sets `target` as the new option
+// does (an empty name like "FILE" is a positional argument).
+CLI::Option* addOldSpelling(CLI::App* cmd, const std::string& oldName, std::string& target,
+                            const std::string& newName);
+// `--out FILE`, the plain output file of a command, with its old spelling, a
+// FILE argument (hidden). requireOutput, from the command's callback: UserError
+// when neither was given.
+void addOutputFile(CLI::App* cmd, std::string& target, const std::string& description);
+void requireOutput(std::string& target);
+// The note addOldSpelling writes.
+void noteOldSpelling(const std::string& oldName, const std::string& newName);
+
 struct RegisteredCommand {
     std::string name;
     CommandSetup setup;

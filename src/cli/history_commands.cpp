@@ -70,8 +70,11 @@ void setupHistoryCommands(CLI::App& app, CommonOptions& options) {
 
     auto exportFile = std::make_shared<std::string>();
     auto* exp = history->add_subcommand("export", "Write the lottery's draws to a text file");
-    exp->add_option("FILE", *exportFile, "Text file to write")->required();
-    exp->callback([&options, exportFile] { runExport(options, *exportFile); });
+    addOutputFile(exp, *exportFile, "Text file to write");
+    exp->callback([&options, exportFile] {
+        requireOutput(*exportFile);
+        runExport(options, *exportFile);
+    });
 
     auto o = std::make_shared<ImportOptions>();
     auto* imp = history->add_subcommand(

@@ -68,8 +68,11 @@ void setupLinesCommands(CLI::App& app, CommonOptions& options) {
         "export-csv", "Write a line set as a CSV file: one column per number, a header row");
     exp->add_option("--lines", o->lines, "Line set file (Kellines.649 and the like)")->required();
     exp->add_option("--title", o->title, "Title of the line set in the file")->required();
-    exp->add_option("FILE", o->file, "CSV file to write")->required();
-    exp->callback([&options, o] { runExportCsv(options, *o); });
+    addOutputFile(exp, o->file, "CSV file to write");
+    exp->callback([&options, o] {
+        requireOutput(o->file);
+        runExportCsv(options, *o);
+    });
 }
 
 const bool registered = registerCommand("lines", setupLinesCommands, 50);

@@ -99,19 +99,23 @@ void runLotteries(const CommonOptions& options) {
         load.keepDamagedCopy = false;
         loadHistory(session.fs(), session.prompt(), r, session.dateOrder(), load, draws);
         std::string newest;
-        if (!draws.empty()) {
-            newest = fieldText(draws.front().date);
-            if (r.multipleDailyDraws) newest += strprintf("-%d", draws.front().drawOfDay);
-        }
         nlohmann::json entry = gameJson(stem, r);
         entry["draws"] = draws.size();
-        entry["newest"] = newest.empty() ? nlohmann::json(nullptr) : nlohmann::json(newest);
+        entry["newest"] = nullptr;
+        if (!draws.empty()) {
+            newest = fieldText(draws.front().date);
+            entry["newest"] = isoDate(newest, session.dateOrder());
+            if (r.multipleDailyDraws) {
+                newest += strprintf("-%d", draws.front().drawOfDay);
+                entry["newestDrawOfDay"] = draws.front().drawOfDay;
+            }
+        }
         list.push_back(std::move(entry));
         rows.push_back({stem, utf8(fieldText(r.name)), shapeText(r), std::to_string(draws.size()),
                         newest.empty() ? "-" : newest});
     }
     if (session.json())
-        printJson(std::cout, list);
+        printJson(std::cout, {{"lotteries", list}});
     else
         printTable(std::cout, rows);
 }

@@ -1,8 +1,10 @@
 // Commands: winning-filters, hot-cold, pass-filters, one-click, backtest.
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <tuple>
 
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
@@ -26,18 +28,31 @@ namespace {
 struct FilterSetSource {
     std::string file;   // --filters
     std::string title;  // --set
-    bool given() const { return !file.empty() || !title.empty(); }
+    std::string text;   // --filter-text
+    bool given() const { return !file.empty() || !title.empty() || !text.empty(); }
 };
 
 void addFilterSetOptions(CLI::App* cmd, FilterSetSource& f, const char* what) {
-    cmd->add_option("--filters", f.file, std::string("Filter file (*.fNN) ") + what);
+    auto* filters =
+        cmd->add_option("--filters", f.file, std::string("Filter file (*.fNN) ") + what);
     cmd->add_option("--set", f.title, "Title of the filter set in the filter file");
+    auto* text = cmd->add_option("--filter-text", f.text,
+                                 "A file holding one filter set in its clipboard form");
+    filters->excludes(text);
 }
 
 // The filter set named by --filters/--set, read for the open lottery.
 FilterChoice loadFilterSet(Session& session, Workspace& ws, const FilterSetSource& f) {
     FilterChoice choice;
     if (!f.given()) return choice;
+    if (!f.text.empty()) {
+        const std::string path = session.inputPath(f.text);
+        const auto section =
+            parseClipboardText(session.readFile(path), ws.catalogue(), ws.lottery().bonusSetSize);
+        if (!section) throw UserError(path + ": not a valid filter set for this lottery");
+        applyLoadedLines(choice, *section, ws.catalogue(), session.prompt());
+        return choice;
+    }
     if (f.file.empty() || f.title.empty()) throw UserError("give --filters FILE --set TITLE");
     const std::string path = session.inputPath(f.file);
     std::vector<std::string> lines;
@@ -350,7 +365,7 @@ const char* statusWord(PassKind kind) {
 }
 
 void runOneClick(const CommonOptions& options, const OneClickOptions& o) {
-    if (!o.out.empty() && o.title.empty()) throw UserError("--out needs --title TITLE");
+    if (!o.out.empty() && o.title.empty()) throw UserError("--out needs --out-title TITLE");
     Session session(options);
     Workspace& ws = openForPrediction(session);
     if (ws.drawCount() < kOneClickMinimumDraws) throw UserError(oneClickTooFewDrawsText());
@@ -401,7 +416,11 @@ void runOneClick(const CommonOptions& options, const OneClickOptions& o) {
         for (const GuaranteeLevel& l : reduced->levels)
             levels.push_back({{"percent", l.percent}, {"lines", l.lineCount}});
         nlohmann::json lines = nlohmann::json::array();
-        for (const Line& l : reduced->reducedList) lines.push_back(formatLine(l, ws.lottery()));
+        for (const Line& l : reduced->reducedList) {
+            nlohmann::json line = lineNumbersJson(l, ws.lottery());
+            line["text"] = formatLine(l, ws.lottery());
+            lines.push_back(std::move(line));
+        }
         printJson(std::cout, {{"bonusChoice", built->bonusChoice},
                               {"stages", stages},
                               {"builtLines", built->lines.count()},
@@ -434,7 +453,20 @@ struct BacktestOptions {
     int accept = 3;
     int basis = 50;
     double price = 0;
+    std::string positions;
+    bool jsonl = false;
 };
+
+// "A-B" (1 = the newest draw), or "A" for one draw.
+std::pair<int, int> positionsOption(const std::string& text) {
+    int a = 0, b = 0;
+    char tail = 0;
+    const int n = std::sscanf(text.c_str(), "%d-%d%c", &a, &b, &tail);
+    if (n == 1 && text.find('-') == std::string::npos) b = a;
+    if ((n != 1 && n != 2) || (n == 1 && b != a) || a < 1 || b < a)
+        throw UserError("--positions " + text + ": give A-B, draw positions with 1 = the newest");
+    return {a, b};
+}
 
 void runBacktestCommand(const CommonOptions& options, const BacktestOptions& o) {
     const auto method = backtestMethodFromWord(o.method);
@@ -454,10 +486,12 @@ void runBacktestCommand(const CommonOptions& options, const BacktestOptions& o) 
     s.overduePercent = ws.lottery().overduePercent();
     s.linePrice = o.price;
     s.threads = options.threads;
-    ProgressBar bar("Testing");
-    const BacktestReport r =
-        runBacktest(ws.lottery(), ws.catalogue(), ws.drawList(), s, barProgress(bar));
-    bar.finish();
+    if (!o.positions.empty()) {
+        std::tie(s.firstPosition, s.lastPosition) = positionsOption(o.positions);
+        if (s.firstPosition > ws.drawCount())
+            throw UserError(strprintf("--positions %s: the history holds %d draws",
+                                      o.positions.c_str(), ws.drawCount()));
+    }
     const LotteryDefinition& lot = ws.lottery();
     auto hitsJson = [](const BacktestTally& t) {
         nlohmann::json hits = nlohmann::json::object();
@@ -470,33 +504,61 @@ void runBacktestCommand(const CommonOptions& options, const BacktestOptions& o) 
         return nlohmann::json{
             {"lines", t.lines}, {"hits", hits}, {"won", t.won}, {"unvaluedWins", t.unvaluedWins}};
     };
-    if (session.json()) {
-        nlohmann::json draws = nlohmann::json::array();
-        for (const BacktestDraw& d : r.draws) {
-            nlohmann::json row = {{"position", d.position},
-                                  {"date", d.date},
-                                  {"numbers", d.numbers},
-                                  {"played", d.played}};
-            if (d.played) {
-                row["method"] = hitsJson(d.method);
-                row["random"] = hitsJson(d.random);
-            } else {
-                row["note"] = d.note;
-            }
-            draws.push_back(row);
+    auto drawJson = [&](const BacktestDraw& d) {
+        const DrawRecord& record = ws.drawList()[static_cast<size_t>(d.position - 1)];
+        nlohmann::json row = {{"position", d.position},
+                              {"date", isoDate(d.date, session.dateOrder())},
+                              {"numbers", drawNumbersJson(record, lot)},
+                              {"played", d.played}};
+        if (lot.multipleDailyDraws) row["drawOfDay"] = record.drawOfDay;
+        if (d.played) {
+            row["method"] = hitsJson(d.method);
+            row["random"] = hitsJson(d.random);
+        } else {
+            row["note"] = d.note;
         }
-        nlohmann::json doc = {{"method", o.method},
-                              {"seed", s.seed},
-                              {"drawsPlayed", r.drawsPlayed},
-                              {"pricesRecorded", r.pricesRecorded},
-                              {"draws", draws},
-                              {"total", hitsJson(r.methodTotal)},
-                              {"randomTotal", hitsJson(r.randomTotal)}};
+        return row;
+    };
+    // --jsonl: each draw's object on its own line as soon as it is done, then
+    // one line with the totals ("type": "total").
+    BacktestDrawDone drawDone;
+    if (o.jsonl)
+        drawDone = [&](const BacktestDraw& d) {
+            nlohmann::json row = drawJson(d);
+            row["type"] = "draw";
+            printJsonLine(std::cout, row);
+        };
+    ProgressBar bar("Testing");
+    const BacktestReport r =
+        runBacktest(ws.lottery(), ws.catalogue(), ws.drawList(), s, barProgress(bar), drawDone);
+    bar.finish();
+    auto totalsJson = [&](nlohmann::json doc) {
+        doc["method"] = o.method;
+        doc["seed"] = s.seed;
+        doc["drawsPlayed"] = r.drawsPlayed;
+        doc["pricesRecorded"] = r.pricesRecorded;
+        doc["currency"] = currencyOf(lot);
+        doc["total"] = hitsJson(r.methodTotal);
+        doc["randomTotal"] = hitsJson(r.randomTotal);
         if (o.price > 0) {
             doc["linePrice"] = o.price;
             doc["cost"] = o.price * static_cast<double>(r.methodTotal.lines);
         }
-        printJson(std::cout, doc);
+        return doc;
+    };
+    if (o.jsonl) {
+        printJsonLine(std::cout, totalsJson({{"type", "total"}}));
+        return;
+    }
+    if (session.json()) {
+        nlohmann::json draws = nlohmann::json::array();
+        for (const BacktestDraw& d : r.draws) draws.push_back(drawJson(d));
+        nlohmann::json doc = {{"method", o.method},
+                              {"seed", s.seed},
+                              {"drawsPlayed", r.drawsPlayed},
+                              {"pricesRecorded", r.pricesRecorded},
+                              {"draws", draws}};
+        printJson(std::cout, totalsJson(doc));
         return;
     }
     std::vector<std::vector<std::string>> rows{backtestHeader(lot)};
@@ -535,14 +597,16 @@ void setupPredictCommands(CLI::App& app, CommonOptions& options) {
     one->add_option("--target", c->target, "Numbers correct the list guarantees (2..5)")
         ->check(CLI::Range(2, 5));
     one->add_option("--out", c->out, "Line set file to save the lines in");
-    one->add_option("--title", c->title, "Title of the saved line set");
+    one->add_option("--out-title", c->title, "Title of the saved line set");
+    addOldSpelling(one, "--title", c->title, "--out-title");
     one->callback([&options, c] { runOneClick(options, *c); });
 
     auto b = std::make_shared<BacktestOptions>();
     auto* back =
         app.add_subcommand("backtest", "How a prediction method would have done in the last draws");
     back->add_option("--method", b->method, "one-click, hot-cold or winning-filters")->required();
-    back->add_option("--draws", b->draws, "Newest draws to test")->check(CLI::Range(1, 1000));
+    auto* drawsOption =
+        back->add_option("--draws", b->draws, "Newest draws to test")->check(CLI::Range(1, 1000));
     back->add_option("--target", b->target, "one-click: numbers correct (2..5)")
         ->check(CLI::Range(2, 5));
     back->add_option("--status", b->status, "hot-cold: cold, neutral, overdue or long-overdue");
@@ -552,6 +616,11 @@ void setupPredictCommands(CLI::App& app, CommonOptions& options) {
         ->check(CLI::Range(2, 300));
     back->add_option("--price", b->price, "Cost of one line, for the cost column")
         ->check(CLI::NonNegativeNumber);
+    back->add_option("--positions", b->positions,
+                     "Only the draws at positions A-B (1 = the newest), instead of --draws")
+        ->excludes(drawsOption);
+    back->add_flag("--jsonl", b->jsonl,
+                   "One JSON object per draw on its own line as each is done, then the totals");
     back->callback([&options, b] { runBacktestCommand(options, *b); });
 }
 

@@ -232,8 +232,11 @@ void setupResultsCommands(CLI::App& app, CommonOptions& options) {
     auto exportFile = std::make_shared<std::string>();
     auto* exp = history->add_subcommand(
         "export-csv", "Write the history as a plain CSV that import-csv reads back");
-    exp->add_option("FILE", *exportFile, "CSV file to write")->required();
-    exp->callback([&options, exportFile] { runExportCsv(options, *exportFile); });
+    addOutputFile(exp, *exportFile, "CSV file to write");
+    exp->callback([&options, exportFile] {
+        requireOutput(*exportFile);
+        runExportCsv(options, *exportFile);
+    });
 }
 
 // After the history command (order 20), whose subcommands these are.

@@ -16,6 +16,8 @@
 #include "core/lines/line_set_file.h"
 #include "core/lottery/lottery_file.h"
 #include "core/session/recompute.h"
+#include "core/stats/draw_statistics.h"
+#include "core/stats/pair_stats.h"
 #include "core/stats/stats_report.h"
 
 namespace sorvanta::cli {
@@ -59,15 +61,17 @@ void runStats(const CommonOptions& options, const StatsOptions& o) {
             throw UserError(session.prompt().lastLineSince(mark, path + ": cannot be written"));
     }
     if (session.json()) {
-        nlohmann::json doc = {
-            {"range", stats.statsRange}, {"draws", ws.drawCount()}, {"title", utf8(report.title)}};
+        // The figures as values; the report's layout as its text lines.
+        const DrawStatistics& s = stats;
         nlohmann::json header = nlohmann::json::array(), lines = nlohmann::json::array();
         for (const std::string& h : report.headerLines) header.push_back(utf8(h));
         for (const std::string& l : report.lines) lines.push_back(utf8(l));
-        doc["header"] = header;
-        doc["lines"] = lines;
+        nlohmann::json doc = {
+            {"report", o.report},
+            {"range", stats.statsRange},
+            {"draws", ws.drawCount()},
+            {"text", {{"title", utf8(report.title)}, {"header", header}, {"lines", lines}}}};
         if (view == StatsView::NumberStats) {
-            const DrawStatistics& s = stats;
             nlohmann::json numbers = nlohmann::json::array();
             for (int n = 1; n <= ws.lottery().highestNumber && n <= 60; ++n) {
                 const NumberStat& ns = s.numbers[static_cast<size_t>(n)];
@@ -82,6 +86,44 @@ void runStats(const CommonOptions& options, const StatsOptions& o) {
                 numbers.push_back(entry);
             }
             doc["numbers"] = numbers;
+        } else if (view == StatsView::PairsStats || view == StatsView::TriadsStats) {
+            const bool pairs = view == StatsView::PairsStats;
+            nlohmann::json sets = nlohmann::json::array();
+            for (const PairStat& p : pairs ? s.pairs : s.triads) {
+                nlohmann::json numbers = nlohmann::json::array();
+                for (int i = 0; i < (pairs ? 2 : 3); ++i) numbers.push_back(p.numbers[i]);
+                sets.push_back({{"numbers", numbers},
+                                {"times", p.times},
+                                {"recent", recentJson(p.recentDraws)}});
+            }
+            doc[pairs ? "pairs" : "triads"] = sets;
+        } else if (view == StatsView::GroupStats) {
+            nlohmann::json groups = nlohmann::json::array();
+            for (int c = 0; c < kStatsCategories; ++c)
+                for (int g = 0; g < kStatsGroups; ++g) {
+                    const GroupExpectation& e = s.expectation(c, g);
+                    if (e.label.empty()) continue;
+                    const GroupStat& gs = s.group(c, g);
+                    groups.push_back({{"category", c},
+                                      {"group", g},
+                                      {"label", utf8(e.label)},
+                                      {"times", gs.times},
+                                      {"percent", gs.actualPercent},
+                                      {"recent", recentJson(gs.recentDraws)}});
+                }
+            doc["groups"] = groups;
+        } else {
+            nlohmann::json draws = nlohmann::json::array();
+            const DrawList& list = ws.drawList();
+            for (int i = 0; i < stats.statsRange && i < static_cast<int>(list.size()); ++i) {
+                const DrawRecord& d = list[static_cast<size_t>(i)];
+                nlohmann::json draw = {{"position", i + 1},
+                                       {"date", isoDate(fieldText(d.date), session.dateOrder())},
+                                       {"numbers", drawNumbersJson(d, ws.lottery())}};
+                if (ws.lottery().multipleDailyDraws) draw["drawOfDay"] = d.drawOfDay;
+                draws.push_back(std::move(draw));
+            }
+            doc["drawsInUse"] = draws;
         }
         printJson(std::cout, doc);
         return;

@@ -1,43 +1,38 @@
 #include <QApplication>
 #include <clocale>
 #include <cstdio>
-#include <string_view>
 
 #include "core/base/version.h"
 #include "gui/app/vandor_app.h"
 #include "gui/ui/artwork.h"
 
-namespace {
-
-constexpr const char* kUsage =
-    "Usage: sorvanta [--data DIR] [--no-splash] [FILE]\n"
-    "The Sorvanta desktop program: lottery draw histories, statistics, filters,\n"
-    "line lists, reductions and play slips.\n"
-    "\n"
-    "  FILE         a lottery (.kel) or history (.hst) file of the data folder to open\n"
-    "  --data DIR   the data folder (default: ~/.local/share/Vandor/Sorvanta)\n"
-    "  --no-splash  start without the splash window\n"
-    "  --version    print the version and exit\n"
-    "  --help       print this text and exit\n"
-    "\n"
-    "sorvanta-cli offers the same engine on the command line.\n";
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    // Answered before any window system is needed.
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a(argv[i]);
-        if (a == "--version") {
-            std::printf("sorvanta %s\n", sorvanta::kVersion);
-            return 0;
-        }
-        if (a == "--help" || a == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
+    // Read before any window system is needed: --help, --version and a bad
+    // command line are answered without one. (Qt's own options, such as
+    // -platform, are taken by QApplication first.)
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    using Action = sorvanta::gui::StartCommand::Action;
+    const sorvanta::gui::StartCommand early = sorvanta::gui::parseStartCommand(arguments);
+    if (early.action == Action::Help || early.action == Action::Version) {
+        std::fputs(early.text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    bool qtOption = false;  // "-platform offscreen" and the like
+    for (const QString& a : arguments.mid(1))
+        qtOption =
+            qtOption || (a.startsWith(QLatin1Char('-')) && !a.startsWith(QLatin1String("--")));
+    if (early.action == Action::Error && !qtOption) {
+        std::fprintf(stderr, "%s\n", early.text.toLocal8Bit().constData());
+        return 1;
     }
     QApplication app(argc, argv);
+    const sorvanta::gui::StartCommand command =
+        sorvanta::gui::parseStartCommand(QApplication::arguments());
+    if (command.action == Action::Error) {
+        std::fprintf(stderr, "%s\n", command.text.toLocal8Bit().constData());
+        return 1;
+    }
     // Qt takes the user's locale for the C library too; numbers in files and
     // reports keep the decimal point whatever the language of the desktop.
     std::setlocale(LC_NUMERIC, "C");
@@ -45,5 +40,5 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Sorvanta"));
     QApplication::setApplicationVersion(QString::fromLatin1(sorvanta::kVersion));
     QApplication::setWindowIcon(sorvanta::gui::applicationIcon());
-    return sorvanta::gui::runVandorApp(sorvanta::gui::parseStartOptions(QApplication::arguments()));
+    return sorvanta::gui::runVandorApp(command.options);
 }

@@ -1,5 +1,6 @@
 #include "screenshots/print_screenshots.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include "core/print/documents.h"
 #include "core/session/printing.h"
 #include "gui/filters/filters_window.h"
+#include "gui/print/coupon_grid_dialog.h"
 #include "gui/print/coupon_layout_dialog.h"
 #include "gui/print/print_dialogs.h"
 #include "gui/print/print_job.h"
@@ -144,6 +146,28 @@ void shootPrinting(CMainFrame& frame, Shooter& shoot, const QString& folder) {
         shoot.dialog(dialog, QStringLiteral("coupon-layout"));
         CKelCouponLayout view(demo, ws.lottery().highestNumber, bonus, &frame);
         shoot.dialog(view, QStringLiteral("coupon-view"));
+
+        // Fill from grid: the demonstration slip measured as a user would, its
+        // boxes seven to a row (number 1's centre and the last box's), and the
+        // coupon it gives.
+        const CouponShape shape{ws.lottery().highestNumber, bonus};
+        CKelCouponGrid grid(layout, shape, ws.prompt(), &dialog);
+        const int rows = (std::min(shape.highestNumber, 60) + 6) / 7;
+        auto set = [&grid](const char* name, const QString& text) {
+            if (auto* e = grid.findChild<QLineEdit*>(QLatin1String(name))) e->setText(text);
+        };
+        set("rowsEdit", QString::number(rows));
+        set("columnsEdit", QStringLiteral("7"));
+        set("firstEdit", QStringLiteral("165, 209"));
+        set("lastEdit", QStringLiteral("435, %1").arg(209 + 60 * (rows - 1)));
+        set("gridBoardsEdit", QStringLiteral("5"));
+        set("offsetEdit", QStringLiteral("340, 0"));
+        shoot.dialog(grid, QStringLiteral("coupon-grid"));
+        CouponLayout filled = layout;
+        if (grid.computed(filled)) {
+            CKelCouponLayout filledView(filled, shape.highestNumber, bonus, &frame);
+            shoot.dialog(filledView, QStringLiteral("coupon-grid-view"));
+        }
     }
     {
         CKelPrintCoupSetup::Values values{readCouponPrintSettings(frame.settings()),

@@ -128,16 +128,25 @@ TEST_F(BuildCommands, ModesCombineWithThePreviousLines) {
     useSmallLottery();
     const std::int64_t odd = count("Odd3"), bankers = count("Bankers"), both = count("Both");
     ASSERT_EQ(build({"--set", "Bankers", "--out", "prev.649", "--title", "P"}), bankers);
-    const std::vector<std::string> previous = {"--previous", "prev.649", "--previous-title", "P"};
+    const std::vector<std::string> previous = {"--lines", "prev.649", "--title", "P"};
     auto combined = [&](const std::string& mode, const std::string& title) {
-        std::vector<std::string> args = {"--set", "Odd3",    "--mode",  mode,
-                                         "--out", "out.649", "--title", title};
+        std::vector<std::string> args = {"--set", "Odd3",    "--mode",      mode,
+                                         "--out", "out.649", "--out-title", title};
         args.insert(args.end(), previous.begin(), previous.end());
         return build(args);
     };
     EXPECT_EQ(combined("and", "and"), both);
     EXPECT_EQ(combined("or", "or"), odd + bankers - both);
     EXPECT_EQ(combined("xor", "xor"), odd + bankers - 2 * both);
+    // The old spellings still work, with a note on stderr.
+    const CliRun old =
+        cli({"build", "--filters", filterFile, "--set", "Odd3", "--mode", "and", "--previous",
+             "prev.649", "--previous-title", "P", "--out", "out.649", "--title", "old and"});
+    ASSERT_EQ(old.status, 0) << old.err;
+    EXPECT_EQ(nlohmann::json::parse(old.out)["count"], both);
+    for (const char* note : {"--previous is an old spelling; use --lines",
+                             "--previous-title is an old spelling; use --title", "use --out-title"})
+        EXPECT_NE(old.err.find(note), std::string::npos) << old.err;
     EXPECT_EQ(build({"--set", "Bankers", "--mode", "fail", "--out", "out.649", "--title", "not"}),
               total - bankers);
     EXPECT_EQ(static_cast<std::int64_t>(section("out.649", "or").size()), odd + bankers - both);
@@ -164,27 +173,28 @@ TEST_F(BuildCommands, RefusalsChangeNothing) {
         const char* message;
     };
     const Case cases[] = {
-        {{"build", "--filters", "t.f49", "--set", "Odd3", "--out", "lines.649", "--title", "B"},
+        {{"build", "--filters", "t.f49", "--set", "Odd3", "--out", "lines.649", "--out-title", "B"},
          "This title has already been used."},
-        {{"build", "--filters", "t.f49", "--set", "Missing", "--out", "lines.649", "--title", "C"},
+        {{"build", "--filters", "t.f49", "--set", "Missing", "--out", "lines.649", "--out-title",
+          "C"},
          "no filter set"},
         {{"build", "--filters", "t.f49", "--set", "Nothing", "--mode", "fail", "--out", "lines.649",
-          "--title", "C"},
+          "--out-title", "C"},
          "selects no filters"},
         {{"build", "--filters", "t.f49", "--set", "Odd3", "--mode", "and", "--out", "lines.649",
-          "--title", "C"},
-         "--previous"},
-        {{"build", "--filters", "t.f49", "--set", "Odd3", "--mode", "or", "--previous", "lines.649",
-          "--previous-title", "Nope", "--out", "lines.649", "--title", "C"},
+          "--out-title", "C"},
+         "--lines"},
+        {{"build", "--filters", "t.f49", "--set", "Odd3", "--mode", "or", "--lines", "lines.649",
+          "--title", "Nope", "--out", "lines.649", "--out-title", "C"},
          "no line set"},
         // Titles the file cannot hold as they are (a "]" made two sets of one).
-        {{"build", "--filters", "t.f49", "--set", "Odd3", "--out", "lines.649", "--title",
+        {{"build", "--filters", "t.f49", "--set", "Odd3", "--out", "lines.649", "--out-title",
           "Cons33]x"},
          "may not hold \"[\" or \"]\""},
-        {{"build", "--filters", "t.f49", "--set", "Odd3", "--out", "lines.649", "--title",
+        {{"build", "--filters", "t.f49", "--set", "Odd3", "--out", "lines.649", "--out-title",
           "A\r\n[B]"},
          "may not hold"},
-        {{"build", "--filters", "t.f49", "--set", "Odd3", "--out", "lines.649", "--title",
+        {{"build", "--filters", "t.f49", "--set", "Odd3", "--out", "lines.649", "--out-title",
           "\xE6\x97\xA5\xE6\x9C\xAC"},
          "code page 1252"},
     };

@@ -42,14 +42,14 @@ const std::vector<std::vector<std::string>> kLotteryCommands = {
     {"catalogue"},
     {"classify", "1", "2", "3", "4", "5", "6"},
     {"count", "--filters", "t.f49", "--set", "Both"},
-    {"build", "--filters", "t.f49", "--set", "Both", "--out", "out.649", "--title", "B"},
+    {"build", "--filters", "t.f49", "--set", "Both", "--out", "out.649", "--out-title", "B"},
     {"stats", "--report", "numbers"},
     {"numbers", "--kind", "pairs"},
     {"number-sets", "--hot"},
     {"check", "--lines", "lines.649", "--title", "Set"},
     {"reduce", "--lines", "lines.649", "--title", "Set", "--optimum", "--correct", "3", "--out",
      "out.649", "--out-title", "R"},
-    {"history", "export", "h.txt"},
+    {"history", "export", "--out", "h.txt"},
 };
 
 TEST_F(CommonOptions, TheLotteryIsTheCurrentOneUnlessGiven) {
@@ -60,7 +60,10 @@ TEST_F(CommonOptions, TheLotteryIsTheCurrentOneUnlessGiven) {
         args.push_back("--json");
         const CliRun none = cli(args);
         EXPECT_EQ(none.status, 1);
-        EXPECT_TRUE(none.out.empty()) << none.out;
+        // With --json, stdout holds the error document and nothing else.
+        const auto error = nlohmann::json::parse(none.out)["error"];
+        EXPECT_EQ(error["status"], 1);
+        EXPECT_NE(error["message"].get<std::string>().find("no lottery chosen"), std::string::npos);
         EXPECT_NE(none.err.find("no lottery chosen: give one with -l STEM"), std::string::npos)
             << none.err;
         EXPECT_EQ(std::count(none.err.begin(), none.err.end(), '\n'), 1) << none.err;

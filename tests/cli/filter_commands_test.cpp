@@ -187,7 +187,7 @@ TEST_F(CliCatalogue, BundledLotteries) {
     const std::string folder = makeDataFolder().string();
     const testing::CliRun list = cliLine("lotteries --json --data " + folder);
     ASSERT_EQ(list.status, 0) << list.err;
-    const auto lotteries = nlohmann::json::parse(list.out);
+    const auto lotteries = nlohmann::json::parse(list.out)["lotteries"];
     ASSERT_FALSE(lotteries.empty());
     for (const auto& lottery : lotteries) {
         const std::string stem = lottery["stem"];

@@ -116,7 +116,7 @@ TEST_F(HistoryCommands, ADamagedRecordLeavesOutThatDrawAlone) {
 
     const CliRun list = cli({"lotteries", "--json"});
     ASSERT_EQ(list.status, 0) << list.err;
-    for (const auto& l : nlohmann::json::parse(list.out))
+    for (const auto& l : nlohmann::json::parse(list.out)["lotteries"])
         if (l["stem"] == "demo649") {
             EXPECT_EQ(l["draws"], 312);
         }
@@ -136,7 +136,7 @@ TEST_F(HistoryCommands, ADamagedRecordLeavesOutThatDrawAlone) {
     EXPECT_NE(imp.err.find("kept as " + hst + ".damaged."), std::string::npos) << imp.err;
     EXPECT_TRUE(sameBytes(fileBytes(data() / "demo649.hst.damaged"), bytes));
     const CliRun after = cli({"lotteries", "--json"});
-    for (const auto& l : nlohmann::json::parse(after.out))
+    for (const auto& l : nlohmann::json::parse(after.out)["lotteries"])
         if (l["stem"] == "demo649") {
             EXPECT_EQ(l["draws"], 313);
         }
@@ -145,7 +145,7 @@ TEST_F(HistoryCommands, ADamagedRecordLeavesOutThatDrawAlone) {
 
 TEST_F(HistoryCommands, UnwritableExportFileIsAUserError) {
     ASSERT_EQ(cli({"lotteries"}).status, 0);
-    const CliRun run = cli({"-l", "demo649", "history", "export", "no/such/folder/x.txt"});
+    const CliRun run = cli({"-l", "demo649", "history", "export", "--out", "no/such/folder/x.txt"});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("x.txt"), std::string::npos) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;

@@ -44,8 +44,8 @@ TEST_F(LineStatsCommand, ReportsWhatCheckReportsOfTheBuiltList) {
         for (auto* doc : {&a, &b}) {
             auto& e = (*doc)["entries"];
             std::stable_sort(e.begin(), e.end(), [](const auto& x, const auto& y) {
-                return x.template get<std::string>().substr(0, 10) <
-                       y.template get<std::string>().substr(0, 10);
+                return x["date"].template get<std::string>() <
+                       y["date"].template get<std::string>();
             });
         }
         EXPECT_EQ(a, b);

@@ -50,8 +50,8 @@ TEST_F(LinesCommands, ExportCsvProblems) {
         const char* message;
     };
     const Case cases[] = {
-        {{"--title", "Other", "out.csv"}, "no line set"},
-        {{"--title", "Mine", "no-such-folder/out.csv"}, "out.csv"},
+        {{"--title", "Other", "--out", "out.csv"}, "no line set"},
+        {{"--title", "Mine", "--out", "no-such-folder/out.csv"}, "out.csv"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"-l",         "t535",    "lines",

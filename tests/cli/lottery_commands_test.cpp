@@ -16,7 +16,7 @@ class LotteryCommands : public CliTest {};
 TEST_F(LotteryCommands, FreshFolderListsTheBundledLotteries) {
     const CliRun run = cli({"lotteries", "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto list = nlohmann::json::parse(run.out);
+    const auto list = nlohmann::json::parse(run.out)["lotteries"];
     ASSERT_EQ(list.size(), bundledLotteries().size());
     for (const auto& entry : list) {
         const std::string stem = entry["stem"];
@@ -25,7 +25,7 @@ TEST_F(LotteryCommands, FreshFolderListsTheBundledLotteries) {
         if (stem == "demo649") {
             EXPECT_EQ(entry["name"], "Demo 6/49 (simulated draws)");
             EXPECT_GT(entry["draws"].get<int>(), 300);
-            EXPECT_EQ(entry["newest"], "12/28/2024");  // C locale: month first
+            EXPECT_EQ(entry["newest"], "2024-12-28");  // ISO 8601 in any date order
         } else {
             EXPECT_EQ(entry["draws"], 0) << stem;
             EXPECT_TRUE(entry["newest"].is_null()) << stem;
@@ -67,17 +67,17 @@ TEST_F(LotteryCommands, CurrentLotteryAndDateOrderComeFromTheDesktopSettings) {
     const CliRun show = cli({"lottery", "show", "--json"});
     ASSERT_EQ(show.status, 0) << show.err;
     EXPECT_EQ(nlohmann::json::parse(show.out)["stem"], "demo649");
-    const CliRun list = cli({"lotteries", "--json"});
-    for (const auto& e : nlohmann::json::parse(list.out))
-        if (e["stem"] == "demo649") {
-            EXPECT_EQ(e["newest"], "28/12/2024");
-        }
+    // The text follows the date order, the JSON is ISO 8601 whatever it is.
+    EXPECT_NE(cli({"lotteries"}).out.find("28/12/2024"), std::string::npos);
     // --date-order wins over the setting.
-    const CliRun mdy = cli({"--date-order", "mdy", "lotteries", "--json"});
-    for (const auto& e : nlohmann::json::parse(mdy.out))
-        if (e["stem"] == "demo649") {
-            EXPECT_EQ(e["newest"], "12/28/2024");
-        }
+    EXPECT_NE(cli({"--date-order", "mdy", "lotteries"}).out.find("12/28/2024"), std::string::npos);
+    for (const char* order : {"dmy", "mdy"}) {
+        const CliRun list = cli({"--date-order", order, "lotteries", "--json"});
+        for (const auto& e : nlohmann::json::parse(list.out)["lotteries"])
+            if (e["stem"] == "demo649") {
+                EXPECT_EQ(e["newest"], "2024-12-28") << order;
+            }
+    }
 }
 
 TEST_F(LotteryCommands, NoLotteryChosenIsAUserError) {
@@ -171,7 +171,7 @@ TEST_F(LotteryCommands, InvalidLotteryFileIsReportedNotDeleted) {
     EXPECT_NE(shortRun.err.find("short.kel: not a lottery file"), std::string::npos);
     const CliRun list = cli({"lotteries", "--json"});
     EXPECT_EQ(list.status, 0);
-    EXPECT_EQ(nlohmann::json::parse(list.out).size(), bundledLotteries().size());
+    EXPECT_EQ(nlohmann::json::parse(list.out)["lotteries"].size(), bundledLotteries().size());
     EXPECT_TRUE(std::filesystem::exists(data() / "copy.kel"));
     EXPECT_TRUE(std::filesystem::exists(data() / "short.kel"));
     const CliRun missing = cli({"-l", "nosuch", "lottery", "show"});

@@ -103,8 +103,8 @@ TEST_F(ResultsCommands, ProblemsAndUnsureLayoutsChangeNothing) {
 
 // Runs sorvanta-cli in `cwd` with its address space limited to `bytes`; the
 // exit status and stderr.
-CliRun runLimited(const std::vector<std::string>& args, const std::filesystem::path& cwd,
-                  rlim_t bytes) {
+[[maybe_unused]] CliRun runLimited(const std::vector<std::string>& args,
+                                   const std::filesystem::path& cwd, rlim_t bytes) {
     CliRun run;
     const std::filesystem::path errPath = cwd / ".limited-stderr";
     const pid_t pid = ::fork();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -52,7 +53,7 @@ TEST_F(StatsCommands, NumberReportMatchesADirectCountOfRealHistories) {
             EXPECT_EQ(doc["range"], inUse);
             EXPECT_EQ(doc["draws"], total);
             ASSERT_EQ(doc["numbers"].size(), static_cast<size_t>(l->lottery.highestNumber));
-            ASSERT_EQ(doc["lines"].size(), static_cast<size_t>(l->lottery.highestNumber));
+            ASSERT_EQ(doc["text"]["lines"].size(), static_cast<size_t>(l->lottery.highestNumber));
             for (const auto& entry : doc["numbers"]) {
                 const int n = entry["number"];
                 int times = 0;
@@ -116,7 +117,7 @@ TEST_F(StatsCommands, ReportFileAndTextOutput) {
         cli({"-l", "demo649", "--json", "stats", "--report", "pairs", "--sort", "intervals"});
     ASSERT_EQ(sorted.status, 0);
     const auto doc = nlohmann::json::parse(sorted.out);
-    EXPECT_EQ(doc["header"][1], " Number Pairs     Drawn         Draw History (all draws)");
+    EXPECT_EQ(doc["text"]["header"][1], " Number Pairs     Drawn         Draw History (all draws)");
     EXPECT_EQ(cli({"-l", "demo649", "stats", "--report", "weekly"}).status, 1);
     EXPECT_EQ(cli({"-l", "nosuch", "stats", "--report", "group"}).status, 1);
 
@@ -151,7 +152,7 @@ TEST_F(StatsCommands, RealReportFilesAreTheShownText) {
             const auto doc = nlohmann::json::parse(json.out);
             EXPECT_EQ(doc["range"], 100);
             std::string lines;
-            for (const auto& line : doc["lines"])
+            for (const auto& line : doc["text"]["lines"])
                 lines += utf8ToLatin1(line.get<std::string>()) + "\r\n";
             EXPECT_NE(
                 file.find("\r\n\r\n" + lines + "\r\n" + std::string(kReportClosingLine) + "\r\n"),
@@ -231,7 +232,7 @@ TEST_F(StatsCommands, GroupReportAgreesWithTheCatalogueAndClassify) {
             {"-l", stem, "--json", "stats", "--report", "group", "--range", std::to_string(range)});
         ASSERT_EQ(reportRun.status, 0) << reportRun.err;
         const auto lines =
-            nlohmann::json::parse(reportRun.out)["lines"].get<std::vector<std::string>>();
+            nlohmann::json::parse(reportRun.out)["text"]["lines"].get<std::vector<std::string>>();
 
         // The report's categories are the catalogue's group categories with groups,
         // in order, each with its labelled groups.
@@ -300,6 +301,7 @@ TEST_F(StatsCommands, CheckFindsPastDrawsAsJackpots) {
         const int count = 30;
         std::vector<Line> lines;
         std::set<std::string> expectedEntries;
+        std::map<std::string, std::int32_t> expectedValues;  // by entry text
         double jackpotValue = 0;
         int jackpotsWithoutAmount = 0;
         for (int i = 0; i < count; ++i) {
@@ -316,10 +318,12 @@ TEST_F(StatsCommands, CheckFindsPastDrawsAsJackpots) {
             std::string date = fieldText(d.date);
             if (lot.multipleDailyDraws) date += strprintf("-%d", d.drawOfDay);
             const int jackpot = checkCategoryIndex(lot.ballsDrawn, jackpotBonus(lot.prizeFlags));
-            expectedEntries.insert(
+            const std::string text =
                 latin1ToUtf8(date + "\t" + formatLine(line, lot) + "\t" +
                              checkCategories()[static_cast<size_t>(jackpot)].label + "\t" +
-                             (amount ? moneyText(lot, amount, true) : std::string("Jackpot"))));
+                             (amount ? moneyText(lot, amount, true) : std::string("Jackpot")));
+            expectedEntries.insert(text);
+            expectedValues[text] = amount;
         }
         std::sort(lines.begin(), lines.end());
         std::vector<std::string> texts;
@@ -333,7 +337,18 @@ TEST_F(StatsCommands, CheckFindsPastDrawsAsJackpots) {
         EXPECT_EQ(doc["lines"], count);
         EXPECT_EQ(doc["draws"], count);
         std::set<std::string> entries;
-        for (const auto& e : doc["entries"]) entries.insert(e.get<std::string>());
+        for (const auto& e : doc["entries"]) {
+            const std::string text = e["text"];
+            entries.insert(text);
+            // The values beside the text: the amount as a number, the line's
+            // numbers as integers, the date in ISO 8601.
+            if (expectedValues.count(text)) {
+                EXPECT_EQ(e["value"], expectedValues[text]) << text;
+            }
+            EXPECT_EQ(e["numbers"]["main"].size(), static_cast<size_t>(lot.ballsDrawn));
+            EXPECT_EQ(e["date"].get<std::string>().size(), 10u);
+            EXPECT_EQ(e["date"].get<std::string>()[4], '-');
+        }
         for (const std::string& e : expectedEntries) EXPECT_EQ(entries.count(e), 1u) << e;
         std::string jackpotLabel =
             checkCategories()[static_cast<size_t>(

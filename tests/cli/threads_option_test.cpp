@@ -70,7 +70,10 @@ TEST_F(ThreadsOption, ACountThatIsNotPositiveIsRefused) {
         const CliRun run = cli({"--threads", n, "count", "--filters", "t.f49", "--set", "Both"});
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find("--threads"), std::string::npos) << run.err;
-        EXPECT_TRUE(run.out.empty()) << run.out;
+        // With --json the error is also the document on stdout.
+        const auto doc = nlohmann::json::parse(run.out, nullptr, false);
+        ASSERT_TRUE(doc.contains("error")) << run.out;
+        EXPECT_NE(doc["error"]["message"].get<std::string>().find("--threads"), std::string::npos);
     }
 }
 

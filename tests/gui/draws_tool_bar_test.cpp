@@ -1,9 +1,13 @@
 // The draws tool bar: the "Use:" list, Selected Draws mode and its date lists.
 #include "gui/history/draws_tool_bar.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "gui/stats/stat_window.h"
 #include "gui/ui/command_table.h"
@@ -70,6 +74,38 @@ private slots:
                  std::string("Vandor - Winning Number Statistics [Last 3 from 20 draws]"));
     }
 
+    void aLongHistoryOffersStepsAndTakesATypedCount() {
+        Program& p = start(4210, 137);
+        auto* use = child<QComboBox>(&p.frame(), "useList");
+        QVERIFY(use->count() < 60);
+        QCOMPARE(use->itemText(0), QStringLiteral("Last Draw"));
+        const int total = p.ws().drawCount();
+        QVERIFY(total > 3000);
+        QCOMPARE(use->itemText(use->count() - 1), QStringLiteral("All %1 Draws").arg(total));
+        QCOMPARE(use->currentText(),
+                 QStringLiteral("Last 137 Draws"));  // the count in use is offered
+        QVERIFY(use->findText(QStringLiteral("Last 100 Draws")) >= 0);
+        // Choosing an entry puts its count in use.
+        const int hundred = use->findText(QStringLiteral("Last 100 Draws"));
+        use->setCurrentIndex(hundred);
+        emit use->activated(hundred);
+        QCOMPARE(p.ws().statsRange(), 100);
+        // Any count can be typed; one above the total puts every draw in use.
+        use->setFocus();
+        for (const auto& [typed, range] : {std::pair{"2345", 2345}, {"99999", total}, {"7", 7}}) {
+            use->lineEdit()->selectAll();
+            QTest::keyClicks(use->lineEdit(), QString::fromLatin1(typed));
+            QTest::keyClick(use->lineEdit(), Qt::Key_Return);
+            QCOMPARE(p.ws().statsRange(), range);
+        }
+        QCOMPARE(use->currentText(), QStringLiteral("Last   7 Draws"));
+        // Nothing usable typed: the count in use stays.
+        use->lineEdit()->selectAll();
+        QTest::keyClicks(use->lineEdit(), QStringLiteral("abc"));
+        QTest::keyClick(use->lineEdit(), Qt::Key_Return);
+        QCOMPARE(p.ws().statsRange(), 7);
+    }
+
     void selectedDrawsNarrowTheHistoryUntilLeft() {
         Program& p = start(10, 4);
         CMainFrame& f = p.frame();
@@ -104,6 +140,49 @@ private slots:
         QCOMPARE(p.ws().drawCount(), 10);
         QCOMPARE(p.ws().statsRange(), 4);  // the range chosen before
         QVERIFY(!from->isEnabled());
+    }
+
+    void aDateCanBeTypedOrPickedInACalendar() {
+        Program& p = start(10, 4);
+        CMainFrame& f = p.frame();
+        DrawsToolBar* bar = f.drawsToolBar();
+        auto* from = child<QComboBox>(&f, "fromDates");
+        auto* to = child<QComboBox>(&f, "toDates");
+        QVERIFY(!bar->fromCalendarButton()->isEnabled());
+        child<QPushButton>(&f, "selectDatesButton")->click();
+        QVERIFY(bar->fromCalendarButton()->isEnabled() && bar->toCalendarButton()->isEnabled());
+
+        // A typed date of a draw; a day between draws takes the next draw.
+        from->lineEdit()->selectAll();
+        QTest::keyClicks(from->lineEdit(), QStringLiteral("27/01/2024"));
+        QTest::keyClick(from->lineEdit(), Qt::Key_Return);
+        QCOMPARE(p.ws().drawCount(), 6);
+        QCOMPARE(from->currentText(), QStringLiteral("27/01/2024"));
+        from->lineEdit()->selectAll();
+        QTest::keyClicks(from->lineEdit(), QStringLiteral("28/01/2024"));
+        QTest::keyClick(from->lineEdit(), Qt::Key_Return);
+        QCOMPARE(p.ws().drawCount(), 5);
+        QCOMPARE(from->currentText(), QStringLiteral("03/02/2024"));
+        // Text that is no date changes nothing.
+        to->lineEdit()->selectAll();
+        QTest::keyClicks(to->lineEdit(), QStringLiteral("soon"));
+        QTest::keyClick(to->lineEdit(), Qt::Key_Return);
+        QCOMPARE(p.ws().drawCount(), 5);
+        QCOMPARE(to->currentText(), QStringLiteral("02/03/2024"));
+
+        // The calendar spans the list's dates and shows the chosen one; a day
+        // picked there (Return on it) takes the last draw on or before it.
+        QMenu* menu = bar->toCalendarButton()->menu();
+        QVERIFY(menu);
+        emit menu->aboutToShow();
+        auto* calendar = menu->findChild<QCalendarWidget*>();
+        QVERIFY(calendar);
+        QCOMPARE(calendar->selectedDate(), QDate(2024, 3, 2));
+        QCOMPARE(calendar->minimumDate(), QDate(2024, 2, 3));
+        QCOMPARE(calendar->maximumDate(), QDate(2024, 3, 2));
+        emit calendar->activated(QDate(2024, 2, 20));
+        QCOMPARE(to->currentText(), QStringLiteral("17/02/2024"));
+        QCOMPARE(p.ws().drawCount(), 3);
     }
 
     void theDateFormatCommandsRewriteTheDates() {

@@ -20,6 +20,7 @@
 #include "core/engine/line_counter.h"
 #include "core/filters/filter_list.h"
 #include "core/lottery/lottery_file.h"
+#include "core/session/current_lottery.h"
 #include "core/session/filter_editing.h"
 #include "gui/filters/build_dialogs.h"
 #include "gui/filters/filters_window_parts.h"
@@ -354,6 +355,43 @@ private slots:
         QVERIFY(again.prompt.log.empty());
     }
 
+    // Closing the program during a build asks whether to stop it: No keeps the
+    // build and the program going; Yes stops the build at once and closes, and
+    // no window of the program stays behind.
+    void closingDuringABuildAsksToStopIt() {
+        DataFolder data;
+        data.add("ca659", "Big Lotto", 59, 6, 0, 30);
+        Program p;
+        QVERIFY(p.startOn(data, "ca659"));
+        p.frame().show();
+        CKelFilt* w = window(p);
+        FilterSet& s = testing::state(p.ws()).filterSet;
+        s.groupSelected[cat::kOddEven][3] = 1;
+        w->filterSetChanged();
+        QVERIFY(w->buildLines());
+        QTRY_VERIFY(w->progressDialog() && w->progressDialog()->isVisible());
+
+        p.prompt.queue(Answer::No);
+        QVERIFY(!p.frame().close());
+        QCOMPARE(p.prompt.log.back().kind, std::string("yesno"));
+        QCOMPARE(p.prompt.log.back().text, std::string(kStopWorkOnClose));
+        QVERIFY(p.frame().isVisible());
+        QVERIFY(w->busy());  // the build goes on
+        QVERIFY(w->progressDialog()->isVisible());
+        w->progressDialog()->stopButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->busy(), kLong);
+        QVERIFY(w->buildLines());
+        QVERIFY(w->busy());
+        p.prompt.log.clear();
+        p.prompt.queue(Answer::Yes);
+        QVERIFY(p.frame().close());
+        QCOMPARE(p.prompt.log.size(), size_t{1});
+        QVERIFY(!w->busy());
+        QVERIFY(!p.frame().isVisible());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY2(!top->isVisible(), qPrintable(top->objectName() + top->windowTitle()));
+    }
+
     void aBuildThatIsStoppedAndOneThatFinishes() {
         DataFolder data;
         data.add("ca659", "Big Lotto", 59, 6, 0, 30);
@@ -380,6 +418,8 @@ private slots:
                  QStringLiteral("Checking 45,057,474 lottery lines...."));
         QCOMPARE(progress->stopButton()->text(), QStringLiteral("&Stop Build"));
         progress->stopButton()->click();
+        QVERIFY(!progress->stopButton()->isEnabled());
+        QCOMPARE(progress->stopButton()->text(), QStringLiteral("Stopping\u2026"));
         QTRY_VERIFY_WITH_TIMEOUT(!w->busy(), kLong);
         QVERIFY(!w->progressDialog());
         const std::int64_t kept = s.lines.count();

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "core/lines/line_space.h"
+#include "gui/filters/filters_window.h"
 #include "gui/lines/line_file_progress.h"
 #include "gui/ui/command_table.h"
 #include "gui_test_support.h"
@@ -120,6 +121,32 @@ private slots:
             static_cast<long long>(count), static_cast<long long>(savePause),
             static_cast<long long>(loadPause), static_cast<long long>(againPause),
             static_cast<long long>(addPause));
+    }
+
+    // Loading a line set into an empty list enables what works on lines: View
+    // Lines, Reduce and Line Stats follow the lines loaded, as the header does.
+    void loadedLinesEnableTheirButtons() {
+        Workspace& ws = program_->ws();
+        CKelFilt& w = *program_->frame().filtersWindow();
+        LineList& lines = sorvanta::testing::state(ws).filterSet.lines;
+        QVERIFY(appendEveryLine(lines, 6, 9));  // 84 lines
+        sorvanta::testing::state(ws).lineCount = lines.count();
+        answerSaveDialog(QStringLiteral("Small"));
+        program_->frame().runCommand(cmd::kSaveCurrentLines);
+        QCOMPARE(ws.currentLineSetTitle(), std::string("Small"));
+        w.filterCommands().removeCurrentFilters();
+        w.filterSetChanged();
+        QCOMPARE(ws.lineCount(), std::int64_t{0});
+        for (auto b : {CKelFilt::ViewButton, CKelFilt::ReduceButton, CKelFilt::StatsButton})
+            QVERIFY(!w.button(b)->isEnabled());
+
+        program_->prompt.queueChoice(0);  // the set "Small"
+        program_->prompt.queueChoice(0);  // Replace
+        program_->frame().runCommand(cmd::kLoadLineSet);
+        QCOMPARE(ws.lineCount(), std::int64_t{84});
+        for (auto b : {CKelFilt::ViewButton, CKelFilt::ReduceButton, CKelFilt::StatsButton})
+            QVERIFY2(w.button(b)->isEnabled(), qPrintable(w.button(b)->text()));
+        QVERIFY(!w.button(CKelFilt::RestoreButton)->isEnabled());
     }
 
     void stopLeavesEverythingAsItWas() {

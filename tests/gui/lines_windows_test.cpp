@@ -68,6 +68,14 @@ Shown shownFigures(CKelWinners* d) {
     Shown s;
     d->showDisplay(0);
     QTableWidget* t = d->expectedTable();
+    // Every label and figure is shown whole.
+    const QFontMetrics fm(t->font());
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c) {
+            const QString cell = t->item(r, c)->text();
+            if (fm.horizontalAdvance(cell) + 6 > t->columnWidth(c))
+                s.rows << QStringLiteral("cut: ") + cell;
+        }
     for (int r = 0; r < t->rowCount(); ++r)
         s.rows << t->item(r, 0)->text() + QLatin1Char('|') + t->item(r, 1)->text() +
                       QLatin1Char('|') + t->item(r, 2)->text() + QLatin1Char('|') +

@@ -1,12 +1,15 @@
 // Printing: every job renders to PDF through the one print job routine (no
 // dialog shown), and the output is read back with poppler's pdftotext and
 // pdftoppm.
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -21,7 +24,9 @@
 
 #include "core/filters/category.h"
 #include "core/lines/check_summary.h"
+#include "core/lottery/lottery_file.h"
 #include "core/print/coupon_geometry.h"
+#include "core/print/coupon_grid.h"
 #include "core/print/documents.h"
 #include "gui/filters/filters_window.h"
 #include "gui/lines/check_dialogs.h"
@@ -33,6 +38,7 @@
 #include "gui/ui/help_window.h"
 #include "gui/ui/qt_text.h"
 #include "gui_test_support.h"
+#include "support/lottery_fixtures.h"
 #include "support/workspace_state.h"
 
 using namespace sorvanta;
@@ -376,6 +382,220 @@ private slots:
                 best <= 3.0,
                 qPrintable(QStringLiteral("%1 from (%2, %3)").arg(best).arg(e.x()).arg(e.y())));
         }
+    }
+
+    // A layout filled from a 5 x 10 grid running down the columns: the marks'
+    // centres on the page are the measured centres, board 2 one offset across.
+    void gridLayoutMarksSitOnTheMeasuredCentres() {
+        const std::vector<Line> lines = {Line{{1, 6, 23, 45, 46, 49}, {0, 0}},
+                                         Line{{2, 10, 17, 30, 38, 41}, {0, 0}}};
+        CMainFrame& f = start(0, lines);
+        CouponLayout layout{};
+        layout.mainMargins = {40, 60};
+        layout.dimensions = {2500, 820};
+        layout.solidBlockFirst = 30;
+        layout.solidBlockSecond = 20;
+        CouponGrid grid;
+        grid.main = {5, 10, GridRun::DownColumns, GridCorner::TopLeft, {150, 300}, {1050, 620}};
+        grid.boards = 2;
+        grid.boardOffset = {1200, 0};
+        QCOMPARE(QString::fromStdString(applyCouponGrid(grid, CouponShape{49, 0}, layout)),
+                 QString());
+        testing::state(program_->ws()).lottery.coupon = layout;
+        ui_->orientation = QPageLayout::Landscape;
+        onNextModal([](QWidget* choice) {
+            child<QPushButton>(choice, "couponButton")->click();
+            onNextModal([](QWidget* coupons) {
+                QCOMPARE(child<QLabel>(coupons, "totalText")->text(),
+                         QStringLiteral("Total: 1 coupons."));
+                child<QPushButton>(coupons, "printButton")->click();
+                coupons->close();
+            });
+        });
+        f.runCommand(cmd::kPrintLines);
+        QCOMPARE(ui_->pageLabels, QStringList{QStringLiteral("Coupon  1")});
+
+        const QString base = dir_.filePath(QStringLiteral("grid"));
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"),
+             QStringLiteral("-singlefile"), ui_->file, base});
+        const QImage page(base + QStringLiteral(".pgm"));
+        QVERIFY(!page.isNull());
+        const QRectF area = sharedPrinter().pageLayout().paintRect(QPageLayout::Millimeter);
+        const QPointF origin(area.left() * 10, area.top() * 10);
+        // Worked out by hand: number n is in column (n - 1) / 5, row (n - 1) % 5,
+        // 100 across and 80 down from (150, 300); the printer margins are 30 and 30.
+        const QPointF centres[] = {{150, 300},  {250, 300},  {550, 460},  {950, 620},
+                                   {1050, 300}, {1050, 540}, {1350, 380}, {1450, 620},
+                                   {1650, 380}, {1850, 620}, {2050, 460}, {2150, 300}};
+        const std::vector<QPointF> found = blobCentres(page);
+        QCOMPARE(found.size(), std::size(centres));
+        for (const QPointF& c : centres) {
+            const QPointF e = origin + c - QPointF(30, 30);
+            double best = 1e9;
+            for (const QPointF& b : found)
+                best = std::min(best, std::hypot(b.x() - e.x(), b.y() - e.y()));
+            QVERIFY2(
+                best <= 3.0,
+                qPrintable(QStringLiteral("%1 from (%2, %3)").arg(best).arg(c.x()).arg(c.y())));
+        }
+    }
+
+    // Lottery Settings, Coupon Layout, "Fill from grid...": faults are refused
+    // with their message and change nothing; a grid fills both boards' boxes,
+    // which the lottery record keeps.
+    void couponLayoutFillsFromAGrid() {
+        DataFolder data;
+        LotteryDefinition lot =
+            sorvanta::testing::makeLottery("star550", "Stars", 50, 5, 2, true, 12);
+        lot.coupon.mainMargins = {10, 6};
+        lot.coupon.dimensions = {2600, 900};
+        lot.coupon.solidBlockFirst = 30;
+        lot.coupon.solidBlockSecond = 20;
+        sorvanta::testing::writeLotteryFiles(data.fs(), lot);
+        Program p;
+        QVERIFY(p.startOn(data, "star550"));
+        auto pdf = std::make_unique<PdfUi>();
+        pdf->file = dir_.filePath(QStringLiteral("out.pdf"));
+        pdf->orientation = QPageLayout::Landscape;
+        setPrintJobUi(std::move(pdf));
+        CouponGrid grid;
+        grid.main = {5, 10, GridRun::DownColumns, GridCorner::TopLeft, {150, 300}, {1050, 620}};
+        grid.bonus =
+            CouponGridBoard{2, 6, GridRun::AcrossRows, GridCorner::TopLeft, {150, 700}, {650, 780}};
+        grid.boards = 2;
+        grid.boardOffset = {1100, 0};
+        CouponLayout expected = lot.coupon;
+        QCOMPARE(QString::fromStdString(applyCouponGrid(grid, CouponShape{50, 12}, expected)),
+                 QString());
+
+        QStringList refused, firstLines, bonusLines;
+        QString boards, boardLines;
+        bool gridOpened = false;
+        onNextModal([&](QWidget* settings) {
+            const auto closeSettings = qScopeGuard([settings] {
+                if (settings->isVisible()) qobject_cast<QDialog*>(settings)->reject();
+            });
+            onModalNamed(QStringLiteral("couponLayout"), [&](QWidget* layout) {
+                const auto closeLayout = qScopeGuard([layout] {
+                    if (layout->isVisible()) qobject_cast<QDialog*>(layout)->reject();
+                });
+                onModalNamed(QStringLiteral("couponGrid"), [&](QWidget* g) {
+                    gridOpened = true;
+                    const auto closeGrid = qScopeGuard([g] {
+                        if (g->isVisible()) qobject_cast<QDialog*>(g)->reject();
+                    });
+                    auto set = [g](const char* name, const char* text) {
+                        child<QLineEdit>(g, name)->setText(QString::fromLatin1(text));
+                    };
+                    set("rowsEdit", "5");
+                    set("columnsEdit", "10");
+                    child<QComboBox>(g, "runCombo")->setCurrentIndex(1);
+                    child<QComboBox>(g, "startCombo")->setCurrentIndex(0);
+                    set("gridBoardsEdit", "2");
+                    set("offsetEdit", "1100, 0");
+                    QVERIFY(child<QGroupBox>(g, "bonusGroup")->isChecked());
+                    set("bonusRowsEdit", "2");
+                    set("bonusColumnsEdit", "6");
+                    set("bonusFirstEdit", "150, 700");
+                    set("bonusLastEdit", "650, 780");
+                    // Each fault: its message, the dialog stays open.
+                    const struct {
+                        const char* field;
+                        const char* text;
+                    } faults[] = {{"rowsEdit", "0"},
+                                  {"lastEdit", "100, 100"},
+                                  {"firstEdit", "100000, 300"},
+                                  {"gridBoardsEdit", "15"}};
+                    for (const auto& fault : faults) {
+                        set("firstEdit", "150, 300");
+                        set("lastEdit", "1050, 620");
+                        set("rowsEdit", "5");
+                        set("gridBoardsEdit", "2");
+                        set(fault.field, fault.text);
+                        child<QPushButton>(g, "okButton")->click();
+                        refused << (p.prompt.log.empty()
+                                        ? QString()
+                                        : QString::fromStdString(p.prompt.log.back().text));
+                        QVERIFY(g->isVisible());
+                    }
+                    set("firstEdit", "150, 300");
+                    set("lastEdit", "1050, 620");
+                    set("rowsEdit", "5");
+                    set("gridBoardsEdit", "2");
+                    child<QPushButton>(g, "okButton")->click();
+                });
+                child<QPushButton>(layout, "gridButton")->click();
+                firstLines =
+                    child<QPlainTextEdit>(layout, "numbersEdit1")->toPlainText().split(u'\n');
+                boards = child<QLineEdit>(layout, "boardsPerCouponEdit")->text();
+                boardLines = child<QPlainTextEdit>(layout, "boardsEdit")->toPlainText();
+                child<QRadioButton>(layout, "bonusBoardButton")->setChecked(true);
+                bonusLines =
+                    child<QPlainTextEdit>(layout, "numbersEdit1")->toPlainText().split(u'\n');
+                // Print: Setup Coupon Print's Test Print marks every box of the grid.
+                onModalNamed(QStringLiteral("couponPrintSetup"), [&](QWidget* setup) {
+                    child<QPushButton>(setup, "testPrintButton")->click();
+                    qobject_cast<QDialog*>(setup)->reject();
+                });
+                child<QPushButton>(layout, "printButton")->click();
+                child<QPushButton>(layout, "okButton")->click();
+            });
+            child<QPushButton>(settings, "couponLayoutButton")->click();
+            child<QPushButton>(settings, "okButton")->click();
+        });
+        p.frame().runCommand(cmd::kEditLottery);
+        QVERIFY(gridOpened);
+        QCOMPARE(
+            refused,
+            (QStringList{QStringLiteral("Rows must be a whole number between 1 and 100."),
+                         QStringLiteral("The last box must lie right of and below the first: the "
+                                        "numbers start at the top left corner."),
+                         QStringLiteral("First box: enter \"x, y\" in 0.1 mm, each between 0 and "
+                                        "99999."),
+                         QStringLiteral("Boards must be a whole number between 1 and 14.")}));
+        // Number 1: centre (150, 300) less half the mark (15, 10) less the margins (10, 6);
+        // number 7 is the second of the second column.
+        QCOMPARE(firstLines.value(0), QStringLiteral("125, 284"));
+        QCOMPARE(firstLines.value(6), QStringLiteral("225, 364"));
+        QCOMPARE(boards, QStringLiteral("2"));
+        QCOMPARE(boardLines, QStringLiteral("0, 0\n1100, 0"));
+        // Star 8: the second of the second row, (250, 780), no bonus margins.
+        QCOMPARE(bonusLines.value(7), QStringLiteral("235, 770"));
+        const CouponLayout& saved = p.ws().lottery().coupon;
+        // Lottery Settings' OK works out the outer counts of the layout it keeps.
+        const std::array<std::int32_t, 11> counts = computeOuterCounts(expected.outerMarks, 50, 5);
+        std::copy(counts.begin(), counts.end(), std::begin(expected.outerCounts));
+        QVERIFY(std::memcmp(&saved, &expected, sizeof expected) == 0);
+
+        // The test coupon: a mark on every measured centre of both boards, less
+        // the printer margins (30, 30).
+        const QString base = dir_.filePath(QStringLiteral("test-coupon"));
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"),
+             QStringLiteral("-singlefile"), dir_.filePath(QStringLiteral("out.pdf")), base});
+        const QImage page(base + QStringLiteral(".pgm"));
+        QVERIFY(!page.isNull());
+        const QRectF area = sharedPrinter().pageLayout().paintRect(QPageLayout::Millimeter);
+        const QPointF origin(area.left() * 10, area.top() * 10);
+        std::string problem;
+        std::vector<CouponPoint> centres = couponGridCentres(grid.main, 50, problem);
+        const std::vector<CouponPoint> stars = couponGridCentres(*grid.bonus, 12, problem);
+        centres.insert(centres.end(), stars.begin(), stars.end());
+        const std::vector<QPointF> found = blobCentres(page);
+        QCOMPARE(found.size(), 2 * centres.size());
+        for (int b = 0; b < 2; ++b)
+            for (const CouponPoint& c : centres) {
+                const QPointF e = origin + QPointF(1100 * b + c.x - 30, c.y - 30);
+                double best = 1e9;
+                for (const QPointF& f : found)
+                    best = std::min(best, std::hypot(f.x() - e.x(), f.y() - e.y()));
+                QVERIFY2(best <= 3.0, qPrintable(QStringLiteral("board %1 (%2, %3): %4")
+                                                     .arg(b + 1)
+                                                     .arg(c.x)
+                                                     .arg(c.y)
+                                                     .arg(best)));
+            }
     }
 
     void helpOpensOverTheModalPrintDialogs() {

@@ -17,6 +17,7 @@
 
 #include "core/lines/line_set_commands.h"
 #include "core/lines/line_set_file.h"
+#include "core/lines/line_stats_check.h"
 #include "core/lottery/lottery_file.h"
 #include "core/reduction/reduction_stats.h"
 #include "core/reduction/reduction_texts.h"
@@ -299,6 +300,99 @@ private slots:
         w->button(CKelFilt::RestoreButton)->click();
         QTRY_VERIFY(!r->resultsDialog());
         QCOMPARE(p.ws().filterSet().lines.toVector(), full);
+    }
+
+    // "Line S&tats" on a reduced list shows the reduction statistics against the
+    // full list, without the questions meant for a list that is not reduced;
+    // those carry the caption "Line Set Statistics".
+    void lineStatsOfAReducedListShowsItsReductionStatistics() {
+        DataFolder data;
+        data.add("uk649", "Lotto", 49, 6, 1, 30);
+        Program p;
+        QVERIFY(p.startOn(data, "uk649"));
+        CKelFilt* w = window(p);
+        ReductionController* r = controller(p);
+        r->setSeed(kSeed);
+        buildList(p);
+        const std::vector<Line> full = p.ws().filterSet().lines.toVector();
+
+        p.prompt.queueChoice(-1);  // Cancel
+        w->button(CKelFilt::StatsButton)->click();
+        QCOMPARE(p.prompt.log.size(), size_t{1});
+        QCOMPARE(p.prompt.log.back().kind, std::string("choose:Line Set Statistics"));
+        QCOMPARE(p.prompt.log.back().text, lineStatsQuestion(true, p.ws().totalLines()));
+        QVERIFY(!w->busy());
+
+        answerSetup([](CKelPerm* d) { choosePasses(d, 20); });
+        w->button(CKelFilt::ReduceButton)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!r->running(), kLong);
+        QVERIFY(r->resultsDialog());
+        const ResultsTexts shown = resultsTexts(r->reduction().results());
+        r->resultsDialog()->okButton()->click();
+        QTRY_VERIFY(!r->resultsDialog());
+
+        p.prompt.log.clear();
+        QVERIFY(w->button(CKelFilt::StatsButton)->isEnabled());
+        w->button(CKelFilt::StatsButton)->click();
+        QVERIFY(p.prompt.log.empty());
+        QVERIFY(!w->busy());
+        CKelPermResults* results = r->resultsDialog();
+        QVERIFY(results);
+        QCOMPARE(results->windowTitle(), QStringLiteral("List Reduction Results"));
+        QCOMPARE(results->reducedCountLabel()->text(), fromCore(shown.reducedCount));
+        QCOMPARE(results->summaryLabel()->text(), fromCore(shown.summary));
+        results->okButton()->click();
+        QTRY_VERIFY(!r->resultsDialog());
+
+        // A list reduced by other means (One Click) is counted against its full list.
+        const std::vector<Line> few(full.begin(), full.begin() + 40);
+        WorkspaceState& st = testing::state(p.ws());
+        st.filterSet.lines.clear();
+        QVERIFY(st.filterSet.lines.assign(few));
+        st.lineCount = 40;
+        QVERIFY(st.secondSet.lines.assign(full));
+        st.reductionState = 3;
+        w->button(CKelFilt::StatsButton)->click();
+        QVERIFY(p.prompt.log.empty());
+        QVERIFY(r->resultsDialog());
+        ResultsInput in;
+        in.fullCount = static_cast<std::int64_t>(full.size());
+        in.reducedCount = 40;
+        in.stats = computeReductionStats(full, few, 6, 49);
+        const ResultsTexts t = resultsTexts(in);
+        QCOMPARE(r->resultsDialog()->fullCountLabel()->text(), fromCore(t.fullCount));
+        QCOMPARE(r->resultsDialog()->reducedCountLabel()->text(), fromCore(t.reducedCount));
+        for (const ResultsRow& row : t.rows)
+            QCOMPARE(r->resultsDialog()->rows()->text(row.correct)->text(), fromCore(row.text));
+        QVERIFY(!r->resultsDialog()->guaranteeButton()->isEnabled());
+        r->resultsDialog()->okButton()->click();
+        QTRY_VERIFY(!r->resultsDialog());
+    }
+
+    // Closing the program while a reduction runs: Yes stops it at once and no
+    // progress or results window outlives the main window.
+    void closingDuringAReductionStopsIt() {
+        DataFolder data;
+        data.add("uk649", "Lotto", 49, 6, 1, 30);
+        Program p;
+        QVERIFY(p.startOn(data, "uk649"));
+        p.frame().show();
+        CKelFilt* w = window(p);
+        ReductionController* r = controller(p);
+        buildList(p);
+        answerSetup([](CKelPerm* d) { choosePasses(d, 100000); });
+        w->button(CKelFilt::ReduceButton)->click();
+        QVERIFY(r->running());
+        QVERIFY(r->progressDialog());
+        p.prompt.log.clear();
+        p.prompt.queue(Answer::Yes);
+        QVERIFY(p.frame().close());
+        QCOMPARE(p.prompt.log.size(), size_t{1});
+        QVERIFY(!r->running());
+        QVERIFY(!w->busy());
+        QVERIFY(!r->resultsDialog() || !r->resultsDialog()->isVisible());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY2(!top->isVisible(), qPrintable(top->objectName() + top->windowTitle()));
     }
 
     void minimumListLevelsMatchTheCommandLine() {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <functional>
 
@@ -250,6 +251,60 @@ private slots:
         QCOMPARE(p.frame().windowTitle(),
                  QStringLiteral("Sorvanta - UK Lotto <%1 %2 only>")
                      .arg(l.dayName(3, QLocale::ShortFormat), l.dayName(6, QLocale::ShortFormat)));
+    }
+
+    void theCommandLineIsReadByItsRules() {
+        using Action = StartCommand::Action;
+        auto args = [](const char* line) {
+            return QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        };
+        struct Case {
+            const char* line;
+            Action action;
+            const char* dataFolder;
+            const char* argument;
+            bool splash;
+        };
+        const Case cases[] = {
+            {"sorvanta", Action::Start, "", "", true},
+            {"sorvanta --data /d --no-splash x.kel", Action::Start, "/d", "x.kel", false},
+            {"sorvanta --data=/d x.hst", Action::Start, "/d", "x.hst", true},
+            {"sorvanta --help", Action::Help, "", "", true},
+            {"sorvanta -h", Action::Help, "", "", true},
+            {"sorvanta --version", Action::Version, "", "", true},
+            {"sorvanta --bogus-option", Action::Error, "", "", true},
+            {"sorvanta a.kel b.kel", Action::Error, "", "", true},
+            {"sorvanta --data", Action::Error, "", "", true},
+        };
+        qunsetenv("SORVANTA_NO_SPLASH");
+        for (const Case& c : cases) {
+            const StartCommand r = parseStartCommand(args(c.line));
+            QVERIFY2(r.action == c.action, c.line);
+            if (c.action != Action::Start) continue;
+            QCOMPARE(r.options.dataFolder, QString::fromLatin1(c.dataFolder));
+            QCOMPARE(r.options.argument, QString::fromLatin1(c.argument));
+            QCOMPARE(r.options.splash, c.splash);
+        }
+        QVERIFY(parseStartCommand(args("sorvanta --bogus-option"))
+                    .text.contains(QStringLiteral("bogus-option")));
+        QVERIFY(parseStartCommand(args("sorvanta --help"))
+                    .text.contains(QStringLiteral("--no-splash")));
+    }
+
+    void theProgramRefusesAnUnknownOption() {
+        // Before any window opens: exit status 1 and one line on stderr.
+        QProcess run;
+        run.start(QStringLiteral(SORVANTA_GUI_PATH), {QStringLiteral("--bogus-option")});
+        QVERIFY(run.waitForFinished(60000));
+        QCOMPARE(run.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(run.readAllStandardError());
+        QVERIFY2(err.contains(QStringLiteral("bogus-option")), qPrintable(err));
+        QCOMPARE(err.count(QLatin1Char('\n')), 1);
+        QProcess help;
+        help.start(QStringLiteral(SORVANTA_GUI_PATH), {QStringLiteral("--help")});
+        QVERIFY(help.waitForFinished(60000));
+        QCOMPARE(help.exitCode(), 0);
+        QVERIFY(help.readAllStandardOutput().contains("Usage: sorvanta"));
     }
 
     // A history whose newest record is damaged: the program opens with every

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QTest>
 #include <QToolBar>
 
@@ -173,6 +174,38 @@ private slots:
         int covered = 0;
         for (const QRect& r : rects) covered += r.width() * r.height();
         QCOMPARE(covered, area.width() * area.height());
+    }
+
+    void tileInASmallAreaKeepsEveryChildUsable() {
+        // A frame as small as 1280x800 at a scale of 1.5: the grid takes as many
+        // children as keep their content readable, and cascades the others.
+        DataFolder data;
+        data.add("uk659", "UK Lotto", 59, 6, 1, 8);
+        Program p;
+        QVERIFY(p.startOn(data, "uk659"));
+        CMainFrame& f = p.frame();
+        f.resize(853, 533);
+        f.show();
+        for (int command : {cmd::kNumberStats, cmd::kGroupStats, cmd::kDrawsStats,
+                            cmd::kNumberPairs, cmd::kNumberTriads})
+            f.runCommand(command);
+        QMdiSubWindow* active = f.children().window(kTriadsStatsChild);
+        f.runCommand(cmd::kTile);
+        const QSize area = f.findChild<QMdiArea*>()->viewport()->size();
+        QCOMPARE(active->geometry().topLeft(), QPoint(0, 0));
+        QVERIFY(f.findChild<QMdiArea*>()->activeSubWindow() == active);
+        const int title = active->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, active);
+        for (int i = 0; i < kChildCount; ++i) {
+            QMdiSubWindow* w = f.children().window(i);
+            if (!w->isVisible()) continue;
+            const QRect r = w->geometry();
+            const QFontMetrics fm(w->widget()->font());
+            const QString name =
+                w->objectName() + QStringLiteral(" %1x%2").arg(r.width()).arg(r.height());
+            QVERIFY2(QRect(QPoint(0, 0), area).contains(r), qPrintable(name));
+            QVERIFY2(r.width() >= fm.averageCharWidth() * 30, qPrintable(name));
+            QVERIFY2(r.height() >= fm.height() * 8 + title, qPrintable(name));
+        }
     }
 
     void childrenCannotBeClosed() {

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPageSize>
 #include <QPrinter>
@@ -165,6 +166,32 @@ private slots:
         QCOMPARE(p.ws().filterSet().bankerCount(), 2);
     }
 
+    void theRangeListStaysShortAndTakesATypedCount() {
+        DataFolder data;
+        data.add("ca649", "Canada Lotto", 49, 6, 1, 400);
+        Program p;
+        QVERIFY(p.startOn(data, "ca649"));
+        p.frame().runCommand(cmd::kWinningNumbers);
+        CKelNumbers* chart = ChartCommands::openChartWindow();
+        QVERIFY(chart);
+        const int total = p.ws().drawCount();
+        auto* range = child<QComboBox>(chart, "rangeList");
+        QVERIFY(range->count() < 40);
+        QCOMPARE(range->itemText(range->count() - 1), QStringLiteral("All %1 Draws").arg(total));
+        const int fifty = range->findText(QStringLiteral("Last  50 Draws"));
+        QVERIFY2(fifty >= 0, qPrintable(range->itemText(15)));
+        emit range->activated(fifty);
+        QCOMPARE(chart->windowTitle(),
+                 QStringLiteral("Winning Numbers - Last 50 from %1 Draws").arg(total));
+        range->lineEdit()->selectAll();
+        QTest::keyClicks(range->lineEdit(), QStringLiteral("123"));
+        QTest::keyClick(range->lineEdit(), Qt::Key_Return);
+        QCOMPARE(chart->windowTitle(),
+                 QStringLiteral("Winning Numbers - Last 123 from %1 Draws").arg(total));
+        QCOMPARE(range->currentText(), QStringLiteral("Last 123 Draws"));
+        chart->close();
+    }
+
     void pairAndTriadThroughTheirDialogs() {
         DataFolder data;
         data.add("ca649", "Canada Lotto", 49, 6, 1, 40);
@@ -314,6 +341,35 @@ private slots:
         QCOMPARE(p.ws().filterSet().numberSets.size(), size_t(1));
         QCOMPARE(p.ws().filterSet().numberSets[0].memberCount(), 7);
         QCOMPARE(p.ws().filterSet().numberSets[0].min, 6);
+    }
+
+    // One limit of number sets, said where sets are made: "Ne&xt Set" past the
+    // last set a filter set holds, and "&Add Lines" with more lines than fit.
+    void theNumberSetLimitIsSaidWhereSetsAreMade() {
+        DataFolder data;
+        data.add("uk649", "UK Lotto", 49, 6, 1, 40);
+        Program p;
+        QVERIFY(p.startOn(data, "uk649"));
+        auto& s = sorvanta::testing::state(p.ws());
+        for (int i = 0; i < 40; ++i)
+            s.filterSet.lines.append(
+                Line{{static_cast<std::uint8_t>(i + 1), 42, 43, 44, 45, 46}, {0, 0}});
+        s.lineCount = s.filterSet.lines.count();
+        CKelNumbers* chart = openEditor(p, cat::kNumberSets);
+        QVERIFY(chart);
+        child<QPushButton>(chart, "addLinesButton")->click();
+        QCOMPARE(chart->edited().numberSets.size(), size_t(kMaxNumberSets));
+        QVERIFY(p.prompt.saw(numberSetLimitMessage() + " 32 of the 40 lines became number sets."));
+        for (int i = 0; i < kMaxNumberSets - 1; ++i)
+            child<QPushButton>(chart, "nextSetButton")->click();
+        QCOMPARE(chart->setIndex(), kMaxNumberSets - 1);
+        p.prompt.log.clear();
+        child<QPushButton>(chart, "nextSetButton")->click();
+        QCOMPARE(chart->setIndex(), kMaxNumberSets - 1);
+        QCOMPARE(p.prompt.log.size(), size_t(1));
+        QCOMPARE(p.prompt.log.back().text, numberSetLimitMessage());
+        child<QPushButton>(chart, "okButton")->click();
+        QCOMPARE(p.ws().filterSet().numberSets.size(), size_t(kMaxNumberSets));
     }
 
     void hotNumberSetsFromTheClipboardAndTheHistory() {

@@ -354,8 +354,15 @@ std::string editorSummary(const FilterChoice& c, const NumberEditorContext& ctx,
     return text;
 }
 
+std::string numberSetLimitMessage() {
+    return strprintf("A filter set holds at most %d number sets: a build tests each as one rule.",
+                     kMaxNumberSets);
+}
+
 std::optional<std::string> editorCheck(const FilterChoice& c, const NumberEditorContext& ctx) {
     if (ctx.kind == NumberEditorKind::NumberSet) {
+        if (c.numberSets.size() > static_cast<size_t>(kMaxNumberSets))
+            return numberSetLimitMessage();
         for (size_t i = 0; i < c.numberSets.size(); ++i)
             if (c.numberSets[i].position == 0 &&
                 c.numberSets[i].memberCount() < c.numberSets[i].min)

@@ -34,6 +34,10 @@ struct NumberEditorContext {
 // the set's numbers until the user widens the limits).
 NumberSet& editedNumberSet(FilterChoice& choice, const NumberEditorContext& ctx);
 
+// "A filter set holds at most 32 number sets: ..." — what the editor says when
+// "Ne&xt Set" would make one more than a filter set holds, or OK finds more.
+std::string numberSetLimitMessage();
+
 // The number sets the editor's OK keeps: the empty ones ("Ne&xt Set" creates
 // one after the last) are dropped, the others keep their order.
 void dropEmptyNumberSets(FilterChoice& choice);

@@ -37,6 +37,17 @@ bool isPlayDay(const LotteryDefinition& lottery, const DrawRecord& record, int d
     return (mask >> weekdayOf(d)) & 1;
 }
 
+bool saveHistoryInUse(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
+                      int dateOrder, DrawList& draws) {
+    if (!saveHistory(fs, prompt, lottery, dateOrder, draws)) return false;
+    if (lottery.playDays() != 0)
+        draws.erase(
+            std::remove_if(draws.begin(), draws.end(),
+                           [&](const DrawRecord& d) { return !isPlayDay(lottery, d, dateOrder); }),
+            draws.end());
+    return true;
+}
+
 namespace {
 
 void toMemoryOrder(DrawRecord& r, int dateOrder) {

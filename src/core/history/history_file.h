@@ -130,4 +130,11 @@ LeftoverHistory settleLeftoverHistory(FileSystem& fs, const LotteryDefinition& l
 // True when the draw's weekday is among the lottery's playDays (or playDays is 0).
 bool isPlayDay(const LotteryDefinition& lottery, const DrawRecord& record, int dateOrder);
 
+// Saves `draws` as saveHistory does, then leaves in `draws` only what a load of
+// the file keeps in memory: with playDays set, the draws of other weekdays go
+// (the file keeps them). The one path by which an edit or an import of draws
+// puts a new history in use. False when the save failed: `draws` is unchanged.
+bool saveHistoryInUse(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
+                      int dateOrder, DrawList& draws);
+
 }  // namespace sorvanta

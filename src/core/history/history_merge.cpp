@@ -84,12 +84,7 @@ bool HistoryMerge::commit() {
     for (const auto& [key, i] : order)
         if (key >= 0) sorted.push_back(merged[i]);
     merged = std::move(sorted);
-    if (!saveHistory(fs_, prompt_, lot_, dateOrder_, merged)) return false;
-    if (lot_.playDays() != 0)
-        merged.erase(
-            std::remove_if(merged.begin(), merged.end(),
-                           [&](const DrawRecord& d) { return !isPlayDay(lot_, d, dateOrder_); }),
-            merged.end());
+    if (!saveHistoryInUse(fs_, prompt_, lot_, dateOrder_, merged)) return false;
     draws_ = std::move(merged);
     return true;
 }

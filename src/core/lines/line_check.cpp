@@ -82,7 +82,7 @@ void recordWin(const LotteryDefinition& lottery, const Line& line, const DrawRec
             r.entries.push_back({category,
                                  winningEntryText(lottery, draw, line, category,
                                                   winValueText(lottery, draw, category)),
-                                 drawIndex});
+                                 drawIndex, line, value});
         }
     }
     const auto level = static_cast<size_t>(correctLevel(category));

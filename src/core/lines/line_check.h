@@ -21,6 +21,8 @@ struct WinningEntry {
     int category;
     std::string text;
     int draw = -1;
+    Line line{};             // the winning line
+    std::int32_t value = 0;  // the draw's recorded prize for it; 0 = not recorded
 };
 
 // A category stops being listed once it holds more than this many wins while a

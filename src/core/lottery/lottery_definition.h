@@ -16,6 +16,7 @@ static_assert(std::endian::native == std::endian::little,
 struct CouponPoint {
     std::int32_t x;
     std::int32_t y;
+    friend bool operator==(const CouponPoint&, const CouponPoint&) = default;
 };
 
 // The coupon layout block of a lottery record (2336 bytes). Its positions are in

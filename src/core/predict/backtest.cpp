@@ -48,6 +48,16 @@ std::string drawNumbersText(const DrawRecord& d, const LotteryDefinition& lotter
     return s;
 }
 
+// 0 .. n - 1 without bias, from the engine's raw 32-bit outputs alone
+// (std::uniform_int_distribution differs between standard libraries).
+std::uint32_t below(std::mt19937& rng, std::uint32_t n) {
+    const std::uint32_t limit = 0xFFFFFFFFu - (0xFFFFFFFFu % n);
+    std::uint32_t x = 0;
+    do x = static_cast<std::uint32_t>(rng());
+    while (x >= limit);
+    return x % n;
+}
+
 std::string trimmed(const char* label) {
     std::string s = label;
     while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -108,57 +118,56 @@ BacktestTally tallyLines(const LotteryDefinition& lottery, const LineList& lines
 
 namespace {
 
-// Uniform over 0 .. bound - 1 from the generator's 32-bit outputs, rejecting the
-// incomplete top range: the same values on every standard library (the results
-// of std::uniform_int_distribution are each library's own).
-std::uint32_t uniformBelow(std::mt19937& rng, std::uint32_t bound) {
-    const std::uint32_t limit = (0u - bound) % bound;  // 2^32 mod bound
-    for (;;) {
-        const auto x = static_cast<std::uint32_t>(rng());
-        if (x >= limit) return x % bound;
-    }
-}
-
-// The random lines' draws: the numbers, then the bonus numbers of a separate set.
+// The random lines' draws: k numbers by a partial shuffle of 1..n, then the
+// bonus numbers of a separate set.
 class RandomLineDraw {
 public:
     RandomLineDraw(const LotteryDefinition& lottery, std::uint32_t seed)
         : rng_(seed),
-          n_(static_cast<std::uint32_t>(lottery.highestNumber)),
           k_(lottery.ballsDrawn),
           bonusSet_(static_cast<std::uint32_t>(std::max(lottery.bonusSetSize, 1))),
           bonus_(lottery.separateBonusSet && lottery.bonusBallsDrawn > 0 &&
                  lottery.bonusSetSize > 0),
-          twoBonus_(lottery.bonusBallsDrawn > 1 && lottery.bonusSetSize > 1) {}
+          twoBonus_(lottery.bonusBallsDrawn > 1 && lottery.bonusSetSize > 1),
+          pool_(static_cast<size_t>(lottery.highestNumber)) {
+        for (size_t i = 0; i < pool_.size(); ++i) pool_[i] = static_cast<int>(i) + 1;
+    }
 
-    // k different numbers, each set of k as likely as any other, as a mask of bits 1..n.
+    // The numbers as a mask of bits 1..n: the first k places of 1..n shuffled
+    // (each place swapped with a later one); the swaps are then undone, so the
+    // pool is 1..n again for the next line.
     std::uint64_t numbers() {
+        const auto n = static_cast<int>(pool_.size());
+        std::array<int, 6> picks{};
         std::uint64_t mask = 0;
-        for (int got = 0; got < k_;) {
-            const std::uint64_t bit = std::uint64_t{1} << (1 + uniformBelow(rng_, n_));
-            if (mask & bit) continue;
-            mask |= bit;
-            ++got;
+        for (int i = 0; i < k_; ++i) {
+            const int pick = i + static_cast<int>(below(rng_, static_cast<std::uint32_t>(n - i)));
+            std::swap(pool_[static_cast<size_t>(i)], pool_[static_cast<size_t>(pick)]);
+            picks[static_cast<size_t>(i)] = pick;
+            mask |= std::uint64_t{1} << pool_[static_cast<size_t>(i)];
         }
+        for (int i = k_ - 1; i >= 0; --i)
+            std::swap(pool_[static_cast<size_t>(i)],
+                      pool_[static_cast<size_t>(picks[static_cast<size_t>(i)])]);
         return mask;
     }
     void addBonus(Line& line) {
         if (!bonus_) return;
-        line.bonus[0] = static_cast<std::uint8_t>(1 + uniformBelow(rng_, bonusSet_));
+        line.bonus[0] = static_cast<std::uint8_t>(below(rng_, bonusSet_) + 1);
         if (!twoBonus_) return;
         do {
-            line.bonus[1] = static_cast<std::uint8_t>(1 + uniformBelow(rng_, bonusSet_));
+            line.bonus[1] = static_cast<std::uint8_t>(below(rng_, bonusSet_) + 1);
         } while (line.bonus[1] == line.bonus[0]);
         if (line.bonus[1] < line.bonus[0]) std::swap(line.bonus[0], line.bonus[1]);
     }
 
 private:
     std::mt19937 rng_;
-    std::uint32_t n_;
     int k_;
     std::uint32_t bonusSet_;
     bool bonus_;
     bool twoBonus_;
+    std::vector<int> pool_;
 };
 
 }  // namespace
@@ -166,7 +175,7 @@ private:
 LineList randomLines(const LotteryDefinition& lottery, std::int64_t count, std::uint32_t seed) {
     LineList out;
     const int n = lottery.highestNumber, k = lottery.ballsDrawn;
-    if (n < k || k < 1 || k > 6 || n > 62 || count <= 0) return out;
+    if (n < k || k < 1 || k > 6 || n > 63 || count <= 0) return out;
     const std::int64_t total = lottery.totalLines();
     const std::int64_t wanted = std::min(count, total);
     RandomLineDraw draw(lottery, seed);
@@ -177,13 +186,7 @@ LineList randomLines(const LotteryDefinition& lottery, std::int64_t count, std::
         for (int i = 0; i <= 6; ++i)
             choose[static_cast<size_t>(x)][static_cast<size_t>(i)] = binomial(x, i);
     std::vector<std::uint64_t> taken(static_cast<size_t>((total + 63) / 64), 0);
-    // More than half of all lines: the lines left out are drawn instead, and the
-    // others listed in combination order (a draw per line taken would repeat
-    // ever more often as the list fills).
-    const bool dense = wanted > total / 2;
-    const std::int64_t drawn = dense ? total - wanted : wanted;
-    std::int64_t marked = 0;
-    while (marked < drawn) {
+    while (out.count() < wanted) {
         const std::uint64_t mask = draw.numbers();
         Line line{};
         std::int64_t place = 0;
@@ -197,28 +200,8 @@ LineList randomLines(const LotteryDefinition& lottery, std::int64_t count, std::
         const std::uint64_t bit = std::uint64_t{1} << (place & 63);
         if (word & bit) continue;
         word |= bit;
-        ++marked;
-        if (dense) continue;
         draw.addBonus(line);
-        if (!out.append(line)) return out;
-    }
-    if (!dense) return out;
-    // Every line in colex order (its place counting up), those not drawn out.
-    std::array<int, 6> x{};
-    for (int i = 0; i < k; ++i) x[static_cast<size_t>(i)] = i + 1;
-    for (std::int64_t place = 0; place < total; ++place) {
-        if (((taken[static_cast<size_t>(place >> 6)] >> (place & 63)) & 1) == 0) {
-            Line line{};
-            for (int i = 0; i < k; ++i)
-                line.numbers[i] = static_cast<std::uint8_t>(x[static_cast<size_t>(i)]);
-            draw.addBonus(line);
-            if (!out.append(line)) return out;
-        }
-        // The next combination: raise the lowest number that can rise, reset those below it.
-        int i = 0;
-        while (i + 1 < k && x[static_cast<size_t>(i)] + 1 == x[static_cast<size_t>(i + 1)]) ++i;
-        ++x[static_cast<size_t>(i)];
-        for (int j = 0; j < i; ++j) x[static_cast<size_t>(j)] = j + 1;
+        if (!out.append(line)) break;
     }
     return out;
 }
@@ -290,15 +273,21 @@ std::optional<LineList> linesOfMethod(const BacktestSettings& settings,
 
 BacktestReport runBacktest(const LotteryDefinition& lottery, const Catalogue& catalogue,
                            const DrawList& draws, const BacktestSettings& settings,
-                           const PredictProgress& progress) {
+                           const PredictProgress& progress, const BacktestDrawDone& drawDone) {
     BacktestReport report;
     report.method = settings.method;
     report.linePrice = settings.linePrice;
     const std::vector<DrawGroups> groups = classifyHistory(catalogue, draws);
     const PredictHistory all{draws, groups};
-    const int tested = std::clamp(settings.draws, 0, all.size());
-    for (int j = tested - 1; j >= 0; --j) {
-        const int done = tested - 1 - j;
+    int first = 1, last = settings.draws;
+    if (settings.firstPosition > 0) {
+        first = settings.firstPosition;
+        last = settings.lastPosition;
+    }
+    last = std::min(last, all.size());
+    const int tested = std::max(last - first + 1, 0);
+    for (int j = last - 1; j >= first - 1; --j) {
+        const int done = last - 1 - j;
         const DrawRecord& target = draws[static_cast<size_t>(j)];
         BacktestDraw row;
         row.position = j + 1;
@@ -329,6 +318,7 @@ BacktestReport runBacktest(const LotteryDefinition& lottery, const Catalogue& ca
             report.randomTotal.add(row.random);
             ++report.drawsPlayed;
         }
+        if (drawDone) drawDone(row);
         report.draws.push_back(std::move(row));
     }
     progress(100, report.drawsPlayed);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,13 @@ std::string backtestMethodName(BacktestMethod method);  // "One Click", ...
 
 struct BacktestSettings {
     BacktestMethod method = BacktestMethod::OneClick;
-    int draws = 10;                    // the newest draws tested
+    int draws = 10;  // the newest draws tested (positions 1 .. draws)
+    // Instead of `draws`, when firstPosition > 0: the draws at positions
+    // firstPosition .. lastPosition (1 = the newest), so that a long back-test can
+    // be split across processes; each draw's result depends only on its position
+    // and the seed.
+    int firstPosition = 0;
+    int lastPosition = 0;
     int target = 2;                    // One Click: the numbers correct the list is built for
     PassKind status = PassKind::Cold;  // Hot and cold: the status played
     int acceptCount = 3;     // Hot and cold: how many most successful pass counts are accepted
@@ -68,7 +75,8 @@ BacktestTally tallyLines(const LotteryDefinition& lottery, const LineList& lines
 
 // `count` different random lines of the lottery (all of them when count is at
 // least the number of combinations), from `seed`; bonus numbers random too in a
-// lottery with a separate bonus set.
+// lottery with a separate bonus set. The same seed gives the same lines with
+// every standard library (only the Mersenne Twister's bit sequence is used).
 LineList randomLines(const LotteryDefinition& lottery, std::int64_t count, std::uint32_t seed);
 
 // The lines a method plays after `history` (the draws before the tested one):
@@ -78,12 +86,17 @@ std::optional<LineList> linesOfMethod(const BacktestSettings& settings,
                                       const PredictHistory& history, std::string& note,
                                       const PredictProgress& progress = {});
 
-// For each of the newest `settings.draws` draws (oldest first): the method run
-// on the history before that draw, its lines checked against the draw, next to
-// as many random lines (seed + position). Stopped: the draws done so far.
+// Called with each tested draw as soon as it is done.
+using BacktestDrawDone = std::function<void(const BacktestDraw&)>;
+
+// For each of the newest `settings.draws` draws, or the positions given (oldest
+// first): the method run on the history before that draw, its lines checked
+// against the draw, next to as many random lines (seed + position). Stopped:
+// the draws done so far.
 BacktestReport runBacktest(const LotteryDefinition& lottery, const Catalogue& catalogue,
                            const DrawList& draws, const BacktestSettings& settings,
-                           const PredictProgress& progress = {});
+                           const PredictProgress& progress = {},
+                           const BacktestDrawDone& drawDone = {});
 
 // The report as text rows: the head and one row per draw, then the totals.
 std::vector<std::string> backtestHeader(const LotteryDefinition& lottery);

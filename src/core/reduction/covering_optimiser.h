@@ -23,11 +23,13 @@ namespace sorvanta {
 // the result is the best valid covering found: never worse than the start, also
 // after Stop.
 //
-// For M = 2 (and wherever the groups are small) a construction can beat the
-// minimum list at once: the numbers are split into G groups with G (M - 1) less
-// than the balls drawn, so that every line has M numbers in one group, and each
-// group's M-subsets are covered by a few lines. When that covering is smaller
-// than the start, the search starts from it.
+// Constructions can beat the minimum list at once (covering_constructions.h):
+// for M = 2 the numbers split into groups whose pairs are covered, for M = 3
+// two parts covered by small designs that are searched on their own
+// (covering_design.h). When that covering is smaller than the start, the
+// search starts from it. The files: covering_search (the local search over the
+// list), covering_constructions and covering_design (the constructions and the
+// annealing of their parts), this one the driver.
 struct CoveringSettings {
     int ballsDrawn = 6;
     int highestNumber = 49;
@@ -93,6 +95,12 @@ struct CoveringResult {
     std::int64_t steps = 0;          // all workers
     double seconds = 0;
     bool stopped = false;  // the caller's flag ended the run before its budget
+    // A lower bound on any covering of the list (a proved minimum for the
+    // whole space of a few lotteries, else the sphere-covering bound) and
+    // whether the result reached it: the search then ends at once, whatever
+    // budget is left.
+    std::int64_t lowerBound = 0;
+    bool optimal = false;
 };
 
 // Runs the search until the budget is spent or `running` is cleared. `start`

@@ -4,10 +4,13 @@
 
 namespace sorvanta {
 
-void shuffleLines(std::vector<Line>& lines, ReductionRandom& random) {
+bool shuffleLines(std::vector<Line>& lines, ReductionRandom& random,
+                  const std::atomic<bool>* running) {
     const std::size_t n = lines.size();
-    if (n == 0) return;
+    constexpr std::size_t kStopLines = 4096;
     for (std::size_t i = 0; i < n; ++i) {
+        if (running && i % kStopLines == 0 && !running->load(std::memory_order_relaxed))
+            return false;
         const std::size_t pos = i + 1 < n ? i + 1 : 0;
         const std::size_t r = random.next() % 500;
         std::size_t partner;
@@ -19,6 +22,7 @@ void shuffleLines(std::vector<Line>& lines, ReductionRandom& random) {
             partner = pos + r < n ? pos + r : 0;
         std::swap(lines[pos], lines[partner]);
     }
+    return true;
 }
 
 }  // namespace sorvanta

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <vector>
 
 #include "core/lines/line.h"
@@ -14,6 +15,9 @@ namespace sorvanta {
 //   r > n / 2:          the line at position r - 1;
 //   otherwise:          the line r positions after the exchanged one, or the first
 //                       line when that would pass the end of the list.
-void shuffleLines(std::vector<Line>& lines, ReductionRandom& random);
+// With `running` the walk ends (the list partly shuffled) within a few thousand
+// lines once the flag is cleared; false then.
+bool shuffleLines(std::vector<Line>& lines, ReductionRandom& random,
+                  const std::atomic<bool>* running = nullptr);
 
 }  // namespace sorvanta

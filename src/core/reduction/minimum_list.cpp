@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <new>
+#include <thread>
 
+#include "core/base/cpu_count.h"
 #include "core/base/numbered_strings.h"
 #include "core/base/user_prompt.h"
 #include "core/reduction/pair_runner.h"
@@ -14,7 +16,8 @@ namespace sorvanta {
 
 namespace {
 
-constexpr std::size_t kStopCheckLines = std::size_t{1} << 20;
+// How often the scans look at the stop flag: Stop is seen within milliseconds.
+constexpr std::size_t kStopCheckLines = std::size_t{1} << 14;
 
 // Rank terms C(a - 1, t) for t = 0..6, a = 0..63.
 struct Terms {
@@ -30,11 +33,14 @@ const Terms& terms() {
 }
 
 // Adds `delta` to the counter of every M-subset of each line in masks[0..n).
-void countSubsets(const std::uint64_t* masks, std::size_t n, int ballsDrawn, int m,
-                  std::int32_t* counters, int delta) {
+// False when `running` was found cleared (the counters are then part-counted).
+bool countSubsets(const std::uint64_t* masks, std::size_t n, int ballsDrawn, int m,
+                  std::int32_t* counters, int delta, const std::atomic<bool>& running) {
     const PlaceCombinations& pc = placeCombinations(ballsDrawn, m);
     const Terms& tt = terms();
+    constexpr std::size_t kStopLines = 4096;
     for (std::size_t i = 0; i < n; ++i) {
+        if (i % kStopLines == 0 && !running.load(std::memory_order_relaxed)) return false;
         std::uint64_t bits = masks[i];
         std::int32_t t[7][6];
         for (int p = 0; p < ballsDrawn; ++p) {
@@ -49,6 +55,7 @@ void countSubsets(const std::uint64_t* masks, std::size_t n, int ballsDrawn, int
             counters[rank] += delta;
         }
     }
+    return true;
 }
 
 // Insertion sort of at most six numbers.
@@ -108,6 +115,7 @@ struct MinimumListRun::State {
     MinimumListSettings s;
     LineList full;
     std::int64_t initialCount = 0;
+    bool sorted = true;  // the full list came sorted
     std::array<int, 6> mostFrequent{};
     int parts = 1;
     std::vector<std::uint64_t> remaining[2];
@@ -166,8 +174,12 @@ std::unique_ptr<MinimumListRun> MinimumListRun::prepare(LineList& full,
         for (int p = 0; p < st->parts; ++p)
             st->remaining[p].reserve(static_cast<size_t>(full.count() / st->parts + 1));
         std::size_t i = 0;
-        for (const Line& l : full)
+        const Line* previous = nullptr;
+        for (const Line& l : full) {
             st->remaining[st->parts == 2 ? (i++ & 1) : 0].push_back(l.mask());
+            if (previous && l < *previous) st->sorted = false;
+            previous = &l;
+        }
         st->runner = std::make_unique<PairRunner>(st->parts);
     } catch (const std::bad_alloc&) {
         if (prompt) prompt->inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
@@ -213,8 +225,8 @@ private:
     // False when stopped.
     bool cover(std::uint64_t candidate, bool score);
     // Takes the covered lines off the counts, or counts the remaining lines
-    // afresh when there are fewer of them.
-    void updateCounters();
+    // afresh when there are fewer of them. False when stopped.
+    bool updateCounters();
     // The rank of the subset of M numbers that most remaining lines hold.
     std::size_t seedRank() const;
     // The number for place b of the line being built (cand[0..b-1] chosen).
@@ -260,18 +272,20 @@ bool MinimumListExecution::cover(std::uint64_t candidate, bool score) {
     return !stopped[0] && !stopped[1];
 }
 
-void MinimumListExecution::updateCounters() {
+bool MinimumListExecution::updateCounters() {
+    bool counted[2] = {true, true};
     forParts([&](int p) {
         if (st_.covered[p].size() > st_.remaining[p].size()) {
             st_.counters[p]->zero();
-            countSubsets(st_.remaining[p].data(), st_.remaining[p].size(), k_, m_,
-                         st_.counters[p]->data(), +1);
+            counted[p] = countSubsets(st_.remaining[p].data(), st_.remaining[p].size(), k_, m_,
+                                      st_.counters[p]->data(), +1, running_);
         } else {
-            countSubsets(st_.covered[p].data(), st_.covered[p].size(), k_, m_,
-                         st_.counters[p]->data(), -1);
+            counted[p] = countSubsets(st_.covered[p].data(), st_.covered[p].size(), k_, m_,
+                                      st_.counters[p]->data(), -1, running_);
         }
         st_.covered[p].clear();
     });
+    return counted[0] && counted[1];
 }
 
 std::size_t MinimumListExecution::seedRank() const {
@@ -332,7 +346,7 @@ int MinimumListExecution::bestNextNumber(const int* cand, std::uint64_t candMask
 }
 
 bool MinimumListExecution::buildLine() {
-    updateCounters();
+    if (!updateCounters()) return false;
     int cand[6] = {0, 0, 0, 0, 0, 0};
     decodeSubsetRank(static_cast<int>(seedRank()), m_, cand);
     std::uint64_t candMask = 0;
@@ -362,7 +376,7 @@ MinimumListResult MinimumListExecution::run() {
         // start of the current new line.
         forParts([&](int p) {
             countSubsets(st_.remaining[p].data(), st_.remaining[p].size(), k_, m_,
-                         st_.counters[p]->data(), +1);
+                         st_.counters[p]->data(), +1, running_);
         });
         while (!finished && running_.load()) {
             const std::int64_t c = st_.remainingCount();
@@ -409,13 +423,17 @@ MinimumListResult MinimumListExecution::finish(MinimumListResult result, bool fi
     st_.covered[1] = {};
     st_.counters[0].reset();
     st_.counters[1].reset();
-    if (!std::is_sorted(st_.full.begin(), st_.full.end())) st_.full.sort();
+    if (!st_.sorted) st_.full.sort();
     result.fullList.moveFrom(st_.full);
     result.minimumListCopy = minimumList_;
     result.reducedList.assign(minimumList_);
-    if (!minimumList_.empty())
+    if (!minimumList_.empty()) {
+        // The window waits for these figures (after Stop too): the count uses
+        // the machine's cores, up to eight, not only the two of the search.
+        const int threads = st_.s.threads == 0 ? std::min(8, allowedCpuCount()) : st_.s.threads;
         result.stats = computeReductionStats(result.fullList, result.reducedList, k_, highest_,
-                                             st_.runner.get());
+                                             st_.runner.get(), threads);
+    }
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <thread>
 
 #include "core/reduction/pair_runner.h"
 #include "core/reduction/subset_index.h"
@@ -132,7 +133,8 @@ template <typename LineAt>
 ReductionStats computeStats(std::size_t fullCount, LineAt lineAt, const std::vector<Line>& reduced,
                             int ballsDrawn, int highestNumber, PairRunner* runner,
                             StatsMethod method, StatsScratch* scratch,
-                            const std::function<void()>* tick = nullptr) {
+                            const std::function<void()>* tick = nullptr,
+                            const std::atomic<bool>* running = nullptr, int threads = 0) {
     if (method == StatsMethod::Auto)
         method = reduced.size() <= 768 ? StatsMethod::Compare : StatsMethod::Subsets;
 
@@ -150,19 +152,20 @@ ReductionStats computeStats(std::size_t fullCount, LineAt lineAt, const std::vec
     StatsAccumulator parts[2];
     const bool parallel = runner && runner->parallel() && fullCount >= 1024;
     constexpr std::size_t kTickLines = std::size_t{1} << 16;
-    auto work = [&](int half) {
-        const std::size_t from = half == 0 ? 0 : fullCount / 2;
-        const std::size_t to = half == 0 ? fullCount / 2 : fullCount;
-        StatsAccumulator& acc = parts[half];
-        // The helper runs half 0: only the calling thread ticks.
-        const std::function<void()>* t =
-            tick && (*tick) && (!parallel || half == 1) ? tick : nullptr;
+    // How often a stoppable count looks at its flag.
+    constexpr std::size_t kStopLines = 4096;
+    auto stopped = [running] { return running && !running->load(std::memory_order_relaxed); };
+    auto count = [&](std::size_t from, std::size_t to, StatsAccumulator& acc,
+                     const std::function<void()>* t) {
         if (index) {
             std::array<std::int64_t, 7> cnt;
             for (std::size_t i = from; i < to; ++i) {
                 index->exactCounts(lineAt(i), cnt);
                 acc.add(cnt);
-                if (t && (i - from + 1) % kTickLines == 0) (*t)();
+                if ((i - from + 1) % kStopLines == 0) {
+                    if (t && (i - from + 1) % kTickLines == 0) (*t)();
+                    if (stopped()) break;
+                }
             }
         } else {
             constexpr std::size_t kChunk = 4096;
@@ -173,8 +176,36 @@ ReductionStats computeStats(std::size_t fullCount, LineAt lineAt, const std::vec
                 for (std::size_t k = 0; k < n; ++k) masks[k] = lineAt(i + k).mask();
                 compareWithAll(masks, n, reducedMasks.data(), reducedMasks.size(), acc);
                 if (t && (i - from + kChunk) % kTickLines == 0) (*t)();
+                static_assert(kChunk == kStopLines);
+                if (stopped()) break;
             }
         }
+    };
+    if (threads > 2 && fullCount >= kStopLines * static_cast<std::size_t>(threads)) {
+        // Slices on threads of their own; the figures do not depend on how the
+        // lines are split.
+        const auto n = static_cast<std::size_t>(threads);
+        std::vector<StatsAccumulator> slices(n);
+        {
+            std::vector<std::jthread> helpers;
+            helpers.reserve(n - 1);
+            for (std::size_t k = 1; k < n; ++k)
+                helpers.emplace_back([&, k] {
+                    count(fullCount * k / n, fullCount * (k + 1) / n, slices[k], nullptr);
+                });
+            count(0, fullCount / n, slices[0], tick && (*tick) ? tick : nullptr);
+        }
+        if (index) index->removeAll(reduced);
+        for (std::size_t k = 1; k < n; ++k) slices[0].merge(slices[k]);
+        return slices[0].result();
+    }
+    auto work = [&](int half) {
+        const std::size_t from = half == 0 ? 0 : fullCount / 2;
+        const std::size_t to = half == 0 ? fullCount / 2 : fullCount;
+        // The helper runs half 0: only the calling thread ticks.
+        const std::function<void()>* t =
+            tick && (*tick) && (!parallel || half == 1) ? tick : nullptr;
+        count(from, to, parts[half], t);
     };
     if (parallel) {
         runner->runHalves(work);
@@ -192,20 +223,21 @@ ReductionStats computeStats(std::size_t fullCount, LineAt lineAt, const std::vec
 ReductionStats computeReductionStats(const std::vector<Line>& full,
                                      const std::vector<Line>& reduced, int ballsDrawn,
                                      int highestNumber, PairRunner* runner, StatsMethod method,
-                                     StatsScratch* scratch, const std::function<void()>* tick) {
+                                     StatsScratch* scratch, const std::function<void()>* tick,
+                                     const std::atomic<bool>* running) {
     return computeStats(
         full.size(), [&](std::size_t i) -> const Line& { return full[i]; }, reduced, ballsDrawn,
-        highestNumber, runner, method, scratch, tick);
+        highestNumber, runner, method, scratch, tick, running);
 }
 
 ReductionStats computeReductionStats(const LineList& full, const LineList& reduced, int ballsDrawn,
-                                     int highestNumber, PairRunner* runner) {
+                                     int highestNumber, PairRunner* runner, int threads) {
     const std::vector<Line> r = reduced.toVector();
     const auto begin = full.begin();
     return computeStats(
         static_cast<std::size_t>(full.count()),
         [&](std::size_t i) -> const Line& { return begin[static_cast<std::ptrdiff_t>(i)]; }, r,
-        ballsDrawn, highestNumber, runner, StatsMethod::Auto, nullptr);
+        ballsDrawn, highestNumber, runner, StatsMethod::Auto, nullptr, nullptr, nullptr, threads);
 }
 
 }  // namespace sorvanta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,15 +44,22 @@ enum class StatsMethod { Auto, Compare, Subsets };
 // numbers out of `highestNumber`. The figures do not depend on the order of either
 // list. `runner` (optional) splits the work over two threads. `tick` (optional)
 // is called on the calling thread every 65,536 lines of `full` it goes through
-// (so that a long count can keep a progress display alive). Throws std::bad_alloc.
+// (so that a long count can keep a progress display alive). With `running`
+// the count ends within a few thousand lines once the flag is cleared; its
+// figures are then incomplete (the caller, who sees the flag, drops them).
+// Throws std::bad_alloc.
 ReductionStats computeReductionStats(const std::vector<Line>& full,
                                      const std::vector<Line>& reduced, int ballsDrawn,
                                      int highestNumber, PairRunner* runner = nullptr,
                                      StatsMethod method = StatsMethod::Auto,
                                      StatsScratch* scratch = nullptr,
-                                     const std::function<void()>* tick = nullptr);
+                                     const std::function<void()>* tick = nullptr,
+                                     const std::atomic<bool>* running = nullptr);
+// `threads` above 2: the count is split over that many threads of its own
+// instead of the runner's two (the same figures).
 ReductionStats computeReductionStats(const LineList& full, const LineList& reduced, int ballsDrawn,
-                                     int highestNumber, PairRunner* runner = nullptr);
+                                     int highestNumber, PairRunner* runner = nullptr,
+                                     int threads = 0);
 
 // Folds the per-line counts cnt[0..6] of the lines x of L into the statistics.
 // Public so that every way of counting shares the one definition of the figures.

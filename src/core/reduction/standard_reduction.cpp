@@ -14,6 +14,10 @@ namespace sorvanta {
 
 namespace {
 
+// How often the inner loops look at the stop flag: a few thousand lines, so
+// that Stop is seen within milliseconds on any list.
+constexpr std::int64_t kStopLines = 4096;
+
 // When a report is due besides those of the shown passes.
 class ProgressClock {
 public:
@@ -55,12 +59,11 @@ public:
                 work_.push_back(x);
                 index_.add(x);
             }
-            if ((i + 1) % step == 0) {
-                if (passBar && (show || (clock && clock->due())))
-                    (*passBar)(static_cast<int>((i + 1) * 100 / count));
-                if (!running.load(std::memory_order_relaxed)) return false;
-            }
+            if ((i + 1) % step == 0 && passBar && (show || (clock && clock->due())))
+                (*passBar)(static_cast<int>((i + 1) * 100 / count));
+            if ((i + 1) % kStopLines == 0 && !running.load(std::memory_order_relaxed)) return false;
         }
+        if (!running.load(std::memory_order_relaxed)) return false;
         if (show && passBar) (*passBar)(100);
         return true;
     }
@@ -136,12 +139,11 @@ public:
                 const bool pair = scanners_[1] && remaining >= 2;
                 const bool show[2] = {remaining % every == 0, (remaining - 1) % every == 0};
                 PassOutput out[2];
-                shuffleLines(lines, random);
+                if (!shuffleLines(lines, random, &running_)) break;
                 if (pair) {
-                    const std::vector<Line> first = lines;
-                    shuffleLines(lines, random);
+                    if (!copyLines(lines, first_) || !shuffleLines(lines, random, &running_)) break;
                     runner_.run([&] { pass(lines, *scanners_[1], show[1], false, out[1]); },
-                                [&] { pass(first, *scanners_[0], show[0], true, out[0]); });
+                                [&] { pass(first_, *scanners_[0], show[0], true, out[0]); });
                 } else {
                     pass(lines, *scanners_[0], show[0], true, out[0]);
                 }
@@ -175,6 +177,21 @@ public:
     }
 
 private:
+    // `to` becomes a copy of `from` (its memory kept from pass to pass); false
+    // when stopped on the way.
+    bool copyLines(const std::vector<Line>& from, std::vector<Line>& to) const {
+        constexpr std::size_t kChunk = std::size_t{1} << 16;
+        to.resize(from.size());
+        for (std::size_t i = 0; i < from.size(); i += kChunk) {
+            if (!running_.load(std::memory_order_relaxed)) return false;
+            const std::size_t end = std::min(from.size(), i + kChunk);
+            std::copy(from.begin() + static_cast<std::ptrdiff_t>(i),
+                      from.begin() + static_cast<std::ptrdiff_t>(end),
+                      to.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        return true;
+    }
+
     void pass(const std::vector<Line>& lines, Scanner& sc, bool show, bool report,
               PassOutput& out) {
         const std::function<void(int)>* bar = report && passBar_ ? &passBar_ : nullptr;
@@ -214,13 +231,22 @@ private:
         const auto bestSize = static_cast<std::int64_t>(best_.size());
         ReductionStats s;
         bool better = false;
+        // A candidate whose count Stop cut short is not judged.
         if (best_.empty()) {
             s = stats(candidate);
+            if (!running_.load()) {
+                candidate.clear();
+                return;
+            }
             better = true;
         } else {
             int decided = 0;  // 1 better, -1 not better
             if (returns || size <= bestSize) {
                 s = stats(candidate);
+                if (!running_.load()) {
+                    candidate.clear();
+                    return;
+                }
                 if (returns) {
                     const std::int64_t a = s.guaranteed[static_cast<size_t>(m - 2)] * bestSize;
                     const std::int64_t b = bestStats_.guaranteed[static_cast<size_t>(m - 2)] * size;
@@ -257,7 +283,7 @@ private:
 
     ReductionStats stats(const std::vector<Line>& candidate) {
         return computeReductionStats(*lines_, candidate, s_.ballsDrawn, s_.highestNumber, &runner_,
-                                     StatsMethod::Auto, &scratch_, &statsTick_);
+                                     StatsMethod::Auto, &scratch_, &statsTick_, &running_);
     }
 
     const StandardReductionSettings& s_;
@@ -271,6 +297,7 @@ private:
     std::function<void(int)> passBar_;
     std::function<void()> statsTick_;
     std::unique_ptr<Scanner> scanners_[2];
+    std::vector<Line> first_;  // the first of two passes side by side works on this copy
     const std::vector<Line>* lines_ = nullptr;
     std::vector<Line> best_;
     ReductionStats bestStats_;
@@ -284,10 +311,17 @@ StandardReductionResult runStandardReduction(LineList& full,
                                              const std::atomic<bool>& running) {
     StandardReductionResult result;
     std::vector<Line> lines = full.toVector();
-    full.clear();
+    // A sorted list (a build's, a saved set's) is given back as it came, so that
+    // the end of a run, stopped or not, does not sort the whole list again.
+    const bool sorted = std::is_sorted(lines.begin(), lines.end());
+    if (!sorted) full.clear();
     {
         Run run(settings, callbacks, running);
         run.execute(lines, result);
+    }
+    if (sorted) {
+        result.fullList.moveFrom(full);
+        return result;
     }
     std::sort(lines.begin(), lines.end());
     result.fullList.assign(lines);

@@ -52,8 +52,11 @@ struct StandardReductionResult {
 // list backwards and forwards, each scan giving a candidate; several levels
 // (K > 1 or maximum returns) build one candidate per pass over 2K or 4K scans.
 // Runs on the calling thread until the passes are done or `running` is cleared
-// (tested before each pass and every |L| / 20 + 1 lines of every scan). Takes the lines of `full`,
-// leaving it empty. With a fixed seed the result does not depend on the number of threads.
+// (tested every few thousand lines of every shuffle, scan and count, so a run
+// ends within milliseconds of Stop; a candidate whose count was cut short is
+// dropped). Takes the lines of `full`, leaving it empty (a sorted `full` is
+// kept meanwhile and becomes the result's full list). With a fixed seed the
+// result does not depend on the number of threads.
 StandardReductionResult runStandardReduction(LineList& full,
                                              const StandardReductionSettings& settings,
                                              const StandardReductionCallbacks& callbacks,

@@ -147,6 +147,7 @@ void dropUndefinedUserFilters(Workspace& ws, const UserFilterBlock& previous) {
 }  // namespace
 
 bool makeLotteryCurrent(Workspace& ws, bool justChosen, const LotteryChooser& chooseLottery) {
+    const LinesChange announce(ws);
     if (!ws.hasLottery()) {
         if (!chooseLottery || !chooseLottery(ws) || !ws.hasLottery()) return false;
         justChosen = true;

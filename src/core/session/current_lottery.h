@@ -114,6 +114,12 @@ bool changeDateOrder(Workspace& ws, int dateOrder);
 // are put in use.
 void reloadDrawsThroughDateLists(Workspace& ws);
 
+// Closing the program while a build or a reduction runs (Yes / No): Yes stops
+// the work at once and closes the program, No lets the work go on.
+inline constexpr const char* kStopWorkOnClose =
+    "Sorvanta is still working on the current lines.\n\n"
+    "Stop the work and close Sorvanta?";
+
 // The workspace part of the shutdown: writes Settings/DateFormat, returns
 // statsRange to its saved value in Selected Draws mode, and saves the lottery.
 void shutdownWorkspace(Workspace& ws, SettingsStore& settings);

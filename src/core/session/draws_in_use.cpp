@@ -1,5 +1,7 @@
 #include "core/session/draws_in_use.h"
 
+#include <algorithm>
+
 #include "core/base/numbered_strings.h"
 #include "core/history/draw_date.h"
 #include "core/history/history_file.h"
@@ -111,6 +113,42 @@ void toggleSelectedDrawMode(Workspace& ws) {
         resetDateRange(ws);
         refreshAnalyses(ws);
     }
+}
+
+std::vector<int> useListCounts(int drawCount, int statsRange) {
+    std::vector<int> counts;
+    if (drawCount <= 30) {
+        for (int i = 1; i <= drawCount; ++i) counts.push_back(i);
+        return counts;
+    }
+    for (int i = 1; i <= 10; ++i) counts.push_back(i);
+    for (int step : {15, 20, 25, 30, 40, 50, 75})
+        if (step < drawCount) counts.push_back(step);
+    for (long long scale = 100; scale < drawCount; scale *= 10)
+        for (int m : {1, 2, 3, 5})
+            if (m * scale < drawCount) counts.push_back(static_cast<int>(m * scale));
+    if (statsRange > 0 && statsRange <= drawCount) counts.push_back(statsRange);
+    counts.push_back(drawCount);
+    std::sort(counts.begin(), counts.end());
+    counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
+    return counts;
+}
+
+int dateListIndexForDay(const std::vector<int>& keys, int day, bool first) {
+    int best = -1, nearest = -1;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const int k = keys[i];
+        const int at = static_cast<int>(i);
+        const bool onSide = first ? k / 10 >= day : k / 10 <= day;
+        if (onSide && (best < 0 || (first ? k < keys[static_cast<size_t>(best)]
+                                          : k > keys[static_cast<size_t>(best)])))
+            best = at;
+        // With no draw on that side, the one closest to it.
+        if (nearest < 0 || (first ? k > keys[static_cast<size_t>(nearest)]
+                                  : k < keys[static_cast<size_t>(nearest)]))
+            nearest = at;
+    }
+    return best >= 0 ? best : nearest;
 }
 
 void chooseSelectedDates(Workspace& ws, int fromIndex, int toIndex) {

@@ -18,6 +18,19 @@ std::vector<std::string> useListEntries(int drawCount);
 // The selected "Use:" entry: statsRange - 1; -1 with no draws (list disabled).
 int useListSelection(const Workspace& ws);
 
+// The counts the "Use:" list offers, ascending, so that it stays short at any
+// history length: every count up to 30 draws; beyond, 1 to 10, 15, 20, 25, 30,
+// 40, 50, 75, then 100, 200, 300, 500 and so on for each power of ten, the
+// count in use (`statsRange`, when above 0) and the total. Each is shown with
+// the text of useListEntries for it.
+std::vector<int> useListCounts(int drawCount, int statsRange);
+
+// The entry of a date list (the dateKeys of DrawDateLists) for a day
+// chosen by date (a dayNumber): for "Draws from" (`first`) the oldest draw on
+// or after that day, for "to" the newest on or before it; the nearest draw when
+// there is none on that side. -1 for an empty list.
+int dateListIndexForDay(const std::vector<int>& keys, int day, bool first);
+
 // "Use:" selection: statsRange (and the lottery record's) = index + 1, then the
 // analyses are refreshed. The background counter is paused around it when the
 // filter set uses the History Filter.

@@ -84,6 +84,7 @@ bool FilterSetCommands::filterFilesExist() const {
 }
 
 void FilterSetCommands::clearFilterSet() {
+    const LinesChange announce(ws_);
     st(ws_).filterSet.clearChoice();
     st(ws_).filterSet.lines.clear();
     st(ws_).secondSet.lines.clear();

@@ -37,6 +37,7 @@ CategoryEditor beginCategoryEdit(Workspace& ws, int c) {
 
 bool applyGroupSelection(Workspace& ws, int c, const std::array<bool, kMaxGroups>& checked,
                          bool lock) {
+    const LinesChange announce(ws);
     if (!isGroupCategory(c)) return false;
     FilterSet& s = st(ws).filterSet;
     bool any = false;
@@ -80,6 +81,7 @@ bool offerFullCategoryRemoval(Workspace& ws) {
 }
 
 bool removeFilterEntry(Workspace& ws, int itemData) {
+    const LinesChange announce(ws);
     FilterSet& s = st(ws).filterSet;
     const int c = entryCategory(itemData), sub = entrySub(itemData);
     if (isGroupCategory(c)) {

@@ -109,7 +109,8 @@ void HistoryEditSession::finish() {
     if (finished_) return;
     finished_ = true;
     if (changed_) {
-        saveHistory(ws_.fs(), ws_.prompt(), st(ws_).lottery, st(ws_).dateOrder, st(ws_).drawList);
+        saveHistoryInUse(ws_.fs(), ws_.prompt(), st(ws_).lottery, st(ws_).dateOrder,
+                         st(ws_).drawList);
         afterHistoryChange(ws_, drawCountBefore_);
     }
     if (counterStopped_) WorkspaceAccess::resumeLineCounter(ws_);

@@ -8,6 +8,7 @@
 namespace sorvanta {
 
 bool finishLineEditor(Workspace& ws, const LineEditorList& editor) {
+    const LinesChange announce(ws);
     WorkspaceState& s = st(ws);
     if (editor.tooLarge() && editor.lines().empty() && !editor.modified()) return true;
     s.filterSet.lines.clear();
@@ -27,6 +28,7 @@ bool finishLineEditor(Workspace& ws, const LineEditorList& editor) {
 }
 
 void lineEditorClosed(Workspace& ws) {
+    const LinesChange announce(ws);
     if (st(ws).filterSet.lines.empty()) st(ws).currentLineSetTitle.clear();
 }
 

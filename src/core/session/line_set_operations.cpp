@@ -26,6 +26,7 @@ FileWorkProgress progressOf(Task::Control& control) {
 }  // namespace
 
 LoadLineSetResult loadCurrentLines(Workspace& ws) {
+    const LinesChange announce(ws);
     WorkspaceState& s = st(ws);
     LineSetContext ctx = lineSetContext(ws);
     const LoadLineSetResult r = loadLineSet(ctx, s.filterSet.lines, s.secondSet.lines);
@@ -140,6 +141,7 @@ void LineSetLoadJob::start(TaskCallbacks callbacks) {
 }
 
 LoadLineSetResult LineSetLoadJob::finish(Workspace& ws) {
+    const LinesChange announce(ws);
     task_.join();
     WorkspaceState& s = st(ws);
     LineSetContext ctx = lineSetContext(ws);

@@ -23,6 +23,7 @@ NumberEditorContext numberEditorContext(const Workspace& ws, NumberEditorKind ki
 }
 
 bool applyNumberFilterEdit(Workspace& ws, NumberEditorKind kind, const FilterChoice& edited) {
+    const LinesChange announce(ws);
     FilterSet& s = st(ws).filterSet;
     const FilterChoice before = s.choice();
     const int highest = ws.lottery().highestNumber;
@@ -115,12 +116,19 @@ HotSetsOutcome loadHotNumberSets(Workspace& ws, FilterSetCommands& commands,
     FilterSet& s = st(ws).filterSet;
     const int highest = ws.lottery().highestNumber;
     const int balls = ws.lottery().ballsDrawn;
+    size_t taken = 0;
     for (NumberSet ns : sets) {
         if (s.numberSets.size() >= static_cast<size_t>(kMaxNumberSets))
             break;  // what a build can test
         ns.passingLines = setLineCount(ns, highest, balls);
         s.numberSets.push_back(ns);
+        ++taken;
     }
+    if (taken < sets.size())
+        ws.prompt().inform(numberSetLimitMessage() +
+                               strprintf(" %d of the %d hot number sets were loaded.",
+                                         static_cast<int>(taken), static_cast<int>(sets.size())),
+                           MessageIcon::Warning);
     s.syncNumberFilterSwitches();
     st(ws).filterSetTitle = filtermsg::kUntitled;
     st(ws).filterSetModified = true;

@@ -123,6 +123,7 @@ std::string OnlineService::timeLimitText() const {
 }
 
 HttpResponse OnlineService::get(HttpRequest request, const std::atomic<bool>* stop) {
+    bool cutByDeadline = false;
     if (deadline_) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(*deadline_ - clock_()).count();
@@ -132,12 +133,21 @@ HttpResponse OnlineService::get(HttpRequest request, const std::atomic<bool>* st
             late.errorText = timeLimitText();
             return late;
         }
-        if (left < request.totalMilliseconds) request.totalMilliseconds = static_cast<int>(left);
-        request.timeoutSeconds =
-            std::min(request.timeoutSeconds, static_cast<int>((left + 999) / 1000));
+        if (left < request.totalMilliseconds) {
+            request.totalMilliseconds = static_cast<int>(left);
+            cutByDeadline = true;
+        }
+        const int leftSeconds = static_cast<int>((left + 999) / 1000);
+        if (leftSeconds < request.timeoutSeconds) {
+            request.timeoutSeconds = leftSeconds;
+            cutByDeadline = true;
+        }
     }
     HttpResponse r = http_.get(request, stop);
-    if (r.failure == HttpFailure::Timeout && outOfTime()) r.errorText = timeLimitText();
+    // A request given only the time left that runs out ran out of the update's
+    // time, even when the client's clock fires a moment before the deadline's.
+    if (r.failure == HttpFailure::Timeout && (cutByDeadline || outOfTime()))
+        r.errorText = timeLimitText();
     return r;
 }
 

@@ -63,6 +63,7 @@ bool beginOneClick(Workspace& ws, FilterSetCommands& commands) {
 
 void finishOneClick(Workspace& ws, FilterSetCommands& commands, LineList full, LineList reduced,
                     int correct) {
+    const LinesChange announce(ws);
     commands.removeCurrentFilters();
     WorkspaceState& s = st(ws);
     full.sort();

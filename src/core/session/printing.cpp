@@ -1,5 +1,6 @@
 #include "core/session/printing.h"
 
+#include "core/lottery/lottery_file.h"
 #include "core/session/current_lottery.h"
 #include "core/session/internal/workspace_access.h"
 
@@ -59,6 +60,17 @@ void setCouponMargins(Workspace& ws, const CouponPoint& mainMargins,
     coupon.mainMargins = mainMargins;
     coupon.bonusMargins = bonusMargins;
     saveWorkspaceLottery(ws);
+}
+
+bool setCouponLayout(Workspace& ws, const CouponLayout& layout) {
+    WorkspaceState& s = st(ws);
+    if (s.lottery.isEmpty()) return false;
+    const CouponLayout before = s.lottery.coupon;
+    s.lottery.coupon = layout;
+    // The record as read, only its coupon block new.
+    if (saveCurrentLottery(ws.fs(), ws.prompt(), s.lottery, s.userFilters)) return true;
+    s.lottery.coupon = before;
+    return false;
 }
 
 }  // namespace sorvanta

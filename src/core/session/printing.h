@@ -39,4 +39,9 @@ bool exportCurrentLines(Workspace& ws, const std::string& path, char separator);
 void setCouponMargins(Workspace& ws, const CouponPoint& mainMargins,
                       const CouponPoint& bonusMargins);
 
+// A new coupon layout for the current lottery (one filled from a grid), saved
+// with the lottery: the record as it was read with only its coupon block
+// replaced. False, with the record as it was, when it was not saved.
+bool setCouponLayout(Workspace& ws, const CouponLayout& layout);
+
 }  // namespace sorvanta

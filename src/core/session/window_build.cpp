@@ -7,6 +7,7 @@ namespace sorvanta {
 
 BuildStart startWindowBuild(Workspace& ws, BuildRun& run, BuildMode mode, BuildCallbacks callbacks,
                             int threads) {
+    const LinesChange announce(ws);
     const int m = static_cast<int>(mode);
     const bool replacesList = m == 1 || m >= 4;
     BuildEnvironment env;
@@ -26,6 +27,7 @@ BuildStart startWindowBuild(Workspace& ws, BuildRun& run, BuildMode mode, BuildC
 }
 
 BuildResult finishWindowBuild(Workspace& ws, BuildRun& run) {
+    const LinesChange announce(ws);
     BuildResult result = run.finish(ws.prompt(), st(ws).lottery);
     if (result.mode == BuildMode::Normal) {
         st(ws).lineCount = result.lineCount;

@@ -38,6 +38,7 @@ bool WindowReduction::canReduce() const {
 
 bool WindowReduction::start(const ReductionRequest& request, WindowReductionCallbacks callbacks,
                             std::optional<std::uint32_t> seed, int threads) {
+    const LinesChange announce(ws_);
     if (!canReduce()) return false;
     const LotteryDefinition& lot = ws_.lottery();
     if (!isValidRequest(request, lot.ballsDrawn)) return false;
@@ -94,6 +95,7 @@ void WindowReduction::stop() {
 }
 
 WindowReductionEnd WindowReduction::finish() {
+    const LinesChange announce(ws_);
     WindowReductionEnd end;
     if (!active_) return end;
     WorkspaceState& s = st(ws_);
@@ -177,12 +179,30 @@ bool WindowReduction::resultsInForce() const {
            ws_.lineCount() == reducedCount_ && ws_.filterSet().lines.count() == reducedCount_;
 }
 
+std::optional<ResultsInput> WindowReduction::reducedListResults() const {
+    if (active_ || improving_ || ws_.reductionState() == 0 || ws_.secondSet().lines.empty() ||
+        ws_.filterSet().lines.empty())
+        return std::nullopt;
+    if (resultsInForce()) return results_;
+    const LotteryDefinition& lot = ws_.lottery();
+    ResultsInput r;
+    r.fullCount = ws_.secondSet().lines.count();
+    r.reducedCount = ws_.filterSet().lines.count();
+    PairRunner runner;
+    r.stats = computeReductionStats(ws_.secondSet().lines, ws_.filterSet().lines, lot.ballsDrawn,
+                                    lot.highestNumber, &runner);
+    r.ballsDrawn = lot.ballsDrawn;
+    r.fromReduction = true;
+    return r;
+}
+
 bool WindowReduction::guaranteeChoiceAvailable() const {
     return resultsInForce() && resultsTexts(results_).reducedGuaranteeEnabled && !levels_.empty() &&
            !minimumListCopy_.empty();
 }
 
 bool WindowReduction::chooseLevel(int index) {
+    const LinesChange announce(ws_);
     if (!guaranteeChoiceAvailable() || index < 0 || index >= static_cast<int>(levels_.size()))
         return false;
     WorkspaceState& s = st(ws_);
@@ -255,6 +275,7 @@ bool WindowReduction::startImprovement(const ImprovementRequest& request,
 }
 
 WindowImprovementEnd WindowReduction::finishImprovement() {
+    const LinesChange announce(ws_);
     WindowImprovementEnd end;
     if (!improving_) return end;
     improveTask_.join();
@@ -304,6 +325,7 @@ bool WindowReduction::restore() {
 }
 
 bool restoreFullList(Workspace& ws, BonusAssignment* bonus) {
+    const LinesChange announce(ws);
     WorkspaceState& s = st(ws);
     if (s.reductionState == 0 || s.secondSet.lines.empty()) return false;
     s.filterSet.lines.moveFrom(s.secondSet.lines);

@@ -127,6 +127,11 @@ public:
     // current list (no restore, build, load or new reduction since).
     bool resultsInForce() const;
     const ResultsInput& results() const { return results_; }
+    // "Line S&tats" on a reduced list: the reduction statistics of the current
+    // lines against the full list in the second set, those of the reduction in
+    // force when there is one, else counted now (a list reduced by One Click).
+    // Nullopt when the list is not reduced or no full list is kept.
+    std::optional<ResultsInput> reducedListResults() const;
 
     // The minimum list's recorded levels and the level in force (-1: none, after
     // Stop or a standard reduction).

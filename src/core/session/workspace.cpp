@@ -37,4 +37,9 @@ void WorkspaceAccess::announceAnalysesChanged(Workspace& ws) {
     for (WorkspaceObserver* o : observers) o->analysesChanged();
 }
 
+void WorkspaceAccess::announceLinesChanged(Workspace& ws) {
+    const std::vector<WorkspaceObserver*> observers = ws.observers_;
+    for (WorkspaceObserver* o : observers) o->linesChanged();
+}
+
 }  // namespace sorvanta

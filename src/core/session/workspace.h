@@ -77,6 +77,10 @@ public:
     virtual void resumeLineCounter() {}
     // The statistics and their reports were rebuilt.
     virtual void analysesChanged() {}
+    // The current lines, their count, title or reduction state, or the second
+    // set may have changed (a build, load, edit, reduction, restore, a cleared
+    // filter set, another lottery).
+    virtual void linesChanged() {}
 };
 
 // The working state of a run: the current lottery with its user filters and

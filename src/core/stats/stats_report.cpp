@@ -4,6 +4,7 @@
 #include <charconv>
 #include <new>
 #include <numeric>
+#include <string>
 
 #include "core/base/file_error.h"
 #include "core/base/file_system.h"
@@ -101,6 +102,30 @@ void startReport(const DrawStatistics& stats, StatsView view, StatsReport& repor
 
 void buildGroupReport(const DrawStatistics& stats, StatsReport& report) {
     startReport(stats, StatsView::GroupStats, report);
+    // The Every and Times columns are 7 and 3 wide; a figure that fills its
+    // column (an Every of 14782.0, a group drawn 956 times in a long history)
+    // widens the column by what it needs to stay a space clear of the next.
+    int everyWidth = 7, timesWidth = 3;
+    for (int c = 0; c < kStatsCategories; ++c)
+        for (int g = 0; g < kStatsGroups; ++g) {
+            const GroupExpectation& e = stats.expectation(c, g);
+            if (e.label.empty()) continue;
+            const std::string& every = e.expectedEvery;
+            const size_t from = every.find_first_not_of(' ');
+            const size_t shown =
+                from == std::string::npos ? 0 : every.find_last_not_of(' ') - from + 1;
+            everyWidth = std::max(everyWidth, static_cast<int>(shown) + 1);
+            timesWidth = std::max(
+                timesWidth, static_cast<int>(std::to_string(stats.group(c, g).times).size()) + 1);
+        }
+    const int wideEvery = everyWidth - 7, wideTimes = timesWidth - 3;
+    if (wideEvery > 0 || wideTimes > 0) {
+        std::string& columns = report.headerLines[1];
+        columns.insert(columns.find("Times"), static_cast<size_t>(wideTimes), ' ');
+        columns.insert(columns.find("Every"), static_cast<size_t>(wideEvery), ' ');
+        std::string& over = report.headerLines[0];
+        over.insert(over.find("Actual"), static_cast<size_t>(wideEvery + wideTimes), ' ');
+    }
     for (int c = 0; c < kStatsCategories; ++c) {
         if (c == kOuterInnerCategory && !stats.catalogue.outerInnerAvailable) continue;
         if (c == kSpacingFirst || c == kUserFirst) {
@@ -121,8 +146,8 @@ void buildGroupReport(const DrawStatistics& stats, StatsReport& report) {
             }
             const GroupStat& s = stats.group(c, g);
             report.lines.push_back(strprintf(
-                " %-11s %10s %6s %7s %3d %5.1f%% %s", e.label.c_str(), e.expectedLines.c_str(),
-                e.expectedPercent.c_str(), e.expectedEvery.c_str(), s.times,
+                " %-11s %10s %6s %*s %*d %5.1f%% %s", e.label.c_str(), e.expectedLines.c_str(),
+                e.expectedPercent.c_str(), everyWidth, e.expectedEvery.c_str(), timesWidth, s.times,
                 static_cast<double>(s.actualPercent), drawHistoryText(s.recentDraws).c_str()));
         }
     }

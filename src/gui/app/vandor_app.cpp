@@ -1,12 +1,14 @@
 #include "gui/app/vandor_app.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
 
 #include "core/base/numbered_strings.h"
+#include "core/base/version.h"
 #include "core/session/current_lottery.h"
 #include "core/session/data_folder.h"
 #include "gui/app/data_folder_setup.h"
@@ -33,19 +35,65 @@ constexpr int kSplashMilliseconds = 3000;
 constexpr int kLockWaitMilliseconds = 2000;
 }  // namespace
 
-StartOptions parseStartOptions(const QStringList& arguments) {
-    StartOptions o;
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (a == QStringLiteral("--data") && i + 1 < arguments.size())
-            o.dataFolder = arguments[++i];
-        else if (a == QStringLiteral("--no-splash"))
-            o.splash = false;
-        else if (!a.startsWith(QStringLiteral("--")) && o.argument.isEmpty())
-            o.argument = a;
+StartCommand parseStartCommand(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption data(QStringLiteral("data"),
+                                  QStringLiteral("The data folder (default: %1).")
+                                      .arg(QStringLiteral("~/.local/share/Vandor/Sorvanta")),
+                                  QStringLiteral("DIR"));
+    const QCommandLineOption noSplash(QStringLiteral("no-splash"),
+                                      QStringLiteral("Start without the splash window."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Print this text and exit."));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QStringLiteral("Print the version and exit."));
+    parser.addOptions({data, noSplash, help, version});
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("A lottery (.kel) or history (.hst) file of the data folder to open."),
+        QStringLiteral("[FILE]"));
+    StartCommand c;
+    auto fail = [&](const QString& message) {
+        c.action = StartCommand::Action::Error;
+        c.text = QStringLiteral("sorvanta: %1 (see sorvanta --help)").arg(message);
+        return c;
+    };
+    if (!parser.parse(arguments)) {
+        QString message = parser.errorText();
+        if (message.endsWith(QLatin1Char('.'))) message.chop(1);
+        return fail(message);
     }
-    if (qEnvironmentVariableIntValue("SORVANTA_NO_SPLASH") != 0) o.splash = false;
-    return o;
+    if (parser.isSet(help)) {
+        c.action = StartCommand::Action::Help;
+        c.text = QStringLiteral(
+                     "Usage: sorvanta [--data DIR] [--no-splash] [FILE]\n"
+                     "The Sorvanta desktop program: lottery draw histories, statistics, "
+                     "filters,\nline lists, reductions and play slips.\n\n") +
+                 parser.helpText().section(QLatin1Char('\n'), 2) +
+                 QStringLiteral("\nsorvanta-cli offers the same engine on the command line.\n");
+        return c;
+    }
+    if (parser.isSet(version)) {
+        c.action = StartCommand::Action::Version;
+        c.text = QStringLiteral("sorvanta %1\n").arg(QString::fromLatin1(kVersion));
+        return c;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return fail(QStringLiteral("one file at most, not %1").arg(files.join(QLatin1Char(' '))));
+    if (parser.isSet(data)) {
+        c.options.dataFolder = parser.value(data);
+        if (c.options.dataFolder.isEmpty()) return fail(QStringLiteral("--data needs a folder"));
+    }
+    c.options.splash = !parser.isSet(noSplash);
+    if (!files.isEmpty()) c.options.argument = files.front();
+    if (qEnvironmentVariableIntValue("SORVANTA_NO_SPLASH") != 0) c.options.splash = false;
+    return c;
+}
+
+StartOptions parseStartOptions(const QStringList& arguments) {
+    return parseStartCommand(arguments).options;
 }
 
 QString defaultDataFolderPath() {

@@ -21,6 +21,18 @@ struct StartOptions {
     QString argument;    // a lottery or history file to open
     bool splash = true;  // --no-splash or SORVANTA_NO_SPLASH=1 skip the splash
 };
+// The command line, read with QCommandLineParser: --data DIR, --no-splash,
+// --help, --version and one optional file. Needs no QApplication (it is read
+// before the window system starts).
+struct StartCommand {
+    enum class Action { Start, Help, Version, Error };
+    Action action = Action::Start;
+    StartOptions options;
+    QString text;  // Help: the usage; Version: the version line; Error: the message
+};
+StartCommand parseStartCommand(const QStringList& arguments);
+// The options of a command line already known to be valid (unknown options and
+// extra arguments are ignored here).
 StartOptions parseStartOptions(const QStringList& arguments);
 
 // The user's data folder: the generic data location + "/Vandor/Sorvanta".

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "gui/ui/palette_colours.h"
+
 namespace sorvanta::gui {
 
 namespace {
@@ -121,7 +123,8 @@ void ChartView::setFigures(const ChartFigures& figures, bool zoom) {
     update();
 }
 
-void ChartView::paintChart(QPainter& p, const QRect& rect, const ChartFigures& f, bool zoom) {
+void ChartView::paintChart(QPainter& p, const QRect& rect, const ChartFigures& f, bool zoom,
+                           const QColor& ink, const QColor& level) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     const QFontMetrics fm = p.fontMetrics();
@@ -136,12 +139,12 @@ void ChartView::paintChart(QPainter& p, const QRect& rect, const ChartFigures& f
         const bool anySelected =
             std::any_of(f.bars.begin(), f.bars.end(), [](const ChartBar& b) { return b.selected; });
         if (!anySelected || !tuples) {
-            p.setPen(Qt::black);
+            p.setPen(ink);
             p.drawText(rect, Qt::AlignCenter, QString::fromLatin1(text));
         }
     }
     // Axis.
-    p.setPen(QPen(Qt::black, 1));
+    p.setPen(QPen(ink, 1));
     p.drawLine(g.plot.left(), axis, g.plot.right(), axis);
 
     // Max (and Min) labels.
@@ -175,9 +178,9 @@ void ChartView::paintChart(QPainter& p, const QRect& rect, const ChartFigures& f
             int markHeight =
                 tuples ? (h > 0 ? h : g.plot.height() / 5) : std::max(h, g.plot.height() / 5);
             if (!tuples && h > g.plot.height() / 5) markHeight = h;
-            p.fillRect(QRect(markLeft, axis - markHeight, markWidth, markHeight), Qt::black);
+            p.fillRect(QRect(markLeft, axis - markHeight, markWidth, markHeight), ink);
         }
-        p.setPen(Qt::black);
+        p.setPen(ink);
         const int centre = left + g.barWidth / 2;
         if (tuples) {
             // The numbers one above the other over the bar, the count below the axis.
@@ -207,7 +210,7 @@ void ChartView::paintChart(QPainter& p, const QRect& rect, const ChartFigures& f
 
     // The expected level.
     if (!f.expected.empty() && f.maxCount > 0 && !tuples) {
-        QPen pen(QColor(0, 0, 255), 1, Qt::DotLine);
+        QPen pen(level, 1, Qt::DotLine);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
         if (f.expected.size() == 1) {
@@ -228,8 +231,13 @@ void ChartView::paintChart(QPainter& p, const QRect& rect, const ChartFigures& f
 
 void ChartView::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    paintChart(p, rect().adjusted(6, 4, -6, -2), figures_, zoom_);
+    // White paper with black ink on a light palette, as printed; the
+    // palette's base and text on a dark one.
+    const QPalette& pal = palette();
+    p.fillRect(rect(), pick(QColor(Qt::white), pal.color(QPalette::Base), pal));
+    paintChart(p, rect().adjusted(6, 4, -6, -2), figures_, zoom_,
+               pick(QColor(Qt::black), pal.color(QPalette::Text), pal),
+               pick(QColor(0, 0, 255), QColor(0x6c, 0xb4, 0xff), pal));
     p.setPen(palette().color(QPalette::Mid));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 #include <vector>
 
@@ -30,9 +31,11 @@ public:
     // The centre of bar `index` on the axis (for tests and the pictures).
     QPoint barCentre(int index) const;
 
-    // Draws the chart into `rect` of any painter (the screen or a printer page).
+    // Draws the chart into `rect` of any painter (the screen or a printer page),
+    // its texts, axis and marks in `ink` and the expected level in `level`.
     static void paintChart(QPainter& painter, const QRect& rect, const ChartFigures& figures,
-                           bool zoom);
+                           bool zoom, const QColor& ink = Qt::black,
+                           const QColor& level = QColor(0, 0, 255));
 
     QSize sizeHint() const override { return {900, 380}; }
     QSize minimumSizeHint() const override { return {420, 220}; }

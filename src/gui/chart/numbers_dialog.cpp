@@ -7,16 +7,19 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "core/base/numbered_strings.h"
 #include "core/base/task.h"
+#include "core/session/draws_in_use.h"
 #include "core/session/number_filter_edits.h"
 #include "core/session/workspace.h"
 #include "gui/chart/chart_print.h"
@@ -302,12 +305,35 @@ void CKelNumbers::buildControls() {
     layout->addLayout(bottom);
     rangeList_ = new QComboBox(this);
     rangeList_->setObjectName(QStringLiteral("rangeList"));
-    for (const std::string& item : rangeItems(ws_.drawCount())) rangeList_->addItem(fromCore(item));
+    // The usual counts at any history length; any other count can be typed.
+    rangeList_->setEditable(true);
+    rangeList_->setInsertPolicy(QComboBox::NoInsert);
+    fillRangeList();
     rangeList_->setEnabled(ws_.drawCount() > 0);
     rangeList_->setVisible(!lines_);
-    if (range_ > 0) rangeList_->setCurrentIndex(range_ - 1);
     rangeList_->setMaxVisibleItems(20);
-    connect(rangeList_, &QComboBox::activated, this, [this](int i) { chooseRange(i + 1); });
+    connect(rangeList_, &QComboBox::activated, this, [this](int i) {
+        if (i >= 0 && i < static_cast<int>(rangeCounts_.size()))
+            chooseRange(rangeCounts_[static_cast<size_t>(i)]);
+    });
+    connect(rangeList_->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        // "Last Draw" is one; otherwise the first number typed or shown.
+        const QString text = rangeList_->currentText();
+        QString digits;
+        for (const QChar c : text) {
+            if (c.isDigit())
+                digits += c;
+            else if (!digits.isEmpty())
+                break;
+        }
+        bool ok = false;
+        int count = digits.toInt(&ok);
+        if (!ok) count = text.contains(QStringLiteral("Last"), Qt::CaseInsensitive) ? 1 : 0;
+        if (count > 0)
+            chooseRange(count);
+        else
+            fillRangeList();  // nothing usable typed: the range in use is shown again
+    });
     bottom->addWidget(rangeList_);
     zoomButton_ = new QPushButton(tr("&Zoom"), this);
     zoomButton_->setObjectName(QStringLiteral("zoomButton"));
@@ -415,9 +441,22 @@ void CKelNumbers::clickBar(int index) {
     if (toggleBar(edited_, ctx_, figures_.bars[static_cast<size_t>(index)])) refresh();
 }
 
+void CKelNumbers::fillRangeList() {
+    const QSignalBlocker block(rangeList_);
+    rangeList_->clear();
+    rangeCounts_ = useListCounts(ws_.drawCount(), range_);
+    const std::vector<std::string> items = rangeItems(ws_.drawCount());
+    for (int c : rangeCounts_)
+        if (c >= 1 && c <= static_cast<int>(items.size()))
+            rangeList_->addItem(fromCore(items[static_cast<size_t>(c - 1)]));
+    const auto at = std::find(rangeCounts_.begin(), rangeCounts_.end(), range_);
+    rangeList_->setCurrentIndex(
+        at == rangeCounts_.end() ? -1 : static_cast<int>(at - rangeCounts_.begin()));
+}
+
 void CKelNumbers::chooseRange(int range) {
     range_ = std::clamp(range, 1, std::max(1, ws_.drawCount()));
-    if (rangeList_->currentIndex() != range_ - 1) rangeList_->setCurrentIndex(range_ - 1);
+    fillRangeList();
     winningSets_.clear();
     winningSetsSearched_ = false;
     recompute();
@@ -446,6 +485,11 @@ void CKelNumbers::chooseBall(int position) {
 void CKelNumbers::chooseSet(int index) {
     if (ctx_.kind == NumberEditorKind::NumberSet) {
         if (index < 0) return;
+        if (index >= kMaxNumberSets) {
+            const auto own = ownModal();
+            ws_.prompt().inform(numberSetLimitMessage(), MessageIcon::Warning);
+            return;
+        }
         ctx_.setIndex = index;
         NumberSet& s = editedNumberSet(edited_, ctx_);
         ball_ = s.position;
@@ -571,8 +615,17 @@ void CKelNumbers::loadWinningSet(int i) {
 
 void CKelNumbers::addLines() {
     if (ctx_.kind != NumberEditorKind::NumberSet) return;
-    addLinesAsSets(edited_, ctx_, ws_.filterSet().lines);
+    const int added = addLinesAsSets(edited_, ctx_, ws_.filterSet().lines);
     refresh();
+    // The lines that found no set: the filter set is full.
+    const std::int64_t wanted = ws_.filterSet().lines.count();
+    if (added < wanted) {
+        const auto own = ownModal();
+        ws_.prompt().inform(
+            numberSetLimitMessage() + strprintf(" %d of the %lld lines became number sets.", added,
+                                                static_cast<long long>(wanted)),
+            MessageIcon::Warning);
+    }
 }
 
 void CKelNumbers::print() {

@@ -67,6 +67,8 @@ public:
     // The user's actions, as the controls run them.
     void clickBar(int index);
     void chooseRange(int range);
+    // Fills the range list with its counts (useListCounts), the range in use chosen.
+    void fillRangeList();
     void chooseChartKind(ChartKind kind);  // display and bankers: Numbers/Pairs/Triads
     void chooseBall(int position);
     void chooseSet(int index);  // pair or triad filter 0..2; number set index
@@ -129,6 +131,7 @@ private:
     std::array<CKelButton*, kRecencyClassCount> legendButtons_{};
     std::array<QLabel*, kRecencyClassCount> legendSwatches_{};
     QComboBox* rangeList_ = nullptr;
+    std::vector<int> rangeCounts_;  // the count of draws of each range entry
     QComboBox* ballList_ = nullptr;
     QPushButton* zoomButton_ = nullptr;
     QPushButton* printButton_ = nullptr;

@@ -64,7 +64,7 @@ CKelBuild::CKelBuild(std::int64_t total, BuildMode mode, QWidget* parent)
     stop_ = new QPushButton(stats ? QStringLiteral("Cancel") : QStringLiteral("&Stop Build"), this);
     stop_->setObjectName(QStringLiteral("stopButton"));
     connect(stop_, &QPushButton::clicked, this, [this] {
-        stop_->setEnabled(false);
+        showStopping(stop_);
         emit stopRequested();
     });
     auto* layout = new QVBoxLayout(this);

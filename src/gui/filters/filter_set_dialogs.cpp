@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -13,6 +14,7 @@
 #include "core/engine/build_options.h"
 #include "core/filters/filter_messages.h"
 #include "core/lines/line_set_commands.h"
+#include "core/lines/line_stats_check.h"
 #include "gui/filters/build_dialogs.h"
 #include "gui/lines/line_set_dialogs.h"
 #include "gui/ui/qt_prompt.h"
@@ -184,6 +186,15 @@ void registerChoiceDialogs(QtPrompt& prompt, std::function<void()> help) {
                            });
     prompt.setChoiceDialog(QString::fromLatin1(kSelectLineSetChoice), &CKelSelln::ask);
     prompt.setChoiceDialog(QString::fromLatin1(kLoadLinesChoice), &CKelNewLines::ask);
+    // "Line S&tats" on a list that is not reduced: OK / Cancel under its caption.
+    prompt.setChoiceDialog(
+        QString::fromLatin1(kLineStatsCaption), [](const Choice& c, QWidget* parent) {
+            QMessageBox box(QMessageBox::Question, QString::fromLatin1(kLineStatsCaption),
+                            fromCore(c.text), QMessageBox::Ok | QMessageBox::Cancel, parent);
+            box.setObjectName(QStringLiteral("messageBox"));
+            box.setDefaultButton(QMessageBox::Ok);
+            return box.exec() == QMessageBox::Ok ? 0 : -1;
+        });
     prompt.setChoiceDialog(
         QString::fromLatin1(kAdvancedBuildChoice),
         [help](const Choice& c, QWidget* parent) { return CKelAdvBuild::ask(c, parent, help); });

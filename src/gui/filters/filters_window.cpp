@@ -267,6 +267,12 @@ void CKelFilt::updateButtons() {
     filters_->setEnabled(!busy_);
 }
 
+void CKelFilt::linesChanged() {
+    updateSummary();
+    updateButtons();
+    emit stateChanged();
+}
+
 void CKelFilt::setButtonAction(Button b, std::function<void()> action) {
     actions_[static_cast<size_t>(b)] = std::move(action);
     updateButtons();
@@ -516,6 +522,12 @@ void CKelFilt::buildProgress(quint64 generation, int percent, std::int64_t found
     ball_->turn();
 }
 
+void CKelFilt::stopBuildForClose() {
+    closing_ = true;
+    statsDone_ = nullptr;
+    if (build_.running()) build_.stop();
+}
+
 void CKelFilt::buildFinished(quint64 generation) {
     if (generation != buildGeneration_) return;
     if (progress_) {
@@ -527,7 +539,7 @@ void CKelFilt::buildFinished(quint64 generation) {
     setBusy(false);
     rebuildFilterList();  // sets without members are gone
     updateSummary();
-    if (result.bonus && *result.bonus == BonusAssignment::NeedChoice && bonusChoice_)
+    if (result.bonus && *result.bonus == BonusAssignment::NeedChoice && bonusChoice_ && !closing_)
         bonusChoice_();
     emit stateChanged();
     if (auto done = std::exchange(statsDone_, nullptr)) done();

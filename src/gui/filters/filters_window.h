@@ -72,6 +72,10 @@ public:
     void setBusy(bool busy);
     // Runs the "&Build Lines" button's build; false when none started.
     bool buildLines();
+    // The program closes: a build or line statistics run stops at once, and
+    // what would follow its end (the bonus choice, the statistics report) is
+    // left out.
+    void stopBuildForClose();
     // "Line S&tats": a line statistics run in `mode` (StatsAll or StatsFiltered)
     // that hands every line passing to `checkLine` on the worker; `done` runs on
     // this thread once the run has finished. False when none started.
@@ -126,6 +130,8 @@ protected:
     // WorkspaceObserver: the counter stops while the draws it reads change.
     bool pauseLineCounter(bool withLastDraw) override;
     void resumeLineCounter() override { restartLineCounter(); }
+    // WorkspaceObserver: the buttons and the line count follow the current lines.
+    void linesChanged() override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -165,6 +171,7 @@ private:
     bool busy_ = false;
     bool advancedBuild_ = false;
     int buildThreads_ = 0;
+    bool closing_ = false;
 
     LineCounter counter_;
     quint64 counterGeneration_ = 0;

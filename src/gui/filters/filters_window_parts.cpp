@@ -8,23 +8,26 @@
 #include "core/filters/filter_list.h"
 #include "gui/ui/artwork.h"
 #include "gui/ui/kel_dlg.h"
+#include "gui/ui/palette_colours.h"
 
 namespace sorvanta::gui {
 namespace {
 
-// The text on a shaded row.
+// The text on a shaded row of a light palette.
 const QColor kShadeInk(0x14, 0x14, 0x14);
 
+// A status shade carries meaning: its hue is kept under any palette, light on
+// a light palette and deep on a dark one.
 QColor shadeColour(int shade, const QPalette& palette) {
     switch (static_cast<EntryShade>(shade)) {
         case EntryShade::Blue:
-            return {224, 224, 255};
+            return cellTint({224, 224, 255}, palette);
         case EntryShade::Green:
-            return {224, 255, 224};
+            return cellTint({224, 255, 224}, palette);
         case EntryShade::Pink:
-            return {255, 224, 224};
+            return cellTint({255, 224, 224}, palette);
         case EntryShade::Red:
-            return {255, 192, 192};
+            return cellTint({255, 192, 192}, palette);
         case EntryShade::Window:
             break;
     }
@@ -133,14 +136,20 @@ void FilterListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
         p->fillRect(r, option.palette.highlight());
         p->setPen(option.palette.highlightedText().color());
     } else {
-        // A status shade carries meaning and keeps its light colour under any
-        // palette, so its text is dark; an unshaded row follows the palette.
+        // A shaded row's text is chosen against its shade; an unshaded row
+        // follows the palette.
         const int shade = index.data(kShadeRole).toInt();
         const bool shaded = static_cast<EntryShade>(shade) != EntryShade::Window;
-        p->fillRect(r, shadeColour(shade, option.palette));
-        p->setPen(shaded ? QColor(255, 255, 255, 170) : option.palette.midlight().color());
+        const QColor fill = shadeColour(shade, option.palette);
+        p->fillRect(r, fill);
+        p->setPen(
+            shaded ? pick(QColor(255, 255, 255, 170), option.palette.base().color(), option.palette)
+                   : option.palette.midlight().color());
         p->drawLine(r.bottomLeft(), r.bottomRight());
-        p->setPen(shaded ? kShadeInk : option.palette.text().color());
+        p->setPen(shaded ? readableOn(
+                               fill, pick(kShadeInk, option.palette.text().color(), option.palette),
+                               option.palette)
+                         : option.palette.text().color());
     }
     const QStringList fields = index.data(Qt::DisplayRole).toString().split(QLatin1Char('\t'));
     const qreal stops[] = {0, 15 * avg, 29 * avg, 38 * avg};

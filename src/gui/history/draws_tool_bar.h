@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QToolBar>
+#include <vector>
 
 #include "core/session/workspace.h"
 
+class QCalendarWidget;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QToolButton;
 
 namespace sorvanta::gui {
 
@@ -26,6 +29,8 @@ public:
     QPushButton* selectDatesButton() const { return select_; }
     QComboBox* fromList() const { return from_; }
     QComboBox* toList() const { return to_; }
+    QToolButton* fromCalendarButton() const { return fromCalendar_; }
+    QToolButton* toCalendarButton() const { return toCalendar_; }
     QLabel* totalLabel() const { return total_; }
 
 signals:
@@ -35,6 +40,23 @@ signals:
 private:
     // Widens the boxes and the button to their longest texts.
     void fitWidths();
+    // The count typed into "Use:" (a number, or an entry's text): puts that
+    // many draws in use, kept between 1 and the total.
+    void useTypedCount();
+
+    // A date typed into "Draws from" or "to", or picked in its calendar: the
+    // draw of that day, or the nearest on the list's side of it.
+    void chooseDay(QComboBox* list, int day);
+    // The calendar of a date list: a button beside it that drops a calendar
+    // down over the dates of the list.
+    QToolButton* makeCalendar(QComboBox* list, const QString& name);
+    // Shows the list's dates and chosen entry in its calendar.
+    void showInCalendar(QComboBox* list, QCalendarWidget* calendar) const;
+
+    // The number of draws of each "Use:" entry (useListCounts).
+    std::vector<int> useCounts_;
+    QToolButton* fromCalendar_ = nullptr;
+    QToolButton* toCalendar_ = nullptr;
 
     Workspace& ws_;
     QComboBox* use_;

@@ -23,6 +23,7 @@
 #include "core/results/results_prizes.h"
 #include "core/results/results_values.h"
 #include "core/session/results_import.h"
+#include "gui/ui/palette_colours.h"
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
@@ -41,28 +42,28 @@ std::optional<CalendarDate> fieldDate(const QString& text, bool& bad) {
 
 }  // namespace
 
-QColor CKelResultsImport::roleColour(ColumnRole role) {
+QColor CKelResultsImport::roleColour(ColumnRole role, const QPalette& palette) {
     switch (role) {
         case ColumnRole::Date:
         case ColumnRole::Day:
         case ColumnRole::Month:
         case ColumnRole::Year:
-            return QColor(0xd6, 0xe6, 0xfa);  // blue
+            return cellTint(QColor(0xd6, 0xe6, 0xfa), palette);  // blue
         case ColumnRole::DrawOfDay:
-            return QColor(0xe4, 0xdc, 0xf5);
+            return cellTint(QColor(0xe4, 0xdc, 0xf5), palette);
         case ColumnRole::Main:
-            return QColor(0xd5, 0xf0, 0xd5);  // green
+            return cellTint(QColor(0xd5, 0xf0, 0xd5), palette);  // green
         case ColumnRole::Bonus:
-            return QColor(0xfc, 0xe3, 0xc4);  // orange
+            return cellTint(QColor(0xfc, 0xe3, 0xc4), palette);  // orange
         case ColumnRole::Winners:
         case ColumnRole::Amount:
-            return QColor(0xf3, 0xe1, 0xf3);  // purple
+            return cellTint(QColor(0xf3, 0xe1, 0xf3), palette);  // purple
         case ColumnRole::Extra:
-            return QColor(0xe6, 0xe6, 0xe6);  // grey
+            return cellTint(QColor(0xe6, 0xe6, 0xe6), palette);  // grey
         case ColumnRole::Ignore:
             break;
     }
-    return QColor(Qt::white);
+    return palette.color(QPalette::Base);
 }
 
 CKelResultsImport::CKelResultsImport(Workspace& ws, const QString& path,
@@ -151,7 +152,12 @@ CKelResultsImport::CKelResultsImport(Workspace& ws, const QString& path,
     questions_ = new QLabel(found);
     questions_->setObjectName(QStringLiteral("questions"));
     questions_->setWordWrap(true);
-    questions_->setStyleSheet(QStringLiteral("color: #a02000; font-weight: bold;"));
+    questions_->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: bold;")
+            .arg(readableOn(palette().color(QPalette::Window),
+                            pick(QColor(0xa0, 0x20, 0x00), QColor(0xff, 0x8a, 0x65), palette()),
+                            palette())
+                     .name()));
     useFit_ = new QPushButton(QStringLiteral("Use the dates that &fit"), found);
     useFit_->setObjectName(QStringLiteral("useFittingDates"));
     useFit_->setAutoDefault(false);
@@ -310,7 +316,11 @@ void CKelResultsImport::showPlan() {
         const ColumnRole role = c < static_cast<int>(layout.columns.size())
                                     ? layout.columns[static_cast<size_t>(c)].role
                                     : ColumnRole::Ignore;
-        if (auto* item = table_->horizontalHeaderItem(c)) item->setBackground(roleColour(role));
+        if (auto* item = table_->horizontalHeaderItem(c)) {
+            const QColor fill = roleColour(role, palette());
+            item->setBackground(fill);
+            item->setForeground(readableOn(fill, palette().color(QPalette::ButtonText), palette()));
+        }
     }
     const int first = std::max(0, layout.firstDataRow);
     const int rows = std::min<int>(kPreviewRows, static_cast<int>(t.rows.size()) - first);
@@ -327,9 +337,19 @@ void CKelResultsImport::showPlan() {
             const ColumnRole role = c < static_cast<int>(layout.columns.size())
                                         ? layout.columns[static_cast<size_t>(c)].role
                                         : ColumnRole::Ignore;
-            item->setBackground(refused ? QColor(0xf8, 0xc8, 0xc8) : roleColour(role));
-            if (role == ColumnRole::Ignore || role == ColumnRole::Extra)
-                item->setForeground(QColor(0x80, 0x80, 0x80));
+            // Each cell's text is chosen against its fill; the columns not read
+            // are dimmed as far as they stay readable.
+            const QColor fill = refused ? cellTint(QColor(0xf8, 0xc8, 0xc8), palette())
+                                        : roleColour(role, palette());
+            item->setBackground(fill);
+            const QColor text = palette().color(QPalette::Text);
+            const bool dimmed = role == ColumnRole::Ignore || role == ColumnRole::Extra;
+            const QColor dim = pick(QColor(0x60, 0x60, 0x60),
+                                    QColor::fromRgbF(text.redF() * 0.75F + fill.redF() * 0.25F,
+                                                     text.greenF() * 0.75F + fill.greenF() * 0.25F,
+                                                     text.blueF() * 0.75F + fill.blueF() * 0.25F),
+                                    palette());
+            item->setForeground(readableOn(fill, dimmed ? dim : text, palette()));
             table_->setItem(r, c, item);
         }
     }

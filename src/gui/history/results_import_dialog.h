@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QApplication>
+#include <QPalette>
 #include <QString>
 #include <functional>
 
@@ -42,8 +44,8 @@ public:
     const ResultsPlan& currentPlan() const { return plan_; }
     HistoryMerge::Duplicates duplicates() const;
 
-    // The colour of a column role in the preview.
-    static QColor roleColour(ColumnRole role);
+    // The colour of a column role in the preview, for the palette in use.
+    static QColor roleColour(ColumnRole role, const QPalette& palette = QApplication::palette());
 
 public slots:
     void apply();

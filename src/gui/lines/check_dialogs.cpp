@@ -119,7 +119,9 @@ CKelWinners::CKelWinners(const Workspace& ws, const CheckReport& report, QWidget
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setFocusPolicy(Qt::NoFocus);
+    // The labels ("5 + 5 with bonus") keep their whole width; the figures share the rest.
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     for (int r = 0; r < table_->rowCount(); ++r) {
         const ExpectedRow& row = report.expected[static_cast<size_t>(r)];
         const QString cells[4] = {fromCore(row.label), QString::asprintf("%.2f", row.expected),
@@ -136,6 +138,11 @@ CKelWinners::CKelWinners(const Workspace& ws, const CheckReport& report, QWidget
     const int tableH =
         table_->horizontalHeader()->sizeHint().height() + table_->rowCount() * rowH + 4;
     table_->setFixedHeight(std::max(tableH, 60));
+    int figuresWidth = 0;
+    for (int c = 1; c < 4; ++c)
+        figuresWidth += fm.horizontalAdvance(table_->horizontalHeaderItem(c)->text()) +
+                        2 * fm.averageCharWidth();
+    table_->setMinimumWidth(table_->horizontalHeader()->sectionSizeHint(0) + figuresWidth + 4);
 
     viewDraw_ = new QPushButton(QStringLiteral("&View Draw"), this);
     viewDraw_->setObjectName(QStringLiteral("viewDrawButton"));

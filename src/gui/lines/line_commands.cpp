@@ -14,6 +14,7 @@
 #include "gui/lines/line_set_dialogs.h"
 #include "gui/lines/lines_csv_export.h"
 #include "gui/lines/selected_lines_dialog.h"
+#include "gui/reduction/reduction_commands.h"
 #include "gui/ui/command_table.h"
 #include "gui/ui/main_frame.h"
 #include "gui/ui/qt_text.h"
@@ -91,10 +92,18 @@ void LineCommands::lineStats(CommandContext& c) {
     Workspace& ws = c.workspace();
     CKelFilt* w = c.frame().filtersWindow();
     if (!w || w->busy() || ws.lineCount() == 0) return;
+    // A reduced list is measured against the full list it came from.
+    if (ws.reductionState() != 0) {
+        auto* reductions =
+            c.frame().findChild<ReductionController*>(QStringLiteral("reductionController"));
+        if (reductions && reductions->showStatistics()) return;
+    }
     const BuildMode mode = lineStatsMode(ws);
-    if (ws.prompt().askOkCancel(
-            lineStatsQuestion(mode == BuildMode::StatsFiltered, ws.totalLines())) != Answer::Ok)
-        return;
+    Choice question;
+    question.id = kLineStatsCaption;
+    question.text = lineStatsQuestion(mode == BuildMode::StatsFiltered, ws.totalLines());
+    question.options = {"OK"};
+    if (ws.prompt().choose(question) != 0) return;
     auto check = std::make_shared<LineStatsCheck>(ws.lottery(), ws.drawList(), ws.statsRange());
     w->runLineStats(
         mode, [check](const Line& line) { check->add(line); },

@@ -7,6 +7,7 @@
 
 #include "core/base/numbered_strings.h"
 #include "core/lines/line_text.h"
+#include "gui/ui/palette_colours.h"
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
@@ -88,8 +89,9 @@ void TabbedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     }
     if (split >= 0) {
         x = r.left() + ((x - r.left()) / tabStop_ + 1) * tabStop_ + tailOffset_;
-        painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
-                                 : QColor(Qt::red));
+        const QPalette& pal = option.palette;
+        painter->setPen(selected ? pal.color(QPalette::HighlightedText)
+                                 : pick(QColor(Qt::red), QColor(0xff, 0x6b, 0x6b), pal));
         painter->drawText(QRect(x, r.top(), r.right() - x, r.height()),
                           Qt::AlignVCenter | Qt::AlignLeft, text.mid(split + 2));
     }

@@ -17,6 +17,7 @@
 #include "gui/lines/line_printing.h"
 #include "gui/lines/line_set_dialogs.h"
 #include "gui/lines/uniform_list_view.h"
+#include "gui/ui/palette_colours.h"
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
@@ -33,7 +34,11 @@ QLabel* redLabel(const char* name, QWidget* parent) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Qt::red);
+    // Red that reads on the dialog's face: pure red on a light palette, a
+    // lighter red on a dark one.
+    p.setColor(QPalette::WindowText,
+               readableOn(p.color(QPalette::Window),
+                          pick(QColor(Qt::red), QColor(0xff, 0x6b, 0x6b), p), p));
     l->setPalette(p);
     QFont f = l->font();
     f.setBold(true);

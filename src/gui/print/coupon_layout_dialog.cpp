@@ -21,6 +21,7 @@
 #include <cstdlib>
 
 #include "core/base/user_prompt.h"
+#include "gui/print/coupon_grid_dialog.h"
 #include "gui/print/print_flows.h"
 #include "gui/ui/qt_text.h"
 
@@ -247,6 +248,10 @@ CKelCouponSetup::CKelCouponSetup(int numberCount, CouponLayout& layout, int bonu
     view_->setObjectName(QStringLiteral("viewButton"));
     print_ = buttons->addButton(QStringLiteral("&Print"), QDialogButtonBox::ActionRole);
     print_->setObjectName(QStringLiteral("printButton"));
+    auto* grid =
+        buttons->addButton(QStringLiteral("Fill from &grid\u2026"), QDialogButtonBox::ActionRole);
+    grid->setObjectName(QStringLiteral("gridButton"));
+    connect(grid, &QPushButton::clicked, this, &CKelCouponSetup::fillFromGrid);
     setHelpContext(kCouponLayoutHelpContext);
     addHelpButton(buttons);
 
@@ -409,6 +414,16 @@ void CKelCouponSetup::view() {
     if (!readAll()) return;
     CKelCouponLayout dialog(layout_, numberCount_, bonusCount_, this);
     dialog.exec();
+}
+
+void CKelCouponSetup::fillFromGrid() {
+    // The fields as typed (the mark size and the margins place the boxes).
+    if (!readAll()) return;
+    CKelCouponGrid dialog(layout_, CouponShape{numberCount_, bonusCount_}, prompt_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    boardsPerCoupon_->setText(QString::number(layout_.boardsPerCoupon));
+    showBoard(shown_);
+    updateEnabling();
 }
 
 void CKelCouponSetup::print() {

@@ -25,13 +25,14 @@ namespace sorvanta::gui {
 // positions, the coupon size and margins, the mark (a solid block or a
 // character), the coupon number and the boards per coupon. "&Main board" /
 // "&Bonus balls" switch the board shown; "&View" draws the coupon, "&Print"
-// prints a test coupon through Setup Coupon Print. All lengths in 0.1 mm.
+// prints a test coupon through Setup Coupon Print; "Fill from grid…" fills the
+// numbers' and boards' places from the slip's grid. All lengths in 0.1 mm.
 // "&Close" keeps the layout in the Settings dialog's working copy.
 //
 // objectNames: couponLayout, numbersEdit1..3, outsideCheck1..60, mainBoardButton,
 // bonusBoardButton, boardsEdit, couponSizeEdit, marginsEdit, solidBlockEdit,
 // markCharEdit, printNumberCheck, numberPosEdit, boardsPerCouponEdit, noLayoutText,
-// viewButton, printButton, okButton (Close).
+// viewButton, printButton, gridButton, okButton (Close).
 class CKelCouponSetup : public CKelDlg {
     Q_OBJECT
 public:
@@ -50,6 +51,7 @@ private:
     void closePressed();
     void view();
     void print();
+    void fillFromGrid();
 
     int numberCount_;
     int bonusCount_;

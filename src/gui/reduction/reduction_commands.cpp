@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <new>
 
+#include "core/base/numbered_strings.h"
 #include "gui/filters/filters_window.h"
 #include "gui/filters/filters_window_parts.h"
 #include "gui/reduction/reduction_dialogs.h"
@@ -137,14 +139,35 @@ void ReductionController::runFinished(quint64 generation) {
     filters_.ball()->rest();
     filters_.setBusy(false);
     linesChanged();
-    if (end.outcome == ReductionOutcome::Reduced) showResults();
+    if (end.outcome == ReductionOutcome::Reduced && !frame_.closing()) showResults();
     emit finished();
 }
 
+bool ReductionController::showStatistics() {
+    if (filters_.busy()) return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool inForce = reduction_.resultsInForce();
+    std::optional<ResultsInput> input;
+    try {
+        input = reduction_.reducedListResults();
+    } catch (const std::bad_alloc&) {
+        QApplication::restoreOverrideCursor();
+        ws_.prompt().inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
+        return true;
+    }
+    QApplication::restoreOverrideCursor();
+    if (!input) return false;
+    showResults(*input, inForce);
+    return true;
+}
+
 void ReductionController::showResults() {
+    showResults(reduction_.results(), true);
+}
+
+void ReductionController::showResults(const ResultsInput& input, bool inForce) {
     closeResults();
-    auto* d =
-        new CKelPermResults(resultsTexts(reduction_.results()), ws_.lottery().ballsDrawn, &frame_);
+    auto* d = new CKelPermResults(resultsTexts(input), ws_.lottery().ballsDrawn, &frame_);
     d->setAttribute(Qt::WA_DeleteOnClose);
     connect(d, &CKelPermResults::guaranteeRequested, this,
             &ReductionController::openGuaranteeDialog);
@@ -157,7 +180,8 @@ void ReductionController::showResults() {
         }
         filters_.refreshEntries();
     });
-    d->setImproveEnabled(reduction_.improvementAvailable());
+    d->setImproveEnabled(inForce && reduction_.improvementAvailable());
+    if (!inForce) d->guaranteeButton()->setEnabled(false);
     results_ = d;
     d->show();
 }
@@ -309,6 +333,7 @@ void ReductionCommands::start(CommandContext& c) {
     CMainFrame& frame = c.frame();
     CKelFilt& w = *frame.filtersWindow();
     auto* controller = new ReductionController(frame, c.workspace(), w, &frame);
+    frame.addWorkStop([controller] { controller->stop(); });
     w.setButtonAction(CKelFilt::ReduceButton, [controller] { controller->reduce(); });
     w.setButtonAction(CKelFilt::RestoreButton, [controller] { controller->restore(); });
 }

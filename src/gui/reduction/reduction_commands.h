@@ -39,6 +39,9 @@ public:
     void stop();
     // "&Restore".
     bool restore();
+    // "Line S&tats" on a reduced list: the results dialog with the list's
+    // reduction statistics. False when the list is not reduced.
+    bool showStatistics();
     bool running() const { return reduction_.running() || reduction_.improving(); }
 
     // Fixed random numbers for the standard reduction and the improvement (none:
@@ -72,6 +75,7 @@ private:
     void improveProgress(quint64 generation, const CoveringProgress& progress);
     void improveFinished(quint64 generation);
     void showResults();
+    void showResults(const ResultsInput& input, bool inForce);
     void closeResults();
     void linesChanged();
 

@@ -14,13 +14,30 @@
 #include "core/session/recompute.h"
 #include "gui/ui/artwork.h"
 #include "gui/ui/kel_dlg.h"
+#include "gui/ui/palette_colours.h"
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
 namespace {
 constexpr int kLeftMargin = 6;
 constexpr int kBandPadding = 10;
+// The report page: cream with near-black text on a light palette, the
+// palette's own base and text on a dark one.
 const QColor kPageColour(255, 249, 220);
+const QColor kInk(0x14, 0x14, 0x14);
+const QColor kHeadingInk(0x0b, 0x3f, 0x9e);
+
+QColor pageColour(const QPalette& palette) {
+    return pick(kPageColour, palette.color(QPalette::Base), palette);
+}
+QColor pageInk(const QPalette& palette) {
+    return readableOn(pageColour(palette), pick(kInk, palette.color(QPalette::Text), palette),
+                      palette);
+}
+QColor headingInk(const QPalette& palette) {
+    return readableOn(pageColour(palette),
+                      pick(kHeadingInk, palette.color(QPalette::Link), palette), palette);
+}
 }  // namespace
 
 CKelStat::CKelStat(Workspace& ws, StatsView view, QWidget* parent)
@@ -339,12 +356,12 @@ void CKelStat::paintEvent(QPaintEvent*) {
             QRect(sortButton_->x() - label, sortButton_->y(), label - 4, sortButton_->height()),
             Qt::AlignVCenter | Qt::AlignLeft, fromUtf8(kSortByLabel));
     }
-    p.setPen(Qt::black);
+    p.setPen(palette().color(QPalette::Shadow));
     p.drawLine(0, band - 1, width(), band - 1);
 
     // Text area.
     const QRect area(0, band, textRight, textBottom - band);
-    p.fillRect(area, kPageColour);
+    p.fillRect(area, pageColour(palette()));
     p.setClipRect(area);
     if (showsNoDrawsHint()) {
         paintNoDrawsHint(p, area);
@@ -353,14 +370,14 @@ void CKelStat::paintEvent(QPaintEvent*) {
     const QFontMetrics rm(regular_);
     const int lines = shownLines();
     const int first = std::max(0, vOffset_ / lineHeight_);
-    p.setPen(QColor(0x14, 0x14, 0x14));
+    const QColor ink = pageInk(palette()), heading = headingInk(palette());
     for (int i = first; i < lines; ++i) {
         const int y = band + i * lineHeight_ - vOffset_;
         if (y > textBottom) break;
         const std::string& line = r.lines[static_cast<size_t>(i)];
         const bool bold = isBoldReportLine(line);
         p.setFont(bold ? bold_ : regular_);
-        p.setPen(bold ? QColor(0x0b, 0x3f, 0x9e) : QColor(0x14, 0x14, 0x14));
+        p.setPen(bold ? heading : ink);
         p.drawText(kLeftMargin - hOffset_, y + (bold ? bm.ascent() : rm.ascent()) + 1,
                    fromCore(shownReportText(line)));
     }
@@ -371,10 +388,10 @@ void CKelStat::paintEvent(QPaintEvent*) {
 }
 
 void CKelStat::paintNoDrawsHint(QPainter& p, const QRect& area) {
-    // The page's own colours: they carry the report's look under any palette.
+    // The page's colours for the palette in use.
     const auto& hint = noDrawsHintLines();
     QFont font = QApplication::font();
-    p.setPen(QColor(0x14, 0x14, 0x14));
+    p.setPen(pageInk(palette()));
     const QRect box = area.adjusted(16, 14, -16, -14);
     int y = box.top();
     for (size_t i = 0; i < hint.size(); ++i) {

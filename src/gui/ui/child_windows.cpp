@@ -1,11 +1,14 @@
 #include "gui/ui/child_windows.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <algorithm>
+#include <numeric>
+#include <optional>
 
 namespace sorvanta::gui {
 
@@ -156,6 +159,74 @@ void ChildWindows::cascade() {
     area_->setActiveSubWindow(front);
 }
 
+namespace {
+
+// The smallest size at which a child still shows its content: its own minimum,
+// and at least some thirty characters by eight lines of its font below its
+// title bar.
+QSize usableSize(const QMdiSubWindow* w, int titleHeight) {
+    const QFontMetrics fm(w->widget() ? w->widget()->font() : w->font());
+    return w->minimumSizeHint()
+        .expandedTo(w->minimumSize())
+        .expandedTo(QSize(fm.averageCharWidth() * 30, fm.height() * 8 + titleHeight));
+}
+
+// A tile grid of the first `cells` children of `list` (the active child
+// first), in rows filled left to right: the column and row sizes, or nothing
+// when the cells cannot all get the usable size of their children in `area`.
+struct TileGrid {
+    int columns = 1, rows = 1;
+    std::vector<std::vector<int>> rowWidths;  // per row, the width of each cell
+    std::vector<int> heights;
+};
+
+std::optional<TileGrid> tileGrid(const std::vector<QMdiSubWindow*>& list, int cells, QSize area,
+                                 int titleHeight) {
+    TileGrid g;
+    while (g.columns * g.columns < cells) ++g.columns;
+    g.rows = (cells + g.columns - 1) / g.columns;
+    std::vector<QSize> cellMin;
+    for (int i = 0; i < cells; ++i)
+        cellMin.push_back(usableSize(list[static_cast<size_t>(i)], titleHeight));
+
+    std::vector<int> rowMin(static_cast<size_t>(g.rows), 0);
+    std::vector<int> columnMin(static_cast<size_t>(g.columns), 0);
+    const int fullRows = cells % g.columns == 0 ? g.rows : g.rows - 1;
+    for (int i = 0; i < cells; ++i) {
+        const QSize m = cellMin[static_cast<size_t>(i)];
+        auto& r = rowMin[static_cast<size_t>(i / g.columns)];
+        r = std::max(r, m.height());
+        if (i / g.columns < fullRows) {
+            auto& c = columnMin[static_cast<size_t>(i % g.columns)];
+            c = std::max(c, m.width());
+        }
+    }
+    const auto sum = [](const std::vector<int>& v) {
+        return std::accumulate(v.begin(), v.end(), 0);
+    };
+    if (cells > 1 && (sum(rowMin) > area.height() || sum(columnMin) > area.width()))
+        return std::nullopt;
+    g.heights = shareLength(area.height(), rowMin);
+    const std::vector<int> widths = shareLength(area.width(), columnMin);
+    for (int r = 0; r < g.rows; ++r) {
+        const int first = r * g.columns;
+        const int count = std::min(g.columns, cells - first);
+        if (count == g.columns) {
+            g.rowWidths.push_back(widths);
+            continue;
+        }
+        // A last row that is not full shares the width itself.
+        std::vector<int> mins;
+        for (int i = 0; i < count; ++i)
+            mins.push_back(cellMin[static_cast<size_t>(first + i)].width());
+        if (cells > 1 && sum(mins) > area.width()) return std::nullopt;
+        g.rowWidths.push_back(shareLength(area.width(), mins));
+    }
+    return g;
+}
+
+}  // namespace
+
 void ChildWindows::tile() {
     std::vector<QMdiSubWindow*> list;
     for (QMdiSubWindow* w : area_->subWindowList(QMdiArea::ActivationHistoryOrder))
@@ -165,49 +236,45 @@ void ChildWindows::tile() {
     for (QMdiSubWindow* w : list)
         if (w->isMaximized()) w->showNormal();
     const int n = static_cast<int>(list.size());
-    int columns = 1;
-    while (columns * columns < n) ++columns;
-    const int rows = (n + columns - 1) / columns;
     const QSize area = area_->viewport()->size();
-    auto minimum = [](const QMdiSubWindow* w) {
-        return w->minimumSizeHint().expandedTo(w->minimumSize());
-    };
+    const int titleHeight =
+        area_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, list.front());
+    const int step = titleHeight + 4;
 
-    // Rows are filled left to right; a last row that is not full shares the width itself.
-    std::vector<int> rowMin(static_cast<size_t>(rows), 0);
-    std::vector<int> columnMin(static_cast<size_t>(columns), 0);
-    const int fullRows = n % columns == 0 ? rows : rows - 1;
-    for (int i = 0; i < n; ++i) {
-        const QSize m = minimum(list[static_cast<size_t>(i)]);
-        auto& r = rowMin[static_cast<size_t>(i / columns)];
-        r = std::max(r, m.height());
-        if (i / columns < fullRows) {
-            auto& c = columnMin[static_cast<size_t>(i % columns)];
-            c = std::max(c, m.width());
-        }
-    }
-    const std::vector<int> heights = shareLength(area.height(), rowMin);
-    const std::vector<int> widths = shareLength(area.width(), columnMin);
+    // As many cells as keep every tiled child at its usable size.
+    int cells = n;
+    std::optional<TileGrid> grid;
+    for (; cells >= 1; --cells)
+        if ((grid = tileGrid(list, cells, area, titleHeight))) break;
+    QRect last;
     int y = 0;
-    for (int r = 0; r < rows; ++r) {
-        const int first = r * columns;
-        const int count = std::min(columns, n - first);
-        std::vector<int> rowWidths = widths;
-        if (count < columns) {
-            std::vector<int> mins;
-            for (int i = 0; i < count; ++i)
-                mins.push_back(minimum(list[static_cast<size_t>(first + i)]).width());
-            rowWidths = shareLength(area.width(), mins);
-        }
+    for (int r = 0; r < grid->rows; ++r) {
+        const int first = r * grid->columns;
+        const std::vector<int>& widths = grid->rowWidths[static_cast<size_t>(r)];
+        const int height = grid->heights[static_cast<size_t>(r)];
         int x = 0;
-        for (int i = 0; i < count; ++i) {
-            const int w = rowWidths[static_cast<size_t>(i)];
-            list[static_cast<size_t>(first + i)]->setGeometry(x, y, w,
-                                                              heights[static_cast<size_t>(r)]);
-            x += w;
+        for (size_t i = 0; i < widths.size(); ++i) {
+            last = QRect(x, y, widths[i], height);
+            list[static_cast<size_t>(first) + i]->setGeometry(last);
+            x += widths[i];
         }
-        y += heights[static_cast<size_t>(r)];
+        y += height;
     }
+    // The children left over are cascaded in front from the last cell, each at
+    // least its usable size and kept inside the area, the most recently active
+    // in front.
+    for (int i = n - 1, k = 1; i >= cells; --i, ++k) {
+        QMdiSubWindow* w = list[static_cast<size_t>(i)];
+        const QSize size = QSize(last.width() - k * step, last.height() - k * step)
+                               .expandedTo(usableSize(w, titleHeight))
+                               .boundedTo(area);
+        const QPoint at(
+            std::clamp(last.left() + k * step, 0, std::max(0, area.width() - size.width())),
+            std::clamp(last.top() + k * step, 0, std::max(0, area.height() - size.height())));
+        w->setGeometry(QRect(at, size));
+        w->raise();
+    }
+    if (cells < n) area_->setActiveSubWindow(list.front());
 }
 
 void ChildWindows::applyPlacement(QMdiSubWindow* w, const WindowPlacement& p) {

@@ -57,8 +57,11 @@ public:
 
     // "&Tile": the children that are not minimised side by side in a grid that
     // fills the client area, the active one top left. A column or row is widened
-    // to the largest minimum size of its windows and the others share what is
-    // left, so the frame itself never grows.
+    // to the largest usable size of its windows (their minimum, and at least
+    // some thirty characters by a dozen lines) and the others share what is
+    // left, so the frame itself never grows. When the area cannot give every
+    // child its usable size, the grid has as many cells as it can, and the
+    // children left over are cascaded in its last cell.
     void tile();
 
     // Lets the frame close its children at the end of the run.

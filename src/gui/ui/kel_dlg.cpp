@@ -81,10 +81,15 @@ QPushButton* CKelDlg::makeStopButton(std::function<void()> onStop) {
     auto* stop = new QPushButton(QStringLiteral("&Stop"), this);
     stop->setObjectName(QStringLiteral("stopButton"));
     connect(stop, &QPushButton::clicked, this, [stop, onStop = std::move(onStop)] {
-        stop->setEnabled(false);
+        showStopping(stop);
         onStop();
     });
     return stop;
+}
+
+void CKelDlg::showStopping(QPushButton* stop) {
+    stop->setEnabled(false);
+    stop->setText(QStringLiteral("Stopping\u2026"));
 }
 
 void CKelProgressDlg::reject() {

@@ -53,8 +53,11 @@ protected:
     // (by default it accepts the dialog); Cancel rejects it.
     QDialogButtonBox* okCancelButtons(std::function<void()> onOk = {}, const QString& okText = {});
     // The "&Stop" button of a progress dialog, named "stopButton": a press
-    // disables it (a stop is asked once) and runs `onStop`.
+    // shows that the work is stopping (see showStopping) and runs `onStop`.
     QPushButton* makeStopButton(std::function<void()> onStop);
+    // A pressed Stop button: disabled (a stop is asked once) and reading
+    // "Stopping…" until the dialog closes with the end of the work.
+    static void showStopping(QPushButton* stop);
     // A "Help" button named "helpButton" in `buttons`, opening `showHelp()`.
     QPushButton* addHelpButton(QDialogButtonBox* buttons);
     // Places the dialog (and widens a decorated one); runs before the first showing.

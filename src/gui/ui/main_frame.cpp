@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
@@ -226,6 +227,7 @@ bool CMainFrame::startFrame() {
         drawsBar_->setEnabled(!filters_->busy());
         updateCommands();
     });
+    addWorkStop([this] { filters_->stopBuildForClose(); });
     for (int i = 1; i < kChildCount; ++i) {
         auto* stat = new CKelStat(ws_, viewOfChild(i));
         connect(stat, &CKelStat::sortOrderChanged, this, &CMainFrame::refreshStatistics);
@@ -360,14 +362,40 @@ void CMainFrame::closeModelessOnModal(QWidget* modal) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!shutDown_ && !stopWorkForClose()) {
+        event->ignore();
+        return;
+    }
     // A modified filter set is saved, discarded or the close is cancelled.
     if (!shutDown_ && filters_ && !filters_->filterCommands().confirmDiscard(true)) {
+        closing_ = false;
         event->ignore();
         return;
     }
     closeConfirmed_ = true;
     shutdown();
     event->accept();
+    // No window of the program stays on screen without the main window.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible() && !w->inherits("QMenu")) w->close();
+}
+
+bool CMainFrame::stopWorkForClose() {
+    if (!filters_ || !filters_->busy()) return true;
+    if (ws_.prompt().askYesNo(kStopWorkOnClose) != Answer::Yes) return false;
+    closing_ = true;
+    for (const auto& stop : workStops_) stop();
+    // Each worker sees Stop within a fraction of a second; its end arrives as
+    // a queued report, after which the Filters window is no longer busy.
+    if (filters_->busy()) {
+        QEventLoop loop;
+        const auto done = connect(filters_, &CKelFilt::stateChanged, &loop, [this, &loop] {
+            if (!filters_->busy()) loop.quit();
+        });
+        if (filters_->busy()) loop.exec();
+        disconnect(done);
+    }
+    return true;
 }
 
 void CMainFrame::shutdown() {

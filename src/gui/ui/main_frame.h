@@ -105,6 +105,13 @@ public:
         analyseLine_ = std::move(analyse);
     }
     const std::function<void(const Line&)>& analyseLine() const { return analyseLine_; }
+    // Long work of a window (a build, a reduction) that closing the program
+    // must stop: `stop` stops it at once; the work is over once the Filters
+    // window is no longer busy.
+    void addWorkStop(std::function<void()> stop) { workStops_.push_back(std::move(stop)); }
+    // The close was confirmed while work ran: what would follow the work's end
+    // (results, further questions) is left out.
+    bool closing() const { return closing_; }
 
 signals:
     // Open Lottery made a chosen lottery current.
@@ -121,6 +128,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Asks whether running work is to be stopped; on Yes stops it and waits for
+    // its end. False when the user keeps it working.
+    bool stopWorkForClose();
     // Watches the application's windows for modal dialogs (see closeModelessOnModal).
     bool eventFilter(QObject* watched, QEvent* event) override;
     // WorkspaceObserver: the statistics windows follow new analyses.
@@ -154,6 +164,8 @@ private:
     int helpContext_ = 0;
     bool shutDown_ = false;
     bool closeConfirmed_ = false;  // the filter set was saved or discarded on close
+    bool closing_ = false;         // the close stopped the running work
+    std::vector<std::function<void()>> workStops_;
     std::function<bool()> analyserOpen_;
     std::function<void(const Line&)> analyseLine_;
 };

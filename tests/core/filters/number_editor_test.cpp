@@ -171,6 +171,22 @@ TEST(NumberEditor, WinningSetLoadAndBonusCheck) {
     EXPECT_FALSE(editorCheck(b, bctx));
 }
 
+TEST(NumberEditor, OkRefusesMoreNumberSetsThanAFilterSetHolds) {
+    FilterChoice c;
+    NumberEditorContext ctx;
+    ctx.kind = NumberEditorKind::NumberSet;
+    ctx.highestNumber = 49;
+    ctx.ballsDrawn = 6;
+    NumberSet one;
+    one.member[7] = 1;
+    one.max = 6;
+    one.min = 1;
+    c.numberSets.assign(static_cast<size_t>(kMaxNumberSets), one);
+    EXPECT_FALSE(editorCheck(c, ctx));
+    c.numberSets.push_back(one);
+    EXPECT_EQ(editorCheck(c, ctx), numberSetLimitMessage());
+}
+
 TEST(NumberEditor, AddLinesMakesOneSetPerLine) {
     FilterChoice c;
     const NumberEditorContext ctx = context(NumberEditorKind::NumberSet, 49, 6);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstring>
 #include <set>
 
@@ -117,28 +116,6 @@ TEST(Backtest, RandomLinesAreDistinctSeededAndValid) {
     EXPECT_NE(c.toVector(), randomLines(lot, most, 6).toVector());
 }
 
-// A seed gives the same lines on every standard library: the generator's raw
-// outputs are mapped to numbers by the engine itself, so these stay as they are.
-TEST(Backtest, RandomLinesOfASeedAreFixed) {
-    const LotteryDefinition lot = testing::makeLottery("t649", "Test", 49, 6);
-    std::vector<std::array<int, 6>> lines;
-    for (const Line& l : randomLines(lot, 4, 1))
-        lines.push_back(
-            {l.numbers[0], l.numbers[1], l.numbers[2], l.numbers[3], l.numbers[4], l.numbers[5]});
-    EXPECT_EQ(lines, (std::vector<std::array<int, 6>>{{4, 22, 25, 28, 39, 40},
-                                                      {15, 20, 34, 46, 47, 49},
-                                                      {11, 19, 21, 34, 38, 48},
-                                                      {3, 4, 7, 17, 26, 44}}));
-    const LotteryDefinition eu = testing::makeLottery("t550", "Test", 50, 5, 2, true, 12);
-    std::vector<std::array<int, 7>> two;
-    for (const Line& l : randomLines(eu, 3, 9))
-        two.push_back({l.numbers[0], l.numbers[1], l.numbers[2], l.numbers[3], l.numbers[4],
-                       l.bonus[0], l.bonus[1]});
-    EXPECT_EQ(two,
-              (std::vector<std::array<int, 7>>{
-                  {3, 21, 25, 39, 48, 8, 9}, {2, 5, 9, 29, 44, 1, 4}, {6, 15, 22, 27, 40, 2, 10}}));
-}
-
 TEST(Backtest, TooShortHistoriesAreNotPlayed) {
     const LotteryDefinition lot = testing::makeLottery("t625", "Test", 25, 6);
     const PredictWorld w(lot, testing::predictDraws(lot, 12, 4));
@@ -152,6 +129,55 @@ TEST(Backtest, TooShortHistoriesAreNotPlayed) {
     EXPECT_EQ(r.draws[0].note, "Only 8 earlier draws");
     EXPECT_FALSE(r.draws[1].played);
     EXPECT_EQ(r.drawsPlayed, (r.draws[2].played ? 1 : 0) + (r.draws[3].played ? 1 : 0));
+}
+
+TEST(Backtest, RandomLinesRepeatWithEveryStandardLibrary) {
+    // Values of the Mersenne Twister's own sequence, not of a library's
+    // distribution: a seed gives these lines wherever the program is built.
+    const LotteryDefinition lot = testing::makeLottery("t525", "Test", 25, 5, 1, true, 10);
+    std::vector<std::string> texts;
+    for (const Line& l : randomLines(lot, 3, 7)) {
+        std::string t;
+        for (int i = 0; i < 5; ++i) t += std::to_string(l.numbers[i]) + " ";
+        texts.push_back(t + "+ " + std::to_string(l.bonus[0]));
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"2 6 16 20 24 + 8", "8 13 15 17 25 + 2",
+                                               "3 5 9 11 16 + 3"}));
+}
+
+TEST(Backtest, PositionsGiveTheSameDrawsAsTheWholeRun) {
+    const LotteryDefinition lot = testing::makeLottery("t625", "Test", 25, 6);
+    const PredictWorld w(lot, testing::predictDraws(lot, 20, 4));
+    BacktestSettings s;
+    s.method = BacktestMethod::HotCold;
+    s.draws = 6;
+    s.seed = 11;
+    s.threads = 2;
+    const BacktestReport whole = runBacktest(lot, w.catalogue, w.draws, s);
+    ASSERT_EQ(whole.draws.size(), 6u);
+    BacktestTally lines;
+    for (const auto& [a, b] : {std::pair{4, 6}, std::pair{1, 3}}) {
+        s.firstPosition = a;
+        s.lastPosition = b;
+        std::vector<int> streamed;
+        const BacktestReport part =
+            runBacktest(lot, w.catalogue, w.draws, s, {},
+                        [&](const BacktestDraw& d) { streamed.push_back(d.position); });
+        EXPECT_EQ(streamed, (std::vector<int>{b, b - 1, a}));
+        for (const BacktestDraw& d : part.draws) {
+            const BacktestDraw& same = whole.draws[static_cast<size_t>(6 - d.position)];
+            EXPECT_EQ(same.position, d.position);
+            EXPECT_EQ(same.method.hits, d.method.hits);
+            EXPECT_EQ(same.random.hits, d.random.hits);
+            EXPECT_EQ(same.random.lines, d.random.lines);
+        }
+        lines.add(part.methodTotal);
+    }
+    EXPECT_EQ(lines.lines, whole.methodTotal.lines);
+    EXPECT_EQ(lines.hits, whole.methodTotal.hits);
+    s.firstPosition = 19;  // past the oldest draw: only what there is
+    s.lastPosition = 40;
+    EXPECT_EQ(runBacktest(lot, w.catalogue, w.draws, s).draws.size(), 2u);
 }
 
 TEST(Backtest, DemoLotteryFiguresEqualALineCheck) {

@@ -249,6 +249,37 @@ TEST(CoveringOptimiser, ConstructionsStartTheSearchWhenSmaller) {
     }
 }
 
+// A result at the lower bound is a proved minimum: the run ends there with
+// budget left and says so. Ten lines holding 1 2 3 are covered at 3 correct by
+// any one of them; no line of 6/20 covers more than 1 + 6 * 14 + ... lines, so
+// the bound is 1.
+TEST(CoveringOptimiser, EndsAtAProvedMinimum) {
+    std::vector<Line> lines;
+    for (int a = 4; a <= 13; ++a) lines.push_back(makeLine({1, 2, 3, a, 18, 19}));
+    std::sort(lines.begin(), lines.end());
+    std::atomic<bool> running{true};
+    for (bool fromList : {false, true}) {
+        CoveringSettings s = settingsFor(6, 20, 3, 1000000);
+        s.linesFromList = fromList;
+        const CoveringResult r = improveCovering(listOf(lines), lines, s, {}, running);
+        ASSERT_EQ(r.error, CoveringError::None);
+        EXPECT_EQ(r.lowerBound, 1);
+        EXPECT_TRUE(r.optimal);
+        EXPECT_EQ(r.lines.size(), 1u);
+        EXPECT_LT(r.steps, 1000000);
+        EXPECT_TRUE(coversEveryLine(lines, r.lines, 6, 3));
+    }
+    // Short of the bound (2 for 6/14: no line covers more than 1,589 of the
+    // 3,003): not optimal, and the budget is spent.
+    const std::vector<Line> all = allLines(6, 14);
+    const CoveringResult r = improveCovering(listOf(all), minimumListOf(all, 6, 14, 3),
+                                             settingsFor(6, 14, 3, 100), {}, running);
+    EXPECT_EQ(r.lowerBound, 2);
+    EXPECT_FALSE(r.optimal);
+    EXPECT_GT(r.lines.size(), 2u);
+    EXPECT_EQ(r.steps, 100);
+}
+
 TEST(CoveringOptimiser, SteinerSystemHoldsEveryTripleOnce) {
     const std::vector<Line> lines = steinerSystem22();
     ASSERT_EQ(lines.size(), 77u);

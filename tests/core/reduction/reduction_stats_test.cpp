@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "core/reduction/line_shuffle.h"
@@ -88,6 +89,33 @@ TEST(ReductionStats, TicksOnTheCallingThreadLeaveTheFiguresAlone) {
             EXPECT_EQ(ticks, runner->parallel() ? 2 : 4);
             EXPECT_FALSE(elsewhere);
         }
+    }
+}
+
+// The count split over threads of its own, and a count with a stop flag that
+// stays set, give the figures of the plain count; a cleared flag ends it early.
+TEST(ReductionStats, SlicedAndStoppableCountsKeepTheFigures) {
+    const auto full = randomLines(300000, 6, 40, 4);
+    LineList fl;
+    fl.assign(full);
+    for (int reducedCount : {300, 900}) {  // compared with each line; subset counters
+        const auto reduced = randomLines(reducedCount, 6, 40, 5);
+        LineList rl;
+        rl.assign(reduced);
+        const ReductionStats expected = computeReductionStats(full, reduced, 6, 40);
+        PairRunner two(2);
+        for (int threads : {3, 5, 8})
+            EXPECT_EQ(computeReductionStats(fl, rl, 6, 40, &two, threads), expected) << threads;
+        std::atomic<bool> running{true};
+        EXPECT_EQ(computeReductionStats(full, reduced, 6, 40, &two, StatsMethod::Auto, nullptr,
+                                        nullptr, &running),
+                  expected);
+        running = false;
+        const ReductionStats cut = computeReductionStats(
+            full, reduced, 6, 40, &two, StatsMethod::Auto, nullptr, nullptr, &running);
+        std::int64_t counted = 0;
+        for (auto b : cut.bestMatch) counted += b;
+        EXPECT_LE(counted, 2 * 4096) << reducedCount;
     }
 }
 

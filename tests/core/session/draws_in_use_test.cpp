@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../stats/draw_fixtures.h"
 #include "core/history/history_file.h"
 #include "core/session/workspace.h"
@@ -52,6 +54,40 @@ TEST(UseList, Entries) {
     EXPECT_EQ(useListEntries(1), std::vector<std::string>{"Last Draw"});
     EXPECT_EQ(useListEntries(3),
               (std::vector<std::string>{"Last Draw", "Last   2 Draws", "All 3 Draws"}));
+}
+
+TEST(UseList, CountsStayShortAtAnyLength) {
+    EXPECT_EQ(useListCounts(0, 0), std::vector<int>{});
+    EXPECT_EQ(useListCounts(3, 2), (std::vector<int>{1, 2, 3}));
+    std::vector<int> thirty(30);
+    for (int i = 0; i < 30; ++i) thirty[static_cast<size_t>(i)] = i + 1;
+    EXPECT_EQ(useListCounts(30, 7), thirty);
+    EXPECT_EQ(useListCounts(45, 45),
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 25, 30, 40, 45}));
+    EXPECT_EQ(useListCounts(250, 137),
+              (std::vector<int>{1,  2,  3,  4,  5,  6,  7,   8,   9,   10, 15,
+                                20, 25, 30, 40, 50, 75, 100, 137, 200, 250}));
+    const std::vector<int> canada = useListCounts(4210, 4210);
+    EXPECT_LT(canada.size(), 40U);
+    EXPECT_EQ(canada.back(), 4210);
+    EXPECT_TRUE(std::is_sorted(canada.begin(), canada.end()));
+    EXPECT_EQ(std::count(canada.begin(), canada.end(), 3000), 1);
+    // Any length: the last entry is the total, nothing beyond it.
+    const std::vector<int> huge = useListCounts(2'000'000'000, 5);
+    EXPECT_EQ(huge.back(), 2'000'000'000);
+    EXPECT_LT(huge.size(), 60U);
+}
+
+TEST(DateLists, ADayPicksTheNearestDrawOnItsSide) {
+    // Newest first, as the lists hold them; two draws on day 105.
+    const std::vector<int> keys{1101, 1052, 1051, 1030, 1000};
+    EXPECT_EQ(dateListIndexForDay(keys, 103, true), 3);   // a draw that day
+    EXPECT_EQ(dateListIndexForDay(keys, 104, true), 2);   // the first draw of day 105
+    EXPECT_EQ(dateListIndexForDay(keys, 104, false), 3);  // back to day 103
+    EXPECT_EQ(dateListIndexForDay(keys, 105, false), 1);  // the last draw of day 105
+    EXPECT_EQ(dateListIndexForDay(keys, 99, false), 4);   // before every draw: the oldest
+    EXPECT_EQ(dateListIndexForDay(keys, 200, true), 0);   // after every draw: the newest
+    EXPECT_EQ(dateListIndexForDay({}, 100, true), -1);
 }
 
 TEST_F(DrawsInUse, ChoosingInUseRecomputes) {

@@ -169,6 +169,32 @@ TEST_F(HistoryEditTest, FailedSaveIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(resumes, 0);
 }
 
+// With play days set, a draw added or moved onto another weekday goes to the
+// file but not into use, as when the history is opened again: the statistics
+// never count it.
+TEST_F(HistoryEditTest, DrawsOffThePlayDaysAreSavedButNotUsed) {
+    testing::state(ws).lottery.playDays() = 64;  // Saturdays, as every draw here
+    {
+        HistoryEditSession session(ws);
+        EXPECT_GE(session.addDraw(newDraw("06/03/2024")), 0);  // a Wednesday
+        EXPECT_GE(session.addDraw(newDraw("09/03/2024")), 0);  // a Saturday
+        EXPECT_GE(session.replaceDraw(ws.drawCount() - 1, newDraw("07/02/2024")), 0);
+        EXPECT_EQ(ws.drawCount(), 8);
+    }
+    EXPECT_EQ(ws.drawCount(), 6);
+    EXPECT_EQ(ws.statsRange(), 6);
+    EXPECT_EQ(ws.statistics().statsRange, 6);
+    for (const DrawRecord& d : ws.drawList())
+        EXPECT_TRUE(isPlayDay(ws.lottery(), d, ws.dateOrder())) << d.date;
+    EXPECT_EQ(fileDraws().size(), 6u);  // a load keeps the play days too
+    ScriptedPrompt quiet;
+    DrawList all;
+    LoadHistoryOptions every;
+    every.ignorePlayDays = true;
+    loadHistory(fs, quiet, ws.lottery(), ws.dateOrder(), every, all);
+    EXPECT_EQ(all.size(), 8u);
+}
+
 // The desktop program's start on a history with a damaged record and two
 // records on one date: the message box names the file, what was left out and
 // the copy; both draws of the date are in History, and deleting one there and

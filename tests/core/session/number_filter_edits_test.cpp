@@ -66,6 +66,20 @@ TEST_F(NumberFilterEditsTest, OkWritesTheEditedPartAndEmptiesTheLines) {
     EXPECT_EQ(ws_.lineCount(), 1);
 }
 
+// Hot sets beyond what a filter set holds are not loaded, and that is said.
+TEST_F(NumberFilterEditsTest, HotSetsStopAtTheNumberSetLimitAndSaySo) {
+    NumberSet one;
+    one.member[9] = 1;
+    one.max = 6;
+    one.min = 1;
+    testing::state(ws_).filterSet.numberSets.assign(static_cast<size_t>(kMaxNumberSets) - 2, one);
+    EXPECT_EQ(loadHotNumberSets(ws_, *commands_,
+                                std::string("HotNumSets:test;2,1,4;2,1,5;2,1,6;2,1,7;2,1,8")),
+              HotSetsOutcome::Loaded);
+    EXPECT_EQ(ws_.filterSet().numberSets.size(), static_cast<size_t>(kMaxNumberSets));
+    EXPECT_TRUE(prompt_.saw(numberSetLimitMessage() + " 2 of the 5 hot number sets were loaded."));
+}
+
 TEST_F(NumberFilterEditsTest, HotSetsFromTheClipboardOrTheHistory) {
     // Clipboard sets are appended; the set becomes "Untitled" and changed.
     testing::state(ws_).filterSetTitle = "Mine";

@@ -154,11 +154,18 @@ TEST_F(RealGroups, ActualSharesMeetTheExpectedOnes) {
     EXPECT_EQ(std::count(groups.lines.begin(), groups.lines.end(), "*Odd - Even"), 1);
     EXPECT_EQ(std::count(groups.lines.begin(), groups.lines.end(), "*Outer - Inner"), 0);
     EXPECT_EQ(std::count(groups.lines.begin(), groups.lines.end(), "*5th to 6th"), 1);
-    EXPECT_EQ(groups.lines[3].substr(0, 38),
-              strprintf(" %-11s %10s %6s %7s", ws.catalogue().groupLabel(0, 0).c_str(),
-                        ws.catalogue().groupSizeText(0, 0).c_str(),
-                        ws.catalogue().groupPercentText(0, 0).c_str(),
-                        ws.catalogue().groupEveryText(0, 0).c_str()));
+    // Label, lines and percent at their places; the Every column is at least 7
+    // wide, wider on this long history when an Every fills it.
+    const std::string head = strprintf(" %-11s %10s %6s ", ws.catalogue().groupLabel(0, 0).c_str(),
+                                       ws.catalogue().groupSizeText(0, 0).c_str(),
+                                       ws.catalogue().groupPercentText(0, 0).c_str());
+    const std::string& row = groups.lines[3];
+    ASSERT_EQ(row.substr(0, head.size()), head);
+    const size_t everyAt = row.find_first_not_of(' ', head.size());
+    EXPECT_EQ(row.substr(everyAt, row.find(' ', everyAt) - everyAt),
+              ws.catalogue().groupEveryText(0, 0).substr(
+                  ws.catalogue().groupEveryText(0, 0).find_first_not_of(' ')));
+    EXPECT_GE(row.find(' ', everyAt) - head.size(), 7U);
 }
 
 }  // namespace

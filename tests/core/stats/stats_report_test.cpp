@@ -147,6 +147,35 @@ TEST(StatsReport, GroupReportSectionsAndLines) {
     EXPECT_EQ(r.lines[6], "*Outer - Inner");
 }
 
+TEST(StatsReport, GroupColumnsWidenForFiguresThatFillThem) {
+    // 120 draws all in one group, and an Every that fills its seven places: the
+    // Times and Every columns widen so that no figure runs into the next, and
+    // the header follows them.
+    std::vector<DrawRecord> list;
+    for (int i = 0; i < 120; ++i) list.push_back(draw({1, 3, 5, 8, 10}));
+    const DrawList draws = history(list);
+    GroupCatalogueTexts cat;
+    cat.categoryNames[0] = "Odd - Even";
+    cat.groups[0][3] = {"3 - 2", "10", " 10.0%", "    4.0"};
+    cat.groups[0][4] = {"4 - 1", "5", "  0.0%", "14782.0"};
+    StatsInputs in = plainInputs(draws, 12, 120);
+    in.catalogue = &cat;
+    in.classify = [](const DrawRecord&, DrawGroups& g) { g[0] = 3; };
+    DrawStatistics s;
+    computeStatistics(s, in);
+    StatsReport r;
+    buildGroupReport(s, r);
+    ASSERT_GE(r.lines.size(), 5u);
+    EXPECT_EQ(r.lines[3].substr(0, 53), " 3 - 2               10  10.0%      4.0  120 100.0%  ");
+    EXPECT_EQ(r.lines[4].substr(0, 51), " 4 - 1                5   0.0%  14782.0    0   0.0%");
+    ASSERT_EQ(r.headerLines.size(), 2u);
+    EXPECT_EQ(r.headerLines[0], "                         Expected             Actual");
+    EXPECT_EQ(r.headerLines[1],
+              "  Group           Lines     %    Every   Times   %   Draw History (all draws)");
+    // Each header word stands over the end of its column.
+    EXPECT_EQ(r.headerLines[1].find("Every") + 5, r.lines[4].find("14782.0") + 7 - 1);
+}
+
 TEST(StatsReport, DrawsReportLines) {
     DrawStatistics s;
     s.statsRange = 1;

@@ -17,6 +17,7 @@ public:
     static bool pauseLineCounter(Workspace& ws, bool withLastDraw);
     static void resumeLineCounter(Workspace& ws);
     static void announceAnalysesChanged(Workspace& ws);
+    static void announceLinesChanged(Workspace& ws);
 };
 
 // Short form for the operations' bodies.
@@ -43,6 +44,20 @@ public:
 private:
     Workspace& ws_;
     bool paused_;
+};
+
+// Announces linesChanged when it goes out of scope: an operation that may
+// change the current lines or the second set opens one first, so that every
+// way out of it tells the observers once its state is settled.
+class LinesChange {
+public:
+    explicit LinesChange(Workspace& ws) : ws_(ws) {}
+    ~LinesChange() { WorkspaceAccess::announceLinesChanged(ws_); }
+    LinesChange(const LinesChange&) = delete;
+    LinesChange& operator=(const LinesChange&) = delete;
+
+private:
+    Workspace& ws_;
 };
 
 }  // namespace sorvanta
