@@ -48,16 +48,6 @@ std::string drawNumbersText(const DrawRecord& d, const LotteryDefinition& lotter
     return s;
 }
 
-// 0 .. n - 1 without bias, from the engine's raw 32-bit outputs alone
-// (std::uniform_int_distribution differs between standard libraries).
-std::uint32_t below(std::mt19937& rng, std::uint32_t n) {
-    const std::uint32_t limit = 0xFFFFFFFFu - (0xFFFFFFFFu % n);
-    std::uint32_t x = 0;
-    do x = static_cast<std::uint32_t>(rng());
-    while (x >= limit);
-    return x % n;
-}
-
 std::string trimmed(const char* label) {
     std::string s = label;
     while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -118,6 +108,32 @@ BacktestTally tallyLines(const LotteryDefinition& lottery, const LineList& lines
 
 namespace {
 
+__extension__ using Wide = unsigned __int128;
+
+// 0 .. n - 1 without bias, from the engine's raw 32-bit outputs alone
+// (std::uniform_int_distribution differs between standard libraries): outputs
+// from the last incomplete run of n are drawn again, the rest taken modulo n.
+// The limit and the remainder's multiplier are worked out once for n: the
+// remainder is a multiplication (exact for every 32-bit value), not a division.
+class Below {
+public:
+    Below() : Below(1) {}
+    explicit Below(std::uint32_t n)
+        : n_(n), limit_(0xFFFFFFFFu - (0xFFFFFFFFu % n)), magic_(~std::uint64_t{0} / n + 1) {}
+    std::uint32_t operator()(std::mt19937& rng) const {
+        std::uint32_t x = 0;
+        do x = static_cast<std::uint32_t>(rng());
+        while (x >= limit_);
+        const std::uint64_t low = magic_ * x;
+        return static_cast<std::uint32_t>((static_cast<Wide>(low) * n_) >> 64);
+    }
+
+private:
+    std::uint32_t n_;
+    std::uint32_t limit_;
+    std::uint64_t magic_;
+};
+
 // The random lines' draws: k numbers by a partial shuffle of 1..n, then the
 // bonus numbers of a separate set.
 class RandomLineDraw {
@@ -129,19 +145,22 @@ public:
           bonus_(lottery.separateBonusSet && lottery.bonusBallsDrawn > 0 &&
                  lottery.bonusSetSize > 0),
           twoBonus_(lottery.bonusBallsDrawn > 1 && lottery.bonusSetSize > 1),
+          bonusBelow_(bonusSet_),
           pool_(static_cast<size_t>(lottery.highestNumber)) {
         for (size_t i = 0; i < pool_.size(); ++i) pool_[i] = static_cast<int>(i) + 1;
+        for (int i = 0; i < k_ && i < 6; ++i)
+            placeBelow_[static_cast<size_t>(i)] =
+                Below(static_cast<std::uint32_t>(lottery.highestNumber - i));
     }
 
     // The numbers as a mask of bits 1..n: the first k places of 1..n shuffled
     // (each place swapped with a later one); the swaps are then undone, so the
     // pool is 1..n again for the next line.
     std::uint64_t numbers() {
-        const auto n = static_cast<int>(pool_.size());
         std::array<int, 6> picks{};
         std::uint64_t mask = 0;
         for (int i = 0; i < k_; ++i) {
-            const int pick = i + static_cast<int>(below(rng_, static_cast<std::uint32_t>(n - i)));
+            const int pick = i + static_cast<int>(placeBelow_[static_cast<size_t>(i)](rng_));
             std::swap(pool_[static_cast<size_t>(i)], pool_[static_cast<size_t>(pick)]);
             picks[static_cast<size_t>(i)] = pick;
             mask |= std::uint64_t{1} << pool_[static_cast<size_t>(i)];
@@ -153,10 +172,10 @@ public:
     }
     void addBonus(Line& line) {
         if (!bonus_) return;
-        line.bonus[0] = static_cast<std::uint8_t>(below(rng_, bonusSet_) + 1);
+        line.bonus[0] = static_cast<std::uint8_t>(bonusBelow_(rng_) + 1);
         if (!twoBonus_) return;
         do {
-            line.bonus[1] = static_cast<std::uint8_t>(below(rng_, bonusSet_) + 1);
+            line.bonus[1] = static_cast<std::uint8_t>(bonusBelow_(rng_) + 1);
         } while (line.bonus[1] == line.bonus[0]);
         if (line.bonus[1] < line.bonus[0]) std::swap(line.bonus[0], line.bonus[1]);
     }
@@ -167,6 +186,8 @@ private:
     std::uint32_t bonusSet_;
     bool bonus_;
     bool twoBonus_;
+    Below bonusBelow_;
+    std::array<Below, 6> placeBelow_;
     std::vector<int> pool_;
 };
 
