@@ -138,33 +138,57 @@ void computeStatistics(DrawStatistics& s, const StatsInputs& in, UserPrompt* pro
         prompt->inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
 
     if (!s.hasGroups || !drawStatus) return;
-    std::array<std::array<double, kStatsGroups>, kStatsCategories> every{};
+    // A past draw's status depends on its draws back only through two
+    // thresholds a group (pastDrawStatus grows with the draws back): the first
+    // count that is Overdue and the first that is LongOverdue, found once.
+    struct Thresholds {
+        int overdue = 0;
+        int longOverdue = 0;
+    };
+    std::array<std::array<Thresholds, kStatsGroups>, kStatsCategories> from{};
     for (int c = 0; c < kStatsCategories; ++c)
-        for (int g = 0; g < kStatsGroups; ++g)
-            every[static_cast<size_t>(c)][static_cast<size_t>(g)] = s.expectedEvery(c, g);
-    const auto back = drawsBackToSameGroup(s.drawGroups);
+        for (int g = 0; g < kStatsGroups; ++g) {
+            const double every = s.expectedEvery(c, g);
+            const auto first = [&](GroupStatus least) {
+                int lo = 2, hi = total + 1;  // the answer is in lo..hi (hi: never)
+                while (lo < hi) {
+                    const int mid = lo + (hi - lo) / 2;
+                    if (pastDrawStatus(every, mid, in.overduePercent) >= least)
+                        hi = mid;
+                    else
+                        lo = mid + 1;
+                }
+                return lo;
+            };
+            from[static_cast<size_t>(c)][static_cast<size_t>(g)] = {
+                first(GroupStatus::Overdue), first(GroupStatus::LongOverdue)};
+        }
+    // Walking from the oldest draw: the position each group was last seen at
+    // (as drawsBackToSameGroup counts the draws back).
     const int shown = std::min(range, total);
     s.drawStatus.resize(static_cast<size_t>(shown));
-    for (size_t i = 0; i < static_cast<size_t>(shown); ++i) {
-        DrawStatusCounts& counts = s.drawStatus[i];
+    std::array<std::array<int, kStatsGroups>, kStatsCategories> last{};
+    for (int pos = total; pos >= 1; --pos) {
+        const auto i = static_cast<size_t>(pos - 1);
+        const bool counted = pos <= shown;
         for (size_t c = 0; c < kStatsCategories; ++c) {
             const int g = s.drawGroups[i][c];
             if (g < 0 || g >= kStatsGroups) continue;
-            switch (
-                pastDrawStatus(every[c][static_cast<size_t>(g)], back[i][c], in.overduePercent)) {
-                case GroupStatus::Cold:
-                    ++counts.cold;
-                    break;
-                case GroupStatus::Neutral:
-                    ++counts.neutral;
-                    break;
-                case GroupStatus::Overdue:
-                    ++counts.overdue;
-                    break;
-                case GroupStatus::LongOverdue:
-                    ++counts.longOverdue;
-                    break;
-            }
+            int& seen = last[c][static_cast<size_t>(g)];
+            const int older = total - pos;
+            const int back = seen != 0 ? seen - pos : (older > 0 ? older : total);
+            seen = pos;
+            if (!counted) continue;
+            DrawStatusCounts& counts = s.drawStatus[i];
+            const Thresholds& t = from[c][static_cast<size_t>(g)];
+            if (back == 1)
+                ++counts.cold;
+            else if (back >= t.longOverdue)
+                ++counts.longOverdue;
+            else if (back >= t.overdue)
+                ++counts.overdue;
+            else
+                ++counts.neutral;
         }
     }
 }

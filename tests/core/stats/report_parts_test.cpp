@@ -3,10 +3,13 @@
 // one and two bonus balls, both orders of the sortable reports, several ranges.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/base/numbered_strings.h"
 #include "core/filters/catalogue.h"
 #include "core/session/recompute.h"
 #include "core/stats/draw_statistics.h"
+#include "core/stats/group_status.h"
 #include "core/stats/stats_report.h"
 #include "support/real_data.h"
 
@@ -92,6 +95,22 @@ TEST(ReportParts, EachReportAloneIsTheReportOfTheFullRecomputation) {
             buildAllReports(all, l->draws, l->lottery.multipleDailyDraws != 0, reports);
             EXPECT_EQ(reports[StatsView::DrawsStats].lines,
                       printfDrawLines(all, l->draws, l->lottery.multipleDailyDraws != 0));
+            // Each draw's status counts: every group's status by pastDrawStatus.
+            const auto back = drawsBackToSameGroup(all.drawGroups);
+            ASSERT_EQ(all.drawStatus.size(), static_cast<size_t>(range));
+            for (size_t i = 0; i < all.drawStatus.size(); ++i) {
+                std::array<int, 4> counts{};
+                for (int c = 0; c < kStatsCategories; ++c) {
+                    const int g = all.drawGroups[i][static_cast<size_t>(c)];
+                    if (g < 0 || g >= kStatsGroups) continue;
+                    ++counts[static_cast<size_t>(pastDrawStatus(all.expectedEvery(c, g),
+                                                                back[i][static_cast<size_t>(c)],
+                                                                l->lottery.overduePercent()))];
+                }
+                const DrawStatusCounts& d = all.drawStatus[i];
+                ASSERT_EQ(counts, (std::array<int, 4>{d.cold, d.neutral, d.overdue, d.longOverdue}))
+                    << i;
+            }
             for (bool intervals : {false, true}) {
                 if (intervals) toggleSortOrder(all, reports);
                 for (int v = 0; v < kStatsViewCount; ++v) {
