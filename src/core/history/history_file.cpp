@@ -91,7 +91,8 @@ RecordCheck checkRecords(std::vector<DrawRecord>& records, const LotteryDefiniti
 }
 
 // Draws in any order, newest first; draws on one key stay in their order.
-void orderNewestFirst(DrawList& draws, int dateOrder) {
+// Returns the date keys of the ordered draws.
+std::vector<int> orderNewestFirst(DrawList& draws, int dateOrder) {
     std::vector<std::pair<int, size_t>> keys;
     keys.reserve(draws.size());
     bool ordered = true;  // newest first already, every key valid: nothing to move
@@ -100,27 +101,33 @@ void orderNewestFirst(DrawList& draws, int dateOrder) {
         if (keys.back().first < 0 || (i > 0 && keys.back().first > keys[i - 1].first))
             ordered = false;
     }
-    if (ordered) return;
+    std::vector<int> sorted;
+    sorted.reserve(keys.size());
+    if (ordered) {
+        for (const auto& [key, index] : keys) sorted.push_back(key);
+        return sorted;
+    }
     std::stable_sort(keys.begin(), keys.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     DrawList out;
     out.reserve(draws.size());
     for (const auto& [key, index] : keys)
-        if (key >= 0) out.push_back(draws[index]);
+        if (key >= 0) {
+            out.push_back(draws[index]);
+            sorted.push_back(key);
+        }
     draws.swap(out);
+    return sorted;
 }
 
-// The dates (as shown) that two or more of the draws, newest first, share.
-std::vector<std::string> sharedDates(const DrawList& draws, const LotteryDefinition& lottery,
-                                     int dateOrder) {
+// The dates (as shown) that two or more of the draws, newest first, share;
+// `keys` are the draws' date keys.
+std::vector<std::string> sharedDates(const DrawList& draws, const std::vector<int>& keys,
+                                     const LotteryDefinition& lottery) {
     std::vector<std::string> dates;
-    int previous = draws.empty() ? 0 : dateKey(draws[0].date, draws[0].drawOfDay, dateOrder);
-    for (size_t i = 1; i < draws.size(); ++i) {
+    for (size_t i = 1; i < draws.size() && i < keys.size(); ++i) {
+        if (keys[i] != keys[i - 1]) continue;
         const DrawRecord& b = draws[i];
-        const int key = dateKey(b.date, b.drawOfDay, dateOrder);
-        const bool shared = key == previous;
-        previous = key;
-        if (!shared) continue;
         std::string shown = fieldText(b.date);
         if (lottery.multipleDailyDraws) shown += strprintf("-%d", b.drawOfDay);
         if (dates.empty() || dates.back() != shown) dates.push_back(shown);
@@ -207,10 +214,10 @@ LoadHistoryResult loadHistory(FileSystem& fs, UserPrompt& prompt, const LotteryD
         records.resize(kept);
         draws.swap(records);
         // One sort, whatever the file's order (oldest first took a walk per draw).
-        orderNewestFirst(draws, dateOrder);
+        const std::vector<int> keys = orderNewestFirst(draws, dateOrder);
         result.damaged = check.damaged;
         result.corrupt = check.damaged > 0;
-        result.sharedDates = sharedDates(draws, lottery, dateOrder);
+        result.sharedDates = sharedDates(draws, keys, lottery);
     } catch (const std::bad_alloc&) {
         result.outOfMemory = true;
         prompt.inform(numberedString(str::kOutOfMemory), MessageIcon::Error);

@@ -99,7 +99,10 @@ void computeStatistics(DrawStatistics& s, const StatsInputs& in, UserPrompt* pro
     const int total = s.totalDraws;
     const int range = in.statsRange;
     const int bonusLimit = in.bonusSetSize > 0 ? std::min(in.bonusSetSize, 60) : 60;
-    if (s.hasGroups) s.drawGroups.resize(draws.size());
+    // The groups of every draw are kept for the draws' statuses.
+    const bool keepGroups = s.hasGroups && drawStatus;
+    if (keepGroups) s.drawGroups.resize(draws.size());
+    DrawGroups scratch{};
     for (int pos = 1; pos <= total && (numbers || s.hasGroups); ++pos) {
         const DrawRecord& d = draws[static_cast<size_t>(pos - 1)];
         const bool inRange = pos <= range;
@@ -113,7 +116,7 @@ void computeStatistics(DrawStatistics& s, const StatsInputs& in, UserPrompt* pro
                 count(s.bonusNumbers[static_cast<size_t>(n)], pos, inRange);
         }
         if (!s.hasGroups) continue;
-        DrawGroups& g = s.drawGroups[static_cast<size_t>(pos - 1)];
+        DrawGroups& g = keepGroups ? s.drawGroups[static_cast<size_t>(pos - 1)] : scratch;
         g.fill(-1);
         in.classify(d, g);
         g[kWithLastDrawCategory] =

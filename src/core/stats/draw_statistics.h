@@ -66,8 +66,8 @@ using DrawClassifier = std::function<void(const DrawRecord&, DrawGroups&)>;
 // The parts of the statistics a computation fills (a report needs some of them).
 enum StatsPart : unsigned {
     kPartNumbers = 1u << 0,     // numbers and bonus numbers
-    kPartGroups = 1u << 1,      // groups, the groups of every draw
-    kPartDrawStatus = 1u << 2,  // the status counts of every draw of the range (and the groups)
+    kPartGroups = 1u << 1,      // groups
+    kPartDrawStatus = 1u << 2,  // the groups of every draw, the status counts of those in range
     kPartPairs = 1u << 3,
     kPartTriads = 1u << 4,
     kPartAll = (1u << 5) - 1,
