@@ -11,6 +11,7 @@ struct Transfer {
     HttpResponse* response;
     std::size_t maxBytes;
     const std::atomic<bool>* stop;
+    const std::function<void(std::uint64_t, std::uint64_t)>* progress;
     bool tooLarge = false;
 };
 
@@ -25,12 +26,15 @@ size_t onData(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-int onProgress(void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
+int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
     auto* t = static_cast<Transfer*>(user);
     if (total > 0 && static_cast<std::size_t>(total) > t->maxBytes) {
         t->tooLarge = true;
         return 1;
     }
+    if (*t->progress)
+        (*t->progress)(static_cast<std::uint64_t>(now > 0 ? now : 0),
+                       static_cast<std::uint64_t>(total > 0 ? total : 0));
     return t->stop && t->stop->load() ? 1 : 0;
 }
 }  // namespace
@@ -54,7 +58,7 @@ HttpResponse CurlHttpClient::get(const HttpRequest& request, const std::atomic<b
         response.errorText = "the HTTP library could not start";
         return response;
     }
-    Transfer transfer{&response, request.maxBytes, stop};
+    Transfer transfer{&response, request.maxBytes, stop, &request.progress};
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const std::string agent = serverUserAgent();
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
@@ -94,6 +98,10 @@ HttpResponse CurlHttpClient::get(const HttpRequest& request, const std::atomic<b
         response.errorText = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
     } else if (code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_URL_MALFORMAT) {
         response.failure = HttpFailure::BadAddress;
+    } else if (code == CURLE_TOO_MANY_REDIRECTS) {
+        response.failure = HttpFailure::Network;
+        response.errorText = "the server sent more than " + std::to_string(request.maxRedirects) +
+                             " redirects (a redirect loop)";
     } else if (code != CURLE_OK) {
         response.failure = HttpFailure::Network;
         response.errorText = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);

@@ -118,7 +118,8 @@ TEST_F(Hardening, TwoImportsAtOnceKeepBothSidesDraws) {
     EXPECT_EQ(second.status, 0) << second.err;
     const CliRun shown = cli({"-l", "two", "lotteries", "--json"});
     ASSERT_EQ(shown.status, 0) << shown.err;
-    for (const auto& lottery : nlohmann::json::parse(shown.out)["lotteries"])
+    const auto shownDoc = nlohmann::json::parse(shown.out);
+    for (const auto& lottery : shownDoc["lotteries"])
         if (lottery["stem"] == "two") {
             EXPECT_EQ(lottery["draws"], 3360);
         }

@@ -116,7 +116,8 @@ TEST_F(HistoryCommands, ADamagedRecordLeavesOutThatDrawAlone) {
 
     const CliRun list = cli({"lotteries", "--json"});
     ASSERT_EQ(list.status, 0) << list.err;
-    for (const auto& l : nlohmann::json::parse(list.out)["lotteries"])
+    const auto listDoc = nlohmann::json::parse(list.out);
+    for (const auto& l : listDoc["lotteries"])
         if (l["stem"] == "demo649") {
             EXPECT_EQ(l["draws"], 312);
         }
@@ -136,7 +137,8 @@ TEST_F(HistoryCommands, ADamagedRecordLeavesOutThatDrawAlone) {
     EXPECT_NE(imp.err.find("kept as " + hst + ".damaged."), std::string::npos) << imp.err;
     EXPECT_TRUE(sameBytes(fileBytes(data() / "demo649.hst.damaged"), bytes));
     const CliRun after = cli({"lotteries", "--json"});
-    for (const auto& l : nlohmann::json::parse(after.out)["lotteries"])
+    const auto afterDoc = nlohmann::json::parse(after.out);
+    for (const auto& l : afterDoc["lotteries"])
         if (l["stem"] == "demo649") {
             EXPECT_EQ(l["draws"], 313);
         }

@@ -73,7 +73,8 @@ TEST_F(LotteryCommands, CurrentLotteryAndDateOrderComeFromTheDesktopSettings) {
     EXPECT_NE(cli({"--date-order", "mdy", "lotteries"}).out.find("12/28/2024"), std::string::npos);
     for (const char* order : {"dmy", "mdy"}) {
         const CliRun list = cli({"--date-order", order, "lotteries", "--json"});
-        for (const auto& e : nlohmann::json::parse(list.out)["lotteries"])
+        const auto listDoc = nlohmann::json::parse(list.out);
+        for (const auto& e : listDoc["lotteries"])
             if (e["stem"] == "demo649") {
                 EXPECT_EQ(e["newest"], "2024-12-28") << order;
             }

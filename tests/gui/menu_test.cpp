@@ -84,7 +84,7 @@ private slots:
                         "-", "F&ilters Window", "-", "&Group Statistics", "&Draws Statistics",
                         "&Number Statistics", "Number &Pairs", "Number &Triads", "-",
                         "&Import History Data", "&Export History Data", "Import &Results File...",
-                        "Export Results &File..."}));
+                        "Export Results &File...", "&Update Draws"}));
         // Without xdg-email in this environment the support mail is not offered.
         const QStringList help = entries(topMenu(f, QStringLiteral("&Help")));
         QCOMPARE(help.first(), QStringLiteral("&Contents"));

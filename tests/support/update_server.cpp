@@ -12,11 +12,13 @@
 namespace sorvanta::testing {
 
 UpdateServerProcess::UpdateServerProcess(const std::filesystem::path& tree,
-                                         const std::vector<std::string>& slow) {
+                                         const std::vector<std::string>& slow,
+                                         const std::vector<std::string>& loops) {
     int out[2];
     if (::pipe(out) != 0) return;
     std::vector<std::string> args = {"python3", (sourceDir() / "tools" / "serve-updates").string()};
     for (const std::string& path : slow) args.insert(args.end(), {"--slow", path});
+    for (const std::string& path : loops) args.insert(args.end(), {"--loop", path});
     args.insert(args.end(), {tree.string(), "0"});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());

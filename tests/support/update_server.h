@@ -10,11 +10,13 @@ namespace sorvanta::testing {
 
 // tools/serve-updates on a free loopback port, serving `tree` for the life of
 // the object (stopped and reaped by the destructor). The files `slow` names
-// (paths under the tree, "history/demo649.hst") are sent at one byte a second.
+// (paths under the tree, "history/demo649.hst") are sent at one byte a second;
+// those `loops` names answer with a redirect to themselves.
 class UpdateServerProcess {
 public:
     explicit UpdateServerProcess(const std::filesystem::path& tree,
-                                 const std::vector<std::string>& slow = {});
+                                 const std::vector<std::string>& slow = {},
+                                 const std::vector<std::string>& loops = {});
     ~UpdateServerProcess();
     UpdateServerProcess(const UpdateServerProcess&) = delete;
     UpdateServerProcess& operator=(const UpdateServerProcess&) = delete;

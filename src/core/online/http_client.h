@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,9 @@ struct HttpRequest {
     int timeoutSeconds = 30;
     int totalMilliseconds = 120 * 1000;
     int maxRedirects = 3;
+    // When set, called now and then with the bytes received so far and the
+    // body's whole size (0 while unknown).
+    std::function<void(std::uint64_t received, std::uint64_t total)> progress = nullptr;
 };
 
 enum class HttpFailure {

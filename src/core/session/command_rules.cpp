@@ -49,6 +49,7 @@ bool busyBlocks(int id) {
         case cmd::kLineEditor:
         case cmd::kImportHistory:
         case cmd::kImportResultsFile:
+        case cmd::kUpdateDraws:
         case cmd::kHotAndColdFilters:
         case cmd::kQuickStartWizard:
         case cmd::kHotNumberSets:

@@ -60,6 +60,7 @@ inline constexpr int kImportHistory = 32860;
 inline constexpr int kExportHistory = 32859;
 inline constexpr int kImportResultsFile = 33001;
 inline constexpr int kExportResultsFile = 33002;
+inline constexpr int kUpdateDraws = 33003;
 inline constexpr int kCascade = 57650;
 inline constexpr int kTile = 57651;
 inline constexpr int kStandardToolBar = 32921;

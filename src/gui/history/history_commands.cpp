@@ -8,6 +8,7 @@
 #include "core/session/history_edit.h"
 #include "gui/history/history_dialog.h"
 #include "gui/history/history_transfer_commands.h"
+#include "gui/history/update_draws.h"
 #include "gui/ui/command_table.h"
 #include "gui/ui/main_frame.h"
 
@@ -52,6 +53,7 @@ void HistoryCommands::install(CommandContext& c) {
     table.setHandler(cmd::kImportHistory, [&c] { importHistory(c); });
     table.setHandler(cmd::kImportResultsFile, [&c] { importResultsFile(c); });
     table.setHandler(cmd::kExportResultsFile, [&c] { exportResultsFile(c); });
+    table.setHandler(cmd::kUpdateDraws, [&c] { updateDraws(c); });
     table.setHandler(cmd::kDayFirstDates, [&c] { setDateOrder(c, 1); });
     table.setHandler(cmd::kMonthFirstDates, [&c] { setDateOrder(c, 2); });
 }

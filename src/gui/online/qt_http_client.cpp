@@ -39,6 +39,13 @@ HttpResponse QtHttpClient::get(const HttpRequest& request, const std::atomic<boo
         if (static_cast<std::size_t>(body.size()) > request.maxBytes) {
             tooLarge = true;
             reply->abort();
+            return;
+        }
+        if (request.progress) {
+            const qlonglong total =
+                reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            request.progress(static_cast<std::uint64_t>(body.size()),
+                             static_cast<std::uint64_t>(total > 0 ? total : 0));
         }
     });
     QObject::connect(reply, &QNetworkReply::redirected, &loop, [&](const QUrl& to) {

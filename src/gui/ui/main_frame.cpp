@@ -112,6 +112,8 @@ CMainFrame::CMainFrame(Workspace& ws, SettingsStore& settings, FrameServices ser
     addToolBarBreak(Qt::TopToolBarArea);
     drawsBar_ = new DrawsToolBar(ws_, this);
     addToolBar(Qt::TopToolBarArea, drawsBar_);
+    drawsBar_->addSeparator();
+    drawsBar_->addAction(commands_->action(cmd::kUpdateDraws));
     connect(drawsBar_, &DrawsToolBar::drawsInUseChanged, this, [this] {
         refreshAll();
         if (QMdiSubWindow* w = area_->activeSubWindow()) w->widget()->setFocus();
