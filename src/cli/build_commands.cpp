@@ -132,7 +132,8 @@ void runCount(const CommonOptions& options, const FilterSource& f) {
         ended.notify_all();
     };
     LineCounter counter;
-    counter.start(choice, ws.catalogue(), ws.drawList(), ws.statsRange(), callbacks);
+    counter.start(choice, ws.catalogue(), ws.drawList(), ws.statsRange(), callbacks,
+                  options.threads);
     {
         std::unique_lock lock(mutex);
         ended.wait(lock, [&] { return result.has_value(); });
@@ -236,6 +237,7 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
     env.catalogue = &ws.catalogue();
     env.draws = &ws.drawList();
     env.statsRange = ws.statsRange();
+    env.threads = options.threads;
     BuildCallbacks callbacks;
     callbacks.progress = [&](int percent, std::int64_t found) { bar.update(percent, found); };
     if (writer)
@@ -319,6 +321,7 @@ void runLineStats(const CommonOptions& options, const LineStatsOptions& o) {
     env.catalogue = &ws.catalogue();
     env.draws = &ws.drawList();
     env.statsRange = ws.statsRange();
+    env.threads = options.threads;
     LineStatsCheck check(ws.lottery(), ws.drawList(), ws.statsRange());
     BuildCallbacks callbacks;
     callbacks.progress = [&](int percent, std::int64_t found) { bar.update(percent, found); };

@@ -54,6 +54,9 @@ int run(int argc, char** argv) {
     app.add_option("--date-order", options.dateOrder, "Date order of dates read and written")
         ->check(CLI::IsMember({"dmy", "mdy"}));
     app.add_option("--seed", options.seed, "Fixes the random generator");
+    app.add_option("--threads", options.threads,
+                   "Threads for long work (default: the CPUs this process may use)")
+        ->check(CLI::Range(1, 1024));
 
     auto commands = registeredCommands();
     std::stable_sort(commands.begin(), commands.end(),

@@ -15,6 +15,7 @@ struct CommonOptions {
     bool json = false;             // --json
     std::string dateOrder;         // --date-order dmy|mdy; empty = setting or locale
     std::optional<unsigned> seed;  // --seed
+    int threads = 0;               // --threads; 0 = the CPUs this process may use
 };
 
 // A failure the user caused (exit status 1): the message is printed on stderr.

@@ -244,15 +244,15 @@ void runHotCold(const CommonOptions& options, const HotColdOptions& o) {
     ProgressBar bar("Counting");
     if (!o.noLines)
         lines = linesBuiltByPassCount(choice, catalogue, ws.drawList(), ws.statsRange(),
-                                      barProgress(bar));
+                                      barProgress(bar), {}, options.threads);
     std::optional<std::int64_t> chosenLines;
     PassChoice chosen;
     if (!o.pass.empty()) {
         chosen = passChoiceFromRows(rowsOfList(o.pass, active), active);
         choice.failTolerance = chosen.failTolerance;
         choice.passCountAllowed = chosen.passCountAllowed;
-        chosenLines =
-            countPassingLines(choice, catalogue, ws.drawList(), ws.statsRange(), barProgress(bar));
+        chosenLines = countPassingLines(choice, catalogue, ws.drawList(), ws.statsRange(),
+                                        barProgress(bar), options.threads);
     }
     bar.finish();
     const std::string line = passFiltersLine(*kind, ws.drawCount(), ws.statsRange());
@@ -311,7 +311,7 @@ void runPassFilters(const CommonOptions& options, const PassFiltersOptions& o) {
                     PassKind::Current, passRange(PassKind::Current, ws.statsRange()), &choice);
     ProgressBar bar("Counting");
     const auto lines = linesBuiltByPassCount(choice, ws.catalogue(), ws.drawList(), ws.statsRange(),
-                                             barProgress(bar));
+                                             barProgress(bar), {}, options.threads);
     bar.finish();
     const std::string line = passFiltersLine(PassKind::Current, ws.drawCount(), ws.statsRange());
     if (session.json()) {
@@ -371,7 +371,7 @@ void runOneClick(const CommonOptions& options, const OneClickOptions& o) {
     if (ws.drawCount() < kOneClickMinimumDraws) throw UserError(oneClickTooFewDrawsText());
     const WorkspaceHistory history(ws);
     OneClickInput in{&ws.lottery(), &ws.catalogue(), history.history(),
-                     ws.lottery().overduePercent(), 0};
+                     ws.lottery().overduePercent(), options.threads};
     ProgressBar bar("One Click");
     auto built = oneClickLines(in, barProgress(bar).part(0, 40));
     if (!built) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
@@ -379,7 +379,8 @@ void runOneClick(const CommonOptions& options, const OneClickOptions& o) {
         bar.finish();
         throw UserError("the filter stages left no lines");
     }
-    auto ranges = oneClickRanges(built->lines, ws.lottery(), barProgress(bar).part(40, 80));
+    auto ranges =
+        oneClickRanges(built->lines, ws.lottery(), barProgress(bar).part(40, 80), options.threads);
     if (!ranges) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
     const bool offered = std::any_of(ranges->begin(), ranges->end(),
                                      [&](const OneClickRange& r) { return r.correct == o.target; });
@@ -387,7 +388,7 @@ void runOneClick(const CommonOptions& options, const OneClickOptions& o) {
         throw UserError("--target " + std::to_string(o.target) +
                         " is not offered for this list (see the ranges)");
     auto reduced = oneClickReduce(built->lines, o.target, ws.lottery(), built->bonusChoice,
-                                  barProgress(bar).part(80, 100));
+                                  barProgress(bar).part(80, 100), options.threads);
     bar.finish();
     if (!reduced) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
     if (!o.out.empty()) saveLines(session, ws, o.out, o.title, reduced->reducedList);
@@ -484,6 +485,7 @@ void runBacktestCommand(const CommonOptions& options, const BacktestOptions& o) 
     s.seed = options.seed.value_or(1);
     s.overduePercent = ws.lottery().overduePercent();
     s.linePrice = o.price;
+    s.threads = options.threads;
     if (!o.positions.empty()) {
         std::tie(s.firstPosition, s.lastPosition) = positionsOption(o.positions);
         if (s.firstPosition > ws.drawCount())

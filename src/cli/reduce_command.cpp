@@ -78,6 +78,7 @@ Outcome reduceStandard(Session& session, const LotteryDefinition& lottery, LineL
     s.optimiseFor =
         o.optimise == "returns" ? OptimiseFor::MaximumReturns : OptimiseFor::MinimumEntries;
     s.passes = o.passes;
+    s.threads = session.options().threads;
     if (session.options().seed) s.seed = *session.options().seed;
     ProgressBar bar("Reducing");
     StandardReductionCallbacks cb;
@@ -153,6 +154,7 @@ Outcome reduceOptimum(Session& session, const LotteryDefinition& lottery, LineLi
     s.numbersCorrect = o.correct;
     s.optimiseFor =
         o.optimise == "returns" ? OptimiseFor::MaximumReturns : OptimiseFor::MinimumEntries;
+    s.threads = session.options().threads;
     auto run = MinimumListRun::prepare(lines, s, &session.prompt());
     if (!run) throw std::runtime_error("out of memory for the subset counters");
     ProgressBar bar("Minimum list");

@@ -45,13 +45,14 @@ StatsView viewOf(const std::string& report) {
 void runStats(const CommonOptions& options, const StatsOptions& o) {
     Session session(options);
     Workspace& ws = session.openLottery();
-    session.buildCatalogue();
+    // Only the statistics of the report asked for: the catalogue for the groups.
+    const StatsView view = viewOf(o.report);
+    if (view == StatsView::GroupStats || view == StatsView::DrawsStats) session.buildCatalogue();
     session.useRange(o.range);
     session.prompt().setQuiet(true);
-    recomputeStatistics(ws);
-    setReportOrder(ws, o.sort == "intervals");
-    const StatsView view = viewOf(o.report);
-    const StatsReport& report = ws.statsReports()[view];
+    DrawStatistics stats;
+    const StatsReport report =
+        statsReportOfDrawsInUse(ws, view, o.sort == "intervals", stats, &session.prompt());
 
     if (!o.out.empty()) {
         const std::string path = session.outputPath(o.out);
@@ -61,13 +62,13 @@ void runStats(const CommonOptions& options, const StatsOptions& o) {
     }
     if (session.json()) {
         // The figures as values; the report's layout as its text lines.
-        const DrawStatistics& s = ws.statistics();
+        const DrawStatistics& s = stats;
         nlohmann::json header = nlohmann::json::array(), lines = nlohmann::json::array();
         for (const std::string& h : report.headerLines) header.push_back(utf8(h));
         for (const std::string& l : report.lines) lines.push_back(utf8(l));
         nlohmann::json doc = {
             {"report", o.report},
-            {"range", ws.statsRange()},
+            {"range", stats.statsRange},
             {"draws", ws.drawCount()},
             {"text", {{"title", utf8(report.title)}, {"header", header}, {"lines", lines}}}};
         if (view == StatsView::NumberStats) {
@@ -114,7 +115,7 @@ void runStats(const CommonOptions& options, const StatsOptions& o) {
         } else {
             nlohmann::json draws = nlohmann::json::array();
             const DrawList& list = ws.drawList();
-            for (int i = 0; i < ws.statsRange() && i < static_cast<int>(list.size()); ++i) {
+            for (int i = 0; i < stats.statsRange && i < static_cast<int>(list.size()); ++i) {
                 const DrawRecord& d = list[static_cast<size_t>(i)];
                 nlohmann::json draw = {{"position", i + 1},
                                        {"date", isoDate(fieldText(d.date), session.dateOrder())},
@@ -128,11 +129,8 @@ void runStats(const CommonOptions& options, const StatsOptions& o) {
         return;
     }
     // The report as its text file holds it, with the terminal's line ends.
-    const std::string text = reportFileText(report);
-    std::string plain;
-    plain.reserve(text.size());
-    for (char c : text)
-        if (c != '\r') plain += c;
+    std::string plain = reportText(report);
+    std::erase(plain, '\r');
     std::cout << utf8(plain);
 }
 
@@ -152,7 +150,8 @@ void runCheck(const CommonOptions& options, const CheckOptions& o) {
     // The report says when nothing was won; "Out of memory." is the error below.
     session.prompt().setQuiet(true);
     const CheckReport report =
-        checkLinesNow(ws.lottery(), ws.drawList(), ws.statsRange(), lines, &session.prompt());
+        checkLinesNow(ws.lottery(), ws.drawList(), ws.statsRange(), lines, &session.prompt(),
+                      static_cast<unsigned>(options.threads));
     session.prompt().setQuiet(false);
     if (report.outOfMemory)
         throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));

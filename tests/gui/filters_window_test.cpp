@@ -15,6 +15,7 @@
 #include <future>
 
 #include "core/base/binomial.h"
+#include "core/base/cpu_count.h"
 #include "core/engine/build_options.h"
 #include "core/engine/line_counter.h"
 #include "core/filters/filter_list.h"
@@ -552,6 +553,34 @@ private slots:
         QVERIFY(!d.failMaxSpin()->isEnabled());
         QCOMPARE(d.options().setFailMax, 0);
         QCOMPARE(d.options().setFailMin, 0);
+    }
+
+    // Build Options' Threads: "All" (every CPU the program may use) until set;
+    // OK keeps the count for the window's builds and counts, Cancel does not.
+    void buildOptionsThreads() {
+        DataFolder data;
+        data.add("ca649", "Canada Lotto", 49, 6, 1, 40);
+        Program p;
+        QVERIFY(p.startOn(data, "ca649"));
+        CKelFilt* w = window(p);
+        QCOMPARE(w->buildThreads(), 0);
+        onNextModal([](QWidget* d) {
+            auto* spin = child<QSpinBox>(d, "threadsSpin");
+            QCOMPARE(spin->value(), 0);
+            QCOMPARE(spin->text(), QStringLiteral("All (%1)").arg(allowedCpuCount()));
+            spin->setValue(2);
+            child<QPushButton>(d, "okButton")->click();
+        });
+        w->showBuildOptions();
+        QCOMPARE(w->buildThreads(), 2);
+        onNextModal([](QWidget* d) {
+            auto* spin = child<QSpinBox>(d, "threadsSpin");
+            QCOMPARE(spin->value(), 2);
+            spin->setValue(5);
+            static_cast<QDialog*>(d)->reject();
+        });
+        w->showBuildOptions();
+        QCOMPARE(w->buildThreads(), 2);
     }
 
     void userRangesThroughTheGroupDialog() {

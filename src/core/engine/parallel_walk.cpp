@@ -7,6 +7,8 @@
 #include <optional>
 #include <thread>
 
+#include "core/base/cpu_count.h"
+
 namespace sorvanta {
 
 namespace {
@@ -70,9 +72,7 @@ void givePiece(std::unique_ptr<WalkPiece> p) {
 }  // namespace
 
 int walkThreadCount(int threads) {
-    if (threads > 0) return threads;
-    const unsigned hw = std::thread::hardware_concurrency();
-    return hw == 0 ? 1 : static_cast<int>(hw);
+    return resolveThreadCount(threads);
 }
 
 bool runInOrder(size_t count, int threads, const std::function<bool(size_t, WalkPiece&)>& work,

@@ -69,7 +69,8 @@ bool validateDrawRecord(const DrawRecord& r, const LotteryDefinition& lot) {
     }
     const int day = (r.date[0] - '0') * 10 + (r.date[1] - '0');
     const int month = (r.date[3] - '0') * 10 + (r.date[4] - '0');
-    const int year = std::atoi(r.date + 6);
+    const int year = (r.date[6] - '0') * 1000 + (r.date[7] - '0') * 100 + (r.date[8] - '0') * 10 +
+                     (r.date[9] - '0');
     if (month < 1 || month > 12 || day < 1 || day > daysInMonth(month, year)) return false;
     // Draws are ordered by day from 1960 on; an earlier date has no place.
     if (year < 1960) return false;

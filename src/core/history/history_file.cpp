@@ -91,29 +91,43 @@ RecordCheck checkRecords(std::vector<DrawRecord>& records, const LotteryDefiniti
 }
 
 // Draws in any order, newest first; draws on one key stay in their order.
-void orderNewestFirst(DrawList& draws, int dateOrder) {
+// Returns the date keys of the ordered draws.
+std::vector<int> orderNewestFirst(DrawList& draws, int dateOrder) {
     std::vector<std::pair<int, size_t>> keys;
     keys.reserve(draws.size());
-    for (size_t i = 0; i < draws.size(); ++i)
+    bool ordered = true;  // newest first already, every key valid: nothing to move
+    for (size_t i = 0; i < draws.size(); ++i) {
         keys.emplace_back(dateKey(draws[i].date, draws[i].drawOfDay, dateOrder), i);
+        if (keys.back().first < 0 || (i > 0 && keys.back().first > keys[i - 1].first))
+            ordered = false;
+    }
+    std::vector<int> sorted;
+    sorted.reserve(keys.size());
+    if (ordered) {
+        for (const auto& [key, index] : keys) sorted.push_back(key);
+        return sorted;
+    }
     std::stable_sort(keys.begin(), keys.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     DrawList out;
     out.reserve(draws.size());
     for (const auto& [key, index] : keys)
-        if (key >= 0) out.push_back(draws[index]);
+        if (key >= 0) {
+            out.push_back(draws[index]);
+            sorted.push_back(key);
+        }
     draws.swap(out);
+    return sorted;
 }
 
-// The dates (as shown) that two or more of the draws, newest first, share.
-std::vector<std::string> sharedDates(const DrawList& draws, const LotteryDefinition& lottery,
-                                     int dateOrder) {
+// The dates (as shown) that two or more of the draws, newest first, share;
+// `keys` are the draws' date keys.
+std::vector<std::string> sharedDates(const DrawList& draws, const std::vector<int>& keys,
+                                     const LotteryDefinition& lottery) {
     std::vector<std::string> dates;
-    for (size_t i = 1; i < draws.size(); ++i) {
-        const DrawRecord& a = draws[i - 1];
+    for (size_t i = 1; i < draws.size() && i < keys.size(); ++i) {
+        if (keys[i] != keys[i - 1]) continue;
         const DrawRecord& b = draws[i];
-        if (dateKey(a.date, a.drawOfDay, dateOrder) != dateKey(b.date, b.drawOfDay, dateOrder))
-            continue;
         std::string shown = fieldText(b.date);
         if (lottery.multipleDailyDraws) shown += strprintf("-%d", b.drawOfDay);
         if (dates.empty() || dates.back() != shown) dates.push_back(shown);
@@ -130,14 +144,32 @@ std::string joinDates(const std::vector<std::string>& dates) {
 }
 
 // Reads every record of the file in the lottery's form; stops at a short record.
+// The records are parsed as they are read, a block at a time.
 bool readRecords(FileSystem& fs, const LotteryDefinition& lottery, std::vector<DrawRecord>& out,
                  bool* existed) {
     const std::string name = fieldText(lottery.historyFile);
-    std::string bytes;
     *existed = fs.exists(name);
-    if (!*existed || !readWholeFile(fs, name, bytes)) return false;
-    out = parseRecords(bytes, lottery);
-    return true;
+    if (!*existed) return false;
+    auto file = fs.openRead(name);
+    if (!file) return false;
+    const bool full = usesFullRecords(lottery);
+    const size_t size = recordSize(lottery);
+    out.clear();
+    if (const auto bytes = fs.size(name)) out.reserve(static_cast<size_t>(*bytes / size));
+    std::string block(size * 512, '\0');
+    size_t held = 0;
+    FileError error;
+    for (;;) {
+        const size_t n = file->read(block.data() + held, block.size() - held, &error);
+        if (n == 0) break;
+        held += n;
+        size_t used = 0;
+        for (; used + size <= held; used += size)
+            out.push_back(parseDrawRecord(block.data() + used, full));
+        std::memmove(block.data(), block.data() + used, held - used);
+        held -= used;
+    }
+    return error.errorText.empty();
 }
 
 }  // namespace
@@ -156,8 +188,9 @@ LoadHistoryResult loadHistory(FileSystem& fs, UserPrompt& prompt, const LotteryD
         return result;
     }
     try {
-        draws.reserve(records.size());
         const RecordCheck check = checkRecords(records, lottery);
+        // The draws kept are moved to the front of the records, which become the list.
+        size_t kept = 0;
         for (size_t i = 0; i < records.size(); ++i) {
             DrawRecord& r = records[i];
             if (!check.valid[i]) continue;
@@ -175,13 +208,16 @@ LoadHistoryResult loadHistory(FileSystem& fs, UserPrompt& prompt, const LotteryD
                 }
                 if (key < options.selected->fromKey || key > options.selected->toKey) continue;
             }
-            draws.push_back(r);
+            if (kept != i) records[kept] = r;
+            ++kept;
         }
+        records.resize(kept);
+        draws.swap(records);
         // One sort, whatever the file's order (oldest first took a walk per draw).
-        orderNewestFirst(draws, dateOrder);
+        const std::vector<int> keys = orderNewestFirst(draws, dateOrder);
         result.damaged = check.damaged;
         result.corrupt = check.damaged > 0;
-        result.sharedDates = sharedDates(draws, lottery, dateOrder);
+        result.sharedDates = sharedDates(draws, keys, lottery);
     } catch (const std::bad_alloc&) {
         result.outOfMemory = true;
         prompt.inform(numberedString(str::kOutOfMemory), MessageIcon::Error);

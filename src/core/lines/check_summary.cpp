@@ -146,8 +146,8 @@ CheckReport finishCheck(const LotteryDefinition& lottery, CheckResults results, 
 }
 
 CheckReport checkLinesNow(const LotteryDefinition& lottery, const DrawList& draws, int statsRange,
-                          const LineList& lines, UserPrompt* prompt) {
-    LineCheck check(lottery, draws, statsRange, lines);
+                          const LineList& lines, UserPrompt* prompt, unsigned threads) {
+    LineCheck check(lottery, draws, statsRange, lines, nullptr, threads);
     check.run();
     return finishCheck(lottery, check.results(), prompt, false, check.outOfMemory());
 }

@@ -91,7 +91,7 @@ CheckReport finishCheck(const LotteryDefinition& lottery, CheckResults results, 
 // A check run to its end at once: `lines` against the newest `statsRange` draws
 // of `draws`, finished as above.
 CheckReport checkLinesNow(const LotteryDefinition& lottery, const DrawList& draws, int statsRange,
-                          const LineList& lines, UserPrompt* prompt);
+                          const LineList& lines, UserPrompt* prompt, unsigned threads = 0);
 
 // The draw that a winning entry's text names: the draw whose date equals the
 // text's first 10 characters (and, with several draws a day, whose draw of day

@@ -5,6 +5,7 @@
 #include <new>
 #include <thread>
 
+#include "core/base/cpu_count.h"
 #include "core/base/numbered_strings.h"
 #include "core/lines/internal/check_scan.h"
 #include "core/lines/line_text.h"
@@ -124,7 +125,7 @@ LineCheck::LineCheck(const LotteryDefinition& lottery, const DrawList& draws, in
       draws_(draws),
       lines_(lines),
       lineWins_(lineWins),
-      threads_(threads ? threads : std::max(1u, std::thread::hardware_concurrency())),
+      threads_(static_cast<unsigned>(resolveThreadCount(static_cast<int>(threads)))),
       drawsToCheck_(std::clamp(statsRange, 0, static_cast<int>(draws.size()))),
       prepared_(std::make_unique<Prepared>()) {
     results_.linesChecked = lines.count();

@@ -1,11 +1,13 @@
 #include "core/predict/backtest.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <random>
-#include <unordered_set>
 
+#include "core/base/binomial.h"
 #include "core/filters/filter_apply.h"
 #include "core/lines/line_check.h"
 #include "core/lines/line_text.h"
@@ -44,16 +46,6 @@ std::string drawNumbersText(const DrawRecord& d, const LotteryDefinition& lotter
         s += buf;
     }
     return s;
-}
-
-// 0 .. n - 1 without bias, from the engine's raw 32-bit outputs alone
-// (std::uniform_int_distribution differs between standard libraries).
-std::uint32_t below(std::mt19937& rng, std::uint32_t n) {
-    const std::uint32_t limit = 0xFFFFFFFFu - (0xFFFFFFFFu % n);
-    std::uint32_t x = 0;
-    do x = static_cast<std::uint32_t>(rng());
-    while (x >= limit);
-    return x % n;
 }
 
 std::string trimmed(const char* label) {
@@ -114,39 +106,122 @@ BacktestTally tallyLines(const LotteryDefinition& lottery, const LineList& lines
     return t;
 }
 
+namespace {
+
+__extension__ using Wide = unsigned __int128;
+
+// 0 .. n - 1 without bias, from the engine's raw 32-bit outputs alone
+// (std::uniform_int_distribution differs between standard libraries): outputs
+// from the last incomplete run of n are drawn again, the rest taken modulo n.
+// The limit and the remainder's multiplier are worked out once for n: the
+// remainder is a multiplication (exact for every 32-bit value), not a division.
+class Below {
+public:
+    Below() : Below(1) {}
+    explicit Below(std::uint32_t n)
+        : n_(n), limit_(0xFFFFFFFFu - (0xFFFFFFFFu % n)), magic_(~std::uint64_t{0} / n + 1) {}
+    std::uint32_t operator()(std::mt19937& rng) const {
+        std::uint32_t x = 0;
+        do x = static_cast<std::uint32_t>(rng());
+        while (x >= limit_);
+        const std::uint64_t low = magic_ * x;
+        return static_cast<std::uint32_t>((static_cast<Wide>(low) * n_) >> 64);
+    }
+
+private:
+    std::uint32_t n_;
+    std::uint32_t limit_;
+    std::uint64_t magic_;
+};
+
+// The random lines' draws: k numbers by a partial shuffle of 1..n, then the
+// bonus numbers of a separate set.
+class RandomLineDraw {
+public:
+    RandomLineDraw(const LotteryDefinition& lottery, std::uint32_t seed)
+        : rng_(seed),
+          k_(lottery.ballsDrawn),
+          bonusSet_(static_cast<std::uint32_t>(std::max(lottery.bonusSetSize, 1))),
+          bonus_(lottery.separateBonusSet && lottery.bonusBallsDrawn > 0 &&
+                 lottery.bonusSetSize > 0),
+          twoBonus_(lottery.bonusBallsDrawn > 1 && lottery.bonusSetSize > 1),
+          bonusBelow_(bonusSet_),
+          pool_(static_cast<size_t>(lottery.highestNumber)) {
+        for (size_t i = 0; i < pool_.size(); ++i) pool_[i] = static_cast<int>(i) + 1;
+        for (int i = 0; i < k_ && i < 6; ++i)
+            placeBelow_[static_cast<size_t>(i)] =
+                Below(static_cast<std::uint32_t>(lottery.highestNumber - i));
+    }
+
+    // The numbers as a mask of bits 1..n: the first k places of 1..n shuffled
+    // (each place swapped with a later one); the swaps are then undone, so the
+    // pool is 1..n again for the next line.
+    std::uint64_t numbers() {
+        std::array<int, 6> picks{};
+        std::uint64_t mask = 0;
+        for (int i = 0; i < k_; ++i) {
+            const int pick = i + static_cast<int>(placeBelow_[static_cast<size_t>(i)](rng_));
+            std::swap(pool_[static_cast<size_t>(i)], pool_[static_cast<size_t>(pick)]);
+            picks[static_cast<size_t>(i)] = pick;
+            mask |= std::uint64_t{1} << pool_[static_cast<size_t>(i)];
+        }
+        for (int i = k_ - 1; i >= 0; --i)
+            std::swap(pool_[static_cast<size_t>(i)],
+                      pool_[static_cast<size_t>(picks[static_cast<size_t>(i)])]);
+        return mask;
+    }
+    void addBonus(Line& line) {
+        if (!bonus_) return;
+        line.bonus[0] = static_cast<std::uint8_t>(bonusBelow_(rng_) + 1);
+        if (!twoBonus_) return;
+        do {
+            line.bonus[1] = static_cast<std::uint8_t>(bonusBelow_(rng_) + 1);
+        } while (line.bonus[1] == line.bonus[0]);
+        if (line.bonus[1] < line.bonus[0]) std::swap(line.bonus[0], line.bonus[1]);
+    }
+
+private:
+    std::mt19937 rng_;
+    int k_;
+    std::uint32_t bonusSet_;
+    bool bonus_;
+    bool twoBonus_;
+    Below bonusBelow_;
+    std::array<Below, 6> placeBelow_;
+    std::vector<int> pool_;
+};
+
+}  // namespace
+
 LineList randomLines(const LotteryDefinition& lottery, std::int64_t count, std::uint32_t seed) {
     LineList out;
     const int n = lottery.highestNumber, k = lottery.ballsDrawn;
-    if (n < k || k < 1 || count <= 0) return out;
+    if (n < k || k < 1 || k > 6 || n > 63 || count <= 0) return out;
     const std::int64_t total = lottery.totalLines();
-    std::mt19937 rng(seed);
-    const bool bonus =
-        lottery.separateBonusSet && lottery.bonusBallsDrawn > 0 && lottery.bonusSetSize > 0;
-    const auto bonusSet = static_cast<std::uint32_t>(std::max(lottery.bonusSetSize, 1));
-    auto bonusDraw = [&] { return below(rng, bonusSet) + 1; };
-    std::unordered_set<std::uint64_t> taken;
     const std::int64_t wanted = std::min(count, total);
-    std::vector<int> pool(static_cast<size_t>(n));
+    RandomLineDraw draw(lottery, seed);
+    // A line's place among all lines (colex): the sum of C(x_i - 1, i) over its
+    // numbers x_1 < .. < x_k. One bit a place marks the lines already taken.
+    std::array<std::array<std::int64_t, 7>, 64> choose{};
+    for (int x = 0; x < 64; ++x)
+        for (int i = 0; i <= 6; ++i)
+            choose[static_cast<size_t>(x)][static_cast<size_t>(i)] = binomial(x, i);
+    std::vector<std::uint64_t> taken(static_cast<size_t>((total + 63) / 64), 0);
     while (out.count() < wanted) {
-        for (int i = 0; i < n; ++i) pool[static_cast<size_t>(i)] = i + 1;
-        for (int i = 0; i < k; ++i) {
-            const auto pick = i + static_cast<int>(below(rng, static_cast<std::uint32_t>(n - i)));
-            std::swap(pool[static_cast<size_t>(i)], pool[static_cast<size_t>(pick)]);
-        }
-        std::sort(pool.begin(), pool.begin() + k);
+        const std::uint64_t mask = draw.numbers();
         Line line{};
-        for (int i = 0; i < k; ++i)
-            line.numbers[i] = static_cast<std::uint8_t>(pool[static_cast<size_t>(i)]);
-        if (!taken.insert(Line::key(line)).second) continue;
-        if (bonus) {
-            line.bonus[0] = static_cast<std::uint8_t>(bonusDraw());
-            if (lottery.bonusBallsDrawn > 1 && lottery.bonusSetSize > 1) {
-                do {
-                    line.bonus[1] = static_cast<std::uint8_t>(bonusDraw());
-                } while (line.bonus[1] == line.bonus[0]);
-                if (line.bonus[1] < line.bonus[0]) std::swap(line.bonus[0], line.bonus[1]);
-            }
+        std::int64_t place = 0;
+        int i = 0;
+        for (std::uint64_t m = mask; m != 0; m &= m - 1, ++i) {
+            const int x = std::countr_zero(m);
+            line.numbers[i] = static_cast<std::uint8_t>(x);
+            place += choose[static_cast<size_t>(x - 1)][static_cast<size_t>(i + 1)];
         }
+        std::uint64_t& word = taken[static_cast<size_t>(place >> 6)];
+        const std::uint64_t bit = std::uint64_t{1} << (place & 63);
+        if (word & bit) continue;
+        word |= bit;
+        draw.addBonus(line);
         if (!out.append(line)) break;
     }
     return out;

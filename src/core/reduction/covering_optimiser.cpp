@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/base/binomial.h"
+#include "core/base/cpu_count.h"
 #include "core/reduction/covering_constructions.h"
 #include "core/reduction/covering_list_cover.h"
 #include "core/reduction/covering_search.h"
@@ -211,7 +212,7 @@ CoveringResult improveCovering(const LineList& list, const std::vector<Line>& st
     shared.startSize = result.startSize;
     shared.bestSize = result.startSize;
     int threads = settings.threads;
-    if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    threads = resolveThreadCount(threads);
     shared.threads = std::min(threads, 64);
     shared.optimum =
         covering::coveringLowerBound(settings.ballsDrawn, settings.highestNumber,

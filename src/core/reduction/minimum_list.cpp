@@ -5,6 +5,7 @@
 #include <new>
 #include <thread>
 
+#include "core/base/cpu_count.h"
 #include "core/base/numbered_strings.h"
 #include "core/base/user_prompt.h"
 #include "core/reduction/pair_runner.h"
@@ -440,9 +441,7 @@ MinimumListResult MinimumListExecution::finish(MinimumListResult result, bool fi
     }
     // The count uses the machine's cores, up to eight, not only the two of the
     // search.
-    const int threads = st_.s.threads == 0
-                            ? static_cast<int>(std::min(8u, std::thread::hardware_concurrency()))
-                            : st_.s.threads;
+    const int threads = st_.s.threads == 0 ? std::min(8, allowedCpuCount()) : st_.s.threads;
     result.stats =
         computeReductionStats(result.fullList, result.reducedList, k_, highest_, st_.runner.get(),
                               threads, stoppedBefore ? nullptr : &running_);

@@ -1,10 +1,12 @@
 #include "core/reduction/pair_runner.h"
 
+#include "core/base/cpu_count.h"
+
 namespace sorvanta {
 
 int resolveThreads(int requested) {
     if (requested >= 1) return requested >= 2 ? 2 : 1;
-    return std::thread::hardware_concurrency() >= 2 ? 2 : 1;
+    return allowedCpuCount() >= 2 ? 2 : 1;
 }
 
 PairRunner::PairRunner(int threads) {

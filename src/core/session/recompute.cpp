@@ -64,6 +64,31 @@ void recomputeStatistics(Workspace& ws) {
     WorkspaceAccess::announceAnalysesChanged(ws);
 }
 
+StatsReport statsReportOfDrawsInUse(const Workspace& ws, StatsView view, bool sortByIntervals,
+                                    DrawStatistics& stats, UserPrompt* prompt) {
+    const LotteryDefinition& lottery = ws.lottery();
+    StatsInputs in;
+    in.draws = &ws.drawList();
+    in.highestNumber = lottery.highestNumber;
+    in.ballsDrawn = lottery.ballsDrawn;
+    in.bonusBallsDrawn = lottery.bonusBallsDrawn;
+    in.bonusSetSize = lottery.bonusSetSize;
+    in.statsRange = clampedStatsRange(ws.statsRange(), ws.drawCount());
+    in.overduePercent = lottery.overduePercent();
+    in.parts = statsPartsOf(view);
+    GroupCatalogueTexts texts;
+    if ((in.parts & (kPartGroups | kPartDrawStatus)) != 0 && ws.catalogue().valid()) {
+        texts = groupCatalogueTexts(ws.catalogue());
+        in.catalogue = &texts;
+        in.classify = drawClassifier(ws.catalogue());
+    }
+    computeStatistics(stats, in, prompt);
+    StatsReport report;
+    buildReport(view, stats, ws.drawList(), lottery.multipleDailyDraws != 0, sortByIntervals,
+                report, prompt);
+    return report;
+}
+
 void setReportOrder(Workspace& ws, bool sortByIntervals) {
     WorkspaceState& s = st(ws);
     if (s.statsReports.sortByIntervals == sortByIntervals) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/stats/draw_statistics.h"
+#include "core/stats/stats_report.h"
 
 namespace sorvanta {
 
@@ -22,6 +23,13 @@ int clampedStatsRange(int statsRange, int drawCount);
 // scratch and rebuilds the five reports, keeping the chosen report order; then
 // tells the observers (WorkspaceObserver::analysesChanged).
 void recomputeStatistics(Workspace& ws);
+
+// One report of the draws in use (ws.statsRange(), clamped), computed from
+// scratch with only the statistics it is built from (into `stats`): what
+// recomputeStatistics and the order `sortByIntervals` give that report. The
+// workspace is left as it is.
+StatsReport statsReportOfDrawsInUse(const Workspace& ws, StatsView view, bool sortByIntervals,
+                                    DrawStatistics& stats, UserPrompt* prompt = nullptr);
 
 // The order of the number, pair and triad reports (the sort button): nothing
 // when it is already in force, else the three reports are rebuilt in the new

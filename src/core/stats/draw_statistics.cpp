@@ -80,10 +80,15 @@ void computeStatistics(DrawStatistics& s, const StatsInputs& in, UserPrompt* pro
     s.numbers = {};
     s.bonusNumbers = {};
     s.groups = {};
-    s.hasGroups = in.catalogue != nullptr && static_cast<bool>(in.classify);
+    const bool numbers = (in.parts & kPartNumbers) != 0;
+    const bool drawStatus = (in.parts & kPartDrawStatus) != 0;
+    s.hasGroups = in.catalogue != nullptr && static_cast<bool>(in.classify) &&
+                  (in.parts & (kPartGroups | kPartDrawStatus)) != 0;
     s.catalogue = in.catalogue ? *in.catalogue : GroupCatalogueTexts{};
     s.drawGroups.clear();
     s.drawStatus.clear();
+    if ((in.parts & kPartPairs) == 0) s.pairs.clear();
+    if ((in.parts & kPartTriads) == 0) s.triads.clear();
     if (in.statsRange <= 0) {
         s.statsRange = 0;
         s.pairs.clear();
@@ -94,21 +99,24 @@ void computeStatistics(DrawStatistics& s, const StatsInputs& in, UserPrompt* pro
     const int total = s.totalDraws;
     const int range = in.statsRange;
     const int bonusLimit = in.bonusSetSize > 0 ? std::min(in.bonusSetSize, 60) : 60;
-    if (s.hasGroups) s.drawGroups.resize(draws.size());
-    for (int pos = 1; pos <= total; ++pos) {
+    // The groups of every draw are kept for the draws' statuses.
+    const bool keepGroups = s.hasGroups && drawStatus;
+    if (keepGroups) s.drawGroups.resize(draws.size());
+    DrawGroups scratch{};
+    for (int pos = 1; pos <= total && (numbers || s.hasGroups); ++pos) {
         const DrawRecord& d = draws[static_cast<size_t>(pos - 1)];
         const bool inRange = pos <= range;
-        for (int i = 0; i < in.ballsDrawn && i < 6; ++i) {
+        for (int i = 0; numbers && i < in.ballsDrawn && i < 6; ++i) {
             const int n = d.numbers[i];
             if (n >= 1 && n <= 60) count(s.numbers[static_cast<size_t>(n)], pos, inRange);
         }
-        for (int b = 0; b < in.bonusBallsDrawn && b < 2; ++b) {
+        for (int b = 0; numbers && b < in.bonusBallsDrawn && b < 2; ++b) {
             const int n = d.bonus[b];
             if (n >= 1 && n <= bonusLimit)
                 count(s.bonusNumbers[static_cast<size_t>(n)], pos, inRange);
         }
         if (!s.hasGroups) continue;
-        DrawGroups& g = s.drawGroups[static_cast<size_t>(pos - 1)];
+        DrawGroups& g = keepGroups ? s.drawGroups[static_cast<size_t>(pos - 1)] : scratch;
         g.fill(-1);
         in.classify(d, g);
         g[kWithLastDrawCategory] =
@@ -125,39 +133,65 @@ void computeStatistics(DrawStatistics& s, const StatsInputs& in, UserPrompt* pro
     for (auto& row : s.groups)
         for (GroupStat& gs : row) gs.actualPercent = static_cast<float>(gs.times * 100.0 / range);
 
-    if (!computePairStats(draws, in.highestNumber, in.ballsDrawn, range, s.pairs) && prompt)
+    if ((in.parts & kPartPairs) != 0 &&
+        !computePairStats(draws, in.highestNumber, in.ballsDrawn, range, s.pairs) && prompt)
         prompt->inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
-    if (!computeTriadStats(draws, in.highestNumber, in.ballsDrawn, range, s.triads) && prompt)
+    if ((in.parts & kPartTriads) != 0 &&
+        !computeTriadStats(draws, in.highestNumber, in.ballsDrawn, range, s.triads) && prompt)
         prompt->inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
 
-    if (!s.hasGroups) return;
-    std::array<std::array<double, kStatsGroups>, kStatsCategories> every{};
+    if (!s.hasGroups || !drawStatus) return;
+    // A past draw's status depends on its draws back only through two
+    // thresholds a group (pastDrawStatus grows with the draws back): the first
+    // count that is Overdue and the first that is LongOverdue, found once.
+    struct Thresholds {
+        int overdue = 0;
+        int longOverdue = 0;
+    };
+    std::array<std::array<Thresholds, kStatsGroups>, kStatsCategories> from{};
     for (int c = 0; c < kStatsCategories; ++c)
-        for (int g = 0; g < kStatsGroups; ++g)
-            every[static_cast<size_t>(c)][static_cast<size_t>(g)] = s.expectedEvery(c, g);
-    const auto back = drawsBackToSameGroup(s.drawGroups);
+        for (int g = 0; g < kStatsGroups; ++g) {
+            const double every = s.expectedEvery(c, g);
+            const auto first = [&](GroupStatus least) {
+                int lo = 2, hi = total + 1;  // the answer is in lo..hi (hi: never)
+                while (lo < hi) {
+                    const int mid = lo + (hi - lo) / 2;
+                    if (pastDrawStatus(every, mid, in.overduePercent) >= least)
+                        hi = mid;
+                    else
+                        lo = mid + 1;
+                }
+                return lo;
+            };
+            from[static_cast<size_t>(c)][static_cast<size_t>(g)] = {
+                first(GroupStatus::Overdue), first(GroupStatus::LongOverdue)};
+        }
+    // Walking from the oldest draw: the position each group was last seen at
+    // (as drawsBackToSameGroup counts the draws back).
     const int shown = std::min(range, total);
     s.drawStatus.resize(static_cast<size_t>(shown));
-    for (size_t i = 0; i < static_cast<size_t>(shown); ++i) {
-        DrawStatusCounts& counts = s.drawStatus[i];
+    std::array<std::array<int, kStatsGroups>, kStatsCategories> last{};
+    for (int pos = total; pos >= 1; --pos) {
+        const auto i = static_cast<size_t>(pos - 1);
+        const bool counted = pos <= shown;
         for (size_t c = 0; c < kStatsCategories; ++c) {
             const int g = s.drawGroups[i][c];
             if (g < 0 || g >= kStatsGroups) continue;
-            switch (
-                pastDrawStatus(every[c][static_cast<size_t>(g)], back[i][c], in.overduePercent)) {
-                case GroupStatus::Cold:
-                    ++counts.cold;
-                    break;
-                case GroupStatus::Neutral:
-                    ++counts.neutral;
-                    break;
-                case GroupStatus::Overdue:
-                    ++counts.overdue;
-                    break;
-                case GroupStatus::LongOverdue:
-                    ++counts.longOverdue;
-                    break;
-            }
+            int& seen = last[c][static_cast<size_t>(g)];
+            const int older = total - pos;
+            const int back = seen != 0 ? seen - pos : (older > 0 ? older : total);
+            seen = pos;
+            if (!counted) continue;
+            DrawStatusCounts& counts = s.drawStatus[i];
+            const Thresholds& t = from[c][static_cast<size_t>(g)];
+            if (back == 1)
+                ++counts.cold;
+            else if (back >= t.longOverdue)
+                ++counts.longOverdue;
+            else if (back >= t.overdue)
+                ++counts.overdue;
+            else
+                ++counts.neutral;
         }
     }
 }

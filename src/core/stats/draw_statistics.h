@@ -63,6 +63,16 @@ struct DrawStatusCounts {
 // With Last Draw entry is filled by the statistics themselves).
 using DrawClassifier = std::function<void(const DrawRecord&, DrawGroups&)>;
 
+// The parts of the statistics a computation fills (a report needs some of them).
+enum StatsPart : unsigned {
+    kPartNumbers = 1u << 0,     // numbers and bonus numbers
+    kPartGroups = 1u << 1,      // groups
+    kPartDrawStatus = 1u << 2,  // the groups of every draw, the status counts of those in range
+    kPartPairs = 1u << 3,
+    kPartTriads = 1u << 4,
+    kPartAll = (1u << 5) - 1,
+};
+
 struct StatsInputs {
     const DrawList* draws = nullptr;  // newest first
     int highestNumber = 0;
@@ -73,6 +83,7 @@ struct StatsInputs {
     int overduePercent = 0;
     const GroupCatalogueTexts* catalogue = nullptr;  // none: no group statistics
     DrawClassifier classify;
+    unsigned parts = kPartAll;  // StatsPart bits: what is computed; the rest is left empty
 };
 
 // The statistics of the draws in use: read-only between recomputations.

@@ -1,6 +1,7 @@
 #include "core/stats/stats_report.h"
 
 #include <algorithm>
+#include <charconv>
 #include <new>
 #include <numeric>
 #include <string>
@@ -27,12 +28,10 @@ const std::array<StatsViewInfo, kStatsViewCount> kViews = {{
      "Vandor - Winning Number Triads Statistics [Last %d from %d draws]", 5, true},
 }};
 
-// Draw lines of 6-ball and 5-ball lotteries.
-constexpr const char* kDrawsFormat6 =
-    " %s %02hd %02hd %02hd %02hd %02hd %02hd %s %s  %s  %3d   %3d     %2d    %2d      %2d      %2d";
-constexpr const char* kDrawsFormat5 =
-    " %s %02hd %02hd %02hd %02hd %02hd %s    %s  %s  %3d   %3d     %2d    %2d      %2d      %2d";
-
+// Draw lines of 6-ball and 5-ball lotteries (printf formats), written by
+// buildDrawsReport field by field:
+//   " %s %02hd %02hd %02hd %02hd %02hd %02hd %s %s  %s  %3d   %3d     %2d    %2d      %2d      %2d"
+//   " %s %02hd %02hd %02hd %02hd %02hd %s    %s  %s  %3d   %3d     %2d    %2d      %2d      %2d"
 constexpr int kSpacingFirst = 17;
 constexpr int kUserFirst = 22;
 
@@ -154,41 +153,90 @@ void buildGroupReport(const DrawStatistics& stats, StatsReport& report) {
     }
 }
 
+namespace {
+
+// printf's "%0Nd" (zeros) or "%Nd" (blanks) of `v`, appended.
+void appendNumber(std::string& out, int v, int width, char pad) {
+    char digits[16];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
+    (void)ec;
+    const auto length = static_cast<int>(end - digits);
+    const bool negative = v < 0;
+    if (pad == '0' && negative) {
+        out += '-';
+        out.append(static_cast<size_t>(std::max(0, width - length)), '0');
+        out.append(digits + 1, end);
+        return;
+    }
+    out.append(static_cast<size_t>(std::max(0, width - length)), pad);
+    out.append(digits, end);
+}
+
+}  // namespace
+
 void buildDrawsReport(const DrawStatistics& stats, const DrawList& draws, bool multipleDailyDraws,
                       StatsReport& report) {
     startReport(stats, StatsView::DrawsStats, report);
     const size_t shown = std::min({static_cast<size_t>(std::max(stats.statsRange, 0)), draws.size(),
                                    stats.drawStatus.size(), stats.drawGroups.size()});
+    report.lines.reserve(shown);
+    std::string line;
     for (size_t i = 0; i < shown; ++i) {
         const DrawRecord& d = draws[i];
-        const std::string date(fieldText(d.date));
-        const std::string dateText = multipleDailyDraws
-                                         ? strprintf("%s-%d", date.c_str(), d.drawOfDay)
-                                         : strprintf("%s  ", date.c_str());
-        std::string bonus = "       ";
-        if (stats.bonusBallsDrawn == 1) bonus = strprintf("(%02d)   ", d.bonus[0]);
-        if (stats.bonusBallsDrawn == 2) bonus = strprintf("(%02d,%02d)", d.bonus[0], d.bonus[1]);
         const int k = stats.ballsDrawn == 5 ? 5 : 6;
         int sum = 0;
         for (int j = 0; j < k; ++j) sum += d.numbers[j];
         const int width = d.numbers[k - 1] - d.numbers[0];
-        const auto label = [&](int c) -> std::string {
+        const auto label = [&](int c) -> const std::string& {
+            static const std::string kNone;
             const int g = stats.drawGroups[i][static_cast<size_t>(c)];
-            return g >= 0 && g < kStatsGroups ? stats.expectation(c, g).label : std::string();
+            return g >= 0 && g < kStatsGroups ? stats.expectation(c, g).label : kNone;
         };
-        const std::string oddEven = label(0), lowHigh = label(1);
         const DrawStatusCounts& s = stats.drawStatus[i];
-        if (k == 6) {
-            report.lines.push_back(strprintf(
-                kDrawsFormat6, dateText.c_str(), d.numbers[0], d.numbers[1], d.numbers[2],
-                d.numbers[3], d.numbers[4], d.numbers[5], bonus.c_str(), oddEven.c_str(),
-                lowHigh.c_str(), sum, width, s.cold, s.neutral, s.overdue, s.longOverdue));
+        line.clear();
+        line += ' ';
+        line += fieldText(d.date);
+        if (multipleDailyDraws) {
+            line += '-';
+            appendNumber(line, d.drawOfDay, 0, ' ');
         } else {
-            report.lines.push_back(strprintf(kDrawsFormat5, dateText.c_str(), d.numbers[0],
-                                             d.numbers[1], d.numbers[2], d.numbers[3], d.numbers[4],
-                                             bonus.c_str(), oddEven.c_str(), lowHigh.c_str(), sum,
-                                             width, s.cold, s.neutral, s.overdue, s.longOverdue));
+            line += "  ";
         }
+        for (int j = 0; j < k; ++j) {
+            line += ' ';
+            appendNumber(line, d.numbers[j], 2, '0');
+        }
+        line += ' ';
+        if (stats.bonusBallsDrawn == 1) {
+            line += '(';
+            appendNumber(line, d.bonus[0], 2, '0');
+            line += ")   ";
+        } else if (stats.bonusBallsDrawn == 2) {
+            line += '(';
+            appendNumber(line, d.bonus[0], 2, '0');
+            line += ',';
+            appendNumber(line, d.bonus[1], 2, '0');
+            line += ')';
+        } else {
+            line += "       ";
+        }
+        line += k == 6 ? " " : "    ";
+        line += label(0);
+        line += "  ";
+        line += label(1);
+        line += "  ";
+        appendNumber(line, sum, 3, ' ');
+        line += "   ";
+        appendNumber(line, width, 3, ' ');
+        line += "     ";
+        appendNumber(line, s.cold, 2, ' ');
+        line += "    ";
+        appendNumber(line, s.neutral, 2, ' ');
+        line += "      ";
+        appendNumber(line, s.overdue, 2, ' ');
+        line += "      ";
+        appendNumber(line, s.longOverdue, 2, ' ');
+        report.lines.push_back(line);
     }
 }
 
@@ -278,6 +326,44 @@ void buildAllReports(const DrawStatistics& stats, const DrawList& draws, bool mu
     buildTriadReport(stats, reports.sortByIntervals, reports[StatsView::TriadsStats], prompt);
 }
 
+unsigned statsPartsOf(StatsView view) {
+    switch (view) {
+        case StatsView::GroupStats:
+            return kPartGroups;
+        case StatsView::NumberStats:
+            return kPartNumbers;
+        case StatsView::DrawsStats:
+            return kPartDrawStatus;
+        case StatsView::PairsStats:
+            return kPartPairs;
+        case StatsView::TriadsStats:
+            return kPartTriads;
+    }
+    return kPartAll;
+}
+
+void buildReport(StatsView view, const DrawStatistics& stats, const DrawList& draws,
+                 bool multipleDailyDraws, bool sortByIntervals, StatsReport& report,
+                 UserPrompt* prompt) {
+    switch (view) {
+        case StatsView::GroupStats:
+            buildGroupReport(stats, report);
+            return;
+        case StatsView::NumberStats:
+            buildNumberReport(stats, sortByIntervals, report);
+            return;
+        case StatsView::DrawsStats:
+            buildDrawsReport(stats, draws, multipleDailyDraws, report);
+            return;
+        case StatsView::PairsStats:
+            buildPairReport(stats, sortByIntervals, report, prompt);
+            return;
+        case StatsView::TriadsStats:
+            buildTriadReport(stats, sortByIntervals, report, prompt);
+            return;
+    }
+}
+
 void toggleSortOrder(const DrawStatistics& stats, StatsReports& reports, UserPrompt* prompt) {
     reports.sortByIntervals = !reports.sortByIntervals;
     buildNumberReport(stats, reports.sortByIntervals, reports[StatsView::NumberStats]);
@@ -286,17 +372,26 @@ void toggleSortOrder(const DrawStatistics& stats, StatsReports& reports, UserPro
 }
 
 std::string reportFileText(const StatsReport& report) {
-    std::string text = "\n" + report.title + "\n\n";
+    return toCrLf(reportText(report));
+}
+
+std::string reportText(const StatsReport& report) {
+    size_t size = report.title.size() + 3 * reportRuleLine().size() + 64;
+    for (const std::string& h : report.headerLines) size += h.size() + 1;
+    for (const std::string& l : report.lines) size += l.size() + 1;
+    std::string text;
+    text.reserve(size);
+    text += "\n" + report.title + "\n\n";
     text += reportRuleLine();
     text += "\n";
-    for (const std::string& h : report.headerLines) text += h + "\n";
+    for (const std::string& h : report.headerLines) (text += h) += '\n';
     text += reportRuleLine();
     text += "\n\n";
-    for (const std::string& l : report.lines) text += l + "\n";
+    for (const std::string& l : report.lines) (text += l) += '\n';
     text += "\n";
     text += kReportClosingLine;
     text += "\n";
-    return toCrLf(text);
+    return text;
 }
 
 bool writeReportFile(FileSystem& fs, UserPrompt& prompt, const std::string& path,

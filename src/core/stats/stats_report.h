@@ -80,6 +80,14 @@ struct StatsReports {
     const StatsReport& operator[](StatsView v) const { return reports[static_cast<size_t>(v)]; }
 };
 
+// The parts of the statistics (StatsPart bits) a report is built from.
+unsigned statsPartsOf(StatsView view);
+// Builds the one report `view` (number, pair and triad reports in the order
+// `sortByIntervals` gives), as buildAllReports builds it.
+void buildReport(StatsView view, const DrawStatistics& stats, const DrawList& draws,
+                 bool multipleDailyDraws, bool sortByIntervals, StatsReport& report,
+                 UserPrompt* prompt = nullptr);
+
 // Builds all five: group, draws, then number, pair and triad in the current order.
 void buildAllReports(const DrawStatistics& stats, const DrawList& draws, bool multipleDailyDraws,
                      StatsReports& reports, UserPrompt* prompt = nullptr);
@@ -95,6 +103,8 @@ std::string_view reportRuleLine();
 // The bytes of a report's text file: title, rule, header lines, rule, every
 // line, the closing line; CR LF line ends, code page 1252.
 std::string reportFileText(const StatsReport& report);
+// The same text with LF line ends (as the report's lines hold them).
+std::string reportText(const StatsReport& report);
 // Writes a report file at `path` (made writable first). A failure is reported
 // with the common file-error report naming the path; nothing is written then.
 bool writeReportFile(FileSystem& fs, UserPrompt& prompt, const std::string& path,

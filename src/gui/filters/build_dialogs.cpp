@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "core/base/cpu_count.h"
 #include "core/lottery/lottery_file.h"
 #include "gui/ui/qt_text.h"
 
@@ -134,6 +135,17 @@ CKelBuildOpt::CKelBuildOpt(const BuildOptions& options, int numberSets, bool gro
     groupsLayout->addSpacing(10);
     groupsLayout->addWidget(passText_, 1);
 
+    threads_ = new QSpinBox(this);
+    threads_->setObjectName(QStringLiteral("threadsSpin"));
+    threads_->setRange(0, 1024);
+    threads_->setSpecialValueText(QStringLiteral("All (%1)").arg(allowedCpuCount()));
+    auto* threadsLabel = new QLabel(QStringLiteral("&Threads:"), this);
+    threadsLabel->setBuddy(threads_);
+    auto* threadsLayout = new QHBoxLayout;
+    threadsLayout->addWidget(threadsLabel);
+    threadsLayout->addWidget(threads_);
+    threadsLayout->addStretch(1);
+
     auto* buttons = okCancelButtons();
 
     auto* layout = new QVBoxLayout(this);
@@ -141,6 +153,7 @@ CKelBuildOpt::CKelBuildOpt(const BuildOptions& options, int numberSets, bool gro
     layout->addSpacing(4);
     layout->addWidget(sets);
     layout->addWidget(groups);
+    layout->addLayout(threadsLayout);
     layout->addSpacing(4);
     layout->addWidget(buttons);
 
@@ -183,6 +196,14 @@ BuildOptions CKelBuildOpt::options() const {
 
 bool CKelBuildOpt::advancedBuildEnabled() const {
     return advanced_->isChecked();
+}
+
+void CKelBuildOpt::setThreads(int threads) {
+    threads_->setValue(std::max(0, threads));
+}
+
+int CKelBuildOpt::threads() const {
+    return threads_->value();
 }
 
 // --- Advanced Build Options ------------------------------------------------------

@@ -67,9 +67,14 @@ public:
 
     BuildOptions options() const;
     bool advancedBuildEnabled() const;
+    // The threads of the build and the line counter: 0 = every CPU this
+    // process may use (shown as "All").
+    void setThreads(int threads);
+    int threads() const;
 
     QSpinBox* failMaxSpin() const { return failMax_; }
     QSpinBox* failMinSpin() const { return failMin_; }
+    QSpinBox* threadsSpin() const { return threads_; }
     QRadioButton* passAllButton() const { return passAll_; }
     QRadioButton* tolerateButton() const { return tolerate_; }
 
@@ -85,6 +90,7 @@ private:
     QSpinBox* failMin_;
     QPushButton* passButton_;
     QLabel* passText_;
+    QSpinBox* threads_;
 };
 
 // "Advanced Build Options": the five build modes as buttons in two groups with

@@ -343,7 +343,7 @@ void CKelFilt::restartLineCounter() {
             Qt::QueuedConnection);
     };
     counter_.start(ws_.filterSet(), ws_.catalogue(), ws_.drawList(), ws_.statsRange(),
-                   std::move(cb));
+                   std::move(cb), buildThreads_);
     updateSummary();
 }
 
@@ -503,7 +503,7 @@ bool CKelFilt::startBuild(BuildMode mode, std::function<void(const Line&)> check
         QMetaObject::invokeMethod(
             qApp, [] { QApplication::beep(); }, Qt::QueuedConnection);
     };
-    if (startWindowBuild(ws_, build_, mode, std::move(cb)) != BuildStart::Started) {
+    if (startWindowBuild(ws_, build_, mode, std::move(cb), buildThreads_) != BuildStart::Started) {
         setBusy(false);
         return false;
     }
@@ -550,8 +550,10 @@ void CKelFilt::showBuildOptions() {
     CKelBuildOpt dialog(
         buildOptionsOf(ws_.filterSet()), static_cast<int>(ws_.filterSet().numberSets.size()),
         ws_.filterSet().activeCategoryCount() > 0, advancedBuild_, this, passFiltersDialog_);
+    dialog.setThreads(buildThreads_);
     if (dialog.exec() != QDialog::Accepted) return;
     advancedBuild_ = dialog.advancedBuildEnabled();
+    buildThreads_ = dialog.threads();
     applyBuildOptionsToCurrentSet(ws_, dialog.options());
     filterSetChanged();
 }

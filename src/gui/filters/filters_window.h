@@ -85,6 +85,8 @@ public:
     void showBuildOptions();
     bool advancedBuildEnabled() const { return advancedBuild_; }
     void setAdvancedBuildEnabled(bool on) { advancedBuild_ = on; }
+    // Build Options' Threads: 0 = every CPU this process may use.
+    int buildThreads() const { return buildThreads_; }
 
     // The filter-set commands of the menu.
     FilterSetCommands& filterCommands() { return *commands_; }
@@ -168,6 +170,7 @@ private:
     int expanded_;
     bool busy_ = false;
     bool advancedBuild_ = false;
+    int buildThreads_ = 0;
     bool closing_ = false;
 
     LineCounter counter_;

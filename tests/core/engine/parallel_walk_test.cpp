@@ -1,8 +1,12 @@
 #include "core/engine/parallel_walk.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/base/binomial.h"
+#include "core/base/cpu_count.h"
 
 namespace sorvanta {
 namespace {
@@ -73,6 +77,33 @@ TEST(ParallelWalk, StopKeepsAPrefixOfTheWalk) {
     }));
     ASSERT_LT(part.size(), all.size());
     EXPECT_TRUE(std::equal(part.begin(), part.end(), all.begin()));
+}
+
+// Without a count of its own the walk sizes its threads by the CPUs the process
+// may run on: in a child restricted to one CPU it runs one thread.
+TEST(ParallelWalk, ThreadsFollowTheAffinityMask) {
+    cpu_set_t mine;
+    CPU_ZERO(&mine);
+    ASSERT_EQ(sched_getaffinity(0, sizeof(mine), &mine), 0);
+    int first = 0;
+    while (first < CPU_SETSIZE && !CPU_ISSET(first, &mine)) ++first;
+    ASSERT_LT(first, CPU_SETSIZE);
+    EXPECT_EQ(walkThreadCount(0), allowedCpuCount());
+    EXPECT_EQ(walkThreadCount(3), 3);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(first, &one);
+        if (sched_setaffinity(0, sizeof(one), &one) != 0) _exit(100);
+        const bool ok = walkThreadCount(0) == 1 && walkThreadCount(4) == 4;
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

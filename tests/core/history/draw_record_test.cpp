@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 
 #include "core/base/byte_io.h"
+#include "core/base/numbered_strings.h"
 #include "core/history/draw_date.h"
 #include "core/lottery/prize_categories.h"
 #include "support/bytes.h"
@@ -138,6 +140,37 @@ TEST(DateKey, DatesThatDoNotExistHaveNoKey) {
     EXPECT_EQ(dateKey("02/29/2024", 0, kMonthFirst), dayNumber({29, 2, 2024}) * 10);
     EXPECT_EQ(dateKey("31/12/2024", 0, kDayFirst), dayNumber({31, 12, 2024}) * 10);
     EXPECT_EQ(toOtherDateOrder(toOtherDateOrder("07/03/2005")), "07/03/2005");
+}
+
+// Stored dates are read without sscanf; every text reads as "%d%*c%d%*c%d"
+// reads it, and the other order is what "%02d/%02d/%04d" writes.
+TEST(DateKey, DatesReadAsScanfReadsThem) {
+    for (const char* text :
+         {"07/03/2005", "31-12-1999", "01.02.2003", "1/2/03", "01/02/20034", "01/02/2003x",
+          "0a/02/2003", "01/0b/2003", "01//2/2003", "01/02/-003", "01/+2/2003", "01 02 2003",
+          " 1/02/2003", "01/02/2003-4", "01/02/03", "99/99/9999", "", "rubbish", "01/02"}) {
+        SCOPED_TRACE(text);
+        int a = 0, b = 0, y = 0;
+        const int fields = std::sscanf(text, "%d%*c%d%*c%d", &a, &b, &y);
+        const CalendarDate d = parseDateText(text, kDayFirst);
+        const CalendarDate m = parseDateText(text, kMonthFirst);
+        if (fields != 3) {
+            EXPECT_EQ(d.year, 0);
+            EXPECT_EQ(m.year, 0);
+        } else {
+            const int year = y < 100 ? y + (y >= 60 ? 1900 : 2000) : y;
+            EXPECT_EQ(d.day, a);
+            EXPECT_EQ(d.month, b);
+            EXPECT_EQ(d.year, year);
+            EXPECT_EQ(m.day, b);
+            EXPECT_EQ(m.month, a);
+        }
+        EXPECT_EQ(toOtherDateOrder(text), strprintf("%02d/%02d/%04d", b, a, y));
+    }
+    EXPECT_EQ(formatDate({7, 3, 2005}, kDayFirst), "07/03/2005");
+    EXPECT_EQ(formatDate({7, 3, 2005}, kMonthFirst), "03/07/2005");
+    EXPECT_EQ(formatDate({7, 3, 12}, kDayFirst), "07/03/0012");
+    EXPECT_EQ(formatDate({107, -3, 12345}, kDayFirst), strprintf("%02d/%02d/%04d", 107, -3, 12345));
 }
 
 LotteryDefinition shape(int k, int n, int bonus, bool separate, int setSize) {

@@ -245,6 +245,29 @@ TEST_F(HistoryFileTest, MultipleDailyDrawsAreDistinctDraws) {
     EXPECT_EQ(draws[1].drawOfDay, 1);
 }
 
+// A history longer than the reader's block, with a short record at its end:
+// every whole record is read, in order, and the short end is not a draw.
+TEST_F(HistoryFileTest, ALongFileIsReadRecordByRecord) {
+    std::string bytes;
+    DrawList written;
+    int day = dayNumber({1, 1, 2020});
+    for (int i = 0; i < 1500; ++i, --day) {
+        DrawRecord r = draw(formatDate(dateOfDayNumber(day), kDayFirst).c_str(), 1 + i % 40);
+        written.push_back(r);
+        bytes += serializeDrawRecord(r, false);
+    }
+    for (const size_t tail : {size_t{0}, size_t{77}}) {
+        SCOPED_TRACE(tail);
+        fs.files["t649.hst"] = bytes + std::string(tail, '\x01');
+        const LoadHistoryResult r = load();
+        EXPECT_FALSE(r.corrupt);
+        ASSERT_EQ(draws.size(), written.size());
+        for (size_t i = 0; i < draws.size(); ++i)
+            ASSERT_EQ(serializeDrawRecord(draws[i], false), serializeDrawRecord(written[i], false))
+                << i;
+    }
+}
+
 TEST_F(HistoryFileTest, MissingFileIsCreatedEmptyUnlessAskedNotTo) {
     LoadHistoryOptions noCreate;
     noCreate.createMissing = false;

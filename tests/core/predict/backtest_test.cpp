@@ -104,6 +104,16 @@ TEST(Backtest, RandomLinesAreDistinctSeededAndValid) {
     }
     EXPECT_EQ(seen.size(), 500u);
     EXPECT_EQ(randomLines(lot, 1'000'000, 1).count(), lot.totalLines());
+    // More than half of all lines (drawn by the lines left out): distinct, the
+    // number asked for, different for another seed, the same for the same one.
+    const std::int64_t most = lot.totalLines() * 3 / 4;
+    const LineList c = randomLines(lot, most, 5);
+    ASSERT_EQ(c.count(), most);
+    std::set<std::uint64_t> many;
+    for (const Line& l : c) many.insert(l.mask());
+    EXPECT_EQ(static_cast<std::int64_t>(many.size()), most);
+    EXPECT_EQ(c.toVector(), randomLines(lot, most, 5).toVector());
+    EXPECT_NE(c.toVector(), randomLines(lot, most, 6).toVector());
 }
 
 TEST(Backtest, TooShortHistoriesAreNotPlayed) {
