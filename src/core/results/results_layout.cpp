@@ -768,7 +768,7 @@ void Detector::describe() {
     if (!dates.empty())
         note(strprintf("Dates: %s in %s%s.", dateFormatName(layout_.dateFormat),
                        columnLabel(layout_, dates[0]).c_str(), dateNote_.c_str()));
-    else if (layout_.count(ColumnRole::Year) > 0)
+    else if (layout_.hasDate())  // one day, one month and one year column
         note(strprintf("Dates: day in %s, month in %s, year in %s.",
                        columnLabel(layout_, layout_.columnsOf(ColumnRole::Day).at(0)).c_str(),
                        columnLabel(layout_, layout_.columnsOf(ColumnRole::Month).at(0)).c_str(),

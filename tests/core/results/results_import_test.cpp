@@ -169,6 +169,14 @@ TEST(ResultsImport, UserColumnsAndDateFormatOverrideDetection) {
     EXPECT_EQ(p.draws[1].bonus[0], 45);
     EXPECT_FALSE(parseColumnList("main:0", f.lottery, error));
     EXPECT_FALSE(error.empty());
+
+    // A year column without its day and month: no date, said as a question (the
+    // layout's description read a day column that was not there: found by fuzzing).
+    ResultsImportRequest y;
+    y.layout.columns = parseColumnList("year:1,main:2-7,bonus:6", f.lottery, error);
+    ASSERT_TRUE(y.layout.columns) << error;
+    const ResultsPlan q = f.plan("2024;1;6;10;24;30;42;7\n2025;3;9;14;22;31;40;41\n", y);
+    EXPECT_TRUE(q.draws.empty());
 }
 
 }  // namespace
