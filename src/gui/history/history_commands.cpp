@@ -17,10 +17,7 @@ namespace sorvanta::gui {
 namespace {
 void showHistory(CommandContext& c) {
     Workspace& ws = c.workspace();
-    if (!leaveSelectedDrawModeFor(ws)) {
-        c.refreshAll();
-        return;
-    }
+    if (!c.leaveSelectedDraws()) return;
     c.useHelpOf(cmd::kHistory);
     // "A&nalyse" opens the line analyser over History with the draw's numbers;
     // History stays open (the analyser is usable on top of it).

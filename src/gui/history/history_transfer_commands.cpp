@@ -34,10 +34,7 @@ void exportHistory(CommandContext& c) {
 
 void importHistory(CommandContext& c) {
     Workspace& ws = c.workspace();
-    if (!leaveSelectedDrawModeFor(ws)) {
-        c.refreshAll();
-        return;
-    }
+    if (!c.leaveSelectedDraws()) return;
     c.refreshAll();
     if (ws.prompt().askOkCancel(historyFormatExplanation(ws.lottery(), ws.dateOrder()),
                                 MessageIcon::Information) != Answer::Ok)
@@ -54,10 +51,7 @@ void importHistory(CommandContext& c) {
 void importResultsFile(CommandContext& c) {
     Workspace& ws = c.workspace();
     if (!ws.hasLottery()) return;
-    if (!leaveSelectedDrawModeFor(ws)) {
-        c.refreshAll();
-        return;
-    }
+    if (!c.leaveSelectedDraws()) return;
     c.refreshAll();
     c.useHelpOf(cmd::kImportResultsFile);
     const QString filter = QStringLiteral("Results files (*.csv *.txt);;All files (*)");

@@ -19,10 +19,7 @@ namespace sorvanta::gui {
 void updateDraws(CommandContext& c) {
     Workspace& ws = c.workspace();
     if (!ws.hasLottery()) return;
-    if (!leaveSelectedDrawModeFor(ws)) {
-        c.refreshAll();
-        return;
-    }
+    if (!c.leaveSelectedDraws()) return;
     c.refreshAll();
     c.useHelpOf(cmd::kUpdateDraws);
 

@@ -18,10 +18,7 @@ namespace sorvanta::gui {
 namespace {
 void openLottery(CommandContext& c) {
     Workspace& ws = c.workspace();
-    if (!leaveSelectedDrawModeFor(ws)) {
-        c.refreshAll();
-        return;
-    }
+    if (!c.leaveSelectedDraws()) return;
     saveWorkspaceLottery(ws);
     c.useHelpOf(cmd::kOpenLottery);
     CKelOpenLottery dialog(ws, &c.frame());
@@ -44,10 +41,7 @@ void openHandedFile(CommandContext& c, const QString& argument) {
                            MessageIcon::Warning);
         return;
     }
-    if (!leaveSelectedDrawModeFor(ws)) {
-        c.refreshAll();
-        return;
-    }
+    if (!c.leaveSelectedDraws()) return;
     saveWorkspaceLottery(ws);
     LotteryDefinition record;
     ReadLotteryOptions options;
@@ -61,10 +55,7 @@ void openHandedFile(CommandContext& c, const QString& argument) {
 
 void newLottery(CommandContext& c) {
     Workspace& ws = c.workspace();
-    if (!leaveSelectedDrawModeFor(ws)) {
-        c.refreshAll();
-        return;
-    }
+    if (!c.leaveSelectedDraws()) return;
     c.useHelpOf(cmd::kNewLottery);
     saveWorkspaceLottery(ws);
     CKelSettings dialog(ws, c.settings(), true, &c.frame());
@@ -74,10 +65,7 @@ void newLottery(CommandContext& c) {
 
 void editLottery(CommandContext& c) {
     Workspace& ws = c.workspace();
-    if (!leaveSelectedDrawModeFor(ws)) {
-        c.refreshAll();
-        return;
-    }
+    if (!c.leaveSelectedDraws()) return;
     c.useHelpOf(cmd::kEditLottery);
     CKelSettings dialog(ws, c.settings(), false, &c.frame());
     if (dialog.exec() == QDialog::Accepted) makeLotteryCurrent(ws, false, nullptr);

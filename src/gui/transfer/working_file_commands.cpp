@@ -54,10 +54,7 @@ QString dialogFilter(std::string_view mfcFilter) {
 void exportWorkingFile(CommandContext& c) {
     Workspace& ws = c.workspace();
     c.useHelpOf(cmd::kExportWorkingFile);
-    if (!leaveSelectedDrawModeFor(ws)) {
-        c.refreshAll();
-        return;
-    }
+    if (!c.leaveSelectedDraws()) return;
     c.refreshAll();
     CKelFiletype kindDialog(&c.frame());
     if (kindDialog.exec() != QDialog::Accepted) return;
@@ -86,10 +83,7 @@ void exportWorkingFile(CommandContext& c) {
 void importWorkingFile(CommandContext& c) {
     Workspace& ws = c.workspace();
     c.useHelpOf(cmd::kImportWorkingFile);
-    if (!leaveSelectedDrawModeFor(ws)) {
-        c.refreshAll();
-        return;
-    }
+    if (!c.leaveSelectedDraws()) return;
     c.refreshAll();
     const std::string dataFolder = toUtf8(c.services().dataFolder);
     for (;;) {

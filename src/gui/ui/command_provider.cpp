@@ -1,6 +1,7 @@
 #include "gui/ui/command_provider.h"
 
 #include "core/session/command_rules.h"
+#include "core/session/draws_in_use.h"
 #include "gui/ui/command_table.h"
 #include "gui/ui/help_window.h"
 #include "gui/ui/main_frame.h"
@@ -28,6 +29,12 @@ HelpWindow& CommandContext::help() {
 
 void CommandContext::refreshAll() {
     frame_.refreshAll();
+}
+
+bool CommandContext::leaveSelectedDraws() {
+    if (leaveSelectedDrawModeFor(ws_)) return true;
+    refreshAll();
+    return false;
 }
 
 void CommandContext::updateCommands() {

@@ -34,6 +34,10 @@ public:
 
     // Rebuilds everything shown from the workspace.
     void refreshAll();
+    // The draws tool bar's Selected Draws mode ends before a command that
+    // changes the lottery or its history (the user is asked). False, with
+    // everything shown rebuilt, when the user keeps the mode: the command ends.
+    bool leaveSelectedDraws();
     // Applies the enabling rules and check marks.
     void updateCommands();
 
