@@ -1,12 +1,12 @@
 #include "core/base/translation.h"
 
-#include "core/base/text_codec.h"
-
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <filesystem>
 #include <mutex>
+
+#include "core/base/text_codec.h"
 
 namespace sorvanta {
 
@@ -16,9 +16,8 @@ namespace {
 // then blocks of a tag byte, a 32-bit big-endian length and the data. The
 // hashes block lists (hash, offset into the messages block) pairs; a message
 // is a run of tagged fields up to an end tag.
-constexpr std::array<unsigned char, 16> kMagic = {0x3c, 0xb8, 0x64, 0x18, 0xca, 0xef,
-                                                  0x9c, 0x95, 0xcd, 0x21, 0x1c, 0xbf,
-                                                  0x60, 0xa1, 0xbd, 0xdd};
+constexpr std::array<unsigned char, 16> kMagic = {0x3c, 0xb8, 0x64, 0x18, 0xca, 0xef, 0x9c, 0x95,
+                                                  0xcd, 0x21, 0x1c, 0xbf, 0x60, 0xa1, 0xbd, 0xdd};
 enum Block : unsigned char { kHashes = 0x42, kMessages = 0x69, kLanguage = 0xa7 };
 enum Field : unsigned char {
     kEnd = 1,

@@ -123,8 +123,9 @@ TEST_F(TranslationFile, NumberedStringsUseATranslationWithTheSameArguments) {
     EXPECT_EQ(numberedString(185), "Last Draw");
     EXPECT_EQ(translate("NumberedStrings", "Last Draw", "185"),
               "Ostatnie losowanie \xE2\x80\x93 \xC5\x82\xC4\x85\x63znie");
-    EXPECT_EQ(numberedString(117), "Jackpot nicht geknackt, \xDC"
-                                   "bertrag");
+    EXPECT_EQ(numberedString(117),
+              "Jackpot nicht geknackt, \xDC"
+              "bertrag");
     EXPECT_EQ(numberedString(225), "Out of memory.");
     EXPECT_EQ(englishNumberedString(117), "Rollover");
 }
@@ -185,7 +186,8 @@ TEST(Translation, ChoosesTheLanguageFromTheChoiceAndTheLocale) {
         };
         std::string vars;
         for (const auto& [k, v] : c.env) vars += k + "=" + v + " ";
-        EXPECT_EQ(chooseLanguage(c.choice, env), c.expected) << "choice " << c.choice << ", " << vars;
+        EXPECT_EQ(chooseLanguage(c.choice, env), c.expected)
+            << "choice " << c.choice << ", " << vars;
     }
 }
 
