@@ -15,15 +15,15 @@ namespace sorvanta::gui {
 CKelSalin::CKelSalin(const SaveLineSetQuery& q, UserPrompt& prompt, QWidget* parent)
     : CKelDlg(parent), prompt_(prompt) {
     setObjectName(QStringLiteral("saveLineSetDialog"));
-    setWindowTitle(QStringLiteral("Save Line Set"));
+    setWindowTitle(tr("Save Line Set"));
     title_ = new QLineEdit(fromCore(q.title), this);
     title_->setObjectName(QStringLiteral("titleEdit"));
     title_->setMaxLength(static_cast<int>(kMaxLineSetTitle));
     title_->setMinimumWidth(title_->fontMetrics().averageCharWidth() * 40);
-    auto* box = new QGroupBox(QStringLiteral("Save as"), this);
-    new_ = new QRadioButton(QStringLiteral("&New line set"), box);
+    auto* box = new QGroupBox(tr("Save as"), this);
+    new_ = new QRadioButton(tr("&New line set"), box);
     new_->setObjectName(QStringLiteral("newSetButton"));
-    update_ = new QRadioButton(QStringLiteral("&Update current set"), box);
+    update_ = new QRadioButton(tr("&Update current set"), box);
     update_->setObjectName(QStringLiteral("updateSetButton"));
     update_->setEnabled(q.updateEnabled);
     (q.updateEnabled && q.update ? update_ : new_)->setChecked(true);
@@ -31,7 +31,7 @@ CKelSalin::CKelSalin(const SaveLineSetQuery& q, UserPrompt& prompt, QWidget* par
     boxLayout->addWidget(new_);
     boxLayout->addWidget(update_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Line set title:"), this));
+    layout->addWidget(new QLabel(tr("Line set title:"), this));
     layout->addWidget(title_);
     layout->addWidget(box);
     auto* buttons = okCancelButtons([this] {
@@ -59,8 +59,8 @@ std::optional<SaveLineSetAnswer> CKelSalin::ask(const SaveLineSetQuery& query, U
 }
 
 CKelSelln::CKelSelln(const Choice& choice, QWidget* parent)
-    : CKelSelFilt(QStringLiteral("Select Line Set"), choice.options,
-                  choice.text == "Delete" ? QStringLiteral("Delete") : QString(), parent) {
+    : CKelSelFilt(tr("Select Line Set"), choice.options,
+                  choice.text == "Delete" ? tr("Delete") : QString(), parent) {
     setObjectName(QStringLiteral("selectLineSetDialog"));
 }
 
@@ -70,7 +70,7 @@ int CKelSelln::ask(const Choice& choice, QWidget* parent) {
 }
 
 CKelNewLines::CKelNewLines(const Choice& choice, QWidget* parent)
-    : CKelLoaded(QStringLiteral("Load Lines"), fromCore(choice.text), parent) {
+    : CKelLoaded(tr("Load Lines"), fromCore(choice.text), parent) {
     setObjectName(QStringLiteral("loadLinesDialog"));
 }
 

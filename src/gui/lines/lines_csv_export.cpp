@@ -1,6 +1,10 @@
 #include "gui/lines/lines_csv_export.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "core/lottery/lottery_file.h"
 #include "core/session/lines_csv_export.h"
@@ -8,6 +12,14 @@
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
+namespace {
+
+// The texts of this file's functions, in their own translation context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(LinesCsvExport)
+};
+
+}  // namespace
 
 void exportLinesCsv(Workspace& ws, const LineList& lines, const ChooseSaveFile& choose,
                     const QString& folder, QWidget* parent) {
@@ -15,9 +27,10 @@ void exportLinesCsv(Workspace& ws, const LineList& lines, const ChooseSaveFile& 
     const QString path = choose(QDir(folder).filePath(QStringLiteral("lines.csv")));
     if (path.isEmpty()) return;
     LinesCsvExportJob job(ws, lines, toUtf8(QDir::toNativeSeparators(path)));
-    runLineFileJob(job, QStringLiteral("Exporting Lines..."),
-                   QStringLiteral("Writing ") + fromCore(groupThousands(lines.count())) +
-                       QStringLiteral(" lines...."),
+    runLineFileJob(job, Tr::tr("Exporting Lines..."),
+                   Tr::tr("Writing %1 lines....", nullptr,
+                          static_cast<int>(std::min<std::int64_t>(lines.count(), INT_MAX)))
+                       .arg(fromCore(groupThousands(lines.count()))),
                    parent);
     job.finish(ws);
 }
