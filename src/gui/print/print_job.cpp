@@ -178,7 +178,8 @@ QString suggestPrintFileName(const QString& lastPath, const QString& docTitle) {
             base += QLatin1Char(' ');
     }
     base = base.trimmed();
-    if (base.isEmpty() || base.startsWith(QLatin1Char('.'))) base = QStringLiteral("Printout");
+    //: The name proposed for a print file when the document has no title.
+    if (base.isEmpty() || base.startsWith(QLatin1Char('.'))) base = Tr::tr("Printout");
     const QDir folder = last.dir();
     QString candidate = folder.filePath(base + QLatin1Char('.') + suffix);
     for (int n = 2; QFileInfo::exists(candidate) || candidate == lastPath; ++n)
@@ -194,7 +195,7 @@ bool PrintJob::begin(bool askPrinter) {
     if (askPrinter && !printer.outputFileName().isEmpty())
         printer.setOutputFileName(suggestPrintFileName(
             printer.outputFileName(),
-            fromCore(doc_.title().empty() ? std::string("Printout") : doc_.title())));
+            doc_.title().empty() ? Tr::tr("Printout") : fromCore(doc_.title())));
     while (askPrinter) {
         if (!printJobUi().choosePrinter(parent_, printer)) return false;
         if (!doc_.needsPortrait()) break;
