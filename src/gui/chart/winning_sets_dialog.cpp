@@ -23,7 +23,7 @@ CKelWinsets::CKelWinsets(CKelNumbers& chart, int range, int atLeast, int noMoreT
     layout->addWidget(header);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("winningSetsList"));
-    QFont mono(QStringLiteral("Monospace"));
+    QFont mono(tr("Monospace"));
     mono.setStyleHint(QFont::TypeWriter);
     list_->setFont(mono);
     for (const NumberSetCandidate& s : chart.winningSets()) {

@@ -1,8 +1,6 @@
 #include "gui/lines/line_commands.h"
 
 #include <QCoreApplication>
-#include <algorithm>
-#include <climits>
 #include <memory>
 
 #include "core/lines/line_stats_check.h"
@@ -173,8 +171,7 @@ void LineCommands::start(CommandContext& c) {
                 return CKelSalin::ask(q, ws.prompt(), &w);
             })) {
             runLineFileJob(job, Tr::tr("Saving Lines..."),
-                           Tr::tr("Writing %1 lines....", nullptr,
-                                  static_cast<int>(std::min<int64_t>(job.lineCount(), INT_MAX)))
+                           Tr::tr("Writing %1 lines....", nullptr, pluralCount(job.lineCount()))
                                .arg(fromCore(groupThousands(job.lineCount()))),
 
                            &frame);

@@ -2,9 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <algorithm>
-#include <climits>
-#include <cstdint>
 
 #include "core/lottery/lottery_file.h"
 #include "core/session/lines_csv_export.h"
@@ -28,8 +25,7 @@ void exportLinesCsv(Workspace& ws, const LineList& lines, const ChooseSaveFile& 
     if (path.isEmpty()) return;
     LinesCsvExportJob job(ws, lines, toUtf8(QDir::toNativeSeparators(path)));
     runLineFileJob(job, Tr::tr("Exporting Lines..."),
-                   Tr::tr("Writing %1 lines....", nullptr,
-                          static_cast<int>(std::min<std::int64_t>(lines.count(), INT_MAX)))
+                   Tr::tr("Writing %1 lines....", nullptr, pluralCount(lines.count()))
                        .arg(fromCore(groupThousands(lines.count()))),
                    parent);
     job.finish(ws);
