@@ -387,6 +387,7 @@ void CKelNumbers::updateLimitsControls() {
     const int k = ctx_.ballsDrawn;
     if (ctx_.kind == NumberEditorKind::NumberSet) {
         NumberSet& s = editedNumberSet(edited_, ctx_);
+        //: A number set: %1 is its number.
         setNumber_->setText(tr("Set %1").arg(ctx_.setIndex + 1));
         previousSet_->setEnabled(ctx_.setIndex > 0);
         lock_->setEnabled(ws_.filterSet().setFailMax > 0);

@@ -179,6 +179,7 @@ void GroupBand::paintEvent(QPaintEvent*) {
         QFont small = font();
         small.setPointSizeF(small.pointSizeF() * 0.9);
         p.setFont(small);
+        //: Column headers: "Expected: every N draws", "Actual: drawn / every".
         at(7, tr("Every"), ink, 1, 2);
         at(14, QStringLiteral("%"), ink, 1, 2);
         at(19, tr("Drawn"), ink, 1, 2);

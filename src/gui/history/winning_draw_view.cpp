@@ -52,12 +52,14 @@ CKelWinDraw::CKelWinDraw(const LotteryDefinition& lottery, const DrawRecord& dra
     const WinningLineLayout layout = winningLineLayout(lottery);
     const WinningLineTexts texts = winningLineTexts(draw, lottery);
 
+    //: The lottery draw shown (a noun).
     auto* drawBox = new QGroupBox(tr("Draw"), this);
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(tr("Date:"), drawBox));
     top->addWidget(readOnly(drawBox, QStringLiteral("dateEdit"), fromCore(texts.date), 100));
     if (layout.drawOfDay) {
         top->addSpacing(12);
+        //: Which draw of the day: 1, 2, ... (a noun).
         top->addWidget(new QLabel(tr("Draw:"), drawBox));
         auto* d = readOnly(drawBox, QStringLiteral("drawOfDayEdit"), fromCore(texts.drawOfDay), 34);
         d->setAlignment(Qt::AlignCenter);

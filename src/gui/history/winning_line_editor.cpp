@@ -102,6 +102,7 @@ QGroupBox* CKelWinline::buildDrawBox() {
     const auto* twoDigits =
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), this);
 
+    //: The lottery draw being edited (a noun).
     auto* drawBox = new QGroupBox(tr("Draw"), this);
     date_ = makeEdit(QStringLiteral("dateEdit"), 10, 110);
     date_->setPlaceholderText(datePattern(ws_.dateOrder()));
@@ -109,6 +110,7 @@ QGroupBox* CKelWinline::buildDrawBox() {
     drawOfDay_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-9]?")), this));
     drawOfDay_->setAlignment(Qt::AlignCenter);
+    //: Which draw of the day: 1, 2, ... (a noun).
     auto* drawLabel = new QLabel(tr("Draw:"), drawBox);
     drawLabel->setObjectName(QStringLiteral("drawLabel"));
     for (int i = 0; i < 6; ++i) {

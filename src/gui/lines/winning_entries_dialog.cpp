@@ -52,6 +52,7 @@ CKelWinners::CKelWinners(const Workspace& ws, const CheckReport& report, QWidget
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("entryList"));
+    //: Column headers: the draw's date, the winning line (one entry), numbers correct, its prize.
     list_->setHeaderLabels({tr("Date"), tr("Line"), tr("Correct"), tr("Value")});
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);

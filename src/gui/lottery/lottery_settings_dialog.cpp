@@ -121,6 +121,7 @@ QVBoxLayout* CKelSettings::buildLotteryColumn() {
     lotteryForm->addRow(tr("File name:"), fileName_);
 
     // Draw box.
+    //: How the lottery's draw is made: balls drawn, from how many (a noun).
     auto* drawBox = new QGroupBox(tr("Draw"), this);
     auto* drawGrid = new QGridLayout(drawBox);
     drawGrid->addWidget(new QLabel(tr("Balls drawn:"), drawBox), 0, 0);

@@ -45,7 +45,7 @@ CKelOneClickResults::CKelOneClickResults(const OneClickLines& built,
                                                                : tr("Overdue");
         const QStringList cells = {QString::number(s.pass), status,
                                    QString::number(s.selectedGroups),
-                                   accepted.join(QStringLiteral(", ")) + tr(" correct"),
+                                   tr("%1 correct").arg(accepted.join(QStringLiteral(", "))),
                                    s.skipped ? tr("(none in status)") : thousands(s.lines)};
         for (int c = 0; c < cells.size(); ++c)
             table->setItem(row, c, new QTableWidgetItem(cells[c]));
@@ -59,7 +59,8 @@ CKelOneClickResults::CKelOneClickResults(const OneClickLines& built,
         rangeLines << QString::fromStdString(oneClickChoiceText(r));
     auto* rangesLabel = new QLabel(rangeLines.join(QLatin1Char('\n')), this);
     auto* result = new QLabel(
-        tr("%1 entries for at least %2 correct are now the current lines (from %3 built).")
+        tr("%1 entries for at least %2 correct are now the current lines (from %3 built).", nullptr,
+           pluralCount(entries))
             .arg(thousands(entries))
             .arg(target)
             .arg(thousands(built.lines.count())),

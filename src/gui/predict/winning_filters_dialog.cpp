@@ -89,7 +89,8 @@ void CKelWinFilters::setSets(std::vector<WinningFilterSet> sets, int basis) {
     }
     if (!sets_.empty()) list_->setCurrentItem(list_->topLevelItem(0));
     load_->setEnabled(!sets_.empty());
-    count_->setText(tr("%1 filter sets allowing between %2 and %3 filters to fail.")
+    count_->setText(tr("%1 filter sets allowing between %2 and %3 filters to fail.", nullptr,
+                       pluralCount(static_cast<std::int64_t>(sets_.size())))
                         .arg(sets_.size())
                         .arg(minFailures_)
                         .arg(failTolerance_));

@@ -303,7 +303,8 @@ void ReductionController::improveFinished(quint64 generation) {
         if (end.improved)
             improve_->setOutcome(
                 how + tr("%1 lines instead of %2; every line of the full list was "
-                         "checked again (seed %3).")
+                         "checked again (seed %3).",
+                         nullptr, pluralCount(end.size))
                           .arg(fromCore(countText(end.size)), fromCore(countText(end.startSize)))
                           .arg(end.seed),
                 end.size);
