@@ -17,6 +17,7 @@
 #include "core/session/window_build.h"
 #include "gui/filters/build_options_dialog.h"
 #include "gui/filters/build_progress_dialog.h"
+#include "gui/filters/category_text.h"
 #include "gui/filters/filters_window_parts.h"
 #include "gui/filters/group_dialog.h"
 #include "gui/filters/history_filter_dialog.h"
@@ -159,7 +160,7 @@ void CKelFilt::buildCategoryList() {
     categories_->clear();
     if (!ws_.catalogue().valid()) return;
     for (const CategoryListItem& i : categoryListItems(ws_.catalogue(), expanded_)) {
-        auto* item = new QListWidgetItem(fromCore(i.text), categories_);
+        auto* item = new QListWidgetItem(categoryText(i.text), categories_);
         item->setData(kItemDataRole, i.itemData);
         item->setData(kCategoryRole, i.category);
         item->setData(kExpandedRole, i.itemData == expanded_);

@@ -13,6 +13,7 @@
 
 #include "core/filters/catalogue.h"
 #include "core/session/filter_commands.h"
+#include "gui/filters/category_text.h"
 #include "gui/filters/filters_window_parts.h"
 #include "gui/filters/user_ranges_dialog.h"
 #include "gui/ui/qt_text.h"
@@ -216,7 +217,10 @@ void GroupBand::paintEvent(QPaintEvent*) {
 CKelGroups::CKelGroups(Workspace& ws, int category, QWidget* parent)
     : CKelDlg(parent), ws_(ws), category_(category) {
     setObjectName(QStringLiteral("groupDialog"));
-    setWindowTitle(fromCore(groupDialogCaption(ws.catalogue(), category)));
+    const QString name = categoryText(ws.catalogue().categoryName(category));
+    setWindowTitle(isSpacingCategory(category) ? tr("Space filter - %1").arg(name)
+                   : isUserCategory(category)  ? tr("User defined - %1").arg(name)
+                                               : name);
     setModal(false);
 
     auto* outer = new QVBoxLayout(this);
@@ -327,9 +331,9 @@ void CKelGroups::editUserRanges() {
     ownModal_ = true;
     const auto done = qScopeGuard([this] { ownModal_ = false; });
     if (!mayEditUserRanges(ws_, category_)) return;
-    CKelUser dialog(
-        ws_.userFilters(), category_, ws_.lottery().highestNumber, ws_.lottery().ballsDrawn,
-        fromCore(std::string(ws_.catalogue().categoryName(category_))), ws_.prompt(), this);
+    CKelUser dialog(ws_.userFilters(), category_, ws_.lottery().highestNumber,
+                    ws_.lottery().ballsDrawn, categoryText(ws_.catalogue().categoryName(category_)),
+                    ws_.prompt(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     if (!storeUserRanges(ws_, category_, dialog.editor().stored())) return;
     emit userRangesChanged();

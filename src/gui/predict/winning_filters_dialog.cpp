@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/filters/catalogue.h"
+#include "gui/filters/category_text.h"
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
@@ -109,7 +110,7 @@ void CKelWinFilters::showGroups() {
     for (int c = 0; c < kGroupCategoryCount; ++c) {
         const int g = s.groups[static_cast<size_t>(c)];
         if (g >= 0)
-            parts << fromCore(std::string(catalogue_.categoryName(c))) + QStringLiteral(" ") +
+            parts << categoryText(catalogue_.categoryName(c)) + QStringLiteral(" ") +
                          fromCore(catalogue_.groupLabel(c, g));
     }
     groups_->setText(parts.join(QStringLiteral(";  ")));
