@@ -1,6 +1,8 @@
 // The filter categories' names on screen: every name the engine gives a
 // category, a heading or a grid slot is one the translations hold, and is
 // found again through the translation (the grid slots with their number).
+#include "gui/filters/category_text.h"
+
 #include <QCoreApplication>
 #include <QSet>
 #include <QTest>
@@ -8,7 +10,6 @@
 
 #include "core/filters/catalogue_data.h"
 #include "core/filters/category.h"
-#include "gui/filters/category_text.h"
 
 using namespace sorvanta;
 using namespace sorvanta::gui;
@@ -68,7 +69,10 @@ private slots:
             {"Odd - Even", QStringLiteral("Odd - Even")},
             {"12 Vertical", QStringLiteral("12 Vertical")},
             // The engine's names are code page 1252 bytes.
-            {"Gr\xF6\xDF" "e", QString::fromUtf8("Gr\xC3\xB6\xC3\x9F" "e")},
+            {"Gr\xF6\xDF"
+             "e",
+             QString::fromUtf8("Gr\xC3\xB6\xC3\x9F"
+                               "e")},
         };
         for (const auto& c : cases) QCOMPARE(categoryText(c.name), c.shown);
     }
