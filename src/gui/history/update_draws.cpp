@@ -1,6 +1,7 @@
 #include "gui/history/update_draws.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QProgressDialog>
 #include <atomic>
 
@@ -15,6 +16,14 @@
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
+namespace {
+
+// The texts of this file's functions, in their own translation context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(UpdateDraws)
+};
+
+}  // namespace
 
 void updateDraws(CommandContext& c) {
     Workspace& ws = c.workspace();
@@ -39,10 +48,9 @@ void updateDraws(CommandContext& c) {
 
     std::atomic<bool> stop{false};
     options.stop = &stop;
-    QProgressDialog progress(QStringLiteral("Connecting..."), QStringLiteral("Stop"), 0, 100,
-                             &c.frame());
+    QProgressDialog progress(Tr::tr("Connecting..."), Tr::tr("Stop"), 0, 100, &c.frame());
     progress.setObjectName(QStringLiteral("updateDrawsProgress"));
-    progress.setWindowTitle(QStringLiteral("Update Draws"));
+    progress.setWindowTitle(Tr::tr("Update Draws"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
@@ -69,8 +77,11 @@ void updateDraws(CommandContext& c) {
     if (fetch.outcome != ResultsFetch::Outcome::Ready) {
         std::string message = fetch.problem;
         if (fetch.outcome != ResultsFetch::Outcome::Stopped)
-            message += std::string(" The results sources are kept in the data folder's ") +
-                       kResultsSourcesFile + " (or: sorvanta-cli sources set).";
+            message += toCore(
+                Tr::tr(" The results sources are kept in the data folder's %1 (or: sorvanta-cli "
+                       "sources set).")
+                    .arg(QString::fromLatin1(kResultsSourcesFile)));
+
         ws.prompt().inform(message, fetch.outcome == ResultsFetch::Outcome::Failed
                                         ? MessageIcon::Warning
                                         : MessageIcon::Information);

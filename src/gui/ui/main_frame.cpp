@@ -70,7 +70,7 @@ CMainFrame::CMainFrame(Workspace& ws, SettingsStore& settings, FrameServices ser
     if (!services_.chooseSaveFile)
         services_.chooseSaveFile = [this](const QString& proposed) {
             const SaveFileType type = saveFileTypeFor(proposed);
-            QFileDialog dialog(this, QStringLiteral("Save As"), proposed, type.filter);
+            QFileDialog dialog(this, tr("Save As"), proposed, type.filter);
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setDefaultSuffix(type.defaultSuffix);
             dialog.selectFile(proposed);
@@ -104,7 +104,7 @@ CMainFrame::CMainFrame(Workspace& ws, SettingsStore& settings, FrameServices ser
     connect(commands_, &CommandTable::aboutToShowMenu, this, &CMainFrame::updateCommands);
     connect(windowMenu_, &QMenu::aboutToShow, this, &CMainFrame::buildWindowMenu);
 
-    standardBar_ = new QToolBar(QStringLiteral("Standard Tool Bar"), this);
+    standardBar_ = new QToolBar(tr("Standard Tool Bar"), this);
     standardBar_->setObjectName(QStringLiteral("standardToolBar"));
     standardBar_->setIconSize(QSize(24, 24));
     commands_->fillStandardToolBar(standardBar_);
@@ -274,7 +274,7 @@ void CMainFrame::refreshTitleAndStatus() {
     for (int d = 0; d < 7; ++d)  // Sunday first; Qt counts from Monday = 1
         days[static_cast<size_t>(d)] = toUtf8(locale.dayName(d == 0 ? 7 : d, QLocale::ShortFormat));
     QString title = fromUtf8(frameTitle(ws_.lottery(), days));
-    if (ws_.fs().readOnly()) title += QStringLiteral(" (read-only)");
+    if (ws_.fs().readOnly()) title += tr(" (read-only)");
     setWindowTitle(title);
     const bool have = ws_.hasLottery();
     shapePane_->setText(have ? fromUtf8(lotteryShapeText(ws_.lottery())) : QString());
