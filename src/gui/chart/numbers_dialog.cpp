@@ -122,6 +122,38 @@ ChartKind CKelNumbers::chartKind() const {
 void CKelNumbers::buildControls() {
     const bool editor = ctx_.kind != NumberEditorKind::Display;
     auto* layout = new QVBoxLayout(this);
+    addChart(layout, editor);
+    addLegend(layout, editor);
+
+    // The controls of the mode.
+    auto* controls = new QHBoxLayout;
+    layout->addLayout(controls);
+    addKindChoice(controls);
+    addBallChoice(controls);
+    addSetChoice(controls);
+    // The limits and the set's own buttons on a row of their own.
+    auto* limits = new QHBoxLayout;
+    layout->addLayout(limits);
+    addLimits(limits);
+    limits->addStretch(1);
+    if (ctx_.kind == NumberEditorKind::Bonus) {
+        auto* text = new QLabel(
+            tr("Select bonus balls to be used in building lottery entries.\nIf no bonus balls are "
+               "selected, Vandor will draw from\nthe full range of bonus ball values to build "
+               "lottery entries."),
+            this);
+        controls->addWidget(text);
+    }
+    controls->addStretch(1);
+
+    // The bottom row: range, zoom, print and the closing buttons.
+    auto* bottom = new QHBoxLayout;
+    layout->addLayout(bottom);
+    addBottomRow(bottom, editor);
+}
+
+// The summary above the chart, the chart and the text of the bar under the mouse.
+void CKelNumbers::addChart(QVBoxLayout* layout, bool editor) {
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("chartSummary"));
     summary_->setWordWrap(true);
@@ -150,8 +182,10 @@ void CKelNumbers::buildControls() {
     hover_->setFrameShape(QFrame::StyledPanel);
     hover_->setFrameShadow(QFrame::Sunken);
     layout->addWidget(hover_);
+}
 
-    // The legend: a colour and text per class; buttons in the editors.
+// The legend: a colour and text per class; buttons in the editors.
+void CKelNumbers::addLegend(QVBoxLayout* layout, bool editor) {
     auto* legend = new QGridLayout;
     legend->setHorizontalSpacing(6);
     for (int c = 0; c < kRecencyClassCount; ++c) {
@@ -177,10 +211,10 @@ void CKelNumbers::buildControls() {
         legend->setColumnStretch((c % 3) * 2 + 1, 1);
     }
     layout->addLayout(legend);
+}
 
-    // The controls of the mode.
-    auto* controls = new QHBoxLayout;
-    layout->addLayout(controls);
+// Numbers, pairs or triads (the display and the bankers), and the bankers' hint.
+void CKelNumbers::addKindChoice(QHBoxLayout* controls) {
     if (ctx_.kind == NumberEditorKind::Display || ctx_.kind == NumberEditorKind::Bankers) {
         auto* group = new QButtonGroup(this);
         const char* names[] = {QT_TR_NOOP("&Numbers"), QT_TR_NOOP("P&airs"), QT_TR_NOOP("&Triads")};
@@ -202,6 +236,10 @@ void CKelNumbers::buildControls() {
         controls->addWidget(hint);
         controls->addSpacing(12);
     }
+}
+
+// The ball position (the display and a number set) and the number sets' browser.
+void CKelNumbers::addBallChoice(QHBoxLayout* controls) {
     if (ctx_.kind == NumberEditorKind::Display || ctx_.kind == NumberEditorKind::NumberSet) {
         auto* label = new QLabel(ctx_.kind == NumberEditorKind::Display ? tr("Statistics for ball")
                                                                         : tr("Apply to ball"),
@@ -238,6 +276,10 @@ void CKelNumbers::buildControls() {
         controls->addWidget(lock_);
         controls->addSpacing(12);
     }
+}
+
+// The three pair or triad sets and "New Pair" / "New Triad".
+void CKelNumbers::addSetChoice(QHBoxLayout* controls) {
     if (ctx_.kind == NumberEditorKind::PairSet || ctx_.kind == NumberEditorKind::TriadSet) {
         auto* group = new QButtonGroup(this);
         const char* names[] = {QT_TR_NOOP("Set &1"), QT_TR_NOOP("Set &2"), QT_TR_NOOP("Set &3")};
@@ -257,9 +299,10 @@ void CKelNumbers::buildControls() {
         controls->addWidget(newPair_);
         controls->addSpacing(12);
     }
-    // The limits and the set's own buttons on a row of their own.
-    auto* limits = new QHBoxLayout;
-    layout->addLayout(limits);
+}
+
+// "Include no more than ... and at least" of a set, and a number set's buttons.
+void CKelNumbers::addLimits(QHBoxLayout* limits) {
     if (ctx_.kind == NumberEditorKind::NumberSet || ctx_.kind == NumberEditorKind::PairSet ||
         ctx_.kind == NumberEditorKind::TriadSet) {
         noMoreThan_ = new QSpinBox(this);
@@ -288,20 +331,10 @@ void CKelNumbers::buildControls() {
         limits->addWidget(winningSetsButton_);
         limits->addWidget(addLinesButton_);
     }
-    limits->addStretch(1);
-    if (ctx_.kind == NumberEditorKind::Bonus) {
-        auto* text = new QLabel(
-            tr("Select bonus balls to be used in building lottery entries.\nIf no bonus balls are "
-               "selected, Vandor will draw from\nthe full range of bonus ball values to build "
-               "lottery entries."),
-            this);
-        controls->addWidget(text);
-    }
-    controls->addStretch(1);
+}
 
-    // The bottom row: range, zoom, print and the closing buttons.
-    auto* bottom = new QHBoxLayout;
-    layout->addLayout(bottom);
+// The range of draws, Zoom, Print and the closing buttons.
+void CKelNumbers::addBottomRow(QHBoxLayout* bottom, bool editor) {
     rangeList_ = new QComboBox(this);
     rangeList_->setObjectName(QStringLiteral("rangeList"));
     // The usual counts at any history length; any other count can be typed.

@@ -26,31 +26,7 @@ CKelBuildOpt::CKelBuildOpt(const BuildOptions& options, int numberSets, bool gro
     advanced_->setObjectName(QStringLiteral("advancedCheck"));
     advanced_->setChecked(advanced);
 
-    auto* sets = new QGroupBox(tr("Number sets"), this);
-    passAll_ = new QRadioButton(tr("O&nly accept entries which pass all number sets"), sets);
-    passAll_->setObjectName(QStringLiteral("passAllButton"));
-    tolerate_ = new QRadioButton(tr("Acce&pt entries which fail up to"), sets);
-    tolerate_->setObjectName(QStringLiteral("tolerateButton"));
-    failMax_ = new QSpinBox(sets);
-    failMax_->setObjectName(QStringLiteral("failMaxSpin"));
-    failMax_->setRange(0, std::max(0, numberSets));
-    failMin_ = new QSpinBox(sets);
-    failMin_->setObjectName(QStringLiteral("failMinSpin"));
-    auto* of = new QLabel(tr("number sets from %1").arg(numberSets), sets);
-    of->setObjectName(QStringLiteral("setCountLabel"));
-    const bool tolerant = options.setFailMax > 0;
-    (tolerant ? tolerate_ : passAll_)->setChecked(true);
-    failMax_->setValue(std::min(options.setFailMax, failMax_->maximum()));
-    failMin_->setRange(0, failMax_->value());
-    failMin_->setValue(std::min(options.setFailMin, failMax_->value()));
-    auto* setsLayout = new QGridLayout(sets);
-    setsLayout->addWidget(passAll_, 0, 0, 1, 6);
-    setsLayout->addWidget(tolerate_, 1, 0);
-    setsLayout->addWidget(failMax_, 1, 1);
-    setsLayout->addWidget(new QLabel(tr("and at least"), sets), 1, 2);
-    setsLayout->addWidget(failMin_, 1, 3);
-    setsLayout->addWidget(of, 1, 4);
-    setsLayout->setColumnStretch(5, 1);
+    QGroupBox* sets = makeSetsBox(numberSets);
 
     auto* groups = new QGroupBox(tr("Group filters"), this);
     passButton_ = new QPushButton(tr("Set Pass Filters"), groups);
@@ -100,6 +76,36 @@ CKelBuildOpt::CKelBuildOpt(const BuildOptions& options, int numberSets, bool gro
         }
     });
     updateState();
+}
+
+// "Number sets": pass all, or fail up to A and at least B of them.
+QGroupBox* CKelBuildOpt::makeSetsBox(int numberSets) {
+    auto* sets = new QGroupBox(tr("Number sets"), this);
+    passAll_ = new QRadioButton(tr("O&nly accept entries which pass all number sets"), sets);
+    passAll_->setObjectName(QStringLiteral("passAllButton"));
+    tolerate_ = new QRadioButton(tr("Acce&pt entries which fail up to"), sets);
+    tolerate_->setObjectName(QStringLiteral("tolerateButton"));
+    failMax_ = new QSpinBox(sets);
+    failMax_->setObjectName(QStringLiteral("failMaxSpin"));
+    failMax_->setRange(0, std::max(0, numberSets));
+    failMin_ = new QSpinBox(sets);
+    failMin_->setObjectName(QStringLiteral("failMinSpin"));
+    auto* of = new QLabel(tr("number sets from %1").arg(numberSets), sets);
+    of->setObjectName(QStringLiteral("setCountLabel"));
+    const bool tolerant = options_.setFailMax > 0;
+    (tolerant ? tolerate_ : passAll_)->setChecked(true);
+    failMax_->setValue(std::min(options_.setFailMax, failMax_->maximum()));
+    failMin_->setRange(0, failMax_->value());
+    failMin_->setValue(std::min(options_.setFailMin, failMax_->value()));
+    auto* setsLayout = new QGridLayout(sets);
+    setsLayout->addWidget(passAll_, 0, 0, 1, 6);
+    setsLayout->addWidget(tolerate_, 1, 0);
+    setsLayout->addWidget(failMax_, 1, 1);
+    setsLayout->addWidget(new QLabel(QStringLiteral("and at least"), sets), 1, 2);
+    setsLayout->addWidget(failMin_, 1, 3);
+    setsLayout->addWidget(of, 1, 4);
+    setsLayout->setColumnStretch(5, 1);
+    return sets;
 }
 
 void CKelBuildOpt::updateState() {

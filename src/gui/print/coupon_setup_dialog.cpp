@@ -72,7 +72,54 @@ CKelCouponSetup::CKelCouponSetup(int numberCount, CouponLayout& layout, int bonu
     setWindowTitle(tr("Coupon Layout"));
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
-    // The numbers within a board.
+    QGroupBox* numbersBox = makeNumbersBox(fixed);
+    QVBoxLayout* side = makeBoardSide(fixed);
+
+    auto* noLayout =
+        new QLabel(tr("Coupon dimensions in units of 0.1 mm. Measure your own coupon and enter\n"
+                      "where each number's box lies; lotteries without a layout print as text."),
+                   this);
+    noLayout->setObjectName(QStringLiteral("noLayoutText"));
+    noLayout->setWordWrap(true);
+
+    QDialogButtonBox* buttons = makeButtons();
+
+    // The fields scroll when the screen is too small for them.
+    auto* content = new QWidget;
+    auto* top = new QHBoxLayout(content);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(numbersBox, 1);
+    top->addLayout(side);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    scroll->setMinimumSize(240, 160);
+    auto* layoutBox = new QVBoxLayout(this);
+    layoutBox->setContentsMargins(12, 12, 12, 12);  // the strip's room is added on show
+    layoutBox->addWidget(scroll, 1);
+    layoutBox->addWidget(noLayout);
+    layoutBox->addWidget(buttons);
+    const QSize whole = content->sizeHint();
+    resize(whole.width() + 24 + scroll->verticalScrollBar()->sizeHint().width(),
+           whole.height() + noLayout->sizeHint().height() + buttons->sizeHint().height() + 48);
+
+    // The fields of the whole coupon.
+    const CouponLayoutTexts texts = couponLayoutTexts(layout_);
+    boardsPerCoupon_->setText(fromCore(texts.boardsPerCoupon));
+    char_->setText(fromCore(texts.markChar));
+    block_->setText(fromCore(texts.solidBlock));
+    size_->setText(fromCore(texts.couponSize));
+    printNumber_->setChecked(texts.printCouponNumber);
+    numberPos_->setText(fromCore(texts.couponNumberPos));
+    showBoard(BoardType::Main);
+
+    connectFields();
+    updateEnabling();
+}
+
+// The numbers within a board: three columns of "x, y" lines and the "outside" marks.
+QGroupBox* CKelCouponSetup::makeNumbersBox(const QFont& fixed) {
     auto* numbersBox = new QGroupBox(tr("Coordinates of numbers within each board"), this);
     auto* numbersRow = new QHBoxLayout;
     for (int k = 0; k < 3; ++k) {
@@ -113,15 +160,11 @@ CKelCouponSetup::CKelCouponSetup(int numberCount, CouponLayout& layout, int bonu
     numbersRow->addLayout(outsideColumn);
     numbersBox->setLayout(numbersRow);
 
-    // The board, the coupon and the marks.
-    main_ = new QRadioButton(tr("&Main board"), this);
-    main_->setObjectName(QStringLiteral("mainBoardButton"));
-    bonus_ = new QRadioButton(tr("&Bonus balls"), this);
-    bonus_->setObjectName(QStringLiteral("bonusBoardButton"));
-    main_->setChecked(true);
-    main_->setEnabled(bonusCount_ > 0);
-    bonus_->setEnabled(bonusCount_ > 0);
+    return numbersBox;
+}
 
+// The board positions, one "x, y" line each, numbered 1..14.
+QGroupBox* CKelCouponSetup::makeBoardsBox(const QFont& fixed) {
     auto* boardsBox = new QGroupBox(tr("Board coordinates"), this);
     boards_ = new QPlainTextEdit(boardsBox);
     boards_->setObjectName(QStringLiteral("boardsEdit"));
@@ -138,6 +181,22 @@ CKelCouponSetup::CKelCouponSetup(int numberCount, CouponLayout& layout, int bonu
     auto* boardsRow = new QHBoxLayout(boardsBox);
     boardsRow->addWidget(boardLabels, 0, Qt::AlignTop);
     boardsRow->addWidget(boards_, 0, Qt::AlignTop);
+
+    return boardsBox;
+}
+
+// The board, the coupon and the marks: the board choice, the board positions and
+// the coupon's fields beside the numbers.
+QVBoxLayout* CKelCouponSetup::makeBoardSide(const QFont& fixed) {
+    main_ = new QRadioButton(tr("&Main board"), this);
+    main_->setObjectName(QStringLiteral("mainBoardButton"));
+    bonus_ = new QRadioButton(tr("&Bonus balls"), this);
+    bonus_->setObjectName(QStringLiteral("bonusBoardButton"));
+    main_->setChecked(true);
+    main_->setEnabled(bonusCount_ > 0);
+    bonus_->setEnabled(bonusCount_ > 0);
+
+    QGroupBox* boardsBox = makeBoardsBox(fixed);
 
     size_ = pairEdit("couponSizeEdit", this);
     margins_ = pairEdit("marginsEdit", this);
@@ -174,13 +233,21 @@ CKelCouponSetup::CKelCouponSetup(int numberCount, CouponLayout& layout, int bonu
     ng->addWidget(new QLabel(tr("Position:"), numberBox), 1, 0);
     ng->addWidget(numberPos_, 1, 1);
 
-    auto* noLayout =
-        new QLabel(tr("Coupon dimensions in units of 0.1 mm. Measure your own coupon and enter\n"
-                      "where each number's box lies; lotteries without a layout print as text."),
-                   this);
-    noLayout->setObjectName(QStringLiteral("noLayoutText"));
-    noLayout->setWordWrap(true);
+    auto* side = new QVBoxLayout;
+    auto* radios = new QHBoxLayout;
+    radios->addWidget(main_);
+    radios->addWidget(bonus_);
+    side->addLayout(radios);
+    side->addWidget(boardsBox);
+    side->addWidget(couponBox);
+    side->addWidget(entriesBox);
+    side->addWidget(numberBox);
+    side->addStretch();
+    return side;
+}
 
+// "&Close" (which checks the fields), View, Print, Fill from grid and Help.
+QDialogButtonBox* CKelCouponSetup::makeButtons() {
     auto* buttons = okCancelButtons([this] { closePressed(); }, tr("&Close"));
     if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel)) {
         buttons->removeButton(cancel);
@@ -195,47 +262,12 @@ CKelCouponSetup::CKelCouponSetup(int numberCount, CouponLayout& layout, int bonu
     connect(grid, &QPushButton::clicked, this, &CKelCouponSetup::fillFromGrid);
     setHelpContext(kCouponLayoutHelpContext);
     addHelpButton(buttons);
+    return buttons;
+}
 
-    auto* side = new QVBoxLayout;
-    auto* radios = new QHBoxLayout;
-    radios->addWidget(main_);
-    radios->addWidget(bonus_);
-    side->addLayout(radios);
-    side->addWidget(boardsBox);
-    side->addWidget(couponBox);
-    side->addWidget(entriesBox);
-    side->addWidget(numberBox);
-    side->addStretch();
-    // The fields scroll when the screen is too small for them.
-    auto* content = new QWidget;
-    auto* top = new QHBoxLayout(content);
-    top->setContentsMargins(0, 0, 0, 0);
-    top->addWidget(numbersBox, 1);
-    top->addLayout(side);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    scroll->setMinimumSize(240, 160);
-    auto* layoutBox = new QVBoxLayout(this);
-    layoutBox->setContentsMargins(12, 12, 12, 12);  // the strip's room is added on show
-    layoutBox->addWidget(scroll, 1);
-    layoutBox->addWidget(noLayout);
-    layoutBox->addWidget(buttons);
-    const QSize whole = content->sizeHint();
-    resize(whole.width() + 24 + scroll->verticalScrollBar()->sizeHint().width(),
-           whole.height() + noLayout->sizeHint().height() + buttons->sizeHint().height() + 48);
-
-    // The fields of the whole coupon.
-    const CouponLayoutTexts texts = couponLayoutTexts(layout_);
-    boardsPerCoupon_->setText(fromCore(texts.boardsPerCoupon));
-    char_->setText(fromCore(texts.markChar));
-    block_->setText(fromCore(texts.solidBlock));
-    size_->setText(fromCore(texts.couponSize));
-    printNumber_->setChecked(texts.printCouponNumber);
-    numberPos_->setText(fromCore(texts.couponNumberPos));
-    showBoard(BoardType::Main);
-
+// The board choice reads the fields of the board shown before it shows the other;
+// the fields and buttons update the enabling.
+void CKelCouponSetup::connectFields() {
     connect(main_, &QRadioButton::toggled, this, [this](bool on) {
         if (!on || shown_ == BoardType::Main) return;
         if (!readBoard()) {
@@ -260,7 +292,6 @@ CKelCouponSetup::CKelCouponSetup(int numberCount, CouponLayout& layout, int bonu
     });
     connect(view_, &QPushButton::clicked, this, &CKelCouponSetup::view);
     connect(print_, &QPushButton::clicked, this, &CKelCouponSetup::print);
-    updateEnabling();
 }
 
 void CKelCouponSetup::showBoard(BoardType t) {

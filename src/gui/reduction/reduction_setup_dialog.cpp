@@ -40,40 +40,7 @@ CKelPerm::CKelPerm(const ReductionSetup& setup, QWidget* parent) : CKelDlg(paren
     auto* jackpot =
         namedLabel(tr("If a line in the full list wins the jackpot..."), "jackpotLabel", this);
 
-    auto* target = new QGroupBox(tr("Guaranteed result required in reduced list"), this);
-    auto* grid = new QGridLayout(target);
-    grid->setHorizontalSpacing(18);
-    QFont bold = font();
-    bold.setBold(true);
-    auto* entriesHead = new QLabel(tr("Winning entries"), target);
-    auto* correctHead = new QLabel(tr("Numbers correct"), target);
-    entriesHead->setFont(bold);
-    correctHead->setFont(bold);
-    grid->addWidget(entriesHead, 0, 0);
-    grid->addWidget(correctHead, 0, 2);
-    auto* entriesGroup = new QButtonGroup(this);
-    static const char* const kEntryTexts[] = {QT_TR_NOOP("At least 1"), QT_TR_NOOP("At least 2"),
-                                              QT_TR_NOOP("At least 3"), QT_TR_NOOP("At least 5"),
-                                              QT_TR_NOOP("At least 10")};
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        auto* b = new QRadioButton(tr(kEntryTexts[i]), target);
-        b->setObjectName(QStringLiteral("entries%1").arg(kWinningEntriesChoices[i]));
-        entriesGroup->addButton(b, static_cast<int>(i));
-        grid->addWidget(b, static_cast<int>(i) + 1, 0);
-        entries_[i] = b;
-    }
-    auto* having = new QLabel(tr("Having"), target);
-    having->setAlignment(Qt::AlignCenter);
-    grid->addWidget(having, 1, 1, 4, 1);
-    auto* correctGroup = new QButtonGroup(this);
-    for (int m = 2; m <= 5; ++m) {
-        auto* b = new QRadioButton(tr("At least &%1").arg(m), target);
-        b->setObjectName(QStringLiteral("correct%1").arg(m));
-        correctGroup->addButton(b, m);
-        grid->addWidget(b, m - 1, 2);
-        correct_[static_cast<size_t>(m - 2)] = b;
-    }
-    grid->setColumnStretch(3, 1);
+    QGroupBox* target = makeTargetBox();
 
     optimise_ = new QComboBox(this);
     optimise_->setObjectName(QStringLiteral("optimiseCombo"));
@@ -114,16 +81,57 @@ CKelPerm::CKelPerm(const ReductionSetup& setup, QWidget* parent) : CKelDlg(paren
         setup_.chooseOptimum();
         showSetup();
     });
-    connect(entriesGroup, &QButtonGroup::idClicked, this, [this](int i) {
-        setup_.request.winningEntries = kWinningEntriesChoices[static_cast<size_t>(i)];
-    });
-    connect(correctGroup, &QButtonGroup::idClicked, this,
-            [this](int m) { setup_.request.numbersCorrect = m; });
     connect(optimise_, &QComboBox::activated, this,
             [this](int i) { setup_.request.optimiseFor = static_cast<OptimiseFor>(i); });
     connect(passes_, &QComboBox::activated, this,
             [this](int i) { setup_.request.passes = passes_->itemData(i).toInt(); });
     showSetup();
+}
+
+// "Guaranteed result required in reduced list": the winning entries and the
+// numbers correct they must have.
+QGroupBox* CKelPerm::makeTargetBox() {
+    auto* target = new QGroupBox(tr("Guaranteed result required in reduced list"), this);
+    auto* grid = new QGridLayout(target);
+    grid->setHorizontalSpacing(18);
+    QFont bold = font();
+    bold.setBold(true);
+    auto* entriesHead = new QLabel(tr("Winning entries"), target);
+    auto* correctHead = new QLabel(tr("Numbers correct"), target);
+    entriesHead->setFont(bold);
+    correctHead->setFont(bold);
+    grid->addWidget(entriesHead, 0, 0);
+    grid->addWidget(correctHead, 0, 2);
+    auto* entriesGroup = new QButtonGroup(this);
+    static const char* const kEntryTexts[] = {QT_TR_NOOP("At least 1"), QT_TR_NOOP("At least 2"),
+                                              QT_TR_NOOP("At least 3"), QT_TR_NOOP("At least 5"),
+                                              QT_TR_NOOP("At least 10")};
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        auto* b = new QRadioButton(tr(kEntryTexts[i]), target);
+        b->setObjectName(QStringLiteral("entries%1").arg(kWinningEntriesChoices[i]));
+        entriesGroup->addButton(b, static_cast<int>(i));
+        grid->addWidget(b, static_cast<int>(i) + 1, 0);
+        entries_[i] = b;
+    }
+    auto* having = new QLabel(tr("Having"), target);
+    having->setAlignment(Qt::AlignCenter);
+    grid->addWidget(having, 1, 1, 4, 1);
+    auto* correctGroup = new QButtonGroup(this);
+    for (int m = 2; m <= 5; ++m) {
+        auto* b = new QRadioButton(tr("At least &%1").arg(m), target);
+        b->setObjectName(QStringLiteral("correct%1").arg(m));
+        correctGroup->addButton(b, m);
+        grid->addWidget(b, m - 1, 2);
+        correct_[static_cast<size_t>(m - 2)] = b;
+    }
+    grid->setColumnStretch(3, 1);
+
+    connect(entriesGroup, &QButtonGroup::idClicked, this, [this](int i) {
+        setup_.request.winningEntries = kWinningEntriesChoices[static_cast<size_t>(i)];
+    });
+    connect(correctGroup, &QButtonGroup::idClicked, this,
+            [this](int m) { setup_.request.numbersCorrect = m; });
+    return target;
 }
 
 void CKelPerm::showSetup() {
