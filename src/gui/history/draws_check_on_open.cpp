@@ -103,9 +103,9 @@ void DrawsCheckOnOpen::lotteryBecameCurrent() {
     // A sources file that cannot be read is said by Update Draws; not here.
     if (!loadLotterySources(ws.fs(), stem_, entry) || entry.sources.empty()) return;
     if (!entry.checkOnOpen) {
-        offerText_->setText(tr("Check %1 for new draws of %2 whenever the lottery is opened?")
-                                .arg(fromUtf8(sourcePublisherText(entry)),
-                                     fromCore(fieldText(ws.lottery().name))));
+        offerText_->setText(
+            tr("Check %1 for new draws of %2 whenever the lottery is opened?")
+                .arg(fromUtf8(sourcePublisherText(entry)), fromCore(fieldText(ws.lottery().name))));
         offer_->show();
         return;
     }
@@ -184,8 +184,7 @@ void DrawsCheckOnOpen::takeDraws() {
                              .arg(fetch.plan.fresh));
         return;
     }
-    const ResultsFetchReport r =
-        commitResultsFetch(ws, fetch, HistoryMerge::Duplicates::RejectAll);
+    const ResultsFetchReport r = commitResultsFetch(ws, fetch, HistoryMerge::Duplicates::RejectAll);
     c_.refreshAll();
     c_.updateCommands();
     showStatus(fromCore(r.message));

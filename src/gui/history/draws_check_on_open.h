@@ -46,9 +46,9 @@ private:
 
     CommandContext& c_;
     DrawsFetch fetch_;
-    std::string stem_;          // the lottery offered or checked
-    QString checkedName_;       // its name and publisher, for the status bar
-    bool taken_ = true;         // the last check's draws were dealt with
+    std::string stem_;     // the lottery offered or checked
+    QString checkedName_;  // its name and publisher, for the status bar
+    bool taken_ = true;    // the last check's draws were dealt with
     QPointer<QWidget> offer_;
     QLabel* offerText_ = nullptr;
     QPointer<QWidget> progress_;

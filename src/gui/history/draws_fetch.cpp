@@ -67,8 +67,7 @@ void DrawsFetch::stop() {
 
 bool DrawsFetch::stillFits(const Workspace& ws) const {
     const DrawList& now = ws.drawList();
-    return ws.hasLottery() && historyStem(ws.lottery()) == stem_ &&
-           now.size() == history_.size() &&
+    return ws.hasLottery() && historyStem(ws.lottery()) == stem_ && now.size() == history_.size() &&
            (now.empty() ||
             std::memcmp(now.data(), history_.data(), now.size() * sizeof(DrawRecord)) == 0);
 }

@@ -39,7 +39,8 @@ CKelResultsSource::CKelResultsSource(Workspace& ws, QWidget* parent)
         reportFileError(ws_.prompt(), error);
         entry_ = LotterySources{stem_, {}, {}, {}};
     }
-    for (const ResultsSource& s : entry_.sources) rows_.push_back({s, dateText(s.from), dateText(s.to)});
+    for (const ResultsSource& s : entry_.sources)
+        rows_.push_back({s, dateText(s.from), dateText(s.to)});
     buildControls();
     for (const Row& r : rows_) list_->addItem(fromUtf8(r.source.url));
     if (!rows_.empty()) list_->setCurrentRow(0);
@@ -95,7 +96,8 @@ void CKelResultsSource::buildControls() {
     dateFormat_ = new QComboBox(this);
     dateFormat_->setObjectName(QStringLiteral("sourceDateFormat"));
     dateFormat_->addItem(tr("Detected"), QString());
-    for (const char* f : kDateFormats) dateFormat_->addItem(QString::fromLatin1(f), QString::fromLatin1(f));
+    for (const char* f : kDateFormats)
+        dateFormat_->addItem(QString::fromLatin1(f), QString::fromLatin1(f));
     header_ = new QComboBox(this);
     header_->setObjectName(QStringLiteral("sourceHeader"));
     header_->addItem(tr("Detected"));
@@ -178,15 +180,17 @@ void CKelResultsSource::readFields() {
     r.to = to_->text().trimmed();
     r.source.columns = toUtf8(columns_->text().trimmed());
     r.source.dateFormat = toUtf8(dateFormat_->currentData().toString());
-    r.source.header = header_->currentIndex() == 0 ? std::nullopt
-                                                   : std::optional<bool>(header_->currentIndex() == 1);
+    r.source.header = header_->currentIndex() == 0
+                          ? std::nullopt
+                          : std::optional<bool>(header_->currentIndex() == 1);
     r.source.file = toUtf8(file_->text().trimmed());
 }
 
 void CKelResultsSource::fieldEdited() {
     if (updating_) return;
     readFields();
-    if (QListWidgetItem* item = list_->item(shown_)) item->setText(fromUtf8(rows_[static_cast<size_t>(shown_)].source.url));
+    if (QListWidgetItem* item = list_->item(shown_))
+        item->setText(fromUtf8(rows_[static_cast<size_t>(shown_)].source.url));
 }
 
 void CKelResultsSource::addSource() {
