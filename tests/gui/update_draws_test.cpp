@@ -182,10 +182,10 @@ private slots:
         QWidget* offer = t.bar("drawsCheckOffer");
         QVERIFY(offer);
         QVERIFY(offer->isVisible());
-        QVERIFY2(child<QLabel>(offer, "drawsCheckOfferText")
-                     ->text()
-                     .contains(QStringLiteral("new draws of Canada Lotto 6/49")),
-                 qPrintable(child<QLabel>(offer, "drawsCheckOfferText")->text()));
+        // The whole question is the tool tip; the text shortens itself to the room.
+        const QString question = child<QLabel>(offer, "drawsCheckOfferText")->toolTip();
+        QVERIFY2(question.contains(QStringLiteral("new draws of Canada Lotto 6/49 each time")),
+                 qPrintable(question));
         QCOMPARE(t.p().ws().drawCount(), 0);  // nothing online before the answer
         // Later: not stored, asked again next time.
         child<QPushButton>(offer, "drawsCheckLater")->click();

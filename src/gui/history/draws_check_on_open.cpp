@@ -19,6 +19,42 @@ namespace sorvanta::gui {
 namespace {
 constexpr int kStatusMilliseconds = 15000;
 constexpr int kRetryMilliseconds = 500;
+
+// A one-line text that shortens itself with "…" to the room it is given; the
+// whole text is its tool tip.
+class ElidingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    void setWholeText(const QString& text) {
+        whole_ = text;
+        setToolTip(text);
+        fit();
+    }
+    QSize minimumSizeHint() const override { return {fontMetrics().averageCharWidth() * 12, 0}; }
+    QSize sizeHint() const override {
+        return {fontMetrics().horizontalAdvance(whole_) + 4, QLabel::sizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        fit();
+    }
+
+private:
+    void fit() { setText(fontMetrics().elidedText(whole_, Qt::ElideRight, width())); }
+    QString whole_;
+};
+
+// A button no wider than its text (or `longest`, a text it takes later) needs:
+// the style's minimum width is for dialogs.
+void makeCompact(QPushButton* b, const QString& longest = QString()) {
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::TabFocus);
+    QString text = longest.isEmpty() ? b->text() : longest;
+    text.remove(QLatin1Char('&'));
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(text) + b->fontMetrics().height() * 2);
+}
 }  // namespace
 
 DrawsCheckOnOpen::DrawsCheckOnOpen(CommandContext& c) : QObject(&c.frame()), c_(c) {
@@ -41,9 +77,9 @@ void DrawsCheckOnOpen::buildWidgets() {
     QStatusBar* bar = c_.frame().statusBar();
     auto* offer = new QWidget(bar);
     offer->setObjectName(QStringLiteral("drawsCheckOffer"));
-    offerText_ = new QLabel(offer);
+    offerText_ = new ElidingLabel(offer);
     offerText_->setObjectName(QStringLiteral("drawsCheckOfferText"));
-    auto* yes = new QPushButton(tr("&Yes, Check Each Time"), offer);
+    auto* yes = new QPushButton(tr("&Yes"), offer);
     yes->setObjectName(QStringLiteral("drawsCheckYes"));
     auto* no = new QPushButton(tr("&No"), offer);
     no->setObjectName(QStringLiteral("drawsCheckNo"));
@@ -53,8 +89,7 @@ void DrawsCheckOnOpen::buildWidgets() {
     row->setContentsMargins(2, 0, 2, 0);
     row->addWidget(offerText_, 1);
     for (QPushButton* b : {yes, no, later}) {
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::TabFocus);
+        makeCompact(b);
         row->addWidget(b);
     }
     connect(yes, &QPushButton::clicked, this, [this] { answer(true); });
@@ -75,8 +110,7 @@ void DrawsCheckOnOpen::buildWidgets() {
     progressBar_->setMaximumHeight(progressBar_->fontMetrics().height());
     stop_ = new QPushButton(tr("&Stop"), progress);
     stop_->setObjectName(QStringLiteral("drawsCheckStop"));
-    stop_->setAutoDefault(false);
-    stop_->setFocusPolicy(Qt::TabFocus);
+    makeCompact(stop_, tr("Stopping\u2026"));
     auto* prow = new QHBoxLayout(progress);
     prow->setContentsMargins(2, 0, 2, 0);
     prow->addWidget(progressText_);
@@ -102,14 +136,22 @@ void DrawsCheckOnOpen::lotteryBecameCurrent() {
     stem_ = historyStem(ws.lottery());
     // A sources file that cannot be read is said by Update Draws; not here.
     if (!loadLotterySources(ws.fs(), stem_, entry) || entry.sources.empty()) return;
-    if (!entry.checkOnOpen) {
-        offerText_->setText(
-            tr("Check %1 for new draws of %2 whenever the lottery is opened?")
-                .arg(fromUtf8(sourcePublisherText(entry)), fromCore(fieldText(ws.lottery().name))));
-        offer_->show();
-        return;
-    }
-    if (*entry.checkOnOpen) startCheck(entry);
+    if (!entry.checkOnOpen)
+        offer(entry);
+    else if (*entry.checkOnOpen)
+        startCheck(entry);
+}
+
+void DrawsCheckOnOpen::offer(const LotterySources& entry) {
+    Workspace& ws = c_.workspace();
+    stem_ = historyStem(ws.lottery());
+    const QString publisher = fromUtf8(sourcePublisherText(entry));
+    static_cast<ElidingLabel*>(offerText_)
+        ->setWholeText(tr("Check %1 for new draws each time this lottery opens?").arg(publisher));
+    offerText_->setToolTip(tr("Check %1 for new draws of %2 each time the lottery opens? "
+                              "Lottery Settings > Results Source changes the answer.")
+                               .arg(publisher, fromCore(fieldText(ws.lottery().name))));
+    offer_->show();
 }
 
 void DrawsCheckOnOpen::answer(bool yes) {

@@ -31,6 +31,8 @@ public:
 
     // The lottery became current (start-up, Open Lottery): the offer, or the check.
     void lotteryBecameCurrent();
+    // Offers the check of `entry`'s sources for the current lottery.
+    void offer(const LotterySources& entry);
     // Stops a check that runs (its draws are not taken).
     void stopCheck();
     bool checking() const { return fetch_.running(); }

@@ -30,12 +30,14 @@ QString dateText(const std::optional<CalendarDate>& date) {
 
 }  // namespace
 
-CKelResultsSource::CKelResultsSource(Workspace& ws, QWidget* parent)
+CKelResultsSource::CKelResultsSource(Workspace& ws, QWidget* parent, const LotterySources* shown)
     : CKelDlg(parent, 1, true), ws_(ws), stem_(historyStem(ws.lottery())) {
     setObjectName(QStringLiteral("resultsSourceDialog"));
     setWindowTitle(tr("Results Source"));
     FileError error;
-    if (!loadLotterySources(ws_.fs(), stem_, entry_, &error)) {
+    if (shown) {
+        entry_ = *shown;
+    } else if (!loadLotterySources(ws_.fs(), stem_, entry_, &error)) {
         reportFileError(ws_.prompt(), error);
         entry_ = LotterySources{stem_, {}, {}, {}};
     }
@@ -65,7 +67,7 @@ void CKelResultsSource::buildControls() {
 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("sourceList"));
-    list_->setMinimumHeight(list_->fontMetrics().height() * 4);
+    list_->setFixedHeight(list_->fontMetrics().lineSpacing() * 5 + 2 * list_->frameWidth() + 4);
     add_ = new QPushButton(tr("&Add"), this);
     add_->setObjectName(QStringLiteral("addSourceButton"));
     remove_ = new QPushButton(tr("&Remove"), this);
@@ -118,7 +120,9 @@ void CKelResultsSource::buildControls() {
     sourceBox->setObjectName(QStringLiteral("selectedSourceBox"));
     auto* form = new QFormLayout(sourceBox);
     form->addRow(tr("A&ddress:"), url_);
-    form->addRow(tr("Draws &from:"), dates);
+    auto* fromLabel = new QLabel(tr("Draws &from:"), sourceBox);
+    fromLabel->setBuddy(from_);
+    form->addRow(fromLabel, dates);
     form->addRow(tr("&Columns:"), columns_);
     form->addRow(tr("Date f&ormat:"), dateFormat_);
     form->addRow(tr("&Header row:"), header_);

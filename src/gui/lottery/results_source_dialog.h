@@ -26,7 +26,9 @@ namespace sorvanta::gui {
 class CKelResultsSource : public CKelDlg {
     Q_OBJECT
 public:
-    CKelResultsSource(Workspace& ws, QWidget* parent = nullptr);
+    // `shown` (the pictures of the program) replaces the stored entry.
+    explicit CKelResultsSource(Workspace& ws, QWidget* parent = nullptr,
+                               const LotterySources* shown = nullptr);
 
 private:
     // A source as typed: its dates stay text until OK reads them.
