@@ -52,7 +52,8 @@ void shootResultsSources(CMainFrame& frame, Shooter& shoot) {
     if (auto* check = frame.findChild<DrawsCheckOnOpen*>(QStringLiteral("drawsCheckOnOpen"))) {
         check->offer(sources);
         shoot.save(&frame, QStringLiteral("check-on-open"));
-        if (QWidget* offer = frame.statusBar()->findChild<QWidget*>(QStringLiteral("drawsCheckOffer")))
+        if (QWidget* offer =
+                frame.statusBar()->findChild<QWidget*>(QStringLiteral("drawsCheckOffer")))
             offer->hide();
     }
 }

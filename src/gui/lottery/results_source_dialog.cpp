@@ -21,6 +21,8 @@
 namespace sorvanta::gui {
 namespace {
 
+constexpr int kResultsSourceHelpContext = 33;
+
 // The date formats a source may name, after "detected" (the empty hint).
 const char* const kDateFormats[] = {"d/m/y", "m/d/y", "y-m-d", "yyyymmdd"};
 
@@ -34,6 +36,7 @@ CKelResultsSource::CKelResultsSource(Workspace& ws, QWidget* parent, const Lotte
     : CKelDlg(parent, 1, true), ws_(ws), stem_(historyStem(ws.lottery())) {
     setObjectName(QStringLiteral("resultsSourceDialog"));
     setWindowTitle(tr("Results Source"));
+    setHelpContext(kResultsSourceHelpContext);
     FileError error;
     if (shown) {
         entry_ = *shown;
