@@ -241,6 +241,24 @@ private slots:
         QVERIFY2(t.status().contains(QStringLiteral("stopped")), qPrintable(t.status()));
         QCOMPARE(t.p().ws().drawCount(), 0);
     }
+
+    // Another lottery opened while a check runs: the check stops, its draws
+    // reach no lottery, and the new lottery's own check runs.
+    void anotherLotteryDuringACheck() {
+        UpdateFixture t;
+        t.writeSources(
+            "[ca649]\ncheck-on-open = yes\nsource = URL/slow.csv\n\n"
+            "[uk649]\ncheck-on-open = yes\nsource = URL/draws.zip\n");
+        QVERIFY(t.start());
+        QTRY_VERIFY_WITH_TIMEOUT(t.bar("drawsCheckProgress")->isVisible(), kLong);
+        emit t.p().frame().openFileRequested(QStringLiteral("uk649.kel"));
+        QCOMPARE(QString::fromLatin1(t.p().ws().lottery().name), QStringLiteral("UK Lotto"));
+        QTRY_COMPARE_WITH_TIMEOUT(t.p().ws().drawCount(), 3, kLong);
+        QTRY_VERIFY_WITH_TIMEOUT(t.status().contains(QStringLiteral("3 new draws added")), kLong);
+        QVERIFY(!t.bar("drawsCheckProgress")->isVisible());
+        QVERIFY(!QFile::exists(t.data.path() + QStringLiteral("/ca649.hst")) ||
+                QFile(t.data.path() + QStringLiteral("/ca649.hst")).size() == 0);
+    }
 };
 
 QTEST_MAIN(UpdateDrawsTest)

@@ -32,13 +32,19 @@ void DrawsFetch::start(const Workspace& ws, ResultsFetchOptions options) {
     task_.join();
     stop_ = false;
     running_ = true;
+    // The reports of an earlier run still queued are not this run's.
+    const int run = ++generation_;
     stem_ = historyStem(ws.lottery());
     history_ = ws.drawList();
     options.stop = &stop_;
-    options.progress = [this](const std::string& step, int percent) {
+    options.progress = [this, run](const std::string& step, int percent) {
         const QString text = fromCore(step);
         QMetaObject::invokeMethod(
-            this, [this, text, percent] { emit progress(text, percent); }, Qt::QueuedConnection);
+            this,
+            [this, run, text, percent] {
+                if (run == generation_) emit progress(text, percent);
+            },
+            Qt::QueuedConnection);
     };
     task_.start(
         [this, options = std::move(options), lottery = ws.lottery(), dateOrder = ws.dateOrder(),
@@ -47,10 +53,11 @@ void DrawsFetch::start(const Workspace& ws, ResultsFetchOptions options) {
             QtHttpClient http;
             working_ = planResultsFetch(lottery, dateOrder, history, http, options);
         },
-        TaskCallbacks{{}, [this] {
+        TaskCallbacks{{}, [this, run] {
                           QMetaObject::invokeMethod(
                               this,
-                              [this] {
+                              [this, run] {
+                                  if (run != generation_) return;
                                   task_.join();
                                   result_ = std::move(working_);
                                   running_ = false;

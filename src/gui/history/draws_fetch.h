@@ -46,6 +46,7 @@ private:
     Task task_;
     std::atomic<bool> stop_{false};
     bool running_ = false;
+    int generation_ = 0;  // the run started last; only the user-interface thread reads it
     ResultsFetch result_;
     ResultsFetch working_;  // the worker's; moved to result_ when it has ended
     std::string stem_;
