@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "gui/ui/kel_dlg.h"
+#include "gui/ui/kel_progress_dlg.h"
 
 class QLabel;
 class QProgressBar;
