@@ -120,6 +120,7 @@ void DrawsCheckOnOpen::buildWidgets() {
     connect(stop_, &QPushButton::clicked, this, [this] {
         stop_->setEnabled(false);
         stop_->setText(tr("Stopping\u2026"));
+        stopped_ = true;  // a check that ends regardless takes nothing
         fetch_.stop();
     });
     bar->addWidget(progress, 1);
@@ -177,6 +178,7 @@ void DrawsCheckOnOpen::startCheck(const LotterySources& entry) {
     stop_->setText(tr("&Stop"));
     progress_->show();
     taken_ = false;
+    stopped_ = false;
     fetch_.start(ws, DrawsFetch::optionsFor(ws, entry.sources));
 }
 
@@ -189,7 +191,7 @@ void DrawsCheckOnOpen::checkEnded() {
     progress_->hide();
     if (taken_) return;  // stopped, or another lottery came
     const ResultsFetch& fetch = fetch_.result();
-    if (fetch.outcome == ResultsFetch::Outcome::Stopped) {
+    if (stopped_ || fetch.outcome == ResultsFetch::Outcome::Stopped) {
         taken_ = true;
         showStatus(tr("The check for new draws was stopped; the history is unchanged."));
         return;

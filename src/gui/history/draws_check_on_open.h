@@ -35,7 +35,6 @@ public:
     void offer(const LotterySources& entry);
     // Stops a check that runs (its draws are not taken).
     void stopCheck();
-    bool checking() const { return fetch_.running(); }
 
 private:
     void buildWidgets();
@@ -48,9 +47,10 @@ private:
 
     CommandContext& c_;
     DrawsFetch fetch_;
-    std::string stem_;     // the lottery offered or checked
-    QString checkedName_;  // its name and publisher, for the status bar
-    bool taken_ = true;    // the last check's draws were dealt with
+    std::string stem_;      // the lottery offered or checked
+    QString checkedName_;   // its name and publisher, for the status bar
+    bool taken_ = true;     // the last check's draws were dealt with
+    bool stopped_ = false;  // its Stop was pressed
     QPointer<QWidget> offer_;
     QLabel* offerText_ = nullptr;
     QPointer<QWidget> progress_;
