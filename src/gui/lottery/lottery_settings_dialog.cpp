@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "core/session/current_lottery.h"
+#include "gui/lottery/results_source_dialog.h"
 #include "gui/lottery/weekdays_dialog.h"
 #include "gui/print/coupon_setup_dialog.h"
 #include "gui/ui/kel_wait.h"
@@ -32,7 +33,8 @@ CKelSettings::CKelSettings(Workspace& ws, SettingsStore& settings, bool isNew, Q
     : CKelDlg(parent, 1, true),
       ws_(ws),
       settings_(settings),
-      form_(openLotterySettings(ws.lottery(), isNew)) {
+      form_(openLotterySettings(ws.lottery(), isNew)),
+      isNew_(isNew) {
     setObjectName(QStringLiteral("lotterySettingsDialog"));
     setWindowTitle(tr("Lottery Settings"));
     buildControls();
@@ -53,6 +55,7 @@ void CKelSettings::buildControls() {
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(coupon_);
     bottom->addWidget(days_);
+    bottom->addWidget(source_);
     bottom->addStretch(1);
     bottom->addWidget(buttons);
     auto* layout = new QVBoxLayout(this);
@@ -110,6 +113,14 @@ void CKelSettings::createFields() {
     coupon_->setObjectName(QStringLiteral("couponLayoutButton"));
     days_ = new QPushButton(tr("&Play on Selected Days Only"), this);
     days_->setObjectName(QStringLiteral("playDaysButton"));
+    source_ = new QPushButton(tr("Results &Source\u2026"), this);
+    source_->setObjectName(QStringLiteral("resultsSourceButton"));
+    // A new lottery's sources are given once it is saved (they belong to its file name).
+    source_->setEnabled(!isNew_);
+    if (isNew_)
+        source_->setToolTip(
+            tr("Once the new lottery is saved, Lottery Settings gives its "
+               "results source."));
 }
 
 // The lottery, its draw and its currency.
@@ -210,6 +221,7 @@ void CKelSettings::connectFields() {
     });
     connect(days_, &QPushButton::clicked, this, &CKelSettings::chooseDays);
     connect(coupon_, &QPushButton::clicked, this, &CKelSettings::editCouponLayout);
+    connect(source_, &QPushButton::clicked, this, &CKelSettings::editResultsSource);
 }
 
 void CKelSettings::showForm() {
@@ -346,6 +358,13 @@ void CKelSettings::editCouponLayout() {
     CouponLayout copy = form_.coupon;
     CKelCouponSetup dialog(form_.highestNumber, copy, bonus, settings_, ws_.prompt(), this);
     if (dialog.exec() == QDialog::Accepted) form_.coupon = copy;
+}
+
+void CKelSettings::editResultsSource() {
+    // The sources are the data folder's, apart from the lottery record: the
+    // dialog's OK stores them at once.
+    CKelResultsSource dialog(ws_, this);
+    dialog.exec();
 }
 
 }  // namespace sorvanta::gui

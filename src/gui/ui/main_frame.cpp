@@ -22,6 +22,7 @@
 #include "core/lottery/lottery_file.h"
 #include "core/session/current_lottery.h"
 #include "core/session/draws_in_use.h"
+#include "core/session/results_sources.h"
 #include "core/session/window_state.h"
 #include "gui/chart/chart_commands.h"
 #include "gui/chart/numbers_dialog.h"
@@ -233,6 +234,10 @@ bool CMainFrame::startFrame() {
     for (int i = 1; i < kChildCount; ++i) {
         auto* stat = new CKelStat(ws_, viewOfChild(i));
         connect(stat, &CKelStat::sortOrderChanged, this, &CMainFrame::refreshStatistics);
+        connect(stat, &CKelStat::importResultsRequested, this,
+                [this] { runCommand(cmd::kImportResultsFile); });
+        connect(stat, &CKelStat::fetchDrawsRequested, this,
+                [this] { runCommand(cmd::kUpdateDraws); });
         stats_[static_cast<size_t>(i)] = stat;
         contents[static_cast<size_t>(i)] = stat;
     }
@@ -284,8 +289,18 @@ void CMainFrame::refreshTitleAndStatus() {
 }
 
 void CMainFrame::refreshStatistics() {
+    // A lottery without draws: its hint offers its results source when it has one.
+    QString publisher;
+    LotterySources sources;
+    if (ws_.hasLottery() && ws_.drawCount() == 0 &&
+        loadLotterySources(ws_.fs(), historyStem(ws_.lottery()), sources) &&
+        !sources.sources.empty())
+        publisher = fromUtf8(sourcePublisherText(sources));
     for (CKelStat* s : stats_)
-        if (s) s->reportChanged();
+        if (s) {
+            s->setFetchOffer(publisher);
+            s->reportChanged();
+        }
     updateCommands();
 }
 
