@@ -5,262 +5,265 @@
     <name>Artwork</name>
     <message>
         <source>Lottery analysis and line building</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotto-Analyse und Reihenbildung</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Vandor Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor Software</translation>
     </message>
     <message>
         <source>Loading your lotteries…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Lotterien werden geladen…</translation>
     </message>
 </context>
 <context>
     <name>CKelAdvBuild</name>
     <message>
         <source>&amp;Normal Build</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal erzeugen</translation>
     </message>
     <message>
         <source>Execute a normal build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen wie gewohnt erzeugen.</translation>
     </message>
     <message>
         <source>&amp;List Lines which Fail Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen &amp;auflisten, die Filter nicht erfüllen</translation>
     </message>
     <message>
         <source>List all the lines which fail the current filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Reihen auflisten, die die aktuellen Filter nicht erfüllen.</translation>
     </message>
     <message>
         <source>NOT</source>
-        <translation type="unfinished"></translation>
+        <translation>NICHT</translation>
     </message>
     <message>
         <source>&amp;Apply Filters to Current List Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter nur auf aktuelle &amp;Liste anwenden</translation>
     </message>
     <message>
         <source>Apply filters to the lines in the current list only,
 rather than all possible lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filter nur auf die Reihen der aktuellen Liste anwenden
+statt auf alle möglichen Reihen.</translation>
     </message>
     <message>
         <source>List 1 AND List 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste 1 UND Liste 2</translation>
     </message>
     <message>
         <source>Add &amp;Previous Lines to Built List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorherige Reihen zur erzeugten Liste hinzufügen</translation>
     </message>
     <message>
         <source>Execute a normal build and add the lines
 in the current list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen wie gewohnt erzeugen und die Reihen
+der aktuellen Liste hinzufügen.</translation>
     </message>
     <message>
         <source>List 1 OR List 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste 1 ODER Liste 2</translation>
     </message>
     <message>
         <source>&amp;Exclude Common Lines from Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemeinsame Reihen &amp;ausschließen</translation>
     </message>
     <message>
         <source>Add new list to previous list but exclude any
 lines common to both lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Liste zur vorherigen hinzufügen, aber alle Reihen
+ausschließen, die in beiden Listen stehen.</translation>
     </message>
     <message>
         <source>List 1 XOR List 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste 1 XOR Liste 2</translation>
     </message>
 </context>
 <context>
     <name>CKelLoadsets</name>
     <message>
         <source>Loading Winning Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnsätze werden geladen</translation>
     </message>
     <message>
         <source>Checking draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfe Ziehung</translation>
     </message>
     <message>
         <source>Analysing Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen werden analysiert</translation>
     </message>
     <message>
         <source>Counting line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähle Reihe</translation>
     </message>
 </context>
 <context>
     <name>FilterCategory</name>
     <message>
         <source>Odd - Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungerade – Gerade</translation>
     </message>
     <message>
         <source>Low - High</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig – Hoch</translation>
     </message>
     <message>
         <source>Outer - Inner</source>
-        <translation type="unfinished"></translation>
+        <translation>Außen – Innen</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachbarzahlen</translation>
     </message>
     <message>
         <source>Width of Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannweite der Reihe</translation>
     </message>
     <message>
         <source>Sum of Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe der Reihe</translation>
     </message>
     <message>
         <source>Last Digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Endziffer</translation>
     </message>
     <message>
         <source>Sum of Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Quersumme</translation>
     </message>
     <message>
         <source>With Last Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus letzter Ziehung</translation>
     </message>
     <message>
         <source>Prime Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Primzahlen</translation>
     </message>
     <message>
         <source>Lucky Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Glückszahlen</translation>
     </message>
     <message>
         <source>1st to 2nd</source>
         <extracomment>The gap between the first and the second number of a line (spacing filters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1. zur 2.</translation>
     </message>
     <message>
         <source>2nd to 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>2. zur 3.</translation>
     </message>
     <message>
         <source>3rd to 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>3. zur 4.</translation>
     </message>
     <message>
         <source>4th to 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>4. zur 5.</translation>
     </message>
     <message>
         <source>5th to 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>5. zur 6.</translation>
     </message>
     <message>
         <source>Bankers</source>
         <extracomment>Numbers every entry must hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bankzahlen</translation>
     </message>
     <message>
         <source>Number Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlensätze</translation>
     </message>
     <message>
         <source>Number Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlenpaare</translation>
     </message>
     <message>
         <source>Number Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlendrillinge</translation>
     </message>
     <message>
         <source>History Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivfilter</translation>
     </message>
     <message>
         <source>Bonus Balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzzahlen</translation>
     </message>
     <message>
         <source>Group filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenfilter</translation>
     </message>
     <message>
         <source>Number filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlenfilter</translation>
     </message>
     <message>
         <source>Spacing filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstandsfilter</translation>
     </message>
     <message>
         <source>User filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerfilter</translation>
     </message>
     <message>
         <source>%1 Horizontal</source>
         <extracomment>A grid filter: the numbers by the row of a coupon of %1 columns they stand in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 waagerecht</translation>
     </message>
     <message>
         <source>%1 Vertical</source>
         <extracomment>A grid filter: the numbers by the column of a coupon of %1 rows they stand in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 senkrecht</translation>
     </message>
     <message>
         <source>%1 Diagonal A</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Diagonale A</translation>
     </message>
     <message>
         <source>%1 Diagonal B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Diagonale B</translation>
     </message>
     <message>
         <source>Decades</source>
         <extracomment>A grid filter: the numbers by their ten (1-9, 10-19, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zehnergruppen</translation>
     </message>
     <message>
         <source>Dozens</source>
         <extracomment>A grid filter: the numbers by their dozen (1-12, 13-24, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dutzende</translation>
     </message>
 </context>
 <context>
     <name>HistoryTransferCommands</name>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>Results files (*.csv *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisdateien (*.csv *.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Import Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisdatei importieren</translation>
     </message>
     <message>
         <source>Bonus Numbers File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzzahlen-Datei</translation>
     </message>
     <message numerus="yes">
         <source>%n draws were written to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ziehung wurde in %1 geschrieben.</numerusform>
+            <numerusform>%n Ziehungen wurden in %1 geschrieben.</numerusform>
         </translation>
     </message>
 </context>
@@ -268,29 +271,29 @@ lines common to both lists.</source>
     <name>LineCommands</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Loading Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen werden geladen...</translation>
     </message>
     <message>
         <source>Reading the line sets....</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Reihensätze werden gelesen....</translation>
     </message>
     <message>
         <source>Reading line set &quot;%1&quot;....</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihensatz „%1“ wird gelesen....</translation>
     </message>
     <message>
         <source>Saving Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen werden gespeichert...</translation>
     </message>
     <message numerus="yes">
         <source>Writing %1 lines....</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Reihe wird geschrieben....</numerusform>
+            <numerusform>%1 Reihen werden geschrieben....</numerusform>
         </translation>
     </message>
 </context>
@@ -298,24 +301,24 @@ lines common to both lists.</source>
     <name>LinePrinting</name>
     <message>
         <source>Print the lines of this list</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Reihen dieser Liste drucken</translation>
     </message>
     <message>
         <source>Printing is not available in this version</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken ist in dieser Version nicht verfügbar</translation>
     </message>
 </context>
 <context>
     <name>LinesCsvExport</name>
     <message>
         <source>Exporting Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen werden exportiert...</translation>
     </message>
     <message numerus="yes">
         <source>Writing %1 lines....</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Reihe wird geschrieben....</numerusform>
+            <numerusform>%1 Reihen werden geschrieben....</numerusform>
         </translation>
     </message>
 </context>
@@ -323,7 +326,7 @@ lines common to both lists.</source>
     <name>LotteryCommands</name>
     <message>
         <source>No lottery of the data folder matches %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Lotterie des Datenordners passt zu %1.</translation>
     </message>
 </context>
 <context>
@@ -331,29 +334,31 @@ lines common to both lists.</source>
     <message>
         <source>You cannot copy a file to itself.</source>
         <comment>7</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei kann nicht auf sich selbst kopiert werden.</translation>
     </message>
     <message>
         <source>An unknown error has prevented the successful
 completion of an operation on a file.</source>
         <comment>8</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Fehler hat den erfolgreichen Abschluss
+eines Dateivorgangs verhindert.</translation>
     </message>
     <message>
         <source>An unknown error has prevented the successful
 completion of an operation on file %s.</source>
         <comment>9</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Fehler hat den erfolgreichen Abschluss
+eines Vorgangs mit der Datei %s verhindert.</translation>
     </message>
     <message>
         <source>Invalid file extension %s.</source>
         <comment>12</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Dateiendung %s.</translation>
     </message>
     <message>
         <source>All Draws</source>
         <comment>22</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ziehungen</translation>
     </message>
     <message>
         <source>You have specified that the lottery uses bonus balls,
@@ -361,67 +366,70 @@ but you have not selected any of the bonus ball
 winning combinations.
 </source>
         <comment>27</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben angegeben, dass die Lotterie Zusatzzahlen verwendet,
+aber keine der Gewinnklassen mit Zusatzzahl
+ausgewählt.
+</translation>
     </message>
     <message>
         <source>Delete the entry for %s ?</source>
         <comment>32</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den Eintrag für %s löschen?</translation>
     </message>
     <message>
         <source>Please enter values up to 2,000,000,000.</source>
         <comment>34</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Werte bis 2.000.000.000 eingeben.</translation>
     </message>
     <message>
         <source>The same number cannot be entered twice.</source>
         <comment>35</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieselbe Zahl kann nicht zweimal eingegeben werden.</translation>
     </message>
     <message>
         <source>Please enter a valid date in the selected format.</source>
         <comment>36</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte ein gültiges Datum im gewählten Format eingeben.</translation>
     </message>
     <message>
         <source>An entry for %s already exists.</source>
         <comment>37</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Eintrag für %s ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>Cannot save results for dates earlier than 1st January 1960.</source>
         <comment>57</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse vor dem 1. Januar 1960 können nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Filter sets (*.f??) |*.f??|History files (*.hst) |*.hst|lottery files (*.kel) |*.kel|Line files (KelLines.*) |KelLines.*||</source>
         <comment>60</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filtersätze (*.f??) |*.f??|Archivdateien (*.hst) |*.hst|Lotteriedateien (*.kel) |*.kel|Reihendateien (KelLines.*) |KelLines.*||</translation>
     </message>
     <message>
         <source>Replace file:</source>
         <comment>64</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei ersetzen:</translation>
     </message>
     <message>
         <source>With file:</source>
         <comment>65</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durch Datei:</translation>
     </message>
     <message>
         <source>only</source>
         <comment>74</comment>
-        <translation type="unfinished"></translation>
+        <translation>nur</translation>
     </message>
     <message>
         <source>Select Draws</source>
         <comment>77</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ziehungen auswählen</translation>
     </message>
     <message>
         <source>Confirm Replace File</source>
         <comment>88</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen der Datei bestätigen</translation>
     </message>
     <message>
         <source>Engaging this function will return the program from
@@ -429,35 +437,35 @@ winning combinations.
 
 Do you want to continue anyway?</source>
         <comment>108</comment>
-        <translation>Diese Funktion versetzt das Programm aus der Betriebsart
-„Ausgewählte Ziehungen“ zurück zu „Alle Ziehungen“.
+        <translation>Diese Funktion schaltet das Programm vom Modus
+„Gewählte Ziehung“ zurück auf „Alle Ziehungen“.
 
 Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Rollover</source>
         <comment>117</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot-Übertrag</translation>
     </message>
     <message>
         <source>File %s has been copied to the Vandor working directory.</source>
         <comment>131</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %s wurde in das Vandor-Arbeitsverzeichnis kopiert.</translation>
     </message>
     <message>
         <source>File %s has been copied to %s.</source>
         <comment>132</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %s wurde nach %s kopiert.</translation>
     </message>
     <message>
         <source>This lottery name is already in use.</source>
         <comment>134</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Lotteriename wird bereits verwendet.</translation>
     </message>
     <message>
         <source>Please enter the lottery name.</source>
         <comment>135</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte den Namen der Lotterie eingeben.</translation>
     </message>
     <message>
         <source>All %d Draws</source>
@@ -472,7 +480,7 @@ Trotzdem fortfahren?</translation>
     <message>
         <source>Please enter a currency sign.</source>
         <comment>177</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte ein Währungszeichen eingeben.</translation>
     </message>
     <message>
         <source>Last Draw</source>
@@ -482,17 +490,17 @@ Trotzdem fortfahren?</translation>
     <message>
         <source>The year must be entered in 4 digit format.</source>
         <comment>186</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Jahr muss vierstellig eingegeben werden.</translation>
     </message>
     <message>
         <source>The history file is corrupt.</source>
         <comment>188</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Archivdatei ist beschädigt.</translation>
     </message>
     <message>
         <source>No history data</source>
         <comment>197</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Ziehungsdaten</translation>
     </message>
     <message>
         <source>File %s contains two entries for
@@ -501,7 +509,11 @@ Trotzdem fortfahren?</translation>
 
 Please correct this error and then try again.</source>
         <comment>199</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %s enthält zwei Einträge für
+
+%s
+
+Bitte korrigieren Sie diesen Fehler und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The name of a working file without the extension
@@ -510,32 +522,36 @@ must not be more than 8 characters long.
 You should rename this file before transferring it into
 the working directory.</source>
         <comment>221</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Name einer Arbeitsdatei ohne Endung darf
+höchstens 8 Zeichen lang sein.
+
+Benennen Sie die Datei um, bevor Sie sie in
+das Arbeitsverzeichnis übertragen.</translation>
     </message>
     <message>
         <source>Import From Text File</source>
         <comment>222</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aus Textdatei importieren</translation>
     </message>
     <message>
         <source>Could not open file %s to save lottery data.</source>
         <comment>224</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %s zum Speichern der Lotteriedaten konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Out of memory.</source>
         <comment>225</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
     </message>
     <message>
         <source>Unable to open mapi32.dll.</source>
         <comment>236</comment>
-        <translation type="unfinished"></translation>
+        <translation>mapi32.dll kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Please enter the name of the lottery file.</source>
         <comment>240</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte den Namen der Lotteriedatei eingeben.</translation>
     </message>
     <message>
         <source>The lines held in file
@@ -544,7 +560,11 @@ the working directory.</source>
 
 will be appended to any lines already held in file %s.</source>
         <comment>241</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Reihen aus der Datei
+
+%s
+
+werden an die Reihen angehängt, die bereits in der Datei %s stehen.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -555,7 +575,13 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1 is the bonus number.</source>
         <comment>242</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lotteriedaten können aus einer Textdatei in folgendem Format importiert werden:
+
+%s%s n1 n2 n3 n4 n5 n6 b1
+
+wobei %s das Datum der Ziehung ist,
+%sn1, n2... die gezogenen Zahlen sind
+und b1 die Zusatzzahl ist.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -565,13 +591,19 @@ and b1 is the bonus number.</source>
 where %s is the date of the draw,
 %sand n1, n2... are the numbers drawn.</source>
         <comment>243</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lotteriedaten können aus einer Textdatei in folgendem Format importiert werden:
+
+%s%s n1 n2 n3 n4 n5 n6
+
+wobei %s das Datum der Ziehung ist,
+%sund n1, n2... die gezogenen Zahlen sind.</translation>
     </message>
     <message>
         <source>The line sets in file %s
 have been copied to file %s.</source>
         <comment>244</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Reihensätze der Datei %s
+wurden in die Datei %s kopiert.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -582,12 +614,18 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1, b2 are the bonus numbers.</source>
         <comment>245</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lotteriedaten können aus einer Textdatei in folgendem Format importiert werden:
+
+%s%s n1 n2 n3 n4 n5 n6 b1 b2
+
+wobei %s das Datum der Ziehung ist,
+%sn1, n2... die gezogenen Zahlen sind
+und b1, b2 die Zusatzzahlen sind.</translation>
     </message>
     <message>
         <source>Imported data  for %d lottery draws.</source>
         <comment>246</comment>
-        <translation type="unfinished"></translation>
+        <translation>Daten von %d Ziehungen importiert.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -598,7 +636,13 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1 is the bonus number.</source>
         <comment>247</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lotteriedaten können aus einer Textdatei in folgendem Format importiert werden:
+
+%s%s n1 n2 n3 n4 n5 b1
+
+wobei %s das Datum der Ziehung ist,
+%sn1, n2... die gezogenen Zahlen sind
+und b1 die Zusatzzahl ist.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -608,13 +652,19 @@ and b1 is the bonus number.</source>
 where %s is the date of the draw,
 %sand n1, n2... are the numbers drawn.</source>
         <comment>249</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lotteriedaten können aus einer Textdatei in folgendem Format importiert werden:
+
+%s%s n1 n2 n3 n4 n5
+
+wobei %s das Datum der Ziehung ist,
+%sund n1, n2... die gezogenen Zahlen sind.</translation>
     </message>
     <message>
         <source>d is the daily draw number,
 </source>
         <comment>253</comment>
-        <translation type="unfinished"></translation>
+        <translation>d die Nummer der Tagesziehung ist,
+</translation>
     </message>
     <message>
         <source>Vandor cannot find any lottery files. Try running
@@ -622,7 +672,10 @@ the program when an internet connection is present
 to download new lottery files. If the problem
 persists please contact Vandor Software Ltd.</source>
         <comment>258</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vandor findet keine Lotteriedateien. Starten Sie das
+Programm mit bestehender Internetverbindung, um neue
+Lotteriedateien herunterzuladen. Besteht das Problem
+weiter, wenden Sie sich bitte an Vandor Software Ltd.</translation>
     </message>
     <message>
         <source>The line:
@@ -631,7 +684,11 @@ persists please contact Vandor Software Ltd.</source>
 has an invalid date and will be ignored.
 Select OK to continue or Cancel to abort data import.</source>
         <comment>263</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeile:
+
+%s
+hat ein ungültiges Datum und wird übergangen.
+OK wählen, um fortzufahren, oder Abbrechen, um den Import abzubrechen.</translation>
     </message>
     <message>
         <source>The line:
@@ -640,24 +697,30 @@ Select OK to continue or Cancel to abort data import.</source>
 contains invalid numbers and will be ignored.
 Select OK to continue or Cancel to abort data import.</source>
         <comment>264</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeile:
+
+%s
+enthält ungültige Zahlen und wird übergangen.
+OK wählen, um fortzufahren, oder Abbrechen, um den Import abzubrechen.</translation>
     </message>
     <message>
         <source>You cannot enter a result for a future date.</source>
         <comment>269</comment>
-        <translation type="unfinished"></translation>
+        <translation>Für ein zukünftiges Datum kann kein Ergebnis eingegeben werden.</translation>
     </message>
     <message>
         <source>Please enter a value which is valid for this lottery.</source>
         <comment>272</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen für diese Lotterie gültigen Wert eingeben.</translation>
     </message>
     <message>
         <source>The data held in the file %s is corrupt or is not supported in this version.
 The file will be deleted and a fresh copy can be obtained by selecting
 &apos;Download Lottery Data&apos; &apos;New Lotteries&apos; in the File menu.</source>
         <comment>273</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten in der Datei %s sind beschädigt oder werden in dieser Version nicht unterstützt.
+Die Datei wird gelöscht; eine neue Kopie erhalten Sie über
+„Lotteriedaten herunterladen“ &gt; „Neue Lotterien“ im Menü Datei.</translation>
     </message>
     <message>
         <source>The line:
@@ -666,17 +729,21 @@ The file will be deleted and a fresh copy can be obtained by selecting
 contains invalid payout values and will be ignored.
 Select OK to continue or Cancel to abort data import.</source>
         <comment>276</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeile:
+
+%s
+enthält ungültige Gewinnquoten und wird übergangen.
+OK wählen, um fortzufahren, oder Abbrechen, um den Import abzubrechen.</translation>
     </message>
     <message>
         <source>Import Working File</source>
         <comment>277</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsdatei importieren</translation>
     </message>
     <message>
         <source>Save Working File As</source>
         <comment>278</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsdatei speichern unter</translation>
     </message>
     <message>
         <source>Winning filters for this lottery will be calculated using
@@ -686,7 +753,12 @@ long time to perform.
 Do you want to reset the basis for this calculation
 to the last 50 draws?</source>
         <comment>286</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die Gewinnfilter dieser Lotterie werden aus den letzten
+%d Ziehungen berechnet. Diese Berechnung kann
+sehr lange dauern.
+
+Soll die Grundlage der Berechnung auf die
+letzten 50 Ziehungen zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -697,27 +769,33 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1, b2 are the bonus numbers.</source>
         <comment>305</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lotteriedaten können aus einer Textdatei in folgendem Format importiert werden:
+
+%s%s n1 n2 n3 n4 n5 b1 b2
+
+wobei %s das Datum der Ziehung ist,
+%sn1, n2... die gezogenen Zahlen sind
+und b1, b2 die Zusatzzahlen sind.</translation>
     </message>
     <message>
         <source>Error initialising Vandor</source>
         <comment>307</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Start von Vandor</translation>
     </message>
     <message>
         <source>	Sorry - no messages at present. Please try later.</source>
         <comment>308</comment>
-        <translation type="unfinished"></translation>
+        <translation>	Zurzeit keine Nachrichten. Bitte später erneut versuchen.</translation>
     </message>
     <message>
         <source>File error: %s</source>
         <comment>310</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dateifehler: %s</translation>
     </message>
     <message>
         <source>%s: File error: %s</source>
         <comment>311</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s: Dateifehler: %s</translation>
     </message>
     <message>
         <source>There has been no response from the server for 30 seconds.
@@ -726,171 +804,181 @@ a response, or exit the program now and try again later.
 
 Select Yes to exit now.</source>
         <comment>328</comment>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat seit 30 Sekunden nicht geantwortet.
+Vielleicht ist er ausgelastet. Sie können auf eine
+Antwort warten oder das Programm jetzt beenden und es später erneut versuchen.
+
+Ja wählen, um jetzt zu beenden.</translation>
     </message>
     <message>
         <source>%d balls + 2 bonus balls, %d numbers</source>
         <comment>355</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d Kugeln + 2 Zusatzzahlen, %d Zahlen</translation>
     </message>
     <message>
         <source>%d balls + 1 bonus ball, %d numbers</source>
         <comment>356</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d Kugeln + 1 Zusatzzahl, %d Zahlen</translation>
     </message>
     <message>
         <source>%d balls, %d numbers</source>
         <comment>357</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d Kugeln, %d Zahlen</translation>
     </message>
 </context>
 <context>
     <name>OnlineCommands</name>
     <message>
         <source>Vandor Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor-Support.</translation>
     </message>
     <message>
         <source>The mail program (xdg-email) could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das E-Mail-Programm (xdg-email) konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>No update server is set now: the program works offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Update-Server eingestellt: Das Programm arbeitet offline.</translation>
     </message>
     <message>
         <source>The update server is now %1. New lotteries are fetched at the next start, new draws whenever a lottery is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Update-Server ist jetzt %1. Neue Lotterien werden beim nächsten Start geholt, neue Ziehungen bei jedem Öffnen einer Lotterie.</translation>
     </message>
 </context>
 <context>
     <name>PredictCommands</name>
     <message>
         <source>Winning Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnfilter</translation>
     </message>
     <message>
         <source>Searching the winning filter sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gewinnfiltersätze werden durchsucht</translation>
     </message>
     <message>
         <source>Back-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Backtest</translation>
     </message>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein-Klick-Prognose</translation>
     </message>
     <message numerus="yes">
         <source>One Click Prediction found no lines to play: the filter stages left %n lines.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Ein-Klick-Prognose fand keine Reihen zum Spielen: Die Filterstufen ließen %n Reihe übrig.</numerusform>
+            <numerusform>Die Ein-Klick-Prognose fand keine Reihen zum Spielen: Die Filterstufen ließen %n Reihen übrig.</numerusform>
         </translation>
     </message>
     <message>
         <source>Select a winning filters set and click
 &quot;Load Filters&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Gewinnfiltersatz und klicken Sie
+auf „Filter laden“.</translation>
     </message>
     <message>
         <source>Select another set, click &quot;Load Filters&quot;
 and &quot;Add&quot;, then click &quot;Close&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen weiteren Satz, klicken Sie auf „Filter laden“
+und „Hinzufügen“, dann auf „Schließen“.</translation>
     </message>
     <message>
         <source>Use the mouse to select some numbers. Set the &quot;Include .. at
 least&quot; controls to specify how many of your selected numbers
 to include in your entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie mit der Maus einige Zahlen aus. Legen Sie mit „Höchstens ..
+und mindestens“ fest, wie viele der gewählten Zahlen
+Ihre Tipps enthalten sollen.</translation>
     </message>
     <message>
         <source>Click &quot;Next Set&quot; and &quot;Winning Sets&quot;. Select a set, click
 &quot;Load Set&quot; and close this dialog box. Set the &quot;Include ..
 at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Nächster Satz“ und „Gewinnsätze“. Wählen Sie einen Satz,
+klicken Sie auf „Satz laden“ und schließen Sie dieses Fenster. Stellen Sie
+„Höchstens .. und mindestens“ auf 6 - 2 und klicken Sie auf „OK“.</translation>
     </message>
     <message>
         <source>Use the mouse to select bonus balls to include in your entries and click &quot;OK&quot;, or click &quot;Cancel&quot; to select all balls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie mit der Maus die Zusatzzahlen für Ihre Tipps und klicken Sie auf „OK“, oder klicken Sie auf „Abbrechen“, um alle Kugeln zu wählen.</translation>
     </message>
 </context>
 <context>
     <name>PrintJob</name>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei</translation>
     </message>
     <message>
         <source>the print queue</source>
-        <translation type="unfinished"></translation>
+        <translation>die Druckwarteschlange</translation>
     </message>
     <message>
         <source>Print to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF drucken</translation>
     </message>
     <message>
         <source>the printer</source>
-        <translation type="unfinished"></translation>
+        <translation>den Drucker</translation>
     </message>
     <message>
         <source>Printout</source>
         <extracomment>The name proposed for a print file when the document has no title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausdruck</translation>
     </message>
     <message>
         <source>Printer test page</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker-Testseite</translation>
     </message>
     <message>
         <source>%1: 1 page</source>
         <extracomment>The print preview&apos;s caption: %1 is the document&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 Seite</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n pages</source>
         <extracomment>The print preview&apos;s caption: %1 is the document&apos;s title, %n the number of pages (more than one).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Seite</numerusform>
+            <numerusform>%1: %n Seiten</numerusform>
         </translation>
     </message>
     <message>
         <source> (the first %1 are shown)</source>
-        <translation type="unfinished"></translation>
+        <translation> (die ersten %1 werden angezeigt)</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
     <name>SaveFileTypes</name>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>TourPage</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>UpdateDraws</name>
     <message>
         <source> Lottery Settings &gt; Results Source gives the lottery&apos;s sources.</source>
-        <translation type="unfinished"></translation>
+        <translation> Lotterie-Einstellungen &gt; Ergebnisquelle nennt die Quellen der Lotterie.</translation>
     </message>
 </context>
 <context>
@@ -898,18 +986,18 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
     <message>
         <source>MM/DD/YYYY</source>
         <extracomment>How a date is typed (month, day, year); a hint in an empty date box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MM/TT/JJJJ</translation>
     </message>
     <message>
         <source>DD/MM/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>TT/MM/JJJJ</translation>
     </message>
 </context>
 <context>
     <name>WorkingFileCommands</name>
     <message>
         <source>Working files (*.%1);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsdateien (*.%1);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -992,7 +1080,7 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
     <name>sorvanta::gui::CKelBacktest</name>
     <message>
         <source>Back-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Backtest</translation>
     </message>
     <message>
         <source>&amp;Run</source>
@@ -1065,7 +1153,7 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
     </message>
     <message>
         <source>Group filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenfilter</translation>
     </message>
     <message>
         <source>Set Pass Filters</source>
@@ -1226,7 +1314,7 @@ number). Every other box is worked out from them.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1371,7 +1459,7 @@ which lie on the outside of the coupon layout.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1473,11 +1561,11 @@ which lie on the outside of the coupon layout.</source>
     </message>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein-Klick-Prognose</translation>
     </message>
     <message>
         <source>Spacing filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstandsfilter</translation>
     </message>
 </context>
 <context>
@@ -1654,7 +1742,7 @@ that is cold, neutral, overdue or long overdue now.</source>
     <name>sorvanta::gui::CKelHistFilt</name>
     <message>
         <source>History Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivfilter</translation>
     </message>
     <message>
         <source>Reject</source>
@@ -1755,7 +1843,7 @@ still has at least %1 numbers in common with one line.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Searching...</source>
@@ -2104,7 +2192,7 @@ the full range of bonus ball values to build lottery entries.</source>
     <name>sorvanta::gui::CKelOneClickResults</name>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein-Klick-Prognose</translation>
     </message>
     <message>
         <source>Pass</source>
@@ -2190,7 +2278,7 @@ draw on file</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Correct Filter Cats</source>
@@ -2292,7 +2380,7 @@ draw on file</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Reduced Guarantee</source>
@@ -2432,7 +2520,7 @@ draw on file</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Print:</source>
@@ -2617,7 +2705,7 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>Import Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisdatei importieren</translation>
     </message>
     <message>
         <source>%1, separated by %2%3.</source>
@@ -3252,7 +3340,7 @@ Good luck!</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4107,7 +4195,7 @@ history</source>
     </message>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein-Klick-Prognose</translation>
     </message>
     <message>
         <source>Predict and reduce in one step</source>
@@ -4159,7 +4247,7 @@ history</source>
     </message>
     <message>
         <source>Winning Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnfilter</translation>
     </message>
     <message>
         <source>F&amp;ilters Window</source>
@@ -4219,7 +4307,7 @@ history</source>
     </message>
     <message>
         <source>Number Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlenpaare</translation>
     </message>
     <message>
         <source>Number &amp;Triads</source>
@@ -4231,7 +4319,7 @@ history</source>
     </message>
     <message>
         <source>Number Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlendrillinge</translation>
     </message>
     <message>
         <source>&amp;Import History Data</source>
@@ -4267,7 +4355,7 @@ history</source>
     </message>
     <message>
         <source>Import Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisdatei importieren</translation>
     </message>
     <message>
         <source>&amp;Update Draws</source>
@@ -4645,11 +4733,11 @@ history</source>
     </message>
     <message>
         <source>Select Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehungen auswählen</translation>
     </message>
     <message>
         <source>All Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ziehungen</translation>
     </message>
 </context>
 <context>
