@@ -1015,65 +1015,65 @@ klicken Sie auf „Satz laden“ und schließen Sie dieses Fenster. Stellen Sie
     <name>sorvanta::gui::AboutBox</name>
     <message>
         <source>About Sorvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Sorvanta</translation>
     </message>
     <message>
         <source>&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Lottery analysis and line building for 5- and 6-ball lotteries: draw histories, statistics, filters, reduced line sets and printing on play slips.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; Vandor Software. All rights reserved.&lt;/p&gt;&lt;p&gt;&lt;small&gt;Data folder:&lt;br&gt;%2&lt;/small&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Lotto-Analyse und Reihenbildung für Lotterien mit 5 und 6 Kugeln: Ziehungsarchive, Statistiken, Filter, reduzierte Reihensätze und Druck auf Spielscheine.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; Vandor Software. Alle Rechte vorbehalten.&lt;/p&gt;&lt;p&gt;&lt;small&gt;Datenordner:&lt;br&gt;%2&lt;/small&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelAbort</name>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>to &apos;%1&apos; on &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>an „%1“ auf „%2“.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Cancelling after this page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbruch nach dieser Seite...</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelAdvBuild</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Logical Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Logische Entsprechung</translation>
     </message>
     <message>
         <source>Advanced Build Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Erzeugungsoptionen</translation>
     </message>
     <message>
         <source>Base list of lines on current filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenliste auf den aktuellen Filtern aufbauen</translation>
     </message>
     <message>
         <source>Combine new list with lines already in memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Liste mit den Reihen im Speicher verbinden</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -1084,72 +1084,72 @@ klicken Sie auf „Satz laden“ und schließen Sie dieses Fenster. Stellen Sie
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starten</translation>
     </message>
     <message>
         <source>Each of the last draws is predicted from the draws before it, next to as many random lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede der letzten Ziehungen wird aus den Ziehungen davor vorhergesagt, neben ebenso vielen Zufallsreihen.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode:</translation>
     </message>
     <message>
         <source>Last draws:</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Ziehungen:</translation>
     </message>
     <message>
         <source>One Click target (correct):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein-Klick-Ziel (Richtige):</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelBuild</name>
     <message>
         <source>Building Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen werden erzeugt...</translation>
     </message>
     <message numerus="yes">
         <source>Checking %1 lottery lines....</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Lottoreihe wird geprüft....</numerusform>
+            <numerusform>%1 Lottoreihen werden geprüft....</numerusform>
         </translation>
     </message>
     <message>
         <source>Checking line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfe Reihe:</translation>
     </message>
     <message>
         <source>Matching lines found :</source>
-        <translation type="unfinished"></translation>
+        <translation>Passende Reihen gefunden :</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Stop Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugung &amp;anhalten</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelBuildOpt</name>
     <message>
         <source>Build Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugungsoptionen</translation>
     </message>
     <message>
         <source>&amp;Enable advanced build options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erweiterte Erzeugungsoptionen aktivieren</translation>
     </message>
     <message>
         <source>Group filters</source>
@@ -1157,160 +1157,164 @@ klicken Sie auf „Satz laden“ und schließen Sie dieses Fenster. Stellen Sie
     </message>
     <message>
         <source>Set Pass Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter festlegen, die erfüllt werden müssen</translation>
     </message>
     <message>
         <source>All (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle (%1)</translation>
     </message>
     <message>
         <source>&amp;Threads:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Threads:</translation>
     </message>
     <message>
         <source>Number sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlensätze</translation>
     </message>
     <message>
         <source>O&amp;nly accept entries which pass all number sets</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;ur Tipps annehmen, die alle Zahlensätze erfüllen</translation>
     </message>
     <message>
         <source>Acce&amp;pt entries which fail up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps anne&amp;hmen, die höchstens</translation>
     </message>
     <message>
         <source>number sets from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlensätze von %1 nicht erfüllen</translation>
     </message>
     <message>
         <source>Some pass filters currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige zu erfüllende Filter sind gewählt</translation>
     </message>
     <message>
         <source>No pass filters currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine zu erfüllenden Filter gewählt</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCoupon</name>
     <message>
         <source>Print Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen drucken</translation>
     </message>
     <message>
         <source>Do you want to print the lines in text format, or do
 you want to print them directly on to coupons?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen die Reihen als Text gedruckt werden oder
+direkt auf Spielscheine?</translation>
     </message>
     <message>
         <source>&amp;Coupon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielschein</translation>
     </message>
     <message>
         <source>&amp;Text Format</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Textformat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCouponGrid</name>
     <message>
         <source>Fill from Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Raster füllen</translation>
     </message>
     <message>
         <source>Measure the centres of two boxes of the first board, in units of 0.1 mm
 from the slip&apos;s top left corner: number 1&apos;s box and the box in the
 opposite corner of the grid (its last box, even where it holds no
 number). Every other box is worked out from them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Messen Sie die Mittelpunkte zweier Kästchen des ersten Tippfelds in 0,1 mm
+ab der oberen linken Ecke des Spielscheins: das Kästchen der Zahl 1 und das
+Kästchen in der gegenüberliegenden Ecke des Rasters (sein letztes, auch wenn
+es keine Zahl trägt). Alle anderen Kästchen werden daraus berechnet.</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen</translation>
     </message>
     <message>
         <source>Bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzzahlen</translation>
     </message>
     <message>
         <source>Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippfelder</translation>
     </message>
     <message>
         <source>Boards per coupon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippfelder je Spielschein:</translation>
     </message>
     <message>
         <source>Offset to the next board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zum nächsten Tippfeld:</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Across the rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenweise</translation>
     </message>
     <message>
         <source>Down the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltenweise</translation>
     </message>
     <message>
         <source>Top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben links</translation>
     </message>
     <message>
         <source>Top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben rechts</translation>
     </message>
     <message>
         <source>Bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten links</translation>
     </message>
     <message>
         <source>Bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten rechts</translation>
     </message>
     <message>
         <source>rows by</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen mal</translation>
     </message>
     <message>
         <source>columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Grid:</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster:</translation>
     </message>
     <message>
         <source>Numbers run:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen laufen:</translation>
     </message>
     <message>
         <source>Number 1 at the:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl 1 liegt:</translation>
     </message>
     <message>
         <source>Centre of the first box:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte des ersten Kästchens:</translation>
     </message>
     <message>
         <source>Centre of the last box:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte des letzten Kästchens:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCouponLayout</name>
     <message>
         <source>Coupon Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielschein-Layout</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1321,141 +1325,143 @@ number). Every other box is worked out from them.</source>
     <name>sorvanta::gui::CKelCouponSetup</name>
     <message>
         <source>Coupon Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielschein-Layout</translation>
     </message>
     <message>
         <source>Coupon dimensions in units of 0.1 mm. Measure your own coupon and enter
 where each number&apos;s box lies; lotteries without a layout print as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maße des Spielscheins in 0,1 mm. Messen Sie Ihren Spielschein aus und geben Sie ein,
+wo das Kästchen jeder Zahl liegt; Lotterien ohne Layout werden als Text gedruckt.</translation>
     </message>
     <message>
         <source>Coordinates of numbers within each board</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten der Zahlen in jedem Tippfeld</translation>
     </message>
     <message>
         <source>Enter coordinates in x, y format. Check the numbers
 which lie on the outside of the coupon layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten im Format x, y eingeben. Markieren Sie die Zahlen,
+die am äußeren Rand des Spielscheins liegen.</translation>
     </message>
     <message>
         <source>Board coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten der Tippfelder</translation>
     </message>
     <message>
         <source>&amp;Main board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hauptfeld</translation>
     </message>
     <message>
         <source>&amp;Bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zusatzzahlen</translation>
     </message>
     <message>
         <source>Print coupon number</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielscheinnummer drucken</translation>
     </message>
     <message>
         <source>Coupon</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielschein</translation>
     </message>
     <message>
         <source>Coupon size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Spielscheins:</translation>
     </message>
     <message>
         <source>Top left margins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ränder oben links:</translation>
     </message>
     <message>
         <source>Boards per coupon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippfelder je Spielschein:</translation>
     </message>
     <message>
         <source>Print entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps drucken</translation>
     </message>
     <message>
         <source>Solid block</source>
-        <translation type="unfinished"></translation>
+        <translation>Volles Kästchen</translation>
     </message>
     <message>
         <source>or char</source>
-        <translation type="unfinished"></translation>
+        <translation>oder Zeichen</translation>
     </message>
     <message>
         <source>Coupon number</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielscheinnummer</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position:</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>Fill from &amp;grid…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus &amp;Raster füllen…</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDisplayLotteries</name>
     <message>
         <source>Lotteries Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotterien hinzugefügt</translation>
     </message>
     <message>
         <source>New lotterie(s) have been added to Vandor. Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Lotterie(n) wurden zu Vandor hinzugefügt. Wählen Sie</translation>
     </message>
     <message>
         <source>&quot;Open Lottery&quot; in the File menu to view them.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Lotterie öffnen“ im Menü Datei, um sie anzusehen.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDlg</name>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anhalten</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird angehalten…</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDownload</name>
     <message>
         <source>Downloading Lottery Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotteriedaten werden heruntergeladen</translation>
     </message>
     <message>
         <source>Reading data for lottery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden gelesen für Lotterie:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDupdate</name>
     <message>
         <source>Duplicate Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppeltes Datum</translation>
     </message>
     <message>
         <source>An entry for</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Eintrag für</translation>
     </message>
     <message>
         <source>already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1466,50 +1472,50 @@ which lie on the outside of the coupon layout.</source>
     <name>sorvanta::gui::CKelEntry</name>
     <message>
         <source>Lottery Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotterie-Eintrag</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzzahl</translation>
     </message>
     <message>
         <source>Entry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelFiletype</name>
     <message>
         <source>File to Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu kopierende Datei</translation>
     </message>
     <message>
         <source>&amp;Filter file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filterdatei</translation>
     </message>
     <message>
         <source>&amp;History file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivdatei</translation>
     </message>
     <message>
         <source>&amp;Lottery file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lotteriedatei</translation>
     </message>
     <message>
         <source>Li&amp;ne file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reihendatei</translation>
     </message>
     <message>
         <source>Copy which kind of file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Art von Datei kopieren?</translation>
     </message>
 </context>
 <context>
@@ -1517,47 +1523,47 @@ which lie on the outside of the coupon layout.</source>
     <message>
         <source>&amp;Build Lines</source>
         <extracomment>The buttons of the Filters window; each also answers its plain key (B, V, D, R, P, O, C, A, E) whatever letter the translation underlines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reihen &amp;erzeugen</translation>
     </message>
     <message>
         <source>&amp;View Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen an&amp;zeigen</translation>
     </message>
     <message>
         <source>Re&amp;duce</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;duzieren</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Line S&amp;tats</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen&amp;statistik</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>One &amp;Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein-&amp;Klick-Prognose</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>R&amp;emove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ent&amp;fernen</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>One Click Prediction</source>
@@ -1572,25 +1578,25 @@ which lie on the outside of the coupon layout.</source>
     <name>sorvanta::gui::CKelGetPair</name>
     <message>
         <source>Add a Number Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlendrilling hinzufügen</translation>
     </message>
     <message>
         <source>Add a Number Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlenpaar hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGetfile</name>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auswählen</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGpEx</name>
     <message>
         <source>Group Filter Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiele für Gruppenfilter</translation>
     </message>
     <message>
         <source>Odd - Even 3-3: entries with three odd and three even numbers.
@@ -1602,14 +1608,22 @@ Sum of Line 121-160: the six numbers add up to between 121 and 160.
 Consecutive 1 pair: exactly two of the numbers follow each other, as 17 18.
 
 With Last Draw 1: one number of the entry was drawn in the latest draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungerade – Gerade 3-3: Tipps mit drei ungeraden und drei geraden Zahlen.
+
+Niedrig – Hoch 2-4: zwei Zahlen aus der unteren Hälfte des Zahlenbereichs und vier aus der oberen.
+
+Summe der Reihe 121-160: Die sechs Zahlen ergeben zusammen 121 bis 160.
+
+Nachbarzahlen 1 Paar: genau zwei der Zahlen folgen aufeinander, etwa 17 18.
+
+Aus letzter Ziehung 1: Eine Zahl des Tipps wurde in der letzten Ziehung gezogen.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGroupFilters</name>
     <message>
         <source>Group Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenfilter</translation>
     </message>
     <message>
         <source>Group filters can be loaded from the Winning Filters tool,
@@ -1618,124 +1632,129 @@ the most jackpots in recent draws.
 
 Or they can be made from hot and cold filters: every group
 that is cold, neutral, overdue or long overdue now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenfilter lassen sich aus dem Werkzeug Gewinnfilter laden,
+das die Sätze von Gruppenfiltern auflistet, die in den letzten
+Ziehungen die meisten Jackpots geknackt hätten.
+
+Oder sie entstehen aus heißen und kalten Filtern: jede Gruppe,
+die jetzt kalt, neutral, überfällig oder lange überfällig ist.</translation>
     </message>
     <message>
         <source>&amp;Hot/Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heiße/kalte Filter</translation>
     </message>
     <message>
         <source>&amp;Winning Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gewinnfilter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGroups</name>
     <message>
         <source>Long overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange überfällig</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Überfällig</translation>
     </message>
     <message>
         <source>Last draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Ziehung</translation>
     </message>
     <message>
         <source>Space filter - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstandsfilter – %1</translation>
     </message>
     <message>
         <source>User defined - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert – %1</translation>
     </message>
     <message>
         <source>Last draw:</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Ziehung:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperren</translation>
     </message>
     <message>
         <source>&amp;Edit Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter &amp;bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelHist</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzzahl</translation>
     </message>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot</translation>
     </message>
     <message>
         <source>History - %1</source>
         <extracomment>The window title; %1 is the lottery&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ziehungsarchiv – %1</translation>
     </message>
     <message>
         <source>&amp;Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe &amp;hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Edit Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe &amp;bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Delete Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe &amp;löschen</translation>
     </message>
     <message>
         <source>A&amp;nalyse</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nalysieren</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelHistDownload</name>
     <message>
         <source>Updating History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehungsarchiv wird aktualisiert</translation>
     </message>
     <message>
         <source>Reading history data for lottery: -</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivdaten werden gelesen für Lotterie: -</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelHistDownloadDone</name>
     <message>
         <source>new draws have been added to your history file.</source>
-        <translation type="unfinished"></translation>
+        <translation>neue Ziehungen wurden Ihrer Archivdatei hinzugefügt.</translation>
     </message>
     <message>
         <source>Please check your paid coupons against the official results of the lottery organiser: only they decide which coupons win.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie Ihre bezahlten Spielscheine anhand der amtlichen Gewinnzahlen des Lotterieveranstalters: Nur diese entscheiden, welche Spielscheine gewinnen.</translation>
     </message>
 </context>
 <context>
@@ -1746,100 +1765,103 @@ that is cold, neutral, overdue or long overdue now.</source>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>only accept</source>
-        <translation type="unfinished"></translation>
+        <translation>nur annehmen</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>oder</translation>
     </message>
     <message>
         <source>lines which match</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen, die übereinstimmen mit</translation>
     </message>
     <message>
         <source>numbers in the %1 currently selected draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen in den %1 gewählten Ziehungen.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelHotCold</name>
     <message>
         <source>Hot and Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Heiße und kalte Filter</translation>
     </message>
     <message>
         <source>&amp;Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalte Filter</translation>
     </message>
     <message>
         <source>&amp;Neutral Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neutrale Filter</translation>
     </message>
     <message>
         <source>&amp;Overdue Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;berfällige Filter</translation>
     </message>
     <message>
         <source>&amp;Long Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lange überfällig</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Define overdue filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Überfällige Filter festlegen</translation>
     </message>
     <message>
         <source>If N draws have passed since a filter
 was last drawn, then it is &apos;Overdue&apos;
 if N is greater than expected by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind seit dem letzten Treffer eines Filters N Ziehungen
+vergangen, ist er „überfällig“, wenn N den
+Erwartungswert übersteigt um:</translation>
     </message>
     <message>
         <source>percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelImprove</name>
     <message>
         <source>Improve the List - %1 Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste verbessern – %1 Richtige</translation>
     </message>
     <message>
         <source>Searches for a shorter list in which every line of the full list
 still has at least %1 numbers in common with one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucht eine kürzere Liste, in der jede Reihe der vollen Liste
+noch mindestens %1 Zahlen mit einer Reihe gemeinsam hat.</translation>
     </message>
     <message>
         <source>&amp;Only lines of the full list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nur Reihen der vollen Liste</translation>
     </message>
     <message>
         <source>The shorter list takes its lines from the full list only; otherwise any combination of the lottery may be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Die kürzere Liste nimmt ihre Reihen nur aus der vollen Liste; sonst darf jede Kombination der Lotterie verwendet werden</translation>
     </message>
     <message>
         <source>Time to search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchdauer:</translation>
     </message>
     <message>
         <source>Lines in the reduced list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen in der reduzierten Liste:</translation>
     </message>
     <message>
         <source>Shortest list so far:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzeste Liste bisher:</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starten</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1847,195 +1869,195 @@ still has at least %1 numbers in common with one line.</source>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft...</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelLan</name>
     <message>
         <source>Line Analyser</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenanalyse</translation>
     </message>
     <message>
         <source>&amp;Random Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zufallsreihe</translation>
     </message>
     <message>
         <source>&amp;Load Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter &amp;laden</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Type a line, or draw a random one, and load the filters it falls into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Reihe ein oder ziehen Sie eine zufällige und laden Sie die Filter, in die sie fällt.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelLineEdit</name>
     <message>
         <source>Line Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiheneditor</translation>
     </message>
     <message>
         <source>&amp;Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe &amp;hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Edit Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe &amp;bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Delete Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe &amp;löschen</translation>
     </message>
     <message>
         <source>D&amp;elete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle l&amp;öschen</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>C&amp;heck Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen &amp;prüfen</translation>
     </message>
     <message>
         <source>&amp;Load History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archiv laden</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fertig</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Number of lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Reihen:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelLineFormat</name>
     <message>
         <source>Select Line Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenformat wählen</translation>
     </message>
     <message>
         <source>Line format</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenformat</translation>
     </message>
     <message>
         <source>&amp;Comma delimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch &amp;Komma getrennt</translation>
     </message>
     <message>
         <source>&amp;Dash delimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch &amp;Bindestrich getrennt</translation>
     </message>
     <message>
         <source>&amp;Space delimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch &amp;Leerzeichen getrennt</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelList</name>
     <message>
         <source>Selected Lottery Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Lottoreihen</translation>
     </message>
     <message>
         <source>Check &amp;Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reihen prüfen</translation>
     </message>
     <message>
         <source>S&amp;ort List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste s&amp;ortieren</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle auswählen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>Analyse</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysieren</translation>
     </message>
     <message>
         <source>E&amp;xport CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV e&amp;xportieren</translation>
     </message>
     <message>
         <source>Write the selected lines (all of them when none is selected) to a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählten Reihen (alle, wenn keine gewählt ist) in eine CSV-Datei schreiben</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Winners per line for the last</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinner je Reihe in den letzten</translation>
     </message>
     <message>
         <source>draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehungen</translation>
     </message>
     <message>
         <source>Expected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet:</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Tatsächlich</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelMinWin</name>
     <message>
         <source>Lines found so far:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisher gefundene Reihen:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelNewLines</name>
     <message>
         <source>Load Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen laden</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelNotConnected</name>
     <message>
         <source>Internet connection not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Internetverbindung gefunden</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelNumEx</name>
     <message>
         <source>Number Filter Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiele für Zahlenfilter</translation>
     </message>
     <message>
         <source>Bankers: numbers every entry must hold, for example 7 and 23.
@@ -2045,135 +2067,143 @@ Number Sets: a set such as 1 4 9 16 25 36 49 with &apos;include at least 1 and a
 Number Pairs: the pairs drawn together most often; keep the entries holding at least one of them.
 
 History Filter: reject the entries that share five numbers with a past draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bankzahlen: Zahlen, die jeder Tipp enthalten muss, zum Beispiel 7 und 23.
+
+Zahlensätze: Ein Satz wie 1 4 9 16 25 36 49 mit „mindestens 1 und höchstens 2“ behält die Tipps, die eine oder zwei davon enthalten.
+
+Zahlenpaare: die Paare, die am häufigsten zusammen gezogen wurden; behalten Sie die Tipps mit mindestens einem davon.
+
+Archivfilter: verwirft die Tipps, die fünf Zahlen mit einer früheren Ziehung gemeinsam haben.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelNumbers</name>
     <message>
         <source>Select or deselect every bar of this colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Balken dieser Farbe aus- oder abwählen</translation>
     </message>
     <message>
         <source>Select up to %1 bankers</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zu %1 Bankzahlen wählen</translation>
     </message>
     <message>
         <source>Statistics for ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik für Kugel</translation>
     </message>
     <message>
         <source>Apply to ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Kugel anwenden</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebig</translation>
     </message>
     <message>
         <source>&amp;Previous Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorheriger Satz</translation>
     </message>
     <message>
         <source>Ne&amp;xt Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nä&amp;chster Satz</translation>
     </message>
     <message>
         <source>&amp;Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sperren</translation>
     </message>
     <message>
         <source>&amp;New Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Paar</translation>
     </message>
     <message>
         <source>New &amp;Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer &amp;Drilling</translation>
     </message>
     <message>
         <source>Include no more than</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens</translation>
     </message>
     <message>
         <source>and at least</source>
-        <translation type="unfinished"></translation>
+        <translation>und mindestens</translation>
     </message>
     <message>
         <source>&amp;Winning Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gewinnsätze</translation>
     </message>
     <message>
         <source>&amp;Add Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen &amp;hinzufügen</translation>
     </message>
     <message>
         <source>Select bonus balls to be used in building lottery entries.
 If no bonus balls are selected, Vandor will draw from
 the full range of bonus ball values to build lottery entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Zusatzzahlen, die beim Erzeugen der Tipps verwendet werden.
+Ist keine Zusatzzahl gewählt, zieht Vandor aus dem vollen
+Bereich der Zusatzzahlen, um die Tipps zu erzeugen.</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>Set %1</source>
         <extracomment>A number set: %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Satz %1</translation>
     </message>
     <message>
         <source>&amp;Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zahlen</translation>
     </message>
     <message>
         <source>P&amp;airs</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;aare</translation>
     </message>
     <message>
         <source>&amp;Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drillinge</translation>
     </message>
     <message>
         <source>Set &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz &amp;1</translation>
     </message>
     <message>
         <source>Set &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz &amp;2</translation>
     </message>
     <message>
         <source>Set &amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz &amp;3</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ersetzen</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message numerus="yes">
         <source> %1 of the %2 lines became number sets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %1 der %2 Reihen wurde zu einem Zahlensatz.</numerusform>
+            <numerusform> %1 der %2 Reihen wurden zu Zahlensätzen.</numerusform>
         </translation>
     </message>
 </context>
@@ -2181,11 +2211,11 @@ the full range of bonus ball values to build lottery entries.</source>
     <name>sorvanta::gui::CKelOneClickOptions</name>
     <message>
         <source>One Click Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein-Klick-Optionen</translation>
     </message>
     <message>
         <source>%1 correct</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Richtige</translation>
     </message>
 </context>
 <context>
@@ -2196,43 +2226,43 @@ the full range of bonus ball values to build lottery entries.</source>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <source>Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Angenommen</translation>
     </message>
     <message>
         <source>Lines left</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Reihen</translation>
     </message>
     <message>
         <source>Cold</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalt</translation>
     </message>
     <message>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutral</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Überfällig</translation>
     </message>
     <message>
         <source>%1 correct</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Richtige</translation>
     </message>
     <message>
         <source>(none in status)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine in diesem Zustand)</translation>
     </message>
     <message numerus="yes">
         <source>%1 entries for at least %2 correct are now the current lines (from %3 built).</source>
@@ -2247,7 +2277,7 @@ the full range of bonus ball values to build lottery entries.</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -2493,7 +2523,7 @@ draw on file</source>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
 </context>
 <context>
@@ -2508,7 +2538,7 @@ draw on file</source>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>Print &amp;All</source>
@@ -2516,7 +2546,7 @@ draw on file</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2752,7 +2782,7 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -2984,7 +3014,7 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot</translation>
     </message>
     <message>
         <source>Other prizes</source>
@@ -2992,7 +3022,7 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen</translation>
     </message>
     <message>
         <source>+ 1 bonus ball</source>
@@ -3320,7 +3350,7 @@ Good luck!</source>
     <name>sorvanta::gui::CKelUser</name>
     <message>
         <source>User defined - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert – %1</translation>
     </message>
     <message>
         <source>&amp;Set</source>
@@ -3344,7 +3374,7 @@ Good luck!</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -3409,14 +3439,14 @@ Good luck!</source>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anhalten</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWinDraw</name>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot</translation>
     </message>
     <message>
         <source>Five correct + bonus</source>
@@ -3473,7 +3503,7 @@ Good luck!</source>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Draw:</source>
@@ -3502,7 +3532,7 @@ Good luck!</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -3517,7 +3547,7 @@ Good luck!</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Base winning filters on</source>
@@ -3543,7 +3573,7 @@ history</source>
     </message>
     <message>
         <source>&amp;Load Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter &amp;laden</translation>
     </message>
     <message>
         <source>&amp;Set Up...</source>
@@ -3551,7 +3581,7 @@ history</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message numerus="yes">
         <source>%1 filter sets allowing between %2 and %3 filters to fail.</source>
@@ -3628,7 +3658,7 @@ history</source>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Numbers:</source>
@@ -3648,15 +3678,15 @@ history</source>
     </message>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Amounts may be typed with &quot;.&quot; or &quot;,&quot; groups.</source>
@@ -3675,11 +3705,11 @@ history</source>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Display:</source>
@@ -3703,11 +3733,11 @@ history</source>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe</translation>
     </message>
     <message>
         <source>Correct</source>
@@ -3723,7 +3753,7 @@ history</source>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Tatsächlich</translation>
     </message>
     <message>
         <source>Winning draws</source>
@@ -3754,7 +3784,7 @@ history</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Monospace</source>
@@ -3895,7 +3925,7 @@ history</source>
     </message>
     <message>
         <source>Print Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen drucken</translation>
     </message>
     <message>
         <source>Send to &amp;File</source>
@@ -4035,7 +4065,7 @@ history</source>
     </message>
     <message>
         <source>Hot and Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Heiße und kalte Filter</translation>
     </message>
     <message>
         <source>Hot Num&amp;ber Sets</source>
@@ -4167,7 +4197,7 @@ history</source>
     </message>
     <message>
         <source>Line Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiheneditor</translation>
     </message>
     <message>
         <source>&amp;DD/MM/YYYY</source>
@@ -4211,7 +4241,7 @@ history</source>
     </message>
     <message>
         <source>Line Analyser</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenanalyse</translation>
     </message>
     <message>
         <source>&amp;History</source>
@@ -4583,7 +4613,7 @@ history</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Help on the window in use</source>
@@ -4666,11 +4696,11 @@ history</source>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anhalten</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird angehalten…</translation>
     </message>
     <message>
         <source>Check %1 for new draws each time this lottery opens?</source>
