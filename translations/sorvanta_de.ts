@@ -2266,14 +2266,14 @@ Bereich der Zusatzzahlen, um die Tipps zu erzeugen.</translation>
     </message>
     <message numerus="yes">
         <source>%1 entries for at least %2 correct are now the current lines (from %3 built).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Tipp für mindestens %2 Richtige ist jetzt die aktuelle Reihenliste (aus %3 erzeugten).</numerusform>
+            <numerusform>%1 Tipps für mindestens %2 Richtige sind jetzt die aktuellen Reihen (aus %3 erzeugten).</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Back-test...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Backtest...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -2284,27 +2284,28 @@ Bereich der Zusatzzahlen, um die Tipps zu erzeugen.</translation>
     <name>sorvanta::gui::CKelOpenLottery</name>
     <message>
         <source>Select Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotterie auswählen</translation>
     </message>
     <message>
         <source>Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotterie</translation>
     </message>
     <message>
         <source>Most recent
 draw on file</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Ziehung
+im Archiv</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPassFilters</name>
     <message>
         <source>Select number of filters categories  to pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der zu erfüllenden Filterkategorien wählen</translation>
     </message>
     <message>
         <source>Select the number of correct filter categories you expect for  the next draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie, wie viele Filterkategorien Sie bei der nächsten Ziehung als richtig erwarten</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2312,101 +2313,101 @@ draw on file</source>
     </message>
     <message>
         <source>Correct Filter Cats</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Filterkat.</translation>
     </message>
     <message>
         <source>Jackpots Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Geknackte Jackpots</translation>
     </message>
     <message>
         <source>Build Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen erzeugen</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPerm</name>
     <message>
         <source>Line Set Reduction Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzierung des Reihensatzes einrichten</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>&amp;Standard reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standardreduzierung</translation>
     </message>
     <message>
         <source>&amp;Optimum reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optimale Reduzierung</translation>
     </message>
     <message>
         <source>If a line in the full list wins the jackpot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn eine Reihe der vollen Liste den Jackpot gewinnt...</translation>
     </message>
     <message>
         <source>Minimum entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenigste Tipps</translation>
     </message>
     <message>
         <source>Maximum returns</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste Gewinne</translation>
     </message>
     <message>
         <source>Optimise for</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimieren für</translation>
     </message>
     <message>
         <source>No of passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Durchläufe</translation>
     </message>
     <message>
         <source>Guaranteed result required in reduced list</source>
-        <translation type="unfinished"></translation>
+        <translation>Geforderte Gewinngarantie der reduzierten Liste</translation>
     </message>
     <message>
         <source>Winning entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinntipps</translation>
     </message>
     <message>
         <source>Numbers correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Zahlen</translation>
     </message>
     <message>
         <source>At least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens 1</translation>
     </message>
     <message>
         <source>At least 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens 2</translation>
     </message>
     <message>
         <source>At least 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens 3</translation>
     </message>
     <message>
         <source>At least 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens 5</translation>
     </message>
     <message>
         <source>At least 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens 10</translation>
     </message>
     <message>
         <source>Having</source>
-        <translation type="unfinished"></translation>
+        <translation>mit</translation>
     </message>
     <message>
         <source>At least &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens &amp;%1</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPermResults</name>
     <message>
         <source>If the full list contains the winning line</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn die volle Liste die Gewinnreihe enthält</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2414,112 +2415,112 @@ draw on file</source>
     </message>
     <message>
         <source>&amp;Reduced Guarantee</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reduzierte Garantie</translation>
     </message>
     <message>
         <source>&amp;Improve...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbessern...</translation>
     </message>
     <message>
         <source>Search for a shorter list with the same guarantee</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine kürzere Liste mit derselben Garantie suchen</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPermbox</name>
     <message>
         <source>Building Reduced List</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzierte Liste wird erzeugt</translation>
     </message>
     <message>
         <source>Reduced list size       :</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der reduzierten Liste :</translation>
     </message>
     <message>
         <source>Best list so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Liste bisher</translation>
     </message>
     <message>
         <source>This pass:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Durchlauf:</translation>
     </message>
     <message>
         <source>All passes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Durchläufe:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPrintCoupSetup</name>
     <message>
         <source>Setup Coupon Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielscheindruck einrichten</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>&amp;Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Querformat</translation>
     </message>
     <message>
         <source>&amp;Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hochformat</translation>
     </message>
     <message>
         <source>&amp;Reverse print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiegelverkehrt drucken</translation>
     </message>
     <message>
         <source>Top left margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ränder oben links</translation>
     </message>
     <message>
         <source>Main board x margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfeld, Rand x:</translation>
     </message>
     <message>
         <source>Main board y margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfeld, Rand y:</translation>
     </message>
     <message>
         <source>Bonus balls x margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzzahlen, Rand x:</translation>
     </message>
     <message>
         <source>Bonus balls y margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzzahlen, Rand y:</translation>
     </message>
     <message>
         <source>Printer margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerränder</translation>
     </message>
     <message>
         <source>&amp;Find Print Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerränder &amp;ermitteln</translation>
     </message>
     <message>
         <source>Top margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberer Rand:</translation>
     </message>
     <message>
         <source>Side margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenrand:</translation>
     </message>
     <message>
         <source>All measurements are in units of 0.1mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Maße in Einheiten von 0,1 mm.</translation>
     </message>
     <message>
         <source>&amp;Test Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Testdruck</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPrintPreview</name>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -2530,11 +2531,11 @@ draw on file</source>
     <name>sorvanta::gui::CKelPrintRange</name>
     <message>
         <source>Printing Coupons</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielscheine werden gedruckt</translation>
     </message>
     <message>
         <source>Printing Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen werden gedruckt</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -2542,7 +2543,7 @@ draw on file</source>
     </message>
     <message>
         <source>Print &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle drucken</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2554,28 +2555,30 @@ draw on file</source>
     </message>
     <message>
         <source>Print:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken:</translation>
     </message>
     <message>
         <source>Print pages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten drucken:</translation>
     </message>
     <message>
         <source>To print a single coupon enter the coupon number.
 To print a range of coupons enter the start and end
 coupon numbers, e.g. 12, 24.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für einen einzelnen Spielschein dessen Nummer eingeben.
+Für einen Bereich von Spielscheinen die erste und letzte
+Nummer eingeben, z. B. 12, 24.</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einrichten</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPrnMargins</name>
     <message>
         <source>Finding The Printer Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerränder ermitteln</translation>
     </message>
     <message>
         <source>Select OK to print a vertical and a horizontal line
@@ -2588,150 +2591,160 @@ the paper to the vertical line (marked &quot;Side&quot;) and
 enter it as the side margin.
 
 All measurements are in units of 0.1mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie OK, um eine senkrechte und eine waagerechte Linie
+in die obere linke Ecke eines leeren Blatt Papiers zu drucken.
+
+Messen Sie den Abstand von der Oberkante des Papiers bis
+zur waagerechten Linie („Top“) und geben Sie ihn als
+oberen Rand ein; messen Sie den Abstand von der linken Kante
+des Papiers bis zur senkrechten Linie („Side“) und
+geben Sie ihn als Seitenrand ein.
+
+Alle Maße in Einheiten von 0,1 mm.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelReducedGuar</name>
     <message>
         <source>No. of entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Tipps.</translation>
     </message>
     <message>
         <source>Reduced Guarantee</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzierte Garantie</translation>
     </message>
     <message>
         <source>Results if the full list contains the winning line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis, wenn die volle Liste die Gewinnreihe enthält.</translation>
     </message>
     <message>
         <source>Probability that these entries will
 contain at least %1 correct numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahrscheinlichkeit, dass diese Tipps
+mindestens %1 Richtige enthalten.</translation>
     </message>
     <message>
         <source>Select required guarantee level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewünschte Garantiestufe wählen.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelResultsImport</name>
     <message>
         <source>Import Results File - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisdatei importieren – %1</translation>
     </message>
     <message>
         <source>How the file is read</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Datei gelesen wird</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennen</translation>
     </message>
     <message>
         <source>Column names</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltennamen</translation>
     </message>
     <message>
         <source>A draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Ziehung</translation>
     </message>
     <message>
         <source>ROLE:COLUMNS items, columns counted from 1: date, day, month, year, draw, main, bonus, winners=CATEGORY, prize=CATEGORY, e.g. date:1,main:2-7,bonus:8</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben ROLLE:SPALTEN, Spalten ab 1 gezählt: date, day, month, year, draw, main, bonus, winners=KLASSE, prize=KLASSE, z. B. date:1,main:2-7,bonus:8</translation>
     </message>
     <message>
         <source>first date (YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>erstes Datum (JJJJ-MM-TT)</translation>
     </message>
     <message>
         <source>last date (YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>letztes Datum (JJJJ-MM-TT)</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
     <message>
         <source>Ask for each date</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei jedem Datum fragen</translation>
     </message>
     <message>
         <source>Replace the history&apos;s draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ziehungen des Archivs ersetzen</translation>
     </message>
     <message>
         <source>Keep the history&apos;s draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ziehungen des Archivs behalten</translation>
     </message>
     <message>
         <source>only when another file holds them</source>
-        <translation type="unfinished"></translation>
+        <translation>nur wenn eine andere Datei sie enthält</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchsuchen...</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;bernehmen</translation>
     </message>
     <message>
         <source>&amp;Dates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Da&amp;ten:</translation>
     </message>
     <message>
         <source>First &amp;row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste &amp;Zeile:</translation>
     </message>
     <message>
         <source>&amp;Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spalten:</translation>
     </message>
     <message>
         <source>Date range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumsbereich:</translation>
     </message>
     <message>
         <source>Bonus file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzzahlen-Datei:</translation>
     </message>
     <message>
         <source>Dates held &amp;already:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits &amp;vorhandene Daten:</translation>
     </message>
     <message>
         <source>What the import will do</source>
-        <translation type="unfinished"></translation>
+        <translation>Was der Import tun wird</translation>
     </message>
     <message>
         <source>Use the dates that &amp;fit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passende Daten verwenden</translation>
     </message>
     <message>
         <source>Rows that will be refused:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen, die abgelehnt werden:</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren</translation>
     </message>
     <message>
         <source>Columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten: %1</translation>
     </message>
     <message>
         <source>The date range needs dates like 2015-10-10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datumsbereich braucht Daten wie 2015-10-10.</translation>
     </message>
     <message>
         <source>Reading the results file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisdatei wird gelesen...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <source>Import Results File</source>
@@ -2739,46 +2752,46 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>%1, separated by %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, getrennt durch %2%3.</translation>
     </message>
     <message>
         <source>tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulatoren</translation>
     </message>
     <message>
         <source>blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message>
         <source>, column names in the first row</source>
-        <translation type="unfinished"></translation>
+        <translation>, Spaltennamen in der ersten Zeile</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>(%1 more rows refused)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 weitere Zeilen abgelehnt)</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelResultsSource</name>
     <message>
         <source>Results Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisquelle</translation>
     </message>
     <message>
         <source>%1 publishes the draws of %2 in these files:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 veröffentlicht die Ziehungen von %2 in diesen Dateien:</translation>
     </message>
     <message>
         <source>None known: no results file is known for %1. Add the address of a results file that its lottery publishes (CSV or text, or a zip archive holding one).</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine bekannt: Für %1 ist keine Ergebnisdatei bekannt. Fügen Sie die Adresse einer Ergebnisdatei hinzu, die der Veranstalter veröffentlicht (CSV oder Text oder ein ZIP-Archiv mit einer solchen Datei).</translation>
     </message>
     <message>
         <source>The results files of %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisdateien von %1:</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -2786,231 +2799,231 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>JJJJ-MM-TT</translation>
     </message>
     <message>
         <source>detected (e.g. date:1,main:2-7,bonus:8)</source>
-        <translation type="unfinished"></translation>
+        <translation>erkannt (z. B. date:1,main:2-7,bonus:8)</translation>
     </message>
     <message>
         <source>Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkannt</translation>
     </message>
     <message>
         <source>Yes, the first row names the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, die erste Zeile nennt die Spalten</translation>
     </message>
     <message>
         <source>No, the first row is a draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein, die erste Zeile ist eine Ziehung</translation>
     </message>
     <message>
         <source>the one .csv or .txt file</source>
-        <translation type="unfinished"></translation>
+        <translation>die eine .csv- oder .txt-Datei</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
     <message>
         <source>(empty: all its draws)</source>
-        <translation type="unfinished"></translation>
+        <translation>(leer: alle Ziehungen)</translation>
     </message>
     <message>
         <source>Selected source</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Quelle</translation>
     </message>
     <message>
         <source>A&amp;ddress:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adresse:</translation>
     </message>
     <message>
         <source>Draws &amp;from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehungen a&amp;b:</translation>
     </message>
     <message>
         <source>&amp;Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spalten:</translation>
     </message>
     <message>
         <source>Date f&amp;ormat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datums&amp;format:</translation>
     </message>
     <message>
         <source>&amp;Header row:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopfzeile:</translation>
     </message>
     <message>
         <source>File in a &amp;zip archive:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei im &amp;ZIP-Archiv:</translation>
     </message>
     <message>
         <source>Chec&amp;k for new draws whenever this lottery is opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei jedem Öffnen dieser Lotterie auf neue Ziehungen &amp;prüfen</translation>
     </message>
     <message>
         <source>Type the address of the results file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Adresse der Ergebnisdatei ein.</translation>
     </message>
     <message>
         <source>The dates need the form YYYY-MM-DD, e.g. 2015-10-10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten brauchen die Form JJJJ-MM-TT, z. B. 2015-10-10.</translation>
     </message>
     <message>
         <source>Source %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle %1: %2</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSalin</name>
     <message>
         <source>Save Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihensatz speichern</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern als</translation>
     </message>
     <message>
         <source>&amp;New line set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer Reihensatz</translation>
     </message>
     <message>
         <source>&amp;Update current set</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Satz &amp;aktualisieren</translation>
     </message>
     <message>
         <source>Line set title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel des Reihensatzes:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSaveFilt</name>
     <message>
         <source>Filter file:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterdatei:  %1</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern als</translation>
     </message>
     <message>
         <source>Filter set title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel des Filtersatzes:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSelFilt</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSelln</name>
     <message>
         <source>Select Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihensatz auswählen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSettings</name>
     <message>
         <source>Lottery Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotterie-Einstellungen</translation>
     </message>
     <message>
         <source>Same ball set as main draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieselben Kugeln wie die Hauptziehung</translation>
     </message>
     <message>
         <source>Separate set of bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Kugeln für die Zusatzzahlen</translation>
     </message>
     <message>
         <source>&amp;Multiple daily draws</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mehrere Ziehungen am Tag</translation>
     </message>
     <message>
         <source>Place before &amp;value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor den &amp;Betrag setzen</translation>
     </message>
     <message>
         <source>+ 1 bonus correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 1 Zusatzzahl richtig</translation>
     </message>
     <message>
         <source>+ 2 bonus correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 2 Zusatzzahlen richtig</translation>
     </message>
     <message>
         <source>&amp;Coupon Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielschein-Layout</translation>
     </message>
     <message>
         <source>&amp;Play on Selected Days Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur an &amp;gewählten Tagen spielen</translation>
     </message>
     <message>
         <source>Results &amp;Source…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis&amp;quelle…</translation>
     </message>
     <message>
         <source>Once the new lottery is saved, Lottery Settings gives its results source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobald die neue Lotterie gespeichert ist, nennt Lotterie-Einstellungen ihre Ergebnisquelle.</translation>
     </message>
     <message>
         <source>Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotterie</translation>
     </message>
     <message>
         <source>Lottery name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Lotterie:</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source>Draw</source>
         <extracomment>How the lottery&apos;s draw is made: balls drawn, from how many (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ziehung</translation>
     </message>
     <message>
         <source>Balls drawn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezogene Kugeln:</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus:</translation>
     </message>
     <message>
         <source>Bonus balls drawn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezogene Zusatzzahlen:</translation>
     </message>
     <message>
         <source>Size of bonus ball set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Zusatzzahl-Kugeln:</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung</translation>
     </message>
     <message>
         <source>Currency sign:</source>
-        <translation type="unfinished"></translation>
+        <translation>Währungszeichen:</translation>
     </message>
     <message>
         <source>Example:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel:</translation>
     </message>
     <message>
         <source>Jackpot</source>
@@ -3018,7 +3031,7 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>Other prizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Gewinne</translation>
     </message>
     <message>
         <source>Numbers</source>
@@ -3026,15 +3039,15 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>+ 1 bonus ball</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 1 Zusatzzahl</translation>
     </message>
     <message>
         <source>+ 2 bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 2 Zusatzzahlen</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten...</translation>
     </message>
 </context>
 <context>
@@ -3051,7 +3064,17 @@ Another approach is to select &quot;Hot&quot; or &quot;Cold&quot; filters.
 These can be accessed from the Zorvex menu.
 
 Click on the &quot;Load&quot; button to load some group filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor listet Sätze von Gewinn-Gruppenfiltern auf, die auf einer
+Analyse früherer Ergebnisse beruhen.
+
+Diese Filtersätze sind ein guter Ausgangspunkt, um einen
+eigenen Filtersatz zu entwickeln. Sie erreichen sie über die
+Symbolleiste oder das Menü Analyse.
+
+Ein anderer Weg ist, „heiße“ oder „kalte“ Filter zu wählen.
+Diese erreichen Sie über das Menü Zorvex.
+
+Klicken Sie auf „Laden“, um einige Gruppenfilter zu laden.</translation>
     </message>
     <message>
         <source>Next, you can create additional filters based on sets of
@@ -3063,7 +3086,15 @@ number and clicking the left mouse button.
 
 Or you can use of the &quot;Winning Number Set&quot; feature to
 generate a set of numbers for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Nächstes können Sie weitere Filter auf Grundlage von
+Zahlensätzen anlegen.
+
+Dazu können Sie Zahlen auswählen, indem Sie den
+Mauszeiger über den Balken der gewünschten Zahl
+bewegen und die linke Maustaste klicken.
+
+Oder Sie lassen sich mit der Funktion „Gewinn-Zahlensatz“
+einen Zahlensatz vorschlagen.</translation>
     </message>
     <message>
         <source>You now have some group and number filters loaded into the
@@ -3073,7 +3104,13 @@ Go back to add more filters if you want to.
 
 The next step is to run the Zorvex to generate a list of
 possible lottery entries based on these filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben jetzt einige Gruppen- und Zahlenfilter in den
+Zorvex geladen.
+
+Gehen Sie zurück, wenn Sie weitere Filter hinzufügen möchten.
+
+Im nächsten Schritt erzeugt der Zorvex eine Liste
+möglicher Lottotipps auf Grundlage dieser Filter.</translation>
     </message>
     <message>
         <source>You may find that the Zorvex has found no lines which
@@ -3082,7 +3119,12 @@ than you could possibly want.
 
 The next 2 screens describe ways of dealing with these
 outcomes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielleicht hat der Zorvex keine Reihen gefunden, die
+Ihre Filter erfüllen, oder weit mehr, als Sie
+spielen möchten.
+
+Die nächsten 2 Seiten zeigen, wie Sie damit
+umgehen können.</translation>
     </message>
     <message>
         <source>No lines found:
@@ -3093,7 +3135,14 @@ outcomes.</source>
      - go back and change your number sets.
 
      - go back and choose new group filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Reihen gefunden:
+
+     - Erzeugungsoptionen ändern, sodass Reihen angenommen werden,
+        die einen oder mehrere Filter nicht erfüllen.
+
+     - zurückgehen und die Zahlensätze ändern.
+
+     - zurückgehen und neue Gruppenfilter wählen.</translation>
     </message>
     <message>
         <source>Too many lines found:
@@ -3103,7 +3152,13 @@ outcomes.</source>
 
      - check &quot;Build reduced list&quot; in the build options and
         rebuild the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Reihen gefunden:
+
+     - „Reduzieren“ wählen, um die Liste zu verkürzen – die Hilfe
+        erklärt die Möglichkeiten und ihre Bedienung.
+
+     - „Reduzierte Liste erzeugen“ in den Erzeugungsoptionen markieren
+        und die Liste neu erzeugen.</translation>
     </message>
     <message>
         <source>When you are satisfied with your list of lottery entries then you
@@ -3111,84 +3166,99 @@ can test them to see how they would have performed if you
 had entered them in earlier draws.
 
 Good luck!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie mit Ihrer Liste von Lottotipps zufrieden sind, können
+Sie prüfen, wie sie abgeschnitten hätten, wenn Sie sie
+in früheren Ziehungen gespielt hätten.
+
+Viel Glück!</translation>
     </message>
     <message>
         <source>Load some
 group
 filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige
+Gruppenfilter
+laden</translation>
     </message>
     <message>
         <source>Load some
 number
 filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige
+Zahlenfilter
+laden</translation>
     </message>
     <message>
         <source>Build
 lottery
 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotto-
+tipps
+erzeugen</translation>
     </message>
     <message>
         <source>Zorvex
 options</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorvex-
+Optionen</translation>
     </message>
     <message>
         <source>Reduce
 lottery
 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Lotto-
+tipps
+reduzieren</translation>
     </message>
     <message>
         <source>Check
 entries
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps
+prüfen
+</translation>
     </message>
     <message>
         <source>Quick Start Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellstart-Assistent</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter &gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fertig stellen</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelStat</name>
     <message>
         <source>Import &amp;Results File…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ergebnisdatei importieren…</translation>
     </message>
     <message>
         <source>&amp;Fetch the Draws from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehungen von %1 &amp;holen</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSupport</name>
     <message>
         <source>Vandor Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor-Support</translation>
     </message>
     <message>
         <source>Describe your question or problem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreiben Sie Ihre Frage oder Ihr Problem:</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail senden</translation>
     </message>
 </context>
 <context>
@@ -3201,7 +3271,13 @@ It comes with data files covering most of the great 5 and 6 ball
 lotteries from around the world.
 
 Click Next for a guided tour of the Vandor system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor bietet eine Reihe leistungsfähiger Werkzeuge, die Ihnen helfen,
+Tipps für Ihre Lieblingslotterie auszuwählen.
+
+Es enthält Datendateien für die meisten großen Lotterien mit 5 und 6
+Kugeln aus aller Welt.
+
+Klicken Sie auf Weiter für einen Rundgang durch das Vandor-System.</translation>
     </message>
     <message>
         <source>Vandor uses filters to isolate selected entries.
@@ -3215,7 +3291,17 @@ There are two kinds of filter:
     Number filters.
 
 Some group filters can be defined by the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor verwendet Filter, um ausgewählte Tipps herauszufiltern.
+
+Filter lassen sich kombinieren und ergeben eine große Auswahl
+an Auswahlkriterien.
+
+Es gibt zwei Arten von Filtern:
+
+    Gruppenfilter.
+    Zahlenfilter.
+
+Einige Gruppenfilter kann der Benutzer selbst festlegen.</translation>
     </message>
     <message>
         <source>Group filters group numbers in various ways -
@@ -3226,7 +3312,14 @@ should be distributed between these groups.
 
 So, picking 2-4 in the Odd-Even filter selects entries which
 contain 2 odd and 4 even numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppenfilter teilen die Zahlen auf verschiedene Weise ein –
+z. B. in ungerade und gerade.
+
+Sie legen fest, wie sich die Zahlen Ihrer Tipps
+auf diese Gruppen verteilen sollen.
+
+So wählt 2-4 im Filter Ungerade – Gerade Tipps mit
+2 ungeraden und 4 geraden Zahlen.</translation>
     </message>
     <message>
         <source>Number filters accept or reject numbers according
@@ -3236,7 +3329,13 @@ belong to a set of numbers which you have defined.
 Vandor identifies the most commonly occurring pairs and
 groups of 3 numbers in past lottery results and allows you
 to use them to create filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlenfilter nehmen Zahlen nach ihrem Wert an oder
+verwerfen sie, zum Beispiel indem sie prüfen, ob sie zu
+einem von Ihnen festgelegten Zahlensatz gehören.
+
+Vandor ermittelt die häufigsten Paare und Gruppen von
+3 Zahlen in früheren Lottoergebnissen, und Sie können
+daraus Filter anlegen.</translation>
     </message>
     <message>
         <source>Once a set of filters has been chosen, select &quot;Build Lines&quot;
@@ -3246,7 +3345,13 @@ This tests every possible lottery entry against your filters.
 
 Entries which pass the filters are saved for you to view or to
 process further.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist ein Filtersatz gewählt, bringt „Reihen erzeugen“
+die leistungsfähige Zorvex-Engine zum Einsatz.
+
+Sie prüft jeden möglichen Lottotipp gegen Ihre Filter.
+
+Tipps, die die Filter erfüllen, werden gespeichert, damit Sie sie
+ansehen oder weiter bearbeiten können.</translation>
     </message>
     <message>
         <source>When you have a list of possible lottery entries, you can
@@ -3256,7 +3361,13 @@ print them directly onto your lottery coupons.
 If the number of entries is too large, Vandor can produce
 a much shorter list which is guaranteed to win at least
 a smaller prize if the full list holds the jackpot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haben Sie eine Liste möglicher Lottotipps, können Sie
+sie mit früheren Ergebnissen vergleichen, in einer Datei speichern
+oder direkt auf Ihre Spielscheine drucken.
+
+Sind es zu viele Tipps, erstellt Vandor eine viel
+kürzere Liste, die mindestens einen kleineren Gewinn
+garantiert, wenn die volle Liste den Jackpot enthält.</translation>
     </message>
     <message>
         <source>Vandor tools include:
@@ -3269,7 +3380,16 @@ past draws.
 
 The Line analyser - finds the filters which match any
 specified line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu den Werkzeugen von Vandor gehören:
+
+Gewinnfilter – eine Liste der Filter, die in der Vergangenheit
+die meisten Jackpots geknackt haben.
+
+Gewinnzahlen – die Zahlensätze, die in früheren Ziehungen
+am besten abgeschnitten haben.
+
+Die Reihenanalyse – findet die Filter, die zu einer
+beliebigen Reihe passen.</translation>
     </message>
     <message>
         <source>Getting started:
@@ -3281,69 +3401,77 @@ It takes you through easy to follow steps to generate
 and test a list of lottery entries.
 
 Good luck!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schritte:
+
+Der „Schnellstart-Assistent“ hilft Ihnen, einen Filtersatz
+zu erstellen und zu nutzen.
+
+Er führt Sie in einfachen Schritten dazu, eine Liste
+von Lottotipps zu erzeugen und zu prüfen.
+
+Viel Glück!</translation>
     </message>
     <message>
         <source>Vandor - A Quick Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor – Eine Kurzanleitung</translation>
     </message>
     <message>
         <source>&amp;Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fertig stellen</translation>
     </message>
     <message>
         <source>Don&apos;t show this screen again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite nicht mehr anzeigen.</translation>
     </message>
     <message>
         <source>&amp;Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schnellstart</translation>
     </message>
     <message>
         <source>&amp;Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beispiele</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelUpdateDraws</name>
     <message>
         <source>Update Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehungen aktualisieren</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt…</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelUpdateServer</name>
     <message>
         <source>Update Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Server</translation>
     </message>
     <message>
         <source>The address of the web server that offers new lotteries, the latest draws and news (for example http://127.0.0.1:8000). Leave it empty to work offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse des Webservers, der neue Lotterien, die neuesten Ziehungen und Neuigkeiten anbietet (zum Beispiel http://127.0.0.1:8000). Leer lassen, um offline zu arbeiten.</translation>
     </message>
     <message>
         <source>none: work offline</source>
-        <translation type="unfinished"></translation>
+        <translation>keiner: offline arbeiten</translation>
     </message>
     <message>
         <source>The update server&apos;s address must begin with http:// or https:// and name a host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse des Update-Servers muss mit http:// oder https:// beginnen und einen Host nennen.</translation>
     </message>
     <message>
         <source>&amp;Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt nach &amp;Updates suchen</translation>
     </message>
 </context>
 <context>
@@ -3354,19 +3482,19 @@ Good luck!</source>
     </message>
     <message>
         <source>&amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Festlegen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3381,61 +3509,61 @@ Good luck!</source>
     <name>sorvanta::gui::CKelWebMessages</name>
     <message>
         <source>News, Hints and Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuigkeiten, Hinweise und Tipps</translation>
     </message>
     <message>
         <source>&amp;Visit The Vandor Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vandor-&amp;Website besuchen</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWeekdays</name>
     <message>
         <source>Set Draws to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu spielende Ziehungen festlegen</translation>
     </message>
     <message>
         <source>&amp;Play all draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ziehungen s&amp;pielen</translation>
     </message>
     <message>
         <source>&amp;Only play selected draws</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nur gewählte Ziehungen spielen</translation>
     </message>
     <message>
         <source>&amp;Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sonntag</translation>
     </message>
     <message>
         <source>&amp;Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Montag</translation>
     </message>
     <message>
         <source>&amp;Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dienstag</translation>
     </message>
     <message>
         <source>&amp;Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi&amp;ttwoch</translation>
     </message>
     <message>
         <source>T&amp;hursday</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;onnerstag</translation>
     </message>
     <message>
         <source>&amp;Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Freitag</translation>
     </message>
     <message>
         <source>S&amp;aturday</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;amstag</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWinCount</name>
     <message>
         <source>Winning Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnreihen</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -3450,56 +3578,56 @@ Good luck!</source>
     </message>
     <message>
         <source>Five correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf Richtige + Zusatzzahl</translation>
     </message>
     <message>
         <source>Five correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf Richtige</translation>
     </message>
     <message>
         <source>Four correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Richtige + Zusatzzahl</translation>
     </message>
     <message>
         <source>Four correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Richtige</translation>
     </message>
     <message>
         <source>Three correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Richtige + Zusatzzahl</translation>
     </message>
     <message>
         <source>Three correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Richtige</translation>
     </message>
     <message>
         <source>Two correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Richtige + Zusatzzahl</translation>
     </message>
     <message>
         <source>Two correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Richtige</translation>
     </message>
     <message>
         <source>One correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Richtiger + Zusatzzahl</translation>
     </message>
     <message>
         <source>One correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Richtiger</translation>
     </message>
     <message>
         <source>Bonus only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Zusatzzahl</translation>
     </message>
     <message>
         <source>Winning Line - Lottery Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnreihe – Lottoziehung</translation>
     </message>
     <message>
         <source>Draw</source>
         <extracomment>The lottery draw shown (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ziehung</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -3508,27 +3636,27 @@ Good luck!</source>
     <message>
         <source>Draw:</source>
         <extracomment>Which draw of the day: 1, 2, ... (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ziehung:</translation>
     </message>
     <message>
         <source>Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen:</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzzahl:</translation>
     </message>
     <message>
         <source>Prizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinne</translation>
     </message>
     <message>
         <source>No. of winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Gewinner</translation>
     </message>
     <message>
         <source>Winnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnsumme</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -3539,11 +3667,11 @@ Good luck!</source>
     <name>sorvanta::gui::CKelWinFiltSetup</name>
     <message>
         <source>Winning Filters - Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnfilter – Einrichtung</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;bernehmen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3551,7 +3679,7 @@ Good luck!</source>
     </message>
     <message>
         <source>Base winning filters on</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnfilter berechnen aus</translation>
     </message>
 </context>
 <context>
@@ -3559,17 +3687,20 @@ Good luck!</source>
     <message>
         <source>Filters
 in set</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter
+im Satz</translation>
     </message>
     <message>
         <source>Jackpots
 covered</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgedeckte
+Jackpots</translation>
     </message>
     <message>
         <source>Draw
 history</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehungs-
+verlauf</translation>
     </message>
     <message>
         <source>&amp;Load Filters</source>
@@ -3577,7 +3708,7 @@ history</source>
     </message>
     <message>
         <source>&amp;Set Up...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einrichten...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -3585,14 +3716,14 @@ history</source>
     </message>
     <message numerus="yes">
         <source>%1 filter sets allowing between %2 and %3 filters to fail.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Filtersatz, bei dem %2 bis %3 Filter nicht erfüllt sein dürfen.</numerusform>
+            <numerusform>%1 Filtersätze, bei denen %2 bis %3 Filter nicht erfüllt sein dürfen.</numerusform>
         </translation>
     </message>
     <message>
         <source>No filter set covers enough of the draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Filtersatz deckt genügend Ziehungen ab.</translation>
     </message>
 </context>
 <context>
@@ -3600,61 +3731,61 @@ history</source>
     <message>
         <source>Six</source>
         <extracomment>Rows of the prize table: how many main numbers are correct.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sechs</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Eins</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>+ 2 Bonus balls correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 2 Zusatzzahlen richtig</translation>
     </message>
     <message>
         <source>+ 1 Bonus ball correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 1 Zusatzzahl richtig</translation>
     </message>
     <message>
         <source>+ 0 Bonus balls correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 0 Zusatzzahlen richtig</translation>
     </message>
     <message>
         <source>Winning Line Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnreihen-Editor</translation>
     </message>
     <message>
         <source>Draw</source>
         <extracomment>The lottery draw being edited (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ziehung</translation>
     </message>
     <message>
         <source>Draw:</source>
         <extracomment>Which draw of the day: 1, 2, ... (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ziehung:</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzzahl:</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -3662,19 +3793,19 @@ history</source>
     </message>
     <message>
         <source>Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen:</translation>
     </message>
     <message>
         <source>Winners and winnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinner und Gewinnsummen</translation>
     </message>
     <message>
         <source>Winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinner</translation>
     </message>
     <message>
         <source>Winnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnsumme</translation>
     </message>
     <message>
         <source>Jackpot</source>
@@ -3690,18 +3821,18 @@ history</source>
     </message>
     <message>
         <source>Amounts may be typed with &quot;.&quot; or &quot;,&quot; groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beträge dürfen mit „.“ oder „,“ als Tausendertrennzeichen eingegeben werden.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWinners</name>
     <message>
         <source>Winning Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinntipps</translation>
     </message>
     <message>
         <source>&amp;View Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehung &amp;anzeigen</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -4053,7 +4184,7 @@ history</source>
     </message>
     <message>
         <source>Quick Start Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellstart-Assistent</translation>
     </message>
     <message>
         <source>&amp;Hot and Cold Filters</source>
@@ -4397,7 +4528,7 @@ history</source>
     </message>
     <message>
         <source>Update Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehungen aktualisieren</translation>
     </message>
     <message>
         <source>Export Results &amp;File...</source>
@@ -4561,7 +4692,7 @@ history</source>
     </message>
     <message>
         <source>Vandor Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor-Support</translation>
     </message>
     <message>
         <source>&amp;Vandor Web Site</source>
@@ -4585,7 +4716,7 @@ history</source>
     </message>
     <message>
         <source>News, Hints and Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuigkeiten, Hinweise und Tipps</translation>
     </message>
     <message>
         <source>&amp;Update Server...</source>
@@ -4597,7 +4728,7 @@ history</source>
     </message>
     <message>
         <source>Update Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Server</translation>
     </message>
     <message>
         <source>&amp;About Vandor...</source>
@@ -4747,7 +4878,7 @@ history</source>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
     <message>
         <source>Total draws:</source>
