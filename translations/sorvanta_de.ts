@@ -21,24 +21,6 @@
     </message>
 </context>
 <context>
-    <name>CKelAdvBuild</name>
-    <message>
-        <source>Apply filters to the lines in the current list only,
-rather than all possible lines.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Execute a normal build and add the lines
-in the current list.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add new list to previous list but exclude any
-lines common to both lists.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CKelLoadsets</name>
     <message>
         <source>Loading Winning Sets</source>
@@ -985,6 +967,21 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
     </message>
     <message>
         <source>List 1 XOR List 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply filters to the lines in the current list only,
+rather than all possible lines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Execute a normal build and add the lines
+in the current list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new list to previous list but exclude any
+lines common to both lists.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
