@@ -21,71 +21,6 @@
     </message>
 </context>
 <context>
-    <name>CKelAdvBuild</name>
-    <message>
-        <source>&amp;Normal Build</source>
-        <translation>&amp;Normal erzeugen</translation>
-    </message>
-    <message>
-        <source>Execute a normal build.</source>
-        <translation>Reihen wie gewohnt erzeugen.</translation>
-    </message>
-    <message>
-        <source>&amp;List Lines which Fail Filters</source>
-        <translation>Reihen &amp;auflisten, die Filter nicht erfüllen</translation>
-    </message>
-    <message>
-        <source>List all the lines which fail the current filters.</source>
-        <translation>Alle Reihen auflisten, die die aktuellen Filter nicht erfüllen.</translation>
-    </message>
-    <message>
-        <source>NOT</source>
-        <translation>NICHT</translation>
-    </message>
-    <message>
-        <source>&amp;Apply Filters to Current List Only</source>
-        <translation>Filter nur auf aktuelle &amp;Liste anwenden</translation>
-    </message>
-    <message>
-        <source>Apply filters to the lines in the current list only,
-rather than all possible lines.</source>
-        <translation>Die Filter nur auf die Reihen der aktuellen Liste anwenden
-statt auf alle möglichen Reihen.</translation>
-    </message>
-    <message>
-        <source>List 1 AND List 2</source>
-        <translation>Liste 1 UND Liste 2</translation>
-    </message>
-    <message>
-        <source>Add &amp;Previous Lines to Built List</source>
-        <translation>&amp;Vorherige Reihen zur erzeugten Liste hinzufügen</translation>
-    </message>
-    <message>
-        <source>Execute a normal build and add the lines
-in the current list.</source>
-        <translation>Reihen wie gewohnt erzeugen und die Reihen
-der aktuellen Liste hinzufügen.</translation>
-    </message>
-    <message>
-        <source>List 1 OR List 2</source>
-        <translation>Liste 1 ODER Liste 2</translation>
-    </message>
-    <message>
-        <source>&amp;Exclude Common Lines from Build</source>
-        <translation>Gemeinsame Reihen &amp;ausschließen</translation>
-    </message>
-    <message>
-        <source>Add new list to previous list but exclude any
-lines common to both lists.</source>
-        <translation>Neue Liste zur vorherigen hinzufügen, aber alle Reihen
-ausschließen, die in beiden Listen stehen.</translation>
-    </message>
-    <message>
-        <source>List 1 XOR List 2</source>
-        <translation>Liste 1 XOR Liste 2</translation>
-    </message>
-</context>
-<context>
     <name>CKelLoadsets</name>
     <message>
         <source>Loading Winning Sets</source>
@@ -1074,6 +1009,68 @@ klicken Sie auf „Satz laden“ und schließen Sie dieses Fenster. Stellen Sie
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Build</source>
+        <translation>&amp;Normal erzeugen</translation>
+    </message>
+    <message>
+        <source>Execute a normal build.</source>
+        <translation>Reihen wie gewohnt erzeugen.</translation>
+    </message>
+    <message>
+        <source>&amp;List Lines which Fail Filters</source>
+        <translation>Reihen &amp;auflisten, die Filter nicht erfüllen</translation>
+    </message>
+    <message>
+        <source>List all the lines which fail the current filters.</source>
+        <translation>Alle Reihen auflisten, die die aktuellen Filter nicht erfüllen.</translation>
+    </message>
+    <message>
+        <source>NOT</source>
+        <translation>NICHT</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Filters to Current List Only</source>
+        <translation>Filter nur auf aktuelle &amp;Liste anwenden</translation>
+    </message>
+    <message>
+        <source>List 1 AND List 2</source>
+        <translation>Liste 1 UND Liste 2</translation>
+    </message>
+    <message>
+        <source>Add &amp;Previous Lines to Built List</source>
+        <translation>&amp;Vorherige Reihen zur erzeugten Liste hinzufügen</translation>
+    </message>
+    <message>
+        <source>List 1 OR List 2</source>
+        <translation>Liste 1 ODER Liste 2</translation>
+    </message>
+    <message>
+        <source>&amp;Exclude Common Lines from Build</source>
+        <translation>Gemeinsame Reihen &amp;ausschließen</translation>
+    </message>
+    <message>
+        <source>List 1 XOR List 2</source>
+        <translation>Liste 1 XOR Liste 2</translation>
+    </message>
+    <message>
+        <source>Apply filters to the lines in the current list only,
+rather than all possible lines.</source>
+        <translation>Die Filter nur auf die Reihen der aktuellen Liste anwenden
+statt auf alle möglichen Reihen.</translation>
+    </message>
+    <message>
+        <source>Execute a normal build and add the lines
+in the current list.</source>
+        <translation>Reihen wie gewohnt erzeugen und die Reihen
+der aktuellen Liste hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Add new list to previous list but exclude any
+lines common to both lists.</source>
+        <translation>Neue Liste zur vorherigen hinzufügen, aber alle Reihen
+ausschließen, die in beiden Listen stehen.</translation>
     </message>
 </context>
 <context>
@@ -4992,6 +4989,17 @@ Die Adresse des Servers stellen Sie ein unter Hilfe &gt; Vandor im Web &gt; Upda
     <message>
         <source>No shorter list was found in the time.</source>
         <translation>In der verfügbaren Zeit wurde keine kürzere Liste gefunden.</translation>
+    </message>
+    <message>
+        <source>No list with this guarantee can be shorter.</source>
+        <translation>Keine Liste mit dieser Garantie kann kürzer sein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No list with this guarantee can be shorter than %1 lines.</source>
+        <translation>
+            <numerusform>Keine Liste mit dieser Garantie kann kürzer als %1 Reihe sein.</numerusform>
+            <numerusform>Keine Liste mit dieser Garantie kann kürzer als %1 Reihen sein.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
