@@ -1528,7 +1528,7 @@ die am äußeren Rand des Spielscheins liegen.</translation>
     </message>
     <message>
         <source>Re&amp;duce</source>
-        <translation>Re&amp;duzieren</translation>
+        <translation>&amp;Reduzieren</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
