@@ -2,7 +2,9 @@
 // through the program's translation file, the standard buttons through Qt's.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "core/base/numbered_strings.h"
 #include "gui/app/app_translations.h"
@@ -40,6 +42,12 @@ private slots:
         auto* use = child<QComboBox>(&p.frame(), "useList");
         QCOMPARE(use->itemText(0), QStringLiteral("Letzte Ziehung"));
         QCOMPARE(use->itemText(2), QStringLiteral("Alle 3 Ziehungen"));
+        // The engine's texts come in code page 1252: an umlaut must survive the
+        // way into the tool bar and the status bar.
+        QCOMPARE(child<QPushButton>(&p.frame(), "selectDatesButton")->text(),
+                 QStringLiteral("Ziehungen ausw\u00e4hlen"));
+        QCOMPARE(child<QLabel>(&p.frame(), "statusShape")->text(),
+                 QStringLiteral("6 Kugeln + 1 Zusatzzahl, 59 Zahlen"));
 
         QtPrompt prompt;
         prompt.setParent(&p.frame());
