@@ -1048,7 +1048,7 @@ klicken Sie auf „Satz laden“ und schließen Sie dieses Fenster. Stellen Sie
     </message>
     <message>
         <source>&amp;Exclude Common Lines from Build</source>
-        <translation>Gemeinsame Reihen &amp;ausschließen</translation>
+        <translation>Gemeinsame Reihen aus&amp;schließen</translation>
     </message>
     <message>
         <source>List 1 XOR List 2</source>
@@ -1187,6 +1187,10 @@ ausschließen, die in beiden Listen stehen.</translation>
     <message>
         <source>No pass filters currently selected</source>
         <translation>Keine zu erfüllenden Filter gewählt</translation>
+    </message>
+    <message>
+        <source>and at least</source>
+        <translation>und mindestens</translation>
     </message>
 </context>
 <context>
@@ -2653,11 +2657,11 @@ mindestens %1 Richtige enthalten.</translation>
     </message>
     <message>
         <source>first date (YYYY-MM-DD)</source>
-        <translation>erstes Datum (JJJJ-MM-TT)</translation>
+        <translation>erstes (JJJJ-MM-TT)</translation>
     </message>
     <message>
         <source>last date (YYYY-MM-DD)</source>
-        <translation>letztes Datum (JJJJ-MM-TT)</translation>
+        <translation>letztes (JJJJ-MM-TT)</translation>
     </message>
     <message>
         <source>to</source>
@@ -2677,7 +2681,7 @@ mindestens %1 Richtige enthalten.</translation>
     </message>
     <message>
         <source>only when another file holds them</source>
-        <translation>nur wenn eine andere Datei sie enthält</translation>
+        <translation>nur aus eigener Datei</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/base/cpu_count.h"
 
@@ -35,6 +37,12 @@ CKelBuildOpt::CKelBuildOpt(const BuildOptions& options, int numberSets, bool gro
     passButton_->setEnabled(groupCategoryActive && passFilters_ != nullptr);
     passText_ = new QLabel(groups);
     passText_->setObjectName(QStringLiteral("passFiltersText"));
+    // Room for the longer of its two texts, so that the button beside it keeps
+    // its whole caption whichever is shown.
+    const QFontMetrics fm(passText_->font());
+    passText_->setMinimumWidth(
+        std::max(fm.horizontalAdvance(tr("Some pass filters currently selected")),
+                 fm.horizontalAdvance(tr("No pass filters currently selected"))));
     auto* groupsLayout = new QHBoxLayout(groups);
     groupsLayout->addWidget(passButton_);
     groupsLayout->addSpacing(10);
@@ -101,7 +109,7 @@ QGroupBox* CKelBuildOpt::makeSetsBox(int numberSets) {
     setsLayout->addWidget(passAll_, 0, 0, 1, 6);
     setsLayout->addWidget(tolerate_, 1, 0);
     setsLayout->addWidget(failMax_, 1, 1);
-    setsLayout->addWidget(new QLabel(QStringLiteral("and at least"), sets), 1, 2);
+    setsLayout->addWidget(new QLabel(tr("and at least"), sets), 1, 2);
     setsLayout->addWidget(failMin_, 1, 3);
     setsLayout->addWidget(of, 1, 4);
     setsLayout->setColumnStretch(5, 1);

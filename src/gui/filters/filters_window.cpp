@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 #include "core/engine/build_options.h"
@@ -584,7 +585,15 @@ void CKelFilt::layoutChildren() {
     const int top = summaryH + margin;
     const int buttonH = fm.height() + 14;
     const int columnW = std::max(fm.horizontalAdvance(tr("One Click Prediction")) + 24, 120);
-    const int categoryW = std::max(fm.horizontalAdvance(tr("Spacing filters")) + 60, 150);
+    // Wide enough for the longest category name (indent, frame and scroll bar).
+    int widestCategory = 0;
+    for (const char* source : categoryTextSources()) {
+        QString name = QCoreApplication::translate("FilterCategory", source);
+        widestCategory = std::max(widestCategory, fm.horizontalAdvance(name.replace(
+                                                      QStringLiteral("%1"), QStringLiteral("10"))));
+    }
+    const int categoryW =
+        std::max({fm.horizontalAdvance(tr("Spacing filters")) + 60, widestCategory + 48, 150});
     const int bottom = h - margin;
 
     const int columnX = w - margin - columnW;

@@ -162,10 +162,12 @@ void CKelWinners::makeExpectedTable() {
     const int tableH =
         table_->horizontalHeader()->sizeHint().height() + table_->rowCount() * rowH + 4;
     table_->setFixedHeight(std::max(tableH, 60));
-    int figuresWidth = 0;
+    // The figures' columns share the room equally, so each needs the widest heading.
+    int widestHeading = 0;
     for (int c = 1; c < 4; ++c)
-        figuresWidth += fm.horizontalAdvance(table_->horizontalHeaderItem(c)->text()) +
-                        2 * fm.averageCharWidth();
+        widestHeading =
+            std::max(widestHeading, fm.horizontalAdvance(table_->horizontalHeaderItem(c)->text()));
+    const int figuresWidth = 3 * (widestHeading + 2 * fm.averageCharWidth() + 8);
     table_->setMinimumWidth(table_->horizontalHeader()->sectionSizeHint(0) + figuresWidth + 4);
 }
 
