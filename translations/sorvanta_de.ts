@@ -1154,7 +1154,7 @@ ausschließen, die in beiden Listen stehen.</translation>
     </message>
     <message>
         <source>Set Pass Filters</source>
-        <translation>Filter festlegen, die erfüllt werden müssen</translation>
+        <translation>Zu erfüllende Filter festlegen</translation>
     </message>
     <message>
         <source>All (%1)</source>
@@ -2657,11 +2657,11 @@ mindestens %1 Richtige enthalten.</translation>
     </message>
     <message>
         <source>first date (YYYY-MM-DD)</source>
-        <translation>erstes (JJJJ-MM-TT)</translation>
+        <translation>JJJJ-MM-TT</translation>
     </message>
     <message>
         <source>last date (YYYY-MM-DD)</source>
-        <translation>letztes (JJJJ-MM-TT)</translation>
+        <translation>JJJJ-MM-TT</translation>
     </message>
     <message>
         <source>to</source>

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,7 +10,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "core/base/cpu_count.h"
 
@@ -37,12 +35,6 @@ CKelBuildOpt::CKelBuildOpt(const BuildOptions& options, int numberSets, bool gro
     passButton_->setEnabled(groupCategoryActive && passFilters_ != nullptr);
     passText_ = new QLabel(groups);
     passText_->setObjectName(QStringLiteral("passFiltersText"));
-    // Room for the longer of its two texts, so that the button beside it keeps
-    // its whole caption whichever is shown.
-    const QFontMetrics fm(passText_->font());
-    passText_->setMinimumWidth(
-        std::max(fm.horizontalAdvance(tr("Some pass filters currently selected")),
-                 fm.horizontalAdvance(tr("No pass filters currently selected"))));
     auto* groupsLayout = new QHBoxLayout(groups);
     groupsLayout->addWidget(passButton_);
     groupsLayout->addSpacing(10);

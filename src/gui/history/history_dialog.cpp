@@ -90,11 +90,11 @@ protected:
                 {QT_TRANSLATE_NOOP("sorvanta::gui::CKelHist", "Bonus"), tabs[bonusTab]});
         heads.push_back({QT_TRANSLATE_NOOP("sorvanta::gui::CKelHist", "Jackpot"),
                          dialogUnits(list_->fontMetrics(), 210)});
-        // A heading longer than the room before the next one is drawn smaller.
+        // A heading that would run into the next one is drawn smaller.
         for (size_t i = 0; i < heads.size(); ++i) {
             const QString text = CKelHist::tr(heads[i].text);
-            const qreal room =
-                (i + 1 < heads.size() ? heads[i + 1].x : width() - left) - heads[i].x - kTextMargin;
+            const qreal room = (i + 1 < heads.size() ? heads[i + 1].x : width() - left) -
+                               heads[i].x - 3 * kTextMargin;
             const qreal natural = QFontMetricsF(bold).horizontalAdvance(text);
             QFont f = bold;
             if (natural > room && room > 0)
