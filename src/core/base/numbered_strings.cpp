@@ -195,16 +195,32 @@ std::string_view englishNumberedString(int id) {
     return it == t.end() ? std::string_view{} : it->second;
 }
 
-std::string_view numberedString(int id) {
-    const std::string_view english = englishNumberedString(id);
-    if (english.empty()) return english;
-    const std::string number = std::to_string(id);
-    const std::string_view text = translateCp1252(kContext, english, number);
-    // A translation whose arguments differ would format the wrong values or
-    // read past them: such a text is not used.
+namespace {
+
+// A translation whose arguments differ would format the wrong values or read
+// past them: such a text is not used.
+std::string_view checkedTranslation(std::string_view english, std::string_view text) {
     if (text.data() != english.data() && formatSpecifiers(text) != formatSpecifiers(english))
         return english;
     return text;
+}
+
+}  // namespace
+
+std::string_view numberedString(int id) {
+    const std::string_view english = englishNumberedString(id);
+    if (english.empty()) return english;
+    return checkedTranslation(english, translateCp1252(kContext, english, std::to_string(id)));
+}
+
+std::string_view numberedStringUtf8(int id) {
+    const std::string_view english = englishNumberedString(id);
+    if (english.empty()) return english;
+    return checkedTranslation(english, translate(kContext, english, std::to_string(id)));
+}
+
+std::string_view translatedFormat(std::string_view context, std::string_view english) {
+    return checkedTranslation(english, translate(context, english));
 }
 
 std::vector<int> numberedStringIds() {
