@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QMessageBox>
+#include <QTextBrowser>
 
 #include "core/base/numbered_strings.h"
 #include "gui/app/app_translations.h"
+#include "gui/ui/help_window.h"
 #include "gui/ui/qt_prompt.h"
 #include "gui_test_support.h"
 
@@ -57,6 +59,25 @@ private slots:
         QVERIFY(text.startsWith(QStringLiteral("Diese Funktion")));
         QVERIFY2(buttons.contains(QStringLiteral("&Ja")), qPrintable(buttons.join(u',')));
         QVERIFY(buttons.contains(QStringLiteral("&Nein")));
+    }
+
+    void helpPagesFallBackToEnglishAndFollowTheirLinks() {
+        QVERIFY(installLanguage("de"));
+        HelpWindow help;
+        help.showTopic(0);
+        auto* browser = child<QTextBrowser>(&help, "helpBrowser");
+        const auto expected = [](const QString& page) {
+            const QString german = QStringLiteral(":/help/de/") + page;
+            return QFile::exists(german) ? german : QStringLiteral(":/help/") + page;
+        };
+        QCOMPARE(QStringLiteral(":") + browser->source().path(),
+                 expected(QStringLiteral("index.html")));
+        emit browser->anchorClicked(QUrl(QStringLiteral("history.html#transfer")));
+        QCOMPARE(help.currentPage(), QStringLiteral("history.html"));
+        QCOMPARE(QStringLiteral(":") + browser->source().path(),
+                 expected(QStringLiteral("history.html")));
+        QCOMPARE(browser->source().fragment(), QStringLiteral("transfer"));
+        help.close();
     }
 
     void backInEnglish() {
