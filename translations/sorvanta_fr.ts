@@ -573,4 +573,23 @@ the full range of bonus ball values to build lottery entries.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>sorvanta::gui::LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system&apos;s language (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new choice applies when the program starts next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -2,10 +2,13 @@
 // through the program's translation file, the standard buttons through Qt's.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTextBrowser>
 
 #include "core/base/numbered_strings.h"
+#include "core/session/command_rules.h"
 #include "gui/app/app_translations.h"
 #include "gui/ui/help_window.h"
 #include "gui/ui/qt_prompt.h"
@@ -59,6 +62,46 @@ private slots:
         QVERIFY(text.startsWith(QStringLiteral("Diese Funktion")));
         QVERIFY2(buttons.contains(QStringLiteral("&Ja")), qPrintable(buttons.join(u',')));
         QVERIFY(buttons.contains(QStringLiteral("&Nein")));
+    }
+
+    void theLanguageDialogKeepsTheChoiceForTheNextStart() {
+        DataFolder data;
+        data.add("uk659", "UK Lotto", 59, 6, 1, 3);
+        Program p;
+        QVERIFY(p.startOn(data, "uk659"));
+        struct Step {
+            const char* pick;  // the entry's code; "" the system's
+            bool ok;
+            std::optional<std::string> stored;
+        };
+        const Step steps[] = {
+            {"fr", true, "fr"},
+            {"de", false, "fr"},  // Cancel keeps the last choice
+            {"en", true, "en"},
+            {"", true, std::nullopt},
+        };
+        for (const Step& step : steps) {
+            QStringList entries;
+            QString note;
+            onModalNamed(QStringLiteral("languageDialog"), [&](QWidget* w) {
+                auto* list = child<QComboBox>(w, "languageChoice");
+                for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
+                note = child<QLabel>(w, "languageNote")->text();
+                list->setCurrentIndex(list->findData(QString::fromLatin1(step.pick)));
+                child<QPushButton>(w, step.ok ? "okButton" : "cancelButton")->click();
+            });
+            p.frame().runCommand(cmd::kLanguage);
+            QCOMPARE(entries.size(), 6);
+            QCOMPARE(
+                entries.mid(1),
+                (QStringList{QStringLiteral("English"), QStringLiteral("Deutsch"),
+                             QString::fromUtf8("Fran\xC3\xA7"
+                                               "ais"),
+                             QStringLiteral("Polski"), QString::fromUtf8("Portugu\xC3\xAAs")}));
+            QVERIFY(note.contains(QStringLiteral("starts next")));
+            QCOMPARE(p.settings.readText(kLanguageSection, kLanguageKey), step.stored);
+        }
+        QCOMPARE(installedLanguage(), std::string());  // nothing changed in this run
     }
 
     void helpPagesFallBackToEnglishAndFollowTheirLinks() {
