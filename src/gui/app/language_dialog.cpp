@@ -25,7 +25,8 @@ LanguageDialog::LanguageDialog(SettingsStore& settings, QWidget* parent)
         chooseLanguage({}, [](const char* name) { return std::getenv(name); });
     QString systemName = QStringLiteral("English");
     for (const ShippedLanguage& l : shippedLanguages())
-        if (l.code == system) systemName = QString::fromUtf8(l.nativeName.data(), l.nativeName.size());
+        if (l.code == system)
+            systemName = QString::fromUtf8(l.nativeName.data(), l.nativeName.size());
     list_->addItem(tr("The system's language (%1)").arg(systemName), QString());
     list_->addItem(QStringLiteral("English"), QStringLiteral("en"));
     for (const ShippedLanguage& l : shippedLanguages())
