@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -12,6 +13,7 @@
 #include "gui/app/app_translations.h"
 #include "gui/ui/help_window.h"
 #include "gui/ui/qt_prompt.h"
+#include "gui/ui/qt_text.h"
 #include "gui_test_support.h"
 
 using namespace sorvanta;
@@ -42,6 +44,9 @@ private slots:
         data.add("uk659", "UK Lotto", 59, 6, 1, 3);
         Program p;
         QVERIFY(p.startOn(data, "uk659"));
+        QStringList menus;
+        for (QAction* a : p.frame().menuBar()->actions()) menus << a->text();
+        QVERIFY2(menus.contains(QStringLiteral("&Datei")), qPrintable(menus.join(u',')));
         auto* use = child<QComboBox>(&p.frame(), "useList");
         QCOMPARE(use->itemText(0), QStringLiteral("Letzte Ziehung"));
         QCOMPARE(use->itemText(2), QStringLiteral("Alle 3 Ziehungen"));
@@ -62,6 +67,23 @@ private slots:
         QVERIFY(text.startsWith(QStringLiteral("Diese Funktion")));
         QVERIFY2(buttons.contains(QStringLiteral("&Ja")), qPrintable(buttons.join(u',')));
         QVERIFY(buttons.contains(QStringLiteral("&Nein")));
+    }
+
+    // Polish letters have no code page 1252 byte: a message keeps them on its
+    // way through the engine's prompt.
+    void aPolishMessageKeepsItsLetters() {
+        const QString polish = QString::fromUtf8(
+            "Nie mo\xC5\xBCna zapisa\xC4\x87 pliku \xC5\x81\xC3\xB3"
+            "d\xC5\xBA.");
+        QtPrompt prompt;
+        QString shown;
+        onNextModal([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w)) shown = box->text();
+            w->close();
+        });
+        prompt.inform(toCoreMessage(polish));
+        QCOMPARE(shown, polish);
+        QCOMPARE(fromCore(toCore(polish)).count(u'?'), 4);  // what a data field keeps
     }
 
     void theLanguageDialogKeepsTheChoiceForTheNextStart() {
