@@ -187,6 +187,36 @@ void BM_OneClickStagesPlain(benchmark::State& state) {
 }
 BENCHMARK(BM_OneClickStagesPlain)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The stages of the reference's passes with each way of narrowing a stage's
+// lines: every line tested alone (0) or the walk met with the list (1).
+void BM_OneClickStageWays(benchmark::State& state) {
+    const World& w = world();
+    const auto way = state.range(0) == 0 ? LineFilterWay::EachLine : LineFilterWay::Walk;
+    const int threads = static_cast<int>(state.range(1));
+    const OneClickInput in{&w.lottery, &w.catalogue, w.history(), 0, 1};
+    const auto reference = oneClickLines(in);
+    const int range = static_cast<int>(w.draws.size());
+    std::int64_t kept = 0;
+    for (auto _ : state) {
+        std::optional<LineList> lines;
+        for (const OneClickStage& s : reference->stages) {
+            if (s.skipped) continue;
+            if (s.status == PassKind::Cold)
+                lines = buildPassingLines(s.choice, w.catalogue, w.draws, range, {}, threads);
+            else
+                lines = filterLines(*lines, s.choice, w.catalogue, w.draws, range, {}, threads, way);
+            if (lines->count() != s.lines) throw std::logic_error("the stage differs");
+        }
+        kept = lines->count();
+    }
+    state.counters["lines"] = static_cast<double>(kept);
+}
+BENCHMARK(BM_OneClickStageWays)
+    ->ArgsProduct({{0, 1}, {1, 4}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
 }  // namespace
 }  // namespace sorvanta
 
