@@ -204,7 +204,8 @@ void BM_OneClickStageWays(benchmark::State& state) {
             if (s.status == PassKind::Cold)
                 lines = buildPassingLines(s.choice, w.catalogue, w.draws, range, {}, threads);
             else
-                lines = filterLines(*lines, s.choice, w.catalogue, w.draws, range, {}, threads, way);
+                lines =
+                    filterLines(*lines, s.choice, w.catalogue, w.draws, range, {}, threads, way);
             if (lines->count() != s.lines) throw std::logic_error("the stage differs");
         }
         kept = lines->count();

@@ -59,6 +59,8 @@ public:
     // A draw joins the waiting list; with `replaces` the history's draw of the
     // same key leaves at the commit.
     void add(const DrawRecord& draw, int key, bool replaces);
+    // Room for `count` more waiting draws (a caller that knows how many come).
+    void reserve(size_t count) { waiting_.reserve(waiting_.size() + count); }
     // Counts a draw left out by its source (a refused line).
     void countSkipped() { ++skipped_; }
 

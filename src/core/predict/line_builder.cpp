@@ -94,7 +94,8 @@ std::optional<LineList> filterEachLine(const LineList& lines, const WalkPlan& pl
                 full = true;
                 return;
             }
-            const std::int64_t done = std::min(count, static_cast<std::int64_t>(c + 1) * kChunkLines);
+            const std::int64_t done =
+                std::min(count, static_cast<std::int64_t>(c + 1) * kChunkLines);
             const int percent = static_cast<int>(done * 100 / total);
             if (percent != lastPercent) {
                 lastPercent = percent;

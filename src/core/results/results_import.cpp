@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "core/base/numbered_strings.h"
 #include "core/lottery/prize_categories.h"
@@ -470,20 +471,32 @@ void Planner::settle(std::vector<Candidate>& candidates) {
                                    : ResultsPlan::Order::Unordered;
     if (plan_.order == ResultsPlan::Order::NewestFirst)
         std::reverse(candidates.begin(), candidates.end());
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) {
-                         return dayNumber(a.date) < dayNumber(b.date);
-                     });
+    const auto byDate = [](const Candidate& a, const Candidate& b) {
+        return dayNumber(a.date) < dayNumber(b.date);
+    };
+    if (!std::is_sorted(candidates.begin(), candidates.end(), byDate))
+        std::stable_sort(candidates.begin(), candidates.end(), byDate);
+    plan_.draws.reserve(candidates.size());
+    plan_.keys.reserve(candidates.size());
 
     const bool multi = lot_.multipleDailyDraws != 0;
     const bool drawColumn = plan_.layout.count(ColumnRole::DrawOfDay) > 0;
-    std::map<int, DrawRecord> historyByKey;
-    for (const DrawRecord& d : history_) historyByKey[dateKey(d.date, d.drawOfDay, dateOrder_)] = d;
-    std::map<int, std::vector<DrawRecord>> byDay;  // day number -> the draws read for it
+    // The history's draw of each key (the last one of a key held twice).
+    std::unordered_map<int, const DrawRecord*> historyByKey;
+    historyByKey.reserve(history_.size());
+    for (const DrawRecord& d : history_)
+        historyByKey[dateKey(d.date, d.drawOfDay, dateOrder_)] = &d;
+    // The draws read for the day of the candidate: the candidates are in date
+    // order, so one day's draws are read one after the other.
+    std::vector<DrawRecord> sameDay;
+    int day = 0;
     for (Candidate& c : candidates) {
         if (!multi) c.drawOfDay = 0;
         DrawRecord d = recordOf(c);
-        auto& sameDay = byDay[dayNumber(c.date)];
+        if (sameDay.empty() || dayNumber(c.date) != day) {
+            sameDay.clear();
+            day = dayNumber(c.date);
+        }
         // A row repeating an earlier one of the same date, number for number.
         const auto repeat = std::find_if(sameDay.begin(), sameDay.end(), [&](const DrawRecord& s) {
             return sameDraw(s, d, false) && (!drawColumn || s.drawOfDay == d.drawOfDay);
@@ -510,7 +523,7 @@ void Planner::settle(std::vector<Candidate>& candidates) {
         const auto held = historyByKey.find(key);
         bool differs = false;
         if (held != historyByKey.end()) {
-            if (sameDraw(held->second, d, c.hasPrizes)) {
+            if (sameDraw(*held->second, d, c.hasPrizes)) {
                 ++plan_.unchanged;
                 continue;
             }
@@ -682,6 +695,7 @@ ResultsImportResult commitResultsImport(const HistoryImportTarget& target, const
     }
     HistoryMerge merge(target);
     merge.setDuplicates(duplicates);
+    merge.reserve(plan.draws.size());
     for (size_t i = 0; i < plan.draws.size(); ++i) {
         const DrawRecord& d = plan.draws[i];
         std::string shown = fieldText(d.date);

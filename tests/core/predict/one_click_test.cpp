@@ -7,10 +7,9 @@
 #include <set>
 
 #include "core/engine/build_plan.h"
+#include "core/engine/test_order.h"
 #include "core/engine/walk_plan.h"
 #include "core/predict/line_builder.h"
-
-#include "core/engine/test_order.h"
 #include "predict_fixtures.h"
 
 namespace sorvanta {
@@ -226,8 +225,8 @@ TEST_F(OneClickChain, EveryWayOfNarrowingAStageKeepsTheListsPassingLinesInOrder)
                     SCOPED_TRACE(std::string(name) + " way " +
                                  std::to_string(static_cast<int>(way)) + " threads " +
                                  std::to_string(threads));
-                    const auto out = filterLines(in, choice, world->catalogue, draws, range, {},
-                                                 threads, way);
+                    const auto out =
+                        filterLines(in, choice, world->catalogue, draws, range, {}, threads, way);
                     ASSERT_TRUE(out);
                     const std::vector<Line> got(out->begin(), out->end());
                     EXPECT_EQ(got, expected);
