@@ -105,6 +105,8 @@ private:
     const std::atomic<bool>* running_;
     const std::function<void(int)>& progress_;
     std::map<int, std::vector<int>> bonusByDay_;  // day number -> bonus numbers
+    // The layout's columns of main and of bonus numbers (read for every row).
+    std::vector<int> mainColumns_, bonusColumns_;
     bool useBonusFile_ = false;
 };
 
@@ -319,7 +321,7 @@ bool Planner::checkShape() {
 
 bool Planner::readNumbers(int r, const ResultsFileRow& row, ColumnRole role, int count, int highest,
                           const char* what, std::vector<int>& out) {
-    const std::vector<int> cols = plan_.layout.columnsOf(role);
+    const std::vector<int>& cols = role == ColumnRole::Main ? mainColumns_ : bonusColumns_;
     if (static_cast<int>(cols.size()) < count) return false;
     for (int i = 0; i < count; ++i) {
         const int c = cols[static_cast<size_t>(i)];
@@ -439,10 +441,9 @@ DrawRecord Planner::recordOf(const Candidate& c) const {
     DrawRecord d = emptyDrawRecord();
     setFieldText(d.date, formatDate(c.date, dateOrder_));
     d.drawOfDay = c.drawOfDay;
-    std::vector<int> sorted = c.numbers;
-    std::sort(sorted.begin(), sorted.end());
-    for (size_t i = 0; i < sorted.size() && i < 6; ++i)
-        d.numbers[i] = static_cast<std::int16_t>(sorted[i]);
+    const size_t balls = std::min<size_t>(c.numbers.size(), 6);
+    for (size_t i = 0; i < balls; ++i) d.numbers[i] = static_cast<std::int16_t>(c.numbers[i]);
+    std::sort(d.numbers, d.numbers + balls);
     for (size_t i = 0; i < c.bonus.size() && i < 2; ++i)
         d.bonus[i] = static_cast<std::int16_t>(c.bonus[i]);
     std::memcpy(d.prizes, c.prizes, sizeof d.prizes);
@@ -572,8 +573,11 @@ void Planner::run() {
         return;
     }
     if (!o_.columns && !checkShape()) return;
+    mainColumns_ = layout.columnsOf(ColumnRole::Main);
+    bonusColumns_ = layout.columnsOf(ColumnRole::Bonus);
     std::vector<Candidate> candidates;
     const int rows = static_cast<int>(plan_.table.rows.size());
+    candidates.reserve(static_cast<size_t>(std::max(rows - layout.firstDataRow, 0)));
     for (int r = layout.firstDataRow; r < rows; ++r) {
         if ((r & 1023) == 0) {
             if (stopped()) {
