@@ -10,6 +10,7 @@
 // operator new of this program) and that peak against the file's size.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -22,8 +23,6 @@
 #include <random>
 #include <stdexcept>
 #include <string>
-
-#include <unistd.h>
 
 #include "core/base/file_system.h"
 #include "core/base/user_prompt.h"
@@ -122,12 +121,12 @@ struct World {
         for (int i = 0; i < kRows; ++i) {
             int pool[49];
             for (int j = 0; j < 49; ++j) pool[j] = j + 1;
-            for (int j = 0; j < 7; ++j) std::swap(pool[j], pool[j + static_cast<int>(rng() % (49 - j))]);
+            for (int j = 0; j < 7; ++j)
+                std::swap(pool[j], pool[j + static_cast<int>(rng() % (49 - j))]);
             std::sort(pool, pool + 6);
             const CalendarDate d = dateOfDayNumber(day);
-            std::snprintf(buf, sizeof buf, "%04d-%02d-%02d,%d,%d,%d,%d,%d,%d,%d\n", d.year,
-                          d.month, d.day, pool[0], pool[1], pool[2], pool[3], pool[4], pool[5],
-                          pool[6]);
+            std::snprintf(buf, sizeof buf, "%04d-%02d-%02d,%d,%d,%d,%d,%d,%d,%d\n", d.year, d.month,
+                          d.day, pool[0], pool[1], pool[2], pool[3], pool[4], pool[5], pool[6]);
             text += buf;
             if (i % kDrawsADay == kDrawsADay - 1) ++day;
         }
@@ -164,8 +163,7 @@ void engineImport(const World& w) {
     const ResultsPlan plan =
         planResultsImport(fs, request, w.lottery, kDayFirst, draws, CalendarDate{31, 12, 2030});
     const HistoryImportTarget target{fs, prompt, w.lottery, kDayFirst, draws};
-    const ResultsImportResult r =
-        commitResultsImport(target, plan, HistoryMerge::Duplicates::Ask);
+    const ResultsImportResult r = commitResultsImport(target, plan, HistoryMerge::Duplicates::Ask);
     if (r.added != kRows) throw std::logic_error("the import did not add every row");
 }
 
