@@ -1,10 +1,12 @@
 #include "core/results/results_import.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 
@@ -41,13 +43,36 @@ std::string isoDate(const CalendarDate& d) {
     return strprintf("%04d-%02d-%02d", d.year, d.month, d.day);
 }
 
+// A row's main or bonus numbers, kept in place (a lottery draws at most six
+// main and two bonus numbers).
+class RowNumbers {
+public:
+    void push_back(int v) {
+        if (count_ < values_.size()) values_[count_++] = v;
+    }
+    size_t size() const { return count_; }
+    int operator[](size_t i) const { return values_[i]; }
+    const int* begin() const { return values_.data(); }
+    const int* end() const { return values_.data() + count_; }
+    operator std::span<const int>() const { return {values_.data(), count_}; }
+    RowNumbers& operator=(const std::vector<int>& v) {
+        count_ = 0;
+        for (const int x : v) push_back(x);
+        return *this;
+    }
+
+private:
+    std::array<int, 8> values_{};
+    size_t count_ = 0;
+};
+
 // A data row read as a draw, before the rows are compared with each other.
 struct Candidate {
     int row = 0;  // index in the table's rows
     CalendarDate date;
     int drawOfDay = 0;  // from a draw-of-day column, else 0
-    std::vector<int> numbers;
-    std::vector<int> bonus;
+    RowNumbers numbers;
+    RowNumbers bonus;
     PrizePair prizes[20] = {};
     bool hasPrizes = false;
 };
@@ -91,7 +116,7 @@ private:
     // Reads row `r`; false when it was refused or left out.
     bool readRow(int r, Candidate& c);
     bool readNumbers(int r, const ResultsFileRow& row, ColumnRole role, int count, int highest,
-                     const char* what, std::vector<int>& out);
+                     const char* what, RowNumbers& out);
     void settle(std::vector<Candidate>& candidates);
     DrawRecord recordOf(const Candidate& c) const;
 
@@ -320,7 +345,7 @@ bool Planner::checkShape() {
 }
 
 bool Planner::readNumbers(int r, const ResultsFileRow& row, ColumnRole role, int count, int highest,
-                          const char* what, std::vector<int>& out) {
+                          const char* what, RowNumbers& out) {
     const std::vector<int>& cols = role == ColumnRole::Main ? mainColumns_ : bonusColumns_;
     if (static_cast<int>(cols.size()) < count) return false;
     for (int i = 0; i < count; ++i) {
