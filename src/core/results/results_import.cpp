@@ -727,8 +727,12 @@ ResultsImportResult commitResultsImport(const HistoryImportTarget& target, const
     merge.reserve(plan.draws.size());
     for (size_t i = 0; i < plan.draws.size(); ++i) {
         const DrawRecord& d = plan.draws[i];
-        std::string shown = fieldText(d.date);
-        if (target.lottery.multipleDailyDraws) shown += strprintf("-%d", d.drawOfDay);
+        // The date as a question would show it (a draw of a new date asks none).
+        std::string shown;
+        if (merge.inHistory(plan.keys[i])) {
+            shown = fieldText(d.date);
+            if (target.lottery.multipleDailyDraws) shown += strprintf("-%d", d.drawOfDay);
+        }
         const HistoryMerge::Settled s = merge.settle(plan.keys[i], shown);
         if (s == HistoryMerge::Settled::Stop) {
             result.outcome = ResultsImportResult::Outcome::Aborted;
