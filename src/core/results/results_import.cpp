@@ -613,7 +613,7 @@ void Planner::run() {
         }
         ++plan_.dataRows;
         Candidate c;
-        if (readRow(r, c)) candidates.push_back(std::move(c));
+        if (readRow(r, c)) candidates.push_back(c);
     }
     settle(candidates);
     std::sort(plan_.refused.begin(), plan_.refused.end(),
