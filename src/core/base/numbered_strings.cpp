@@ -197,9 +197,10 @@ std::string_view englishNumberedString(int id) {
 
 namespace {
 
-// A translation whose arguments differ would format the wrong values or read
-// past them: such a text is not used.
-std::string_view checkedTranslation(std::string_view english, std::string_view text) {
+// `text` when it is the English text or has the same printf arguments: a
+// translation whose arguments differ would format the wrong values or read
+// past them.
+std::string_view checked(std::string_view text, std::string_view english) {
     if (text.data() != english.data() && formatSpecifiers(text) != formatSpecifiers(english))
         return english;
     return text;
@@ -210,17 +211,23 @@ std::string_view checkedTranslation(std::string_view english, std::string_view t
 std::string_view numberedString(int id) {
     const std::string_view english = englishNumberedString(id);
     if (english.empty()) return english;
-    return checkedTranslation(english, translateCp1252(kContext, english, std::to_string(id)));
+    return checked(translateEngineText(kContext, english, std::to_string(id)), english);
+}
+
+std::string_view numberedFieldText(int id) {
+    const std::string_view english = englishNumberedString(id);
+    if (english.empty()) return english;
+    return checked(translateCp1252(kContext, english, std::to_string(id)), english);
 }
 
 std::string_view numberedStringUtf8(int id) {
     const std::string_view english = englishNumberedString(id);
     if (english.empty()) return english;
-    return checkedTranslation(english, translate(kContext, english, std::to_string(id)));
+    return checked(translate(kContext, english, std::to_string(id)), english);
 }
 
 std::string_view translatedFormat(std::string_view context, std::string_view english) {
-    return checkedTranslation(english, translate(context, english));
+    return checked(translate(context, english), english);
 }
 
 std::vector<int> numberedStringIds() {
