@@ -268,6 +268,17 @@ void CMainFrame::refreshAll() {
     if (QMdiSubWindow* w = area_->activeSubWindow(); w && w->widget()) w->widget()->setFocus();
 }
 
+void CMainFrame::workspaceChanged(const WorkspaceChanges& changes) {
+    if (changes.lottery || changes.filterSet) refreshTitleAndStatus();
+    if (changes.lottery || changes.history || changes.drawsInUse) {
+        drawsBar_->refresh();
+        if (filters_) filters_->refresh();
+    } else if (changes.filterSet && filters_) {
+        filters_->refreshEntries();
+    }
+    updateCommands();
+}
+
 void CMainFrame::refreshTitleAndStatus() {
     std::array<std::string, 7> days;
     const QLocale locale = QLocale::system();
