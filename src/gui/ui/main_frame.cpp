@@ -273,7 +273,7 @@ void CMainFrame::workspaceChanged(const WorkspaceChanges& changes) {
     if (changes.lottery || changes.history || changes.drawsInUse) {
         drawsBar_->refresh();
         if (filters_) filters_->refresh();
-    } else if (changes.filterSet && filters_) {
+    } else if ((changes.filterSet || changes.lines) && filters_) {
         filters_->refreshEntries();
     }
     updateCommands();
