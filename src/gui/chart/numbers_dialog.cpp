@@ -217,7 +217,7 @@ void CKelNumbers::addLegend(QVBoxLayout* layout, bool editor) {
 void CKelNumbers::addKindChoice(QHBoxLayout* controls) {
     if (ctx_.kind == NumberEditorKind::Display || ctx_.kind == NumberEditorKind::Bankers) {
         auto* group = new QButtonGroup(this);
-        const char* names[] = {"&Numbers", "P&airs", "&Triads"};
+        const char* names[] = {QT_TR_NOOP("&Numbers"), QT_TR_NOOP("P&airs"), QT_TR_NOOP("&Triads")};
         const ChartKind kinds[] = {ChartKind::Numbers, ChartKind::Pairs, ChartKind::Triads};
         for (int i = 0; i < 3; ++i) {
             auto* r = new QRadioButton(tr(names[i]), this);
@@ -282,7 +282,7 @@ void CKelNumbers::addBallChoice(QHBoxLayout* controls) {
 void CKelNumbers::addSetChoice(QHBoxLayout* controls) {
     if (ctx_.kind == NumberEditorKind::PairSet || ctx_.kind == NumberEditorKind::TriadSet) {
         auto* group = new QButtonGroup(this);
-        const char* names[] = {"Set &1", "Set &2", "Set &3"};
+        const char* names[] = {QT_TR_NOOP("Set &1"), QT_TR_NOOP("Set &2"), QT_TR_NOOP("Set &3")};
         for (int i = 0; i < 3; ++i) {
             auto* r = new QRadioButton(tr(names[i]), this);
             r->setObjectName(QStringLiteral("setRadio%1").arg(i));
@@ -420,6 +420,7 @@ void CKelNumbers::updateLimitsControls() {
     const int k = ctx_.ballsDrawn;
     if (ctx_.kind == NumberEditorKind::NumberSet) {
         NumberSet& s = editedNumberSet(edited_, ctx_);
+        //: A number set: %1 is its number.
         setNumber_->setText(tr("Set %1").arg(ctx_.setIndex + 1));
         previousSet_->setEnabled(ctx_.setIndex > 0);
         lock_->setEnabled(ws_.filterSet().setFailMax > 0);
@@ -621,7 +622,7 @@ void CKelNumbers::loadWinningSet(int i) {
         Choice choice;
         choice.id = editortext::kLoadNumberSetCaption;
         choice.text = editortext::kReplaceOrAddSet;
-        choice.options = {"&Replace", "&Add"};
+        choice.options = {toCore(tr("&Replace")), toCore(tr("&Add"))};
         const int answer = ws_.prompt().choose(choice);
         if (answer < 0) return;
         replace = answer == 0;
@@ -643,8 +644,11 @@ void CKelNumbers::addLines() {
     if (added < wanted) {
         const auto own = ownModal();
         ws_.prompt().inform(
-            numberSetLimitMessage() + strprintf(" %d of the %lld lines became number sets.", added,
-                                                static_cast<long long>(wanted)),
+            numberSetLimitMessage() +
+                toCore(tr(" %1 of the %2 lines became number sets.", nullptr, pluralCount(wanted))
+                           .arg(added)
+                           .arg(wanted)),
+
             MessageIcon::Warning);
     }
 }

@@ -44,7 +44,7 @@ QLabel* figureLabel(const QString& name, QWidget* parent) {
 CKelWinners::CKelWinners(const Workspace& ws, const CheckReport& report, QWidget* parent)
     : CKelDlg(parent, 1, true), ws_(ws), report_(report), items_(displayItems(ws.lottery())) {
     setObjectName(QStringLiteral("winningEntries"));
-    setWindowTitle(QStringLiteral("Winning Entries"));
+    setWindowTitle(tr("Winning Entries"));
 
     display_ = new QComboBox(this);
     display_->setObjectName(QStringLiteral("displayCombo"));
@@ -61,27 +61,27 @@ CKelWinners::CKelWinners(const Workspace& ws, const CheckReport& report, QWidget
 
     makeExpectedTable();
 
-    viewDraw_ = new QPushButton(QStringLiteral("&View Draw"), this);
+    viewDraw_ = new QPushButton(tr("&View Draw"), this);
     viewDraw_->setObjectName(QStringLiteral("viewDrawButton"));
-    print_ = new QPushButton(QStringLiteral("&Print"), this);
+    print_ = new QPushButton(tr("&Print"), this);
     print_->setObjectName(QStringLiteral("printButton"));
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setDefault(true);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Display:"), this));
+    top->addWidget(new QLabel(tr("Display:"), this));
     top->addWidget(display_, 1);
     top->addSpacing(16);
-    top->addWidget(new QLabel(QStringLiteral("Winning entries:"), this));
+    top->addWidget(new QLabel(tr("Winning entries:"), this));
     top->addWidget(count_);
-    top->addWidget(new QLabel(QStringLiteral("Value:"), this));
+    top->addWidget(new QLabel(tr("Value:"), this));
     top->addWidget(value_, 1);
 
     auto* figures = new QGridLayout;
-    figures->addWidget(new QLabel(QStringLiteral("Draws checked:"), this), 0, 0);
+    figures->addWidget(new QLabel(tr("Draws checked:"), this), 0, 0);
     figures->addWidget(draws, 0, 1);
-    figures->addWidget(new QLabel(QStringLiteral("Entries checked:"), this), 1, 0);
+    figures->addWidget(new QLabel(tr("Entries checked:"), this), 1, 0);
     figures->addWidget(entries, 1, 1);
     figures->setRowStretch(2, 1);
     auto* bottom = new QHBoxLayout;
@@ -117,8 +117,7 @@ CKelWinners::CKelWinners(const Workspace& ws, const CheckReport& report, QWidget
 void CKelWinners::makeEntryList() {
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("entryList"));
-    list_->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Line"),
-                            QStringLiteral("Correct"), QStringLiteral("Value")});
+    list_->setHeaderLabels({tr("Date"), tr("Line"), tr("Correct"), tr("Value")});
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setUniformRowHeights(true);
@@ -127,7 +126,7 @@ void CKelWinners::makeEntryList() {
     list_->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("00/00/0000-0")) + 20);
     list_->setColumnWidth(
         1, fm.horizontalAdvance(QStringLiteral("00  00  00  00  00  00  +00,00")) + 24);
-    list_->setColumnWidth(2, fm.horizontalAdvance(QStringLiteral("Correct")) + 20);
+    list_->setColumnWidth(2, fm.horizontalAdvance(tr("Correct")) + 20);
     list_->setMinimumWidth(520);
     list_->setMinimumHeight(240);
 }
@@ -138,8 +137,8 @@ void CKelWinners::makeExpectedTable() {
     const QFontMetrics fm(font());
     table_ = new QTableWidget(static_cast<int>(report_.expected.size()), 4, this);
     table_->setObjectName(QStringLiteral("expectedTable"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Correct"), QStringLiteral("Expected"),
-                                       QStringLiteral("Actual"), QStringLiteral("Winning draws")});
+    table_->setHorizontalHeaderLabels(
+        {tr("Correct"), tr("Expected"), tr("Actual"), tr("Winning draws")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);

@@ -31,7 +31,7 @@ CKelPassFilters::CKelPassFilters(
     QWidget* parent)
     : CKelDlg(parent), active_(std::min(active, kPassRows - 1)) {
     setObjectName(QStringLiteral("passFiltersDialog"));
-    setWindowTitle(QStringLiteral("Select number of filters categories  to pass"));
+    setWindowTitle(tr("Select number of filters categories  to pass"));
     auto* caption = new QLabel(QString::fromStdString(passFiltersCaption(kind)), this);
     caption->setObjectName(QStringLiteral("passFiltersCaption"));
     QFont bold = caption->font();
@@ -41,11 +41,9 @@ CKelPassFilters::CKelPassFilters(
     line->setObjectName(QStringLiteral("passFiltersLine"));
     QGridLayout* grid = makeRows(won, checked);
     auto* ask = new QLabel(
-        QStringLiteral(
-            "Select the number of correct filter categories you expect for  the next draw"),
-        this);
+        tr("Select the number of correct filter categories you expect for  the next draw"), this);
     auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    auto* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     addHelpButton(buttons);
@@ -100,9 +98,9 @@ QGridLayout* CKelPassFilters::makeRows(const PassCounts& won,
     grid->setHorizontalSpacing(14);
     for (int half = 0; half < 2; ++half) {
         const int col = half * 4;
-        grid->addWidget(new QLabel(QStringLiteral("Correct Filter Cats"), this), 0, col);
-        grid->addWidget(new QLabel(QStringLiteral("Jackpots Won"), this), 0, col + 1);
-        grid->addWidget(new QLabel(QStringLiteral("Build Lines"), this), 0, col + 2);
+        grid->addWidget(new QLabel(tr("Correct Filter Cats"), this), 0, col);
+        grid->addWidget(new QLabel(tr("Jackpots Won"), this), 0, col + 1);
+        grid->addWidget(new QLabel(tr("Build Lines"), this), 0, col + 2);
     }
     grid->setColumnMinimumWidth(3, 24);
     for (int k = 0; k < kPassRows; ++k) {

@@ -69,16 +69,16 @@ CKelCouponSetup::CKelCouponSetup(int numberCount, CouponLayout& layout, int bonu
       settings_(settings),
       prompt_(prompt) {
     setObjectName(QStringLiteral("couponLayout"));
-    setWindowTitle(QStringLiteral("Coupon Layout"));
+    setWindowTitle(tr("Coupon Layout"));
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
     QGroupBox* numbersBox = makeNumbersBox(fixed);
     QVBoxLayout* side = makeBoardSide(fixed);
 
-    auto* noLayout = new QLabel(
-        QStringLiteral("Coupon dimensions in units of 0.1 mm. Measure your own coupon and enter\n"
-                       "where each number's box lies; lotteries without a layout print as text."),
-        this);
+    auto* noLayout =
+        new QLabel(tr("Coupon dimensions in units of 0.1 mm. Measure your own coupon and enter\n"
+                      "where each number's box lies; lotteries without a layout print as text."),
+                   this);
     noLayout->setObjectName(QStringLiteral("noLayoutText"));
     noLayout->setWordWrap(true);
 
@@ -120,8 +120,7 @@ CKelCouponSetup::CKelCouponSetup(int numberCount, CouponLayout& layout, int bonu
 
 // The numbers within a board: three columns of "x, y" lines and the "outside" marks.
 QGroupBox* CKelCouponSetup::makeNumbersBox(const QFont& fixed) {
-    auto* numbersBox =
-        new QGroupBox(QStringLiteral("Coordinates of numbers within each board"), this);
+    auto* numbersBox = new QGroupBox(tr("Coordinates of numbers within each board"), this);
     auto* numbersRow = new QHBoxLayout;
     for (int k = 0; k < 3; ++k) {
         numberLabels_[static_cast<size_t>(k)] =
@@ -153,10 +152,9 @@ QGroupBox* CKelCouponSetup::makeNumbersBox(const QFont& fixed) {
         outsideGrid->addWidget(c, (n - 1) % 15, (n - 1) / 15);
     }
     auto* outsideColumn = new QVBoxLayout;
-    outsideColumn->addWidget(
-        new QLabel(QStringLiteral("Enter coordinates in x, y format. Check the numbers\n"
-                                  "which lie on the outside of the coupon layout."),
-                   numbersBox));
+    outsideColumn->addWidget(new QLabel(tr("Enter coordinates in x, y format. Check the numbers\n"
+                                           "which lie on the outside of the coupon layout."),
+                                        numbersBox));
     outsideColumn->addWidget(outsideBox_);
     outsideColumn->addStretch();
     numbersRow->addLayout(outsideColumn);
@@ -167,7 +165,7 @@ QGroupBox* CKelCouponSetup::makeNumbersBox(const QFont& fixed) {
 
 // The board positions, one "x, y" line each, numbered 1..14.
 QGroupBox* CKelCouponSetup::makeBoardsBox(const QFont& fixed) {
-    auto* boardsBox = new QGroupBox(QStringLiteral("Board coordinates"), this);
+    auto* boardsBox = new QGroupBox(tr("Board coordinates"), this);
     boards_ = new QPlainTextEdit(boardsBox);
     boards_->setObjectName(QStringLiteral("boardsEdit"));
     boards_->setFont(fixed);
@@ -190,9 +188,9 @@ QGroupBox* CKelCouponSetup::makeBoardsBox(const QFont& fixed) {
 // The board, the coupon and the marks: the board choice, the board positions and
 // the coupon's fields beside the numbers.
 QVBoxLayout* CKelCouponSetup::makeBoardSide(const QFont& fixed) {
-    main_ = new QRadioButton(QStringLiteral("&Main board"), this);
+    main_ = new QRadioButton(tr("&Main board"), this);
     main_->setObjectName(QStringLiteral("mainBoardButton"));
-    bonus_ = new QRadioButton(QStringLiteral("&Bonus balls"), this);
+    bonus_ = new QRadioButton(tr("&Bonus balls"), this);
     bonus_->setObjectName(QStringLiteral("bonusBoardButton"));
     main_->setChecked(true);
     main_->setEnabled(bonusCount_ > 0);
@@ -207,7 +205,7 @@ QVBoxLayout* CKelCouponSetup::makeBoardSide(const QFont& fixed) {
     char_->setObjectName(QStringLiteral("markCharEdit"));
     char_->setMaxLength(1);
     char_->setMaximumWidth(40);
-    printNumber_ = new QCheckBox(QStringLiteral("Print coupon number"), this);
+    printNumber_ = new QCheckBox(tr("Print coupon number"), this);
     printNumber_->setObjectName(QStringLiteral("printNumberCheck"));
     numberPos_ = pairEdit("numberPosEdit", this);
     boardsPerCoupon_ = new QLineEdit(this);
@@ -215,24 +213,24 @@ QVBoxLayout* CKelCouponSetup::makeBoardSide(const QFont& fixed) {
     boardsPerCoupon_->setMaxLength(3);
     boardsPerCoupon_->setMaximumWidth(50);
 
-    auto* couponBox = new QGroupBox(QStringLiteral("Coupon"), this);
+    auto* couponBox = new QGroupBox(tr("Coupon"), this);
     auto* cg = new QGridLayout(couponBox);
-    cg->addWidget(new QLabel(QStringLiteral("Coupon size:"), couponBox), 0, 0);
+    cg->addWidget(new QLabel(tr("Coupon size:"), couponBox), 0, 0);
     cg->addWidget(size_, 0, 1);
-    cg->addWidget(new QLabel(QStringLiteral("Top left margins:"), couponBox), 1, 0);
+    cg->addWidget(new QLabel(tr("Top left margins:"), couponBox), 1, 0);
     cg->addWidget(margins_, 1, 1);
-    cg->addWidget(new QLabel(QStringLiteral("Boards per coupon:"), couponBox), 2, 0);
+    cg->addWidget(new QLabel(tr("Boards per coupon:"), couponBox), 2, 0);
     cg->addWidget(boardsPerCoupon_, 2, 1);
-    auto* entriesBox = new QGroupBox(QStringLiteral("Print entries"), this);
+    auto* entriesBox = new QGroupBox(tr("Print entries"), this);
     auto* eg = new QGridLayout(entriesBox);
-    eg->addWidget(new QLabel(QStringLiteral("Solid block"), entriesBox), 0, 0);
+    eg->addWidget(new QLabel(tr("Solid block"), entriesBox), 0, 0);
     eg->addWidget(block_, 0, 1);
-    eg->addWidget(new QLabel(QStringLiteral("or char"), entriesBox), 1, 0);
+    eg->addWidget(new QLabel(tr("or char"), entriesBox), 1, 0);
     eg->addWidget(char_, 1, 1);
-    auto* numberBox = new QGroupBox(QStringLiteral("Coupon number"), this);
+    auto* numberBox = new QGroupBox(tr("Coupon number"), this);
     auto* ng = new QGridLayout(numberBox);
     ng->addWidget(printNumber_, 0, 0, 1, 2);
-    ng->addWidget(new QLabel(QStringLiteral("Position:"), numberBox), 1, 0);
+    ng->addWidget(new QLabel(tr("Position:"), numberBox), 1, 0);
     ng->addWidget(numberPos_, 1, 1);
 
     auto* side = new QVBoxLayout;
@@ -250,17 +248,16 @@ QVBoxLayout* CKelCouponSetup::makeBoardSide(const QFont& fixed) {
 
 // "&Close" (which checks the fields), View, Print, Fill from grid and Help.
 QDialogButtonBox* CKelCouponSetup::makeButtons() {
-    auto* buttons = okCancelButtons([this] { closePressed(); }, QStringLiteral("&Close"));
+    auto* buttons = okCancelButtons([this] { closePressed(); }, tr("&Close"));
     if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel)) {
         buttons->removeButton(cancel);
         delete cancel;
     }
-    view_ = buttons->addButton(QStringLiteral("&View"), QDialogButtonBox::ActionRole);
+    view_ = buttons->addButton(tr("&View"), QDialogButtonBox::ActionRole);
     view_->setObjectName(QStringLiteral("viewButton"));
-    print_ = buttons->addButton(QStringLiteral("&Print"), QDialogButtonBox::ActionRole);
+    print_ = buttons->addButton(tr("&Print"), QDialogButtonBox::ActionRole);
     print_->setObjectName(QStringLiteral("printButton"));
-    auto* grid =
-        buttons->addButton(QStringLiteral("Fill from &grid\u2026"), QDialogButtonBox::ActionRole);
+    auto* grid = buttons->addButton(tr("Fill from &grid\u2026"), QDialogButtonBox::ActionRole);
     grid->setObjectName(QStringLiteral("gridButton"));
     connect(grid, &QPushButton::clicked, this, &CKelCouponSetup::fillFromGrid);
     setHelpContext(kCouponLayoutHelpContext);
