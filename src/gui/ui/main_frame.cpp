@@ -115,8 +115,9 @@ CMainFrame::CMainFrame(Workspace& ws, SettingsStore& settings, FrameServices ser
     addToolBar(Qt::TopToolBarArea, drawsBar_);
     drawsBar_->addSeparator();
     drawsBar_->addAction(commands_->action(cmd::kUpdateDraws));
+    // The windows follow the workspace's announcement of the new draws; the
+    // window in use takes the focus back from the bar.
     connect(drawsBar_, &DrawsToolBar::drawsInUseChanged, this, [this] {
-        refreshAll();
         if (QMdiSubWindow* w = area_->activeSubWindow()) w->widget()->setFocus();
     });
     for (QToolBar* bar : std::initializer_list<QToolBar*>{standardBar_, drawsBar_})
