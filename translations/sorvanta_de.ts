@@ -177,6 +177,33 @@
     </message>
 </context>
 <context>
+    <name>FilterSummary</name>
+    <message>
+        <source>%s Filters: %s</source>
+        <translation>%s Filter: %s</translation>
+    </message>
+    <message>
+        <source>- 1 draw</source>
+        <translation>- 1 Ziehung</translation>
+    </message>
+    <message>
+        <source>- 1 jackpot</source>
+        <translation>- 1 Jackpot</translation>
+    </message>
+    <message>
+        <source>- %s draws</source>
+        <translation>- %s Ziehungen</translation>
+    </message>
+    <message>
+        <source>- %s jackpots</source>
+        <translation>- %s Jackpots</translation>
+    </message>
+    <message>
+        <source>%s Lines:</source>
+        <translation>%s Reihen:</translation>
+    </message>
+</context>
+<context>
     <name>HistoryTransferCommands</name>
     <message>
         <source>Text files (*.txt)</source>
@@ -900,6 +927,53 @@ klicken Sie auf „Satz laden“ und schließen Sie dieses Fenster. Stellen Sie
     <message>
         <source>Text files (*.txt);;All files (*)</source>
         <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>StatsView</name>
+    <message>
+        <source>Group Statistics</source>
+        <translation>Gruppenstatistik</translation>
+    </message>
+    <message>
+        <source>Winning Numbers</source>
+        <translation>Gewinnzahlen</translation>
+    </message>
+    <message>
+        <source>Draws Statistics</source>
+        <translation>Ziehungsstatistik</translation>
+    </message>
+    <message>
+        <source>Winning Pairs</source>
+        <translation>Gewinnpaare</translation>
+    </message>
+    <message>
+        <source>Winning Triads</source>
+        <translation>Gewinndrillinge</translation>
+    </message>
+    <message>
+        <source>Times Drawn</source>
+        <translation>Anzahl gezogen</translation>
+    </message>
+    <message>
+        <source>Draw Intervals</source>
+        <translation>Ziehungsabstände</translation>
+    </message>
+    <message>
+        <source>There are no draws on file for this lottery yet. The statistics need past draws:</source>
+        <translation>Für diese Lotterie sind noch keine Ziehungen gespeichert. Die Statistik braucht frühere Ziehungen:</translation>
+    </message>
+    <message>
+        <source>Analysis &gt; History, then Add Line: type in the draws one by one.</source>
+        <translation>Analyse &gt; Ziehungsarchiv, dann Reihe hinzufügen: die Ziehungen einzeln eintippen.</translation>
+    </message>
+    <message>
+        <source>Analysis &gt; Import History Data: read past draws from a text file.</source>
+        <translation>Analyse &gt; Archivdaten importieren: frühere Ziehungen aus einer Textdatei lesen.</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortieren nach</translation>
     </message>
 </context>
 <context>
@@ -4808,6 +4882,18 @@ verlauf</translation>
         <source>&amp;Vandor on the Web</source>
         <translation>Vandor im &amp;Web</translation>
     </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation>Spra&amp;che...</translation>
+    </message>
+    <message>
+        <source>Choose the language of the program</source>
+        <translation>Die Sprache des Programms wählen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
 </context>
 <context>
     <name>sorvanta::gui::DrawsCheckOnOpen</name>
@@ -4971,6 +5057,25 @@ Die Adresse des Servers stellen Sie ein unter Hilfe &gt; Vandor im Web &gt; Upda
     <message>
         <source>Forward</source>
         <translation>Vor</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::gui::LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language (%1)</source>
+        <translation>Sprache des Systems (%1)</translation>
+    </message>
+    <message>
+        <source>A new choice applies when the program starts next.</source>
+        <translation>Eine neue Wahl gilt ab dem nächsten Programmstart.</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
     </message>
 </context>
 <context>
