@@ -322,7 +322,7 @@ void runLineStats(const CommonOptions& options, const LineStatsOptions& o) {
     env.draws = &ws.drawList();
     env.statsRange = ws.statsRange();
     env.threads = options.threads;
-    LineStatsCheck check(ws.lottery(), ws.drawList(), ws.statsRange());
+    LineStatsCheck check(ws.lottery(), ws.drawList(), ws.statsRange(), options.threads);
     BuildCallbacks callbacks;
     callbacks.progress = [&](int percent, std::int64_t found) { bar.update(percent, found); };
     callbacks.checkLine = [&check](const Line& line) { check.add(line); };

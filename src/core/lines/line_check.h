@@ -81,8 +81,10 @@ int checkOneLine(const LotteryDefinition& lottery, const Line& line, const DrawR
 
 // A check of a list of lines against the newest draws in use, one draw per step
 // (so a progress window stays responsive and Stop is seen between draws). The
-// per-draw work tests every line with 64-bit masks on all cores; the wins are
-// then recorded in list order, as checkOneLine would record them.
+// lines are tested with 64-bit masks against a few draws at once (a few
+// milliseconds of work) on threads that live as long as the check, with the
+// wins counted per category in each thread; each step then records one draw,
+// exactly as checkOneLine would record its wins in list order.
 // The lottery, draws and lines must outlive the check and stay unchanged.
 class LineCheck {
 public:
