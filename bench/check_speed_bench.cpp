@@ -4,7 +4,7 @@
 //    4,210 when the data folder is there, random draws otherwise) with its
 //    bundled prize table (2 and 2 + 1 pay), through checkLinesNow on 1 and 4
 //    threads, against BM_CheckPlainLoop (each line's mask against every draw,
-//    a counter per category);
+//    a counter per category, no branch);
 //  - line-stats: every line of 6/49 against the newest 100 draws, the build's
 //    walk feeding LineStatsCheck as `sorvanta-cli line-stats` does, on 1 and 4
 //    threads, against BM_LineStatsPlainLoop (nested loops over the
@@ -113,7 +113,8 @@ double since(std::chrono::steady_clock::time_point t) {
 // The plain loop: what a player's own program would do. The popcount
 // instruction is used where the processor has it, as the engine's scan does.
 struct Counts {
-    std::array<std::int64_t, kCheckCategoryCount> category{};
+    std::array<std::int64_t, kCheckCategoryCount + 1> slots{};  // [0]: no win
+    std::int64_t operator[](int category) const { return slots[static_cast<size_t>(category) + 1]; }
 };
 
 __attribute__((target_clones("popcnt", "default"))) void plainCheck(
@@ -122,7 +123,7 @@ __attribute__((target_clones("popcnt", "default"))) void plainCheck(
     for (std::uint64_t m : lineMasks)
         for (size_t d = 0; d < main.size(); ++d) {
             const int c = table[__builtin_popcountll(m & main[d])][(m & bonus[d]) != 0];
-            if (c >= 0) ++counts.category[static_cast<size_t>(c)];
+            ++counts.slots[static_cast<size_t>(c + 1)];
         }
 }
 
@@ -156,9 +157,9 @@ void BM_CheckPlainLoop(benchmark::State& state) {
         for (const Line& line : millionLines()) masks.push_back(lineMask(line));
         Counts counts;
         plainCheck(masks, p.main, p.bonus, p.table, counts);
-        benchmark::DoNotOptimize(counts.category.data());
+        benchmark::DoNotOptimize(counts.slots.data());
         total += since(t);
-        state.counters["wins"] = static_cast<double>(counts.category[5]);
+        state.counters["wins"] = static_cast<double>(counts[5]);
     }
     record(state, "check plain", total);
 }
@@ -213,9 +214,9 @@ void BM_LineStatsPlainLoop(benchmark::State& state) {
                                 if (masks.size() == (1 << 16)) flush();
                             }
         flush();
-        benchmark::DoNotOptimize(counts.category.data());
+        benchmark::DoNotOptimize(counts.slots.data());
         total += since(t);
-        state.counters["wins"] = static_cast<double>(counts.category[5]);
+        state.counters["wins"] = static_cast<double>(counts[5]);
     }
     record(state, "line-stats plain", total);
 }
@@ -249,7 +250,12 @@ void BM_LineStats(benchmark::State& state) {
     }
     record(state, "line-stats " + std::to_string(threads), total);
 }
-BENCHMARK(BM_LineStats)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_LineStats)
+    ->Arg(1)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace sorvanta

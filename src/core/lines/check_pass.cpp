@@ -190,7 +190,7 @@ void PassScan::scan(ScanPool& pool, const LotteryDefinition& lottery, const Draw
         if (!results.listed[c]) continue;
         wanted |= keysOf[c];
         limit[c] = results.categoryCount[c] >= kListLimit ? kNoLimit
-                                                           : kListLimit - results.categoryCount[c];
+                                                          : kListLimit - results.categoryCount[c];
     }
 
     const BlockSource source(lines);
@@ -356,7 +356,8 @@ void checkPass(ScanPool& pool, const LotteryDefinition& lottery, const DrawList&
                int last, const PassLines& lines, CheckResults& results, std::uint8_t* levelsWon) {
     PassScan scan;
     scan.scan(pool, lottery, draws, first, last, lines, results);
-    while (scan.next() < scan.last()) scan.recordDraw(lottery, draws, results, levelsWon[scan.next() - first]);
+    while (scan.next() < scan.last())
+        scan.recordDraw(lottery, draws, results, levelsWon[scan.next() - first]);
 }
 
 }  // namespace sorvanta::check_scan

@@ -36,8 +36,8 @@ DrawList pricedDraws(const LotteryDefinition& l, unsigned seed, int count) {
 
 Line randomLine(const LotteryDefinition& l, std::mt19937& rng) {
     const DrawList one =
-        fixtures::randomHistory(rng(), 1, l.highestNumber, l.ballsDrawn,
-                                l.separateBonusSet ? 2 : 0, l.separateBonusSet ? l.bonusSetSize : 0);
+        fixtures::randomHistory(rng(), 1, l.highestNumber, l.ballsDrawn, l.separateBonusSet ? 2 : 0,
+                                l.separateBonusSet ? l.bonusSetSize : 0);
     LineValues v{};
     for (int j = 0; j < l.ballsDrawn; ++j) v[static_cast<size_t>(j)] = one[0].numbers[j];
     v[6] = one[0].bonus[0];
@@ -104,8 +104,8 @@ struct Case {
 // 2 more than 5,000 times in the newest draw, with higher wins among them, and
 // take more than one step over 450 draws. 6,000 lines with two numbers of the
 // newest draw ahead of everything else pass the limit before any higher win,
-// and its jackpot won 6,000 times stays listed past the limit. EuroMillions: a separate bonus set with
-// two numbers. Take 5: five numbers, 2 pays.
+// and its jackpot won 6,000 times stays listed past the limit. EuroMillions: a separate bonus set
+// with two numbers. Take 5: five numbers, 2 pays.
 const Case kCases[] = {
     {"ca649 in several steps", "ca649", 450, 0, 60000, 0},
     {"ca649 past the limit before a higher win", "ca649", 12, 6000, 3000, 6000},
@@ -129,7 +129,8 @@ LineList casesLines(const LotteryDefinition& l, const DrawList& draws, const Cas
         LineValues v{};
         v[0] = newest[0];
         v[1] = newest[1];
-        for (int j = 2; j < l.ballsDrawn; ++j) v[static_cast<size_t>(j)] = others[static_cast<size_t>(j)];
+        for (int j = 2; j < l.ballsDrawn; ++j)
+            v[static_cast<size_t>(j)] = others[static_cast<size_t>(j)];
         std::sort(v.begin(), v.begin() + l.ballsDrawn);
         lines.append(toLine(v));
     }

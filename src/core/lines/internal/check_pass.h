@@ -52,7 +52,7 @@ struct PassLines {
                        std::uint16_t* bonus)>
         fill;
     std::function<const Line&(std::int64_t)> line;  // for the entries
-    LineWins* wins = nullptr;                         // one per line, or null
+    LineWins* wins = nullptr;                       // one per line, or null
 };
 
 // The lines scanned against draws [first, last) at once, then recorded one draw
