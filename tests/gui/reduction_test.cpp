@@ -15,16 +15,21 @@
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 
-#include "core/lines/line_set_commands.h"
 #include "core/lines/line_set_file.h"
+#include "core/lines/line_set_sections.h"
 #include "core/lines/line_stats_check.h"
 #include "core/lottery/lottery_file.h"
 #include "core/reduction/reduction_stats.h"
 #include "core/reduction/reduction_texts.h"
 #include "gui/filters/filters_window.h"
 #include "gui/filters/filters_window_parts.h"
+#include "gui/reduction/improve_dialog.h"
+#include "gui/reduction/minimum_list_dialog.h"
+#include "gui/reduction/reduced_guarantee_dialog.h"
 #include "gui/reduction/reduction_commands.h"
-#include "gui/reduction/reduction_dialogs.h"
+#include "gui/reduction/reduction_progress_dialog.h"
+#include "gui/reduction/reduction_results_dialog.h"
+#include "gui/reduction/reduction_setup_dialog.h"
 #include "gui/ui/help_window.h"
 #include "gui/ui/qt_text.h"
 #include "gui_test_support.h"

@@ -8,8 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,13 +16,14 @@
 #include <QVBoxLayout>
 
 #include "core/base/numbered_strings.h"
-#include "core/base/task.h"
 #include "core/session/draws_in_use.h"
 #include "core/session/number_filter_edits.h"
 #include "core/session/workspace.h"
 #include "gui/chart/chart_print.h"
+#include "gui/chart/chart_tasks.h"
 #include "gui/chart/chart_view.h"
-#include "gui/filters/build_dialogs.h"
+#include "gui/chart/pair_triad_dialog.h"
+#include "gui/chart/winning_sets_dialog.h"
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
@@ -123,6 +122,38 @@ ChartKind CKelNumbers::chartKind() const {
 void CKelNumbers::buildControls() {
     const bool editor = ctx_.kind != NumberEditorKind::Display;
     auto* layout = new QVBoxLayout(this);
+    addChart(layout, editor);
+    addLegend(layout, editor);
+
+    // The controls of the mode.
+    auto* controls = new QHBoxLayout;
+    layout->addLayout(controls);
+    addKindChoice(controls);
+    addBallChoice(controls);
+    addSetChoice(controls);
+    // The limits and the set's own buttons on a row of their own.
+    auto* limits = new QHBoxLayout;
+    layout->addLayout(limits);
+    addLimits(limits);
+    limits->addStretch(1);
+    if (ctx_.kind == NumberEditorKind::Bonus) {
+        auto* text = new QLabel(
+            tr("Select bonus balls to be used in building lottery entries.\nIf no bonus balls are "
+               "selected, Vandor will draw from\nthe full range of bonus ball values to build "
+               "lottery entries."),
+            this);
+        controls->addWidget(text);
+    }
+    controls->addStretch(1);
+
+    // The bottom row: range, zoom, print and the closing buttons.
+    auto* bottom = new QHBoxLayout;
+    layout->addLayout(bottom);
+    addBottomRow(bottom, editor);
+}
+
+// The summary above the chart, the chart and the text of the bar under the mouse.
+void CKelNumbers::addChart(QVBoxLayout* layout, bool editor) {
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("chartSummary"));
     summary_->setWordWrap(true);
@@ -151,8 +182,10 @@ void CKelNumbers::buildControls() {
     hover_->setFrameShape(QFrame::StyledPanel);
     hover_->setFrameShadow(QFrame::Sunken);
     layout->addWidget(hover_);
+}
 
-    // The legend: a colour and text per class; buttons in the editors.
+// The legend: a colour and text per class; buttons in the editors.
+void CKelNumbers::addLegend(QVBoxLayout* layout, bool editor) {
     auto* legend = new QGridLayout;
     legend->setHorizontalSpacing(6);
     for (int c = 0; c < kRecencyClassCount; ++c) {
@@ -178,13 +211,13 @@ void CKelNumbers::buildControls() {
         legend->setColumnStretch((c % 3) * 2 + 1, 1);
     }
     layout->addLayout(legend);
+}
 
-    // The controls of the mode.
-    auto* controls = new QHBoxLayout;
-    layout->addLayout(controls);
+// Numbers, pairs or triads (the display and the bankers), and the bankers' hint.
+void CKelNumbers::addKindChoice(QHBoxLayout* controls) {
     if (ctx_.kind == NumberEditorKind::Display || ctx_.kind == NumberEditorKind::Bankers) {
         auto* group = new QButtonGroup(this);
-        const char* names[] = {"&Numbers", "P&airs", "&Triads"};
+        const char* names[] = {QT_TR_NOOP("&Numbers"), QT_TR_NOOP("P&airs"), QT_TR_NOOP("&Triads")};
         const ChartKind kinds[] = {ChartKind::Numbers, ChartKind::Pairs, ChartKind::Triads};
         for (int i = 0; i < 3; ++i) {
             auto* r = new QRadioButton(tr(names[i]), this);
@@ -203,6 +236,10 @@ void CKelNumbers::buildControls() {
         controls->addWidget(hint);
         controls->addSpacing(12);
     }
+}
+
+// The ball position (the display and a number set) and the number sets' browser.
+void CKelNumbers::addBallChoice(QHBoxLayout* controls) {
     if (ctx_.kind == NumberEditorKind::Display || ctx_.kind == NumberEditorKind::NumberSet) {
         auto* label = new QLabel(ctx_.kind == NumberEditorKind::Display ? tr("Statistics for ball")
                                                                         : tr("Apply to ball"),
@@ -239,9 +276,13 @@ void CKelNumbers::buildControls() {
         controls->addWidget(lock_);
         controls->addSpacing(12);
     }
+}
+
+// The three pair or triad sets and "New Pair" / "New Triad".
+void CKelNumbers::addSetChoice(QHBoxLayout* controls) {
     if (ctx_.kind == NumberEditorKind::PairSet || ctx_.kind == NumberEditorKind::TriadSet) {
         auto* group = new QButtonGroup(this);
-        const char* names[] = {"Set &1", "Set &2", "Set &3"};
+        const char* names[] = {QT_TR_NOOP("Set &1"), QT_TR_NOOP("Set &2"), QT_TR_NOOP("Set &3")};
         for (int i = 0; i < 3; ++i) {
             auto* r = new QRadioButton(tr(names[i]), this);
             r->setObjectName(QStringLiteral("setRadio%1").arg(i));
@@ -258,9 +299,10 @@ void CKelNumbers::buildControls() {
         controls->addWidget(newPair_);
         controls->addSpacing(12);
     }
-    // The limits and the set's own buttons on a row of their own.
-    auto* limits = new QHBoxLayout;
-    layout->addLayout(limits);
+}
+
+// "Include no more than ... and at least" of a set, and a number set's buttons.
+void CKelNumbers::addLimits(QHBoxLayout* limits) {
     if (ctx_.kind == NumberEditorKind::NumberSet || ctx_.kind == NumberEditorKind::PairSet ||
         ctx_.kind == NumberEditorKind::TriadSet) {
         noMoreThan_ = new QSpinBox(this);
@@ -289,20 +331,10 @@ void CKelNumbers::buildControls() {
         limits->addWidget(winningSetsButton_);
         limits->addWidget(addLinesButton_);
     }
-    limits->addStretch(1);
-    if (ctx_.kind == NumberEditorKind::Bonus) {
-        auto* text = new QLabel(
-            tr("Select bonus balls to be used in building lottery entries.\nIf no bonus balls are "
-               "selected, Vandor will draw from\nthe full range of bonus ball values to build "
-               "lottery entries."),
-            this);
-        controls->addWidget(text);
-    }
-    controls->addStretch(1);
+}
 
-    // The bottom row: range, zoom, print and the closing buttons.
-    auto* bottom = new QHBoxLayout;
-    layout->addLayout(bottom);
+// The range of draws, Zoom, Print and the closing buttons.
+void CKelNumbers::addBottomRow(QHBoxLayout* bottom, bool editor) {
     rangeList_ = new QComboBox(this);
     rangeList_->setObjectName(QStringLiteral("rangeList"));
     // The usual counts at any history length; any other count can be typed.
@@ -388,6 +420,7 @@ void CKelNumbers::updateLimitsControls() {
     const int k = ctx_.ballsDrawn;
     if (ctx_.kind == NumberEditorKind::NumberSet) {
         NumberSet& s = editedNumberSet(edited_, ctx_);
+        //: A number set: %1 is its number.
         setNumber_->setText(tr("Set %1").arg(ctx_.setIndex + 1));
         previousSet_->setEnabled(ctx_.setIndex > 0);
         lock_->setEnabled(ws_.filterSet().setFailMax > 0);
@@ -589,7 +622,7 @@ void CKelNumbers::loadWinningSet(int i) {
         Choice choice;
         choice.id = editortext::kLoadNumberSetCaption;
         choice.text = editortext::kReplaceOrAddSet;
-        choice.options = {"&Replace", "&Add"};
+        choice.options = {toCore(tr("&Replace")), toCore(tr("&Add"))};
         const int answer = ws_.prompt().choose(choice);
         if (answer < 0) return;
         replace = answer == 0;
@@ -611,8 +644,11 @@ void CKelNumbers::addLines() {
     if (added < wanted) {
         const auto own = ownModal();
         ws_.prompt().inform(
-            numberSetLimitMessage() + strprintf(" %d of the %lld lines became number sets.", added,
-                                                static_cast<long long>(wanted)),
+            numberSetLimitMessage() +
+                toCore(tr(" %1 of the %2 lines became number sets.", nullptr, pluralCount(wanted))
+                           .arg(added)
+                           .arg(wanted)),
+
             MessageIcon::Warning);
     }
 }
@@ -640,203 +676,6 @@ void CKelNumbers::accept() {
     applyNumberFilterEdit(ws_, ctx_.kind, edited_);
     emit applied(ctx_.kind);
     CKelDlg::accept();
-}
-
-CKelGetPair::CKelGetPair(int count, QWidget* parent) : CKelDlg(parent, 1, false) {
-    setObjectName(count == 3 ? QStringLiteral("addTriadDialog") : QStringLiteral("addPairDialog"));
-    setWindowTitle(count == 3 ? tr("Add a Number Triad") : tr("Add a Number Pair"));
-    auto* layout = new QVBoxLayout(this);
-    auto* row = new QHBoxLayout;
-    for (int i = 0; i < count; ++i) {
-        auto* edit = new QSpinBox(this);
-        edit->setObjectName(QStringLiteral("pairEdit%1").arg(i));
-        edit->setRange(0, 999);
-        edit->setSpecialValueText(QStringLiteral(" "));
-        row->addWidget(edit);
-        edits_.push_back(edit);
-    }
-    layout->addLayout(row);
-    layout->addWidget(okCancelButtons());
-}
-
-std::vector<int> CKelGetPair::values() const {
-    std::vector<int> out;
-    for (QSpinBox* e : edits_) out.push_back(e->value());
-    return out;
-}
-
-void CKelGetPair::setValues(const std::vector<int>& values) {
-    for (size_t i = 0; i < values.size() && i < edits_.size(); ++i) edits_[i]->setValue(values[i]);
-}
-
-CKelWinsets::CKelWinsets(CKelNumbers& chart, int range, int atLeast, int noMoreThan,
-                         QWidget* parent)
-    : CKelDlg(parent, 1, true), chart_(chart) {
-    setObjectName(QStringLiteral("winningSetsDialog"));
-    setWindowTitle(fromCore(winningSetsCaption(range)));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 10, 10, 10);
-    auto* header =
-        new QLabel(tr("<pre>  Numbers  Jackpots   Draw history\n  in set   covered</pre>"), this);
-    layout->addWidget(header);
-    list_ = new QListWidget(this);
-    list_->setObjectName(QStringLiteral("winningSetsList"));
-    QFont mono(QStringLiteral("Monospace"));
-    mono.setStyleHint(QFont::TypeWriter);
-    list_->setFont(mono);
-    for (const NumberSetCandidate& s : chart.winningSets()) {
-        QString row = fromCore(winningSetRow(s));
-        row.replace(QLatin1Char('\t'), QStringLiteral("  "));
-        QString members;
-        for (int n = 1; n <= 100; ++n)
-            if (s.members[static_cast<size_t>(n)]) members += QStringLiteral(" %1").arg(n);
-        auto* item = new QListWidgetItem(row, list_);
-        item->setToolTip(tr("Numbers:%1").arg(members));
-    }
-    list_->setCurrentRow(0);
-    list_->setMinimumSize(420, 300);
-    layout->addWidget(list_);
-    auto* summary =
-        new QLabel(tr("%1 number sets with between %2 and %3 numbers selected from each set.")
-                       .arg(chart.winningSets().size())
-                       .arg(atLeast)
-                       .arg(noMoreThan),
-                   this);
-    summary->setObjectName(QStringLiteral("winningSetsSummary"));
-    layout->addWidget(summary);
-    auto* buttons = new QHBoxLayout;
-    auto* load = new QPushButton(tr("&Load Set"), this);
-    load->setObjectName(QStringLiteral("loadSetButton"));
-    auto* close = new QPushButton(tr("&Close"), this);
-    close->setObjectName(QStringLiteral("closeButton"));
-    buttons->addStretch(1);
-    buttons->addWidget(load);
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
-    connect(load, &QPushButton::clicked, this, &CKelWinsets::loadPressed);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(list_, &QListWidget::itemDoubleClicked, this, &CKelWinsets::loadPressed);
-}
-
-int CKelWinsets::currentRow() const {
-    return list_->currentRow();
-}
-
-void CKelWinsets::setCurrentRow(int row) {
-    list_->setCurrentRow(row);
-}
-
-void CKelWinsets::loadPressed() {
-    chart_.loadWinningSet(list_->currentRow());
-}
-
-namespace {
-
-// "Loading Winning Sets": "Checking draw" with the running number and "&Stop".
-// The same dialog counts the lines of a line set analysis ("Analysing Lines").
-class CKelLoadsets : public CKelProgressDlg {
-public:
-    explicit CKelLoadsets(QWidget* parent, const QString& title = tr("Loading Winning Sets"),
-                          const QString& label = tr("Checking draw"),
-                          const QString& name = QStringLiteral("loadingWinningSetsDialog"))
-        : CKelProgressDlg(parent, 1, true) {
-        setObjectName(name);
-        setWindowTitle(title);
-        setModal(true);
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(12, 12, 12, 12);
-        auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(label, this));
-        count_ = new QLabel(QStringLiteral("0"), this);
-        count_->setObjectName(QStringLiteral("checkingDraw"));
-        row->addWidget(count_);
-        row->addStretch(1);
-        layout->addLayout(row);
-        bar_ = new PercentBar(this);
-        layout->addWidget(bar_);
-        stop_ = makeStopButton([this] {
-            stopRequested = true;
-            if (onStop) onStop();
-        });
-        layout->addWidget(stop_, 0, Qt::AlignHCenter);
-        setMinimumWidth(340);
-    }
-    void setProgress(std::int64_t handled, int percent) {
-        count_->setText(QLocale::c().toString(static_cast<qlonglong>(handled)));
-        bar_->setPercent(percent);
-    }
-    void finish() {
-        markFinished();
-        accept();
-    }
-    std::function<void()> onStop;
-    bool stopRequested = false;
-
-private:
-    QLabel* count_;
-    PercentBar* bar_;
-};
-
-// Runs `work` on a task while `dialog` shows its progress; Stop stops the task.
-// Returns once the work has ended and the dialog has closed.
-void runBehindDialog(CKelLoadsets& dialog, const std::function<void(Task::Control&)>& work) {
-    Task task;
-    dialog.onStop = [&task] { task.stop(); };
-    CKelLoadsets* target = &dialog;
-    TaskCallbacks callbacks;
-    callbacks.progress = [target](int percent, std::int64_t handled) {
-        QMetaObject::invokeMethod(
-            target, [target, percent, handled] { target->setProgress(handled, percent); },
-            Qt::QueuedConnection);
-    };
-    callbacks.finished = [target] {
-        QMetaObject::invokeMethod(
-            target, [target] { target->finish(); }, Qt::QueuedConnection);
-    };
-    task.start(work, std::move(callbacks));
-    dialog.exec();
-    task.join();
-}
-
-}  // namespace
-
-std::vector<NumberSetCandidate> runWinningSetsSearch(const DrawList& draws,
-                                                     const WinningSetsRequest& request,
-                                                     QWidget* parent) {
-    WinningSetsSearch search(draws, request);
-    CKelLoadsets dialog(parent);
-    const int total = search.drawsToHandle();
-    runBehindDialog(dialog, [&search, total](Task::Control& control) {
-        while (control.running() && search.step())
-            control.progress(total > 0 ? search.drawsHandled() * 100 / total : 100,
-                             search.drawsHandled());
-    });
-    return search.sets();
-}
-
-std::shared_ptr<const LineSetCounts> countLinesForChart(const LineList& lines, int highestNumber,
-                                                        int ballsDrawn, QWidget* parent) {
-    auto counts = std::make_shared<LineSetCounts>();
-    // A short list is counted at once (a quarter of a million lines take a few
-    // tens of milliseconds); a long one on a task behind a dialog with Stop.
-    constexpr std::int64_t kAtOnce = 250000;
-    if (lines.count() <= kAtOnce) {
-        if (!countLineSet(lines, highestNumber, ballsDrawn, *counts)) return nullptr;
-        return counts;
-    }
-    CKelLoadsets dialog(parent, QObject::tr("Analysing Lines"), QObject::tr("Counting line"),
-                        QStringLiteral("analysingLinesDialog"));
-    const std::int64_t total = lines.count();
-    bool complete = false;
-    runBehindDialog(dialog, [&](Task::Control& control) {
-        complete = countLineSet(lines, highestNumber, ballsDrawn, *counts,
-                                [&control, total](std::int64_t done) {
-                                    control.progress(static_cast<int>(done * 100 / total), done);
-                                    return control.running();
-                                });
-    });
-    if (!complete || dialog.stopRequested) return nullptr;
-    return counts;
 }
 
 }  // namespace sorvanta::gui

@@ -1,5 +1,6 @@
 #include "gui/lines/line_commands.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 #include "core/lines/line_stats_check.h"
@@ -7,12 +8,12 @@
 #include "core/session/line_editing.h"
 #include "core/session/line_set_operations.h"
 #include "gui/filters/filters_window.h"
-#include "gui/lines/check_dialogs.h"
 #include "gui/lines/line_analyser_window.h"
+#include "gui/lines/line_check.h"
 #include "gui/lines/line_editor_dialog.h"
 #include "gui/lines/line_file_progress.h"
-#include "gui/lines/line_set_dialogs.h"
 #include "gui/lines/lines_csv_export.h"
+#include "gui/lines/save_line_set_dialog.h"
 #include "gui/lines/selected_lines_dialog.h"
 #include "gui/reduction/reduction_commands.h"
 #include "gui/ui/command_table.h"
@@ -20,6 +21,14 @@
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
+namespace {
+
+// The texts of this file's functions, in their own translation context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(LineCommands)
+};
+
+}  // namespace
 
 void LineCommands::install(CommandContext& c) {
     CommandTable& table = c.commands();
@@ -102,7 +111,7 @@ void LineCommands::lineStats(CommandContext& c) {
     Choice question;
     question.id = kLineStatsCaption;
     question.text = lineStatsQuestion(mode == BuildMode::StatsFiltered, ws.totalLines());
-    question.options = {"OK"};
+    question.options = {toCore(Tr::tr("OK"))};
     if (ws.prompt().choose(question) != 0) return;
     auto check = std::make_shared<LineStatsCheck>(ws.lottery(), ws.drawList(), ws.statsRange());
     w->runLineStats(
@@ -134,15 +143,14 @@ void LineCommands::start(CommandContext& c) {
         bool stopped = false;
         if (job.largeFile())
             runLineFileWork([&job](TaskCallbacks cb) { job.startScan(std::move(cb)); },
-                            [&stopped] { stopped = true; }, QStringLiteral("Loading Lines..."),
-                            QStringLiteral("Reading the line sets...."), &frame);
+                            [&stopped] { stopped = true; }, Tr::tr("Loading Lines..."),
+                            Tr::tr("Reading the line sets...."), &frame);
         else
             job.scanNow();
         LoadLineSetResult r;
         if (!stopped && job.ask(ws)) {
-            runLineFileJob(job, QStringLiteral("Loading Lines..."),
-                           QStringLiteral("Reading line set \"") + fromCore(job.title()) +
-                               QStringLiteral("\"...."),
+            runLineFileJob(job, Tr::tr("Loading Lines..."),
+                           Tr::tr("Reading line set \"%1\"....").arg(fromCore(job.title())),
                            &frame);
             r = job.finish(ws);
         }
@@ -155,16 +163,17 @@ void LineCommands::start(CommandContext& c) {
         bool stopped = false;
         if (job.largeFile())
             runLineFileWork([&job](TaskCallbacks cb) { job.startScan(std::move(cb)); },
-                            [&stopped] { stopped = true; }, QStringLiteral("Saving Lines..."),
-                            QStringLiteral("Reading the line sets...."), &frame);
+                            [&stopped] { stopped = true; }, Tr::tr("Saving Lines..."),
+                            Tr::tr("Reading the line sets...."), &frame);
         else
             job.scanNow();
         if (!stopped && job.ask(ws, [&w, &ws](const SaveLineSetQuery& q) {
                 return CKelSalin::ask(q, ws.prompt(), &w);
             })) {
-            runLineFileJob(job, QStringLiteral("Saving Lines..."),
-                           QStringLiteral("Writing ") + fromCore(groupThousands(job.lineCount())) +
-                               QStringLiteral(" lines...."),
+            runLineFileJob(job, Tr::tr("Saving Lines..."),
+                           Tr::tr("Writing %1 lines....", nullptr, pluralCount(job.lineCount()))
+                               .arg(fromCore(groupThousands(job.lineCount()))),
+
                            &frame);
             job.finish(ws);
         }

@@ -7,8 +7,12 @@
 
 #include "core/lottery/lottery_definition.h"
 #include "core/online/server_names.h"
-#include "gui/online/online_dialogs.h"
+#include "gui/online/display_lotteries_dialog.h"
+#include "gui/online/download_dialog.h"
+#include "gui/online/history_download_dialog.h"
+#include "gui/online/history_download_done_dialog.h"
 #include "gui/online/qt_http_client.h"
+#include "gui/online/web_messages_dialog.h"
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
@@ -101,7 +105,7 @@ void GuiOnline::fetchNewDraws(Workspace& ws) {
 
 bool GuiOnline::serverSet() {
     if (service_->configured()) return true;
-    prompt_.inform(kNoServerText, MessageIcon::Information);
+    prompt_.inform(toCore(tr(kNoServerText)), MessageIcon::Information);
     return false;
 }
 

@@ -7,7 +7,12 @@
 #include "core/base/numbered_strings.h"
 #include "gui/filters/filters_window.h"
 #include "gui/filters/filters_window_parts.h"
-#include "gui/reduction/reduction_dialogs.h"
+#include "gui/reduction/improve_dialog.h"
+#include "gui/reduction/minimum_list_dialog.h"
+#include "gui/reduction/reduced_guarantee_dialog.h"
+#include "gui/reduction/reduction_progress_dialog.h"
+#include "gui/reduction/reduction_results_dialog.h"
+#include "gui/reduction/reduction_setup_dialog.h"
 #include "gui/ui/main_frame.h"
 #include "gui/ui/qt_text.h"
 
@@ -294,22 +299,22 @@ void ReductionController::improveFinished(quint64 generation) {
     }
     if (improve_) {
         improve_->setRunning(false);
-        const QString how = end.stopped ? QStringLiteral("Stopped. ") : QString();
+        const QString how = end.stopped ? tr("Stopped. ") : QString();
         if (end.improved)
             improve_->setOutcome(
-                how + QStringLiteral("%1 lines instead of %2; every line of the full list was "
-                                     "checked again (seed %3).")
+                how + tr("%1 lines instead of %2; every line of the full list was "
+                         "checked again (seed %3).",
+                         nullptr, pluralCount(end.size))
                           .arg(fromCore(countText(end.size)), fromCore(countText(end.startSize)))
                           .arg(end.seed),
                 end.size);
         else if (end.notCovering)
-            improve_->setOutcome(QStringLiteral("Not every line of the full list has %1 correct "
-                                                "numbers in the reduced list: nothing to improve.")
+            improve_->setOutcome(tr("Not every line of the full list has %1 correct "
+                                    "numbers in the reduced list: nothing to improve.")
                                      .arg(reduction_.request().numbersCorrect),
                                  end.size);
         else
-            improve_->setOutcome(how + QStringLiteral("No shorter list was found in the time."),
-                                 end.size);
+            improve_->setOutcome(how + tr("No shorter list was found in the time."), end.size);
     }
     emit finished();
 }

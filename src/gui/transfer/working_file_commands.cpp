@@ -1,6 +1,7 @@
 #include "gui/transfer/working_file_commands.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -10,7 +11,8 @@
 #include "core/session/command_rules.h"
 #include "core/session/draws_in_use.h"
 #include "core/session/working_files.h"
-#include "gui/transfer/working_file_dialogs.h"
+#include "gui/transfer/file_to_copy_dialog.h"
+#include "gui/transfer/select_working_file_dialog.h"
 #include "gui/ui/command_table.h"
 #include "gui/ui/main_frame.h"
 #include "gui/ui/qt_prompt.h"
@@ -18,6 +20,10 @@
 
 namespace sorvanta::gui {
 namespace {
+// The texts of this file's functions, in their own translation context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(WorkingFileCommands)
+};
 
 constexpr int kImportTitle = 277;
 constexpr int kSaveTitle = 278;
@@ -73,7 +79,7 @@ void exportWorkingFile(CommandContext& c) {
     const QString ext = fromCore(pattern.substr(2));
     const QString destination = c.services().chooseFile(
         fromCore(numberedString(kSaveTitle)), QDir(searchDir(c)).filePath(fromCore(name)),
-        QStringLiteral("Working files (*.%1);;All files (*)").arg(ext), true, ext);
+        Tr::tr("Working files (*.%1);;All files (*)").arg(ext), true, ext);
     if (destination.isEmpty()) return;
     setSearchDir(c, QFileInfo(destination).absolutePath());
     WaitCursor wait;
