@@ -240,8 +240,17 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
     env.threads = options.threads;
     BuildCallbacks callbacks;
     callbacks.progress = [&](int percent, std::int64_t found) { bar.update(percent, found); };
-    if (writer)
+    if (writer) {
         callbacks.output = [&writer](std::span<const Line> lines) { return writer->write(lines); };
+        // The walk's workers format the lines; the file gets their text in order.
+        callbacks.format = [&lottery = ws.lottery()](std::span<const Line> lines,
+                                                     std::string& text) {
+            appendLinesText(lines, lottery, text);
+        };
+        callbacks.outputText = [&writer](std::string_view text, std::int64_t lines) {
+            return writer->writeText(text, lines);
+        };
+    }
     BuildRun run;
     bool everyLine = false;  // an empty filter set: every line passes, as `count` counts
     switch (run.start(set, mode, env, callbacks)) {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "core/base/task.h"
 #include "core/engine/number_filters.h"
@@ -55,6 +57,12 @@ struct BuildCallbacks {
     // in between. Called on the worker thread; false ends the build there
     // (BuildResult::outputFailed). The bonus numbers are then not assigned.
     std::function<bool(std::span<const Line> lines)> output;
+    // With `output`, optionally: where the walk gives the lines in list order
+    // as they are found (not when merging with the previous lines), its workers
+    // turn them into text with `format` and `outputText` gets the text with
+    // the number of lines in it, instead of `output` the lines.
+    std::function<void(std::span<const Line> lines, std::string& text)> format;
+    std::function<bool(std::string_view text, std::int64_t lines)> outputText;
 };
 
 enum class BuildStart {
@@ -125,6 +133,7 @@ private:
     void advance(std::int64_t lines);
     bool append(const Line& line);
     bool append(const Line* lines, size_t n);
+    bool appendText(std::string_view text, size_t n);
 
     FilterSet* current_ = nullptr;
     FilterSet previous_;
