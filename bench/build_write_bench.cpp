@@ -7,7 +7,6 @@
 // the joining thread.
 
 #include <benchmark/benchmark.h>
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -59,7 +58,8 @@ double since(std::chrono::steady_clock::time_point t) {
 }
 
 // One build into build.lin; the bytes written.
-std::uint64_t buildToFile(int threads, bool inWorkers) {
+// `discard`: the text is made and dropped (the walk and the formatting alone).
+std::uint64_t buildToFile(int threads, bool inWorkers, bool discard = false) {
     static const LotteryDefinition lottery = sixSixty();
     static const Catalogue catalogue = buildCatalogue(lottery, UserFilterBlock{});
     DiskFileSystem fs(folder());
@@ -80,7 +80,9 @@ std::uint64_t buildToFile(int threads, bool inWorkers) {
         callbacks.format = [](std::span<const Line> lines, std::string& text) {
             appendLinesText(lines, lottery, text);
         };
-        callbacks.outputText = [&](std::string_view text, std::int64_t) { return out.write(text); };
+        callbacks.outputText = [&, discard](std::string_view text, std::int64_t) {
+            return discard || out.write(text);
+        };
     }
     FilterSet set;
     for (int g : {2, 3, 4}) set.groupSelected[cat::kOddEven][static_cast<size_t>(g)] = 1;
@@ -95,15 +97,17 @@ std::uint64_t buildToFile(int threads, bool inWorkers) {
 
 void BM_BuildToFile(benchmark::State& state) {
     const int threads = static_cast<int>(state.range(0));
-    const bool inWorkers = state.range(1) != 0;
+    const bool inWorkers = state.range(1) != 0, discard = state.range(1) == 2;
     double best = 1e300;
     for (auto _ : state) {
         const auto t = std::chrono::steady_clock::now();
-        const std::uint64_t bytes = buildToFile(threads, inWorkers);
+        const std::uint64_t bytes = buildToFile(threads, inWorkers, discard);
         best = std::min(best, since(t));
         state.counters["MB"] = static_cast<double>(bytes) / 1e6;
     }
-    record(std::string(inWorkers ? "build, formatted in the workers, " : "build, formatted when joined, ") +
+    record(std::string(discard     ? "walk and format only, "
+                       : inWorkers ? "build, formatted in the workers, "
+                                   : "build, formatted when joined, ") +
                std::to_string(threads) + " threads",
            best);
 }
@@ -111,6 +115,7 @@ BENCHMARK(BM_BuildToFile)
     ->Args({4, 1})
     ->Args({6, 1})
     ->Args({6, 0})
+    ->Args({6, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
