@@ -9,6 +9,7 @@
 //    walk feeding LineStatsCheck as `sorvanta-cli line-stats` does, on 1 and 4
 //    threads, against BM_LineStatsPlainLoop (nested loops over the
 //    combinations, each against every draw).
+// "window" is the check with per-line wins, as the desktop's check window runs it.
 // The summary after the run gives each figure as a multiple of its reference.
 
 #include <benchmark/benchmark.h>
@@ -187,6 +188,30 @@ BENCHMARK(BM_CheckLines)
     ->UseRealTime()
     ->Iterations(3);
 
+// The desktop's check window also counts each line's winning draws, and checks
+// a draw per scan for it.
+void BM_CheckLinesWithLineWins(benchmark::State& state) {
+    const LotteryDefinition l = canada();
+    const auto threads = static_cast<unsigned>(state.range(0));
+    const DrawList& draws = canadaDraws();
+    double total = 0;
+    for (auto _ : state) {
+        const auto t = std::chrono::steady_clock::now();
+        std::vector<LineWins> wins;
+        LineCheck check(l, draws, static_cast<int>(draws.size()), millionLines(), &wins, threads);
+        check.run();
+        total += since(t);
+        state.counters["wins"] = static_cast<double>(check.results().categoryCount[5]);
+    }
+    record(state, "window " + std::to_string(threads), total);
+}
+BENCHMARK(BM_CheckLinesWithLineWins)
+    ->Arg(1)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+
 constexpr int kStatsDraws = 100;
 
 void BM_LineStatsPlainLoop(benchmark::State& state) {
@@ -266,8 +291,8 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     using sorvanta::seconds;
     std::printf("\nbest seconds per run, and as a multiple of the plain one-thread loop:\n");
-    for (const char* job : {"check", "line-stats"}) {
-        const auto ref = seconds().find(std::string(job) + " plain");
+    for (const char* job : {"check", "window", "line-stats"}) {
+        const auto ref = seconds().find(std::string(job[0] == 'w' ? "check" : job) + " plain");
         if (ref == seconds().end()) continue;
         std::printf("  %-10s plain loop  %8.3f s\n", job, ref->second);
         for (const char* threads : {"1", "4"}) {

@@ -198,5 +198,24 @@ TEST(ParallelCheck, LineStatsOverManyBatchesMatchTheCheck) {
     expectSameResults(stats.results(), ref.results);
 }
 
+// Stopped between draws, a check's per-line wins are those of the draws checked.
+TEST(ParallelCheck, PerLineWinsFollowTheDrawsChecked) {
+    const LotteryDefinition l = bundled("ca649");
+    const DrawList draws = pricedDraws(l, 3, 40);
+    std::mt19937 rng(8);
+    LineList lines;
+    for (int i = 0; i < 2000; ++i) lines.append(randomLine(l, rng));
+    std::vector<LineWins> wins;
+    LineCheck check(l, draws, 40, lines, &wins, 2);
+    for (int step = 1; step <= 3; ++step) {
+        ASSERT_TRUE(check.step());
+        std::int64_t perLine = 0, perCategory = 0;
+        for (const LineWins& w : wins) perLine += w.wins;
+        for (int c : check.results().categoryCount) perCategory += c;
+        EXPECT_EQ(check.results().drawsChecked, step);
+        EXPECT_EQ(perLine, perCategory);
+    }
+}
+
 }  // namespace
 }  // namespace sorvanta
