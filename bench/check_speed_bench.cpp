@@ -188,8 +188,7 @@ BENCHMARK(BM_CheckLines)
     ->UseRealTime()
     ->Iterations(3);
 
-// The desktop's check window also counts each line's winning draws, and checks
-// a draw per scan for it.
+// The desktop's check window also counts each line's winning draws.
 void BM_CheckLinesWithLineWins(benchmark::State& state) {
     const LotteryDefinition l = canada();
     const auto threads = static_cast<unsigned>(state.range(0));

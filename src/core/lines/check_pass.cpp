@@ -352,6 +352,19 @@ void PassScan::recordDraw(const LotteryDefinition& lottery, const DrawList& draw
     advance();
 }
 
+void PassScan::dropUnrecordedWins() {
+    if (lines_ && lines_->wins && next_ < last_ && !keys_.empty()) {
+        const BlockSource source(*lines_);
+        for (int d = next_; d < last_; ++d)
+            eachLine(source, keys_[static_cast<std::size_t>(d - first_)],
+                     [&](std::int64_t i, int cat) {
+                         if (cat >= 0) --lines_->wins[i].wins;
+                         return true;
+                     });
+    }
+    last_ = next_;
+}
+
 void checkPass(ScanPool& pool, const LotteryDefinition& lottery, const DrawList& draws, int first,
                int last, const PassLines& lines, CheckResults& results, std::uint8_t* levelsWon) {
     PassScan scan;

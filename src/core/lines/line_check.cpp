@@ -200,13 +200,8 @@ bool LineCheck::checkDraw() {
     Prepared& prep = *prepared_;
     if (prep.scan.next() >= prep.scan.last()) {
         const int first = results_.drawsChecked;
-        // The per-line wins are counted as the lines are scanned, so with them a
-        // scan covers one draw: a check stopped between draws then has the wins
-        // of the draws checked.
         const std::int64_t perScan =
-            lineWins_ ? 1
-                      : std::max<std::int64_t>(
-                            1, kPairsPerScan / std::max<std::int64_t>(1, lines_.count()));
+            std::max<std::int64_t>(1, kPairsPerScan / std::max<std::int64_t>(1, lines_.count()));
         const int last = first + static_cast<int>(std::min<std::int64_t>(
                                      {perScan, std::int64_t{drawsToCheck_ - first}, 4096}));
         prep.scan.scan(*prep.pool, lottery_, draws_, first, last, prep.pass, results_);
@@ -215,6 +210,10 @@ bool LineCheck::checkDraw() {
     prep.scan.recordDraw(lottery_, draws_, results_, levelsWon);
     results_.drawsChecked = prep.scan.next();
     return true;
+}
+
+void LineCheck::settleLineWins() {
+    prepared_->scan.dropUnrecordedWins();
 }
 
 void LineCheck::run() {

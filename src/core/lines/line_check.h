@@ -110,6 +110,10 @@ public:
     bool step();
     // Checks every remaining draw.
     void run();
+    // The per-line wins are counted as the lines are scanned, a few draws ahead
+    // of the steps: a check that ends before its last draw (Stop) calls this to
+    // leave them with the draws checked. Nothing to do after the last draw.
+    void settleLineWins();
 
     const CheckResults& results() const { return results_; }
 

@@ -198,7 +198,7 @@ TEST(ParallelCheck, LineStatsOverManyBatchesMatchTheCheck) {
     expectSameResults(stats.results(), ref.results);
 }
 
-// Stopped between draws, a check's per-line wins are those of the draws checked.
+// Ended between draws, a check's per-line wins are those of the draws checked.
 TEST(ParallelCheck, PerLineWinsFollowTheDrawsChecked) {
     const LotteryDefinition l = bundled("ca649");
     const DrawList draws = pricedDraws(l, 3, 40);
@@ -207,14 +207,23 @@ TEST(ParallelCheck, PerLineWinsFollowTheDrawsChecked) {
     for (int i = 0; i < 2000; ++i) lines.append(randomLine(l, rng));
     std::vector<LineWins> wins;
     LineCheck check(l, draws, 40, lines, &wins, 2);
-    for (int step = 1; step <= 3; ++step) {
-        ASSERT_TRUE(check.step());
+    auto expectWinsOfTheDrawsChecked = [&] {
         std::int64_t perLine = 0, perCategory = 0;
         for (const LineWins& w : wins) perLine += w.wins;
         for (int c : check.results().categoryCount) perCategory += c;
-        EXPECT_EQ(check.results().drawsChecked, step);
         EXPECT_EQ(perLine, perCategory);
-    }
+    };
+    for (int step = 1; step <= 3; ++step) ASSERT_TRUE(check.step());
+    check.settleLineWins();
+    EXPECT_EQ(check.results().drawsChecked, 3);
+    expectWinsOfTheDrawsChecked();
+    // The check goes on from there, and at its end needs nothing settled.
+    check.run();
+    EXPECT_EQ(check.results().drawsChecked, 40);
+    expectWinsOfTheDrawsChecked();
+    const std::vector<LineWins> atEnd = wins;
+    check.settleLineWins();
+    for (size_t i = 0; i < wins.size(); ++i) ASSERT_EQ(wins[i].wins, atEnd[i].wins);
 }
 
 }  // namespace

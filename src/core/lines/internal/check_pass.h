@@ -76,6 +76,9 @@ public:
     // std::bad_alloc, keeping the wins recorded until then.
     void recordDraw(const LotteryDefinition& lottery, const DrawList& draws, CheckResults& results,
                     std::uint8_t& levelsWon);
+    // Takes the draws not yet recorded out of the per-line wins (which the scan
+    // counted for every draw) and ends the scan there.
+    void dropUnrecordedWins();
 
     struct Picked {
         std::int32_t draw;  // position in the draw list
