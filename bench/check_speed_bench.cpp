@@ -262,7 +262,7 @@ void BM_LineStats(benchmark::State& state) {
         env.threads = threads;
         LineStatsCheck check(l, draws, kStatsDraws, threads);
         BuildCallbacks callbacks;
-        callbacks.checkLine = [&check](const Line& line) { check.add(line); };
+        callbacks.checkLines = [&check](std::span<const Line> lines) { check.add(lines); };
         FilterSet set;
         BuildRun run;
         run.start(set, BuildMode::StatsAll, env, callbacks);

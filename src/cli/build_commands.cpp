@@ -334,7 +334,7 @@ void runLineStats(const CommonOptions& options, const LineStatsOptions& o) {
     LineStatsCheck check(ws.lottery(), ws.drawList(), ws.statsRange(), options.threads);
     BuildCallbacks callbacks;
     callbacks.progress = [&](int percent, std::int64_t found) { bar.update(percent, found); };
-    callbacks.checkLine = [&check](const Line& line) { check.add(line); };
+    callbacks.checkLines = [&check](std::span<const Line> lines) { check.add(lines); };
     BuildRun run;
     if (run.start(set, mode, env, callbacks) == BuildStart::NothingSelected)
         throw UserError(filters.path + ": filter set \"" + o.filters.title +

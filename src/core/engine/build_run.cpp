@@ -219,10 +219,12 @@ void BuildRun::walkCombinations() {
                 }
             }
         } else if (mode_ == BuildMode::StatsAll || mode_ == BuildMode::StatsFiltered) {
-            for (const Line& l : r.lines) {
-                if (callbacks_.checkLine) callbacks_.checkLine(l);
-                ++found_;
+            if (callbacks_.checkLines) {
+                callbacks_.checkLines(r.lines);
+            } else if (callbacks_.checkLine) {
+                for (const Line& l : r.lines) callbacks_.checkLine(l);
             }
+            found_ += static_cast<std::int64_t>(r.lines.size());
         } else if (asText) {
             if (!appendText(r.text, r.lines.size())) return;
         } else if (!append(r.lines.data(), r.lines.size())) {

@@ -51,6 +51,9 @@ struct BuildCallbacks {
     // StatsAll and StatsFiltered: every line that passes, in walk order, for the
     // line statistics.
     std::function<void(const Line&)> checkLine;
+    // The same lines a walk task at a time, in walk order (used instead of
+    // checkLine when set).
+    std::function<void(std::span<const Line> lines)> checkLines;
     // The modes that make lines (all but StatsAll and StatsFiltered): when set, the
     // lines go to `output` in list order, a batch at a time straight from the
     // walk, instead of to the set's list, which stays empty; nothing holds them

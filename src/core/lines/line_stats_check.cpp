@@ -34,6 +34,15 @@ void LineStatsCheck::add(const Line& line) {
     if (batch_.size() >= kBatchLines) checkBatch();
 }
 
+void LineStatsCheck::add(std::span<const Line> lines) {
+    while (!lines.empty() && !outOfMemory_) {
+        const std::size_t n = std::min(lines.size(), kBatchLines - batch_.size());
+        batch_.insert(batch_.end(), lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(n));
+        lines = lines.subspan(n);
+        if (batch_.size() >= kBatchLines) checkBatch();
+    }
+}
+
 void LineStatsCheck::finish() {
     if (!batch_.empty() && !outOfMemory_) checkBatch();
     std::stable_sort(results_.entries.begin(), results_.entries.end(),

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ public:
 
     // Takes a line; the lines are checked in batches.
     void add(const Line& line);
+    void add(std::span<const Line> lines);
     // Checks the lines still waiting and puts the entries in draw order.
     void finish();
 

@@ -299,6 +299,20 @@ TEST_F(BuildRunTest, StatisticsModesHandLinesOn) {
     build(none, BuildMode::StatsAll);
     EXPECT_EQ(checked, everyLine());
     EXPECT_EQ(none.failTolerance, 0);
+
+    // A task's lines at a time: the same lines in the same order.
+    std::vector<Line> spans;
+    BuildCallbacks c = callbacks();
+    c.checkLines = [&spans](std::span<const Line> lines) {
+        spans.insert(spans.end(), lines.begin(), lines.end());
+    };
+    checked.clear();
+    FilterSet again;
+    ASSERT_EQ(run.start(again, BuildMode::StatsAll, environment, c), BuildStart::Started);
+    run.finish(prompt, lottery);
+    EXPECT_TRUE(checked.empty());
+    EXPECT_EQ(spans, everyLine());
+    EXPECT_EQ(run.found(), static_cast<std::int64_t>(spans.size()));
 }
 
 TEST_F(BuildRunTest, NothingSelectedOrNothingToCombine) {

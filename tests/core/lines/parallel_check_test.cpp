@@ -196,6 +196,14 @@ TEST(ParallelCheck, LineStatsOverManyBatchesMatchTheCheck) {
     for (const Line& line : lines) stats.add(line);
     stats.finish();
     expectSameResults(stats.results(), ref.results);
+
+    // Handed over in spans that straddle the batches.
+    const std::vector<Line> all = lines.toVector();
+    LineStatsCheck spans(l, draws, 4, 2);
+    for (size_t at = 0; at < all.size(); at += 70001)
+        spans.add(std::span<const Line>(all).subspan(at, std::min<size_t>(70001, all.size() - at)));
+    spans.finish();
+    expectSameResults(spans.results(), ref.results);
 }
 
 // Ended between draws, a check's per-line wins are those of the draws checked.
