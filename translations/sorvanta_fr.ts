@@ -5,262 +5,265 @@
     <name>Artwork</name>
     <message>
         <source>Lottery analysis and line building</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse de loteries et génération de combinaisons</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Vandor Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor Software</translation>
     </message>
     <message>
         <source>Loading your lotteries…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de vos loteries…</translation>
     </message>
 </context>
 <context>
     <name>CKelAdvBuild</name>
     <message>
         <source>&amp;Normal Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération &amp;normale</translation>
     </message>
     <message>
         <source>Execute a normal build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer une génération normale.</translation>
     </message>
     <message>
         <source>&amp;List Lines which Fail Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lister les combinaisons rejetées par les filtres</translation>
     </message>
     <message>
         <source>List all the lines which fail the current filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lister toutes les combinaisons rejetées par les filtres en cours.</translation>
     </message>
     <message>
         <source>NOT</source>
-        <translation type="unfinished"></translation>
+        <translation>NON</translation>
     </message>
     <message>
         <source>&amp;Apply Filters to Current List Only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Appliquer les filtres à la liste en cours seulement</translation>
     </message>
     <message>
         <source>Apply filters to the lines in the current list only,
 rather than all possible lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les filtres aux seules combinaisons de la liste en cours,
+au lieu de toutes les combinaisons possibles.</translation>
     </message>
     <message>
         <source>List 1 AND List 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste 1 ET Liste 2</translation>
     </message>
     <message>
         <source>Add &amp;Previous Lines to Built List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les combinaisons &amp;précédentes à la liste générée</translation>
     </message>
     <message>
         <source>Execute a normal build and add the lines
 in the current list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer une génération normale et ajouter les combinaisons
+de la liste en cours.</translation>
     </message>
     <message>
         <source>List 1 OR List 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste 1 OU Liste 2</translation>
     </message>
     <message>
         <source>&amp;Exclude Common Lines from Build</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exclure les combinaisons communes de la génération</translation>
     </message>
     <message>
         <source>Add new list to previous list but exclude any
 lines common to both lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la nouvelle liste à la précédente, en excluant
+les combinaisons communes aux deux listes.</translation>
     </message>
     <message>
         <source>List 1 XOR List 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste 1 OU EXCLUSIF Liste 2</translation>
     </message>
 </context>
 <context>
     <name>CKelLoadsets</name>
     <message>
         <source>Loading Winning Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des ensembles gagnants</translation>
     </message>
     <message>
         <source>Checking draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du tirage</translation>
     </message>
     <message>
         <source>Analysing Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des combinaisons</translation>
     </message>
     <message>
         <source>Counting line</source>
-        <translation type="unfinished"></translation>
+        <translation>Décompte de la combinaison</translation>
     </message>
 </context>
 <context>
     <name>FilterCategory</name>
     <message>
         <source>Odd - Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Pairs - Impairs</translation>
     </message>
     <message>
         <source>Low - High</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas - Hauts</translation>
     </message>
     <message>
         <source>Outer - Inner</source>
-        <translation type="unfinished"></translation>
+        <translation>Extérieurs - Intérieurs</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Consécutifs</translation>
     </message>
     <message>
         <source>Width of Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendue de la combinaison</translation>
     </message>
     <message>
         <source>Sum of Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme de la combinaison</translation>
     </message>
     <message>
         <source>Last Digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier chiffre</translation>
     </message>
     <message>
         <source>Sum of Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme des chiffres</translation>
     </message>
     <message>
         <source>With Last Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec le dernier tirage</translation>
     </message>
     <message>
         <source>Prime Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres premiers</translation>
     </message>
     <message>
         <source>Lucky Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres chanceux</translation>
     </message>
     <message>
         <source>1st to 2nd</source>
         <extracomment>The gap between the first and the second number of a line (spacing filters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1er au 2e</translation>
     </message>
     <message>
         <source>2nd to 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>2e au 3e</translation>
     </message>
     <message>
         <source>3rd to 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>3e au 4e</translation>
     </message>
     <message>
         <source>4th to 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>4e au 5e</translation>
     </message>
     <message>
         <source>5th to 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>5e au 6e</translation>
     </message>
     <message>
         <source>Bankers</source>
         <extracomment>Numbers every entry must hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numéros fixes</translation>
     </message>
     <message>
         <source>Number Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensembles de numéros</translation>
     </message>
     <message>
         <source>Number Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paires de numéros</translation>
     </message>
     <message>
         <source>Number Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Triplets de numéros</translation>
     </message>
     <message>
         <source>History Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre d&apos;historique</translation>
     </message>
     <message>
         <source>Bonus Balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros complémentaires</translation>
     </message>
     <message>
         <source>Group filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de groupe</translation>
     </message>
     <message>
         <source>Number filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de numéros</translation>
     </message>
     <message>
         <source>Spacing filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres d&apos;écart</translation>
     </message>
     <message>
         <source>User filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres personnalisés</translation>
     </message>
     <message>
         <source>%1 Horizontal</source>
         <extracomment>A grid filter: the numbers by the row of a coupon of %1 columns they stand in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 horizontal</translation>
     </message>
     <message>
         <source>%1 Vertical</source>
         <extracomment>A grid filter: the numbers by the column of a coupon of %1 rows they stand in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vertical</translation>
     </message>
     <message>
         <source>%1 Diagonal A</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 diagonale A</translation>
     </message>
     <message>
         <source>%1 Diagonal B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 diagonale B</translation>
     </message>
     <message>
         <source>Decades</source>
         <extracomment>A grid filter: the numbers by their ten (1-9, 10-19, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dizaines</translation>
     </message>
     <message>
         <source>Dozens</source>
         <extracomment>A grid filter: the numbers by their dozen (1-12, 13-24, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Douzaines</translation>
     </message>
 </context>
 <context>
     <name>HistoryTransferCommands</name>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
         <source>Results files (*.csv *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de résultats (*.csv *.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Import Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier de résultats</translation>
     </message>
     <message>
         <source>Bonus Numbers File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier des numéros complémentaires</translation>
     </message>
     <message numerus="yes">
         <source>%n draws were written to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tirage a été écrit dans %1.</numerusform>
+            <numerusform>%n tirages ont été écrits dans %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -268,29 +271,29 @@ lines common to both lists.</source>
     <name>LineCommands</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Loading Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des combinaisons...</translation>
     </message>
     <message>
         <source>Reading the line sets....</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des jeux de combinaisons....</translation>
     </message>
     <message>
         <source>Reading line set &quot;%1&quot;....</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du jeu de combinaisons « %1 »....</translation>
     </message>
     <message>
         <source>Saving Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des combinaisons...</translation>
     </message>
     <message numerus="yes">
         <source>Writing %1 lines....</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Écriture de %1 combinaison....</numerusform>
+            <numerusform>Écriture de %1 combinaisons....</numerusform>
         </translation>
     </message>
 </context>
@@ -298,24 +301,24 @@ lines common to both lists.</source>
     <name>LinePrinting</name>
     <message>
         <source>Print the lines of this list</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les combinaisons de cette liste</translation>
     </message>
     <message>
         <source>Printing is not available in this version</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impression n&apos;est pas disponible dans cette version</translation>
     </message>
 </context>
 <context>
     <name>LinesCsvExport</name>
     <message>
         <source>Exporting Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation des combinaisons...</translation>
     </message>
     <message numerus="yes">
         <source>Writing %1 lines....</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Écriture de %1 combinaison....</numerusform>
+            <numerusform>Écriture de %1 combinaisons....</numerusform>
         </translation>
     </message>
 </context>
@@ -323,7 +326,7 @@ lines common to both lists.</source>
     <name>LotteryCommands</name>
     <message>
         <source>No lottery of the data folder matches %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune loterie du dossier de données ne correspond à %1.</translation>
     </message>
 </context>
 <context>
@@ -331,29 +334,31 @@ lines common to both lists.</source>
     <message>
         <source>You cannot copy a file to itself.</source>
         <comment>7</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier un fichier sur lui-même.</translation>
     </message>
     <message>
         <source>An unknown error has prevented the successful
 completion of an operation on a file.</source>
         <comment>8</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inconnue a empêché une opération
+sur un fichier d&apos;aboutir.</translation>
     </message>
     <message>
         <source>An unknown error has prevented the successful
 completion of an operation on file %s.</source>
         <comment>9</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inconnue a empêché une opération
+sur le fichier %s d&apos;aboutir.</translation>
     </message>
     <message>
         <source>Invalid file extension %s.</source>
         <comment>12</comment>
-        <translation type="unfinished"></translation>
+        <translation>Extension de fichier non valide : %s.</translation>
     </message>
     <message>
         <source>All Draws</source>
         <comment>22</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tous les tirages</translation>
     </message>
     <message>
         <source>You have specified that the lottery uses bonus balls,
@@ -361,67 +366,70 @@ but you have not selected any of the bonus ball
 winning combinations.
 </source>
         <comment>27</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez indiqué que la loterie utilise des numéros complémentaires,
+mais vous n&apos;avez choisi aucun rang gagnant
+avec numéro complémentaire.
+</translation>
     </message>
     <message>
         <source>Delete the entry for %s ?</source>
         <comment>32</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;entrée du %s ?</translation>
     </message>
     <message>
         <source>Please enter values up to 2,000,000,000.</source>
         <comment>34</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir des valeurs jusqu&apos;à 2 000 000 000.</translation>
     </message>
     <message>
         <source>The same number cannot be entered twice.</source>
         <comment>35</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le même numéro ne peut pas être saisi deux fois.</translation>
     </message>
     <message>
         <source>Please enter a valid date in the selected format.</source>
         <comment>36</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une date valide dans le format choisi.</translation>
     </message>
     <message>
         <source>An entry for %s already exists.</source>
         <comment>37</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une entrée existe déjà pour le %s.</translation>
     </message>
     <message>
         <source>Cannot save results for dates earlier than 1st January 1960.</source>
         <comment>57</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer des résultats antérieurs au 1er janvier 1960.</translation>
     </message>
     <message>
         <source>Filter sets (*.f??) |*.f??|History files (*.hst) |*.hst|lottery files (*.kel) |*.kel|Line files (KelLines.*) |KelLines.*||</source>
         <comment>60</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jeux de filtres (*.f??) |*.f??|Fichiers d&apos;historique (*.hst) |*.hst|Fichiers de loterie (*.kel) |*.kel|Fichiers de combinaisons (KelLines.*) |KelLines.*||</translation>
     </message>
     <message>
         <source>Replace file:</source>
         <comment>64</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le fichier :</translation>
     </message>
     <message>
         <source>With file:</source>
         <comment>65</comment>
-        <translation type="unfinished"></translation>
+        <translation>Par le fichier :</translation>
     </message>
     <message>
         <source>only</source>
         <comment>74</comment>
-        <translation type="unfinished"></translation>
+        <translation>seulement</translation>
     </message>
     <message>
         <source>Select Draws</source>
         <comment>77</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les tirages</translation>
     </message>
     <message>
         <source>Confirm Replace File</source>
         <comment>88</comment>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le remplacement du fichier</translation>
     </message>
     <message>
         <source>Engaging this function will return the program from
@@ -429,67 +437,70 @@ winning combinations.
 
 Do you want to continue anyway?</source>
         <comment>108</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cette fonction fait passer le programme du mode
+« Tirages choisis » au mode « Tous les tirages ».
+
+Voulez-vous continuer malgré tout ?</translation>
     </message>
     <message>
         <source>Rollover</source>
         <comment>117</comment>
-        <translation type="unfinished"></translation>
+        <translation>Report</translation>
     </message>
     <message>
         <source>File %s has been copied to the Vandor working directory.</source>
         <comment>131</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %s a été copié dans le dossier de travail de Vandor.</translation>
     </message>
     <message>
         <source>File %s has been copied to %s.</source>
         <comment>132</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %s a été copié vers %s.</translation>
     </message>
     <message>
         <source>This lottery name is already in use.</source>
         <comment>134</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom de loterie est déjà utilisé.</translation>
     </message>
     <message>
         <source>Please enter the lottery name.</source>
         <comment>135</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le nom de la loterie.</translation>
     </message>
     <message>
         <source>All %d Draws</source>
         <comment>143</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les %d tirages</translation>
     </message>
     <message>
         <source>Last %3d Draws</source>
         <comment>144</comment>
-        <translation type="unfinished"></translation>
+        <translation>%3d derniers tirages</translation>
     </message>
     <message>
         <source>Please enter a currency sign.</source>
         <comment>177</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un symbole monétaire.</translation>
     </message>
     <message>
         <source>Last Draw</source>
         <comment>185</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dernier tirage</translation>
     </message>
     <message>
         <source>The year must be entered in 4 digit format.</source>
         <comment>186</comment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;année doit être saisie sur 4 chiffres.</translation>
     </message>
     <message>
         <source>The history file is corrupt.</source>
         <comment>188</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;historique est endommagé.</translation>
     </message>
     <message>
         <source>No history data</source>
         <comment>197</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun historique</translation>
     </message>
     <message>
         <source>File %s contains two entries for
@@ -498,7 +509,11 @@ Do you want to continue anyway?</source>
 
 Please correct this error and then try again.</source>
         <comment>199</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %s contient deux entrées pour
+
+%s
+
+Veuillez corriger cette erreur puis réessayer.</translation>
     </message>
     <message>
         <source>The name of a working file without the extension
@@ -507,32 +522,36 @@ must not be more than 8 characters long.
 You should rename this file before transferring it into
 the working directory.</source>
         <comment>221</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;un fichier de travail, sans l&apos;extension,
+ne doit pas dépasser 8 caractères.
+
+Renommez ce fichier avant de le transférer dans
+le dossier de travail.</translation>
     </message>
     <message>
         <source>Import From Text File</source>
         <comment>222</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importer depuis un fichier texte</translation>
     </message>
     <message>
         <source>Could not open file %s to save lottery data.</source>
         <comment>224</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier %s pour enregistrer les données de la loterie.</translation>
     </message>
     <message>
         <source>Out of memory.</source>
         <comment>225</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
         <source>Unable to open mapi32.dll.</source>
         <comment>236</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir mapi32.dll.</translation>
     </message>
     <message>
         <source>Please enter the name of the lottery file.</source>
         <comment>240</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le nom du fichier de loterie.</translation>
     </message>
     <message>
         <source>The lines held in file
@@ -541,7 +560,11 @@ the working directory.</source>
 
 will be appended to any lines already held in file %s.</source>
         <comment>241</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les combinaisons du fichier
+
+%s
+
+seront ajoutées à celles que contient déjà le fichier %s.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -552,7 +575,13 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1 is the bonus number.</source>
         <comment>242</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les données de la loterie peuvent être importées d&apos;un fichier texte au format suivant :
+
+%s%s n1 n2 n3 n4 n5 n6 b1
+
+où %s est la date du tirage,
+%sn1, n2... sont les numéros tirés
+et b1 est le numéro complémentaire.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -562,13 +591,19 @@ and b1 is the bonus number.</source>
 where %s is the date of the draw,
 %sand n1, n2... are the numbers drawn.</source>
         <comment>243</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les données de la loterie peuvent être importées d&apos;un fichier texte au format suivant :
+
+%s%s n1 n2 n3 n4 n5 n6
+
+où %s est la date du tirage,
+%set n1, n2... sont les numéros tirés.</translation>
     </message>
     <message>
         <source>The line sets in file %s
 have been copied to file %s.</source>
         <comment>244</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les jeux de combinaisons du fichier %s
+ont été copiés dans le fichier %s.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -579,12 +614,18 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1, b2 are the bonus numbers.</source>
         <comment>245</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les données de la loterie peuvent être importées d&apos;un fichier texte au format suivant :
+
+%s%s n1 n2 n3 n4 n5 n6 b1 b2
+
+où %s est la date du tirage,
+%sn1, n2... sont les numéros tirés
+et b1, b2 sont les numéros complémentaires.</translation>
     </message>
     <message>
         <source>Imported data  for %d lottery draws.</source>
         <comment>246</comment>
-        <translation type="unfinished"></translation>
+        <translation>Données importées pour %d tirages.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -595,7 +636,13 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1 is the bonus number.</source>
         <comment>247</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les données de la loterie peuvent être importées d&apos;un fichier texte au format suivant :
+
+%s%s n1 n2 n3 n4 n5 b1
+
+où %s est la date du tirage,
+%sn1, n2... sont les numéros tirés
+et b1 est le numéro complémentaire.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -605,13 +652,19 @@ and b1 is the bonus number.</source>
 where %s is the date of the draw,
 %sand n1, n2... are the numbers drawn.</source>
         <comment>249</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les données de la loterie peuvent être importées d&apos;un fichier texte au format suivant :
+
+%s%s n1 n2 n3 n4 n5
+
+où %s est la date du tirage,
+%set n1, n2... sont les numéros tirés.</translation>
     </message>
     <message>
         <source>d is the daily draw number,
 </source>
         <comment>253</comment>
-        <translation type="unfinished"></translation>
+        <translation>d est le numéro du tirage du jour,
+</translation>
     </message>
     <message>
         <source>Vandor cannot find any lottery files. Try running
@@ -619,7 +672,10 @@ the program when an internet connection is present
 to download new lottery files. If the problem
 persists please contact Vandor Software Ltd.</source>
         <comment>258</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vandor ne trouve aucun fichier de loterie. Relancez
+le programme avec une connexion Internet pour
+télécharger de nouveaux fichiers de loterie. Si le
+problème persiste, contactez Vandor Software Ltd.</translation>
     </message>
     <message>
         <source>The line:
@@ -628,7 +684,11 @@ persists please contact Vandor Software Ltd.</source>
 has an invalid date and will be ignored.
 Select OK to continue or Cancel to abort data import.</source>
         <comment>263</comment>
-        <translation type="unfinished"></translation>
+        <translation>La ligne :
+
+%s
+a une date non valide et sera ignorée.
+Choisissez OK pour continuer ou Annuler pour arrêter l&apos;importation.</translation>
     </message>
     <message>
         <source>The line:
@@ -637,24 +697,30 @@ Select OK to continue or Cancel to abort data import.</source>
 contains invalid numbers and will be ignored.
 Select OK to continue or Cancel to abort data import.</source>
         <comment>264</comment>
-        <translation type="unfinished"></translation>
+        <translation>La ligne :
+
+%s
+contient des numéros non valides et sera ignorée.
+Choisissez OK pour continuer ou Annuler pour arrêter l&apos;importation.</translation>
     </message>
     <message>
         <source>You cannot enter a result for a future date.</source>
         <comment>269</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas saisir de résultat pour une date future.</translation>
     </message>
     <message>
         <source>Please enter a value which is valid for this lottery.</source>
         <comment>272</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une valeur valide pour cette loterie.</translation>
     </message>
     <message>
         <source>The data held in the file %s is corrupt or is not supported in this version.
 The file will be deleted and a fresh copy can be obtained by selecting
 &apos;Download Lottery Data&apos; &apos;New Lotteries&apos; in the File menu.</source>
         <comment>273</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les données du fichier %s sont endommagées ou ne sont pas prises en charge par cette version.
+Le fichier sera supprimé ; vous pourrez en obtenir une nouvelle copie avec
+« Télécharger les données de loterie » « Nouvelles loteries » dans le menu Fichier.</translation>
     </message>
     <message>
         <source>The line:
@@ -663,17 +729,21 @@ The file will be deleted and a fresh copy can be obtained by selecting
 contains invalid payout values and will be ignored.
 Select OK to continue or Cancel to abort data import.</source>
         <comment>276</comment>
-        <translation type="unfinished"></translation>
+        <translation>La ligne :
+
+%s
+contient des montants de gains non valides et sera ignorée.
+Choisissez OK pour continuer ou Annuler pour arrêter l&apos;importation.</translation>
     </message>
     <message>
         <source>Import Working File</source>
         <comment>277</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier de travail</translation>
     </message>
     <message>
         <source>Save Working File As</source>
         <comment>278</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier de travail sous</translation>
     </message>
     <message>
         <source>Winning filters for this lottery will be calculated using
@@ -683,7 +753,12 @@ long time to perform.
 Do you want to reset the basis for this calculation
 to the last 50 draws?</source>
         <comment>286</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les filtres gagnants de cette loterie seront calculés sur
+les %d derniers tirages. Ce calcul peut prendre
+beaucoup de temps.
+
+Voulez-vous ramener la base de ce calcul
+aux 50 derniers tirages ?</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -699,22 +774,22 @@ and b1, b2 are the bonus numbers.</source>
     <message>
         <source>Error initialising Vandor</source>
         <comment>307</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur au démarrage de Vandor</translation>
     </message>
     <message>
         <source>	Sorry - no messages at present. Please try later.</source>
         <comment>308</comment>
-        <translation type="unfinished"></translation>
+        <translation>	Désolé, aucun message pour le moment. Réessayez plus tard.</translation>
     </message>
     <message>
         <source>File error: %s</source>
         <comment>310</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de fichier : %s</translation>
     </message>
     <message>
         <source>%s: File error: %s</source>
         <comment>311</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s : erreur de fichier : %s</translation>
     </message>
     <message>
         <source>There has been no response from the server for 30 seconds.
@@ -723,171 +798,181 @@ a response, or exit the program now and try again later.
 
 Select Yes to exit now.</source>
         <comment>328</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur ne répond plus depuis 30 secondes.
+Il est peut-être occupé. Vous pouvez attendre
+sa réponse, ou quitter le programme et réessayer plus tard.
+
+Choisissez Oui pour quitter maintenant.</translation>
     </message>
     <message>
         <source>%d balls + 2 bonus balls, %d numbers</source>
         <comment>355</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d boules + 2 complémentaires, %d numéros</translation>
     </message>
     <message>
         <source>%d balls + 1 bonus ball, %d numbers</source>
         <comment>356</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d boules + 1 complémentaire, %d numéros</translation>
     </message>
     <message>
         <source>%d balls, %d numbers</source>
         <comment>357</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d boules, %d numéros</translation>
     </message>
 </context>
 <context>
     <name>OnlineCommands</name>
     <message>
         <source>Vandor Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance Vandor.</translation>
     </message>
     <message>
         <source>The mail program (xdg-email) could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme de messagerie (xdg-email) n&apos;a pas pu être lancé.</translation>
     </message>
     <message>
         <source>No update server is set now: the program works offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de mise à jour n&apos;est défini : le programme fonctionne hors ligne.</translation>
     </message>
     <message>
         <source>The update server is now %1. New lotteries are fetched at the next start, new draws whenever a lottery is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de mise à jour est maintenant %1. Les nouvelles loteries sont récupérées au prochain démarrage, les nouveaux tirages à chaque ouverture d&apos;une loterie.</translation>
     </message>
 </context>
 <context>
     <name>PredictCommands</name>
     <message>
         <source>Winning Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres gagnants</translation>
     </message>
     <message>
         <source>Searching the winning filter sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des jeux de filtres gagnants</translation>
     </message>
     <message>
         <source>Back-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test rétrospectif</translation>
     </message>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédiction en un clic</translation>
     </message>
     <message numerus="yes">
         <source>One Click Prediction found no lines to play: the filter stages left %n lines.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La prédiction en un clic n&apos;a trouvé aucune combinaison à jouer : les étapes de filtrage ont laissé %n combinaison.</numerusform>
+            <numerusform>La prédiction en un clic n&apos;a trouvé aucune combinaison à jouer : les étapes de filtrage ont laissé %n combinaisons.</numerusform>
         </translation>
     </message>
     <message>
         <source>Select a winning filters set and click
 &quot;Load Filters&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un jeu de filtres gagnants et cliquez sur
+« Charger les filtres ».</translation>
     </message>
     <message>
         <source>Select another set, click &quot;Load Filters&quot;
 and &quot;Add&quot;, then click &quot;Close&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un autre jeu, cliquez sur « Charger les filtres »
+et « Ajouter », puis sur « Fermer ».</translation>
     </message>
     <message>
         <source>Use the mouse to select some numbers. Set the &quot;Include .. at
 least&quot; controls to specify how many of your selected numbers
 to include in your entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez des numéros à la souris. Réglez « Inclure au plus ..
+et au moins » pour indiquer combien de vos numéros choisis
+vos combinaisons doivent contenir.</translation>
     </message>
     <message>
         <source>Click &quot;Next Set&quot; and &quot;Winning Sets&quot;. Select a set, click
 &quot;Load Set&quot; and close this dialog box. Set the &quot;Include ..
 at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur « Ensemble suivant » et « Ensembles gagnants ». Choisissez un
+ensemble, cliquez sur « Charger l&apos;ensemble » et fermez cette boîte. Réglez
+« Inclure au plus .. et au moins » sur 6 - 2 et cliquez sur « OK ».</translation>
     </message>
     <message>
         <source>Use the mouse to select bonus balls to include in your entries and click &quot;OK&quot;, or click &quot;Cancel&quot; to select all balls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez à la souris les numéros complémentaires à inclure dans vos combinaisons et cliquez sur « OK », ou cliquez sur « Annuler » pour les prendre tous.</translation>
     </message>
 </context>
 <context>
     <name>PrintJob</name>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier PDF</translation>
     </message>
     <message>
         <source>the print queue</source>
-        <translation type="unfinished"></translation>
+        <translation>la file d&apos;impression</translation>
     </message>
     <message>
         <source>Print to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer en PDF</translation>
     </message>
     <message>
         <source>the printer</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;imprimante</translation>
     </message>
     <message>
         <source>Printout</source>
         <extracomment>The name proposed for a print file when the document has no title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <source>Printer test page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de test de l&apos;imprimante</translation>
     </message>
     <message>
         <source>%1: 1 page</source>
         <extracomment>The print preview&apos;s caption: %1 is the document&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : 1 page</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n pages</source>
         <extracomment>The print preview&apos;s caption: %1 is the document&apos;s title, %n the number of pages (more than one).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 : %n page</numerusform>
+            <numerusform>%1 : %n pages</numerusform>
         </translation>
     </message>
     <message>
         <source> (the first %1 are shown)</source>
-        <translation type="unfinished"></translation>
+        <translation> (les %1 premières sont affichées)</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;a pas pu être démarrée.</translation>
     </message>
 </context>
 <context>
     <name>SaveFileTypes</name>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>TourPage</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>UpdateDraws</name>
     <message>
         <source> Lottery Settings &gt; Results Source gives the lottery&apos;s sources.</source>
-        <translation type="unfinished"></translation>
+        <translation> Paramètres de la loterie &gt; Source des résultats donne les sources de la loterie.</translation>
     </message>
 </context>
 <context>
@@ -895,101 +980,101 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
     <message>
         <source>MM/DD/YYYY</source>
         <extracomment>How a date is typed (month, day, year); a hint in an empty date box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MM/JJ/AAAA</translation>
     </message>
     <message>
         <source>DD/MM/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>JJ/MM/AAAA</translation>
     </message>
 </context>
 <context>
     <name>WorkingFileCommands</name>
     <message>
         <source>Working files (*.%1);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de travail (*.%1);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>sorvanta-cli</name>
     <message>
         <source>%1 (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (voir --help)</translation>
     </message>
     <message>
         <source>internal error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur interne : %1</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::AboutBox</name>
     <message>
         <source>About Sorvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Sorvanta</translation>
     </message>
     <message>
         <source>&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Lottery analysis and line building for 5- and 6-ball lotteries: draw histories, statistics, filters, reduced line sets and printing on play slips.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; Vandor Software. All rights reserved.&lt;/p&gt;&lt;p&gt;&lt;small&gt;Data folder:&lt;br&gt;%2&lt;/small&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Analyse de loteries et génération de combinaisons pour les loteries à 5 et 6 boules : historiques des tirages, statistiques, filtres, listes réduites et impression sur bulletins.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; Vandor Software. Tous droits réservés.&lt;/p&gt;&lt;p&gt;&lt;small&gt;Dossier de données :&lt;br&gt;%2&lt;/small&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelAbort</name>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi</translation>
     </message>
     <message>
         <source>to &apos;%1&apos; on &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>vers « %1 » sur « %2 ».</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Cancelling after this page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation après cette page...</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelAdvBuild</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Logical Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Équivalent logique</translation>
     </message>
     <message>
         <source>Advanced Build Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options avancées de génération</translation>
     </message>
     <message>
         <source>Base list of lines on current filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonder la liste de combinaisons sur les filtres en cours</translation>
     </message>
     <message>
         <source>Combine new list with lines already in memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Combiner la nouvelle liste avec les combinaisons en mémoire</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelBacktest</name>
     <message>
         <source>Back-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test rétrospectif</translation>
     </message>
     <message>
         <source>&amp;Run</source>
@@ -1043,7 +1128,7 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Stop Build</source>
@@ -1062,7 +1147,7 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
     </message>
     <message>
         <source>Group filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de groupe</translation>
     </message>
     <message>
         <source>Set Pass Filters</source>
@@ -1122,7 +1207,7 @@ you want to print them directly on to coupons?</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1223,7 +1308,7 @@ number). Every other box is worked out from them.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1368,7 +1453,7 @@ which lie on the outside of the coupon layout.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1470,11 +1555,11 @@ which lie on the outside of the coupon layout.</source>
     </message>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédiction en un clic</translation>
     </message>
     <message>
         <source>Spacing filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres d&apos;écart</translation>
     </message>
 </context>
 <context>
@@ -1539,7 +1624,7 @@ that is cold, neutral, overdue or long overdue now.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1651,7 +1736,7 @@ that is cold, neutral, overdue or long overdue now.</source>
     <name>sorvanta::gui::CKelHistFilt</name>
     <message>
         <source>History Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre d&apos;historique</translation>
     </message>
     <message>
         <source>Reject</source>
@@ -1698,7 +1783,7 @@ that is cold, neutral, overdue or long overdue now.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Define overdue filters</source>
@@ -1752,7 +1837,7 @@ still has at least %1 numbers in common with one line.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Searching...</source>
@@ -1826,7 +1911,7 @@ still has at least %1 numbers in common with one line.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Number of lines:</source>
@@ -2101,7 +2186,7 @@ the full range of bonus ball values to build lottery entries.</source>
     <name>sorvanta::gui::CKelOneClickResults</name>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédiction en un clic</translation>
     </message>
     <message>
         <source>Pass</source>
@@ -2187,7 +2272,7 @@ draw on file</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Correct Filter Cats</source>
@@ -2289,7 +2374,7 @@ draw on file</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Reduced Guarantee</source>
@@ -2425,11 +2510,11 @@ draw on file</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Print:</source>
@@ -2614,7 +2699,7 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>Import Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier de résultats</translation>
     </message>
     <message>
         <source>%1, separated by %2%3.</source>
@@ -3249,11 +3334,11 @@ Good luck!</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -3426,7 +3511,7 @@ Good luck!</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Base winning filters on</source>
@@ -4104,7 +4189,7 @@ history</source>
     </message>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédiction en un clic</translation>
     </message>
     <message>
         <source>Predict and reduce in one step</source>
@@ -4156,7 +4241,7 @@ history</source>
     </message>
     <message>
         <source>Winning Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres gagnants</translation>
     </message>
     <message>
         <source>F&amp;ilters Window</source>
@@ -4216,7 +4301,7 @@ history</source>
     </message>
     <message>
         <source>Number Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paires de numéros</translation>
     </message>
     <message>
         <source>Number &amp;Triads</source>
@@ -4228,7 +4313,7 @@ history</source>
     </message>
     <message>
         <source>Number Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Triplets de numéros</translation>
     </message>
     <message>
         <source>&amp;Import History Data</source>
@@ -4264,7 +4349,7 @@ history</source>
     </message>
     <message>
         <source>Import Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier de résultats</translation>
     </message>
     <message>
         <source>&amp;Update Draws</source>
@@ -4492,7 +4577,7 @@ history</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Help on the window in use</source>
@@ -4642,11 +4727,11 @@ history</source>
     </message>
     <message>
         <source>Select Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les tirages</translation>
     </message>
     <message>
         <source>All Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les tirages</translation>
     </message>
 </context>
 <context>
