@@ -1078,53 +1078,53 @@ ensemble, cliquez sur « Charger l&apos;ensemble » et fermez cette boîte. R�
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lancer</translation>
     </message>
     <message>
         <source>Each of the last draws is predicted from the draws before it, next to as many random lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chacun des derniers tirages est prédit à partir des tirages qui le précèdent, à côté d&apos;autant de combinaisons au hasard.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode :</translation>
     </message>
     <message>
         <source>Last draws:</source>
-        <translation type="unfinished"></translation>
+        <translation>Derniers tirages :</translation>
     </message>
     <message>
         <source>One Click target (correct):</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif en un clic (bons numéros) :</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelBuild</name>
     <message>
         <source>Building Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération des combinaisons...</translation>
     </message>
     <message numerus="yes">
         <source>Checking %1 lottery lines....</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vérification de %1 combinaison....</numerusform>
+            <numerusform>Vérification de %1 combinaisons....</numerusform>
         </translation>
     </message>
     <message>
         <source>Checking line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison vérifiée :</translation>
     </message>
     <message>
         <source>Matching lines found :</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaisons retenues :</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1132,18 +1132,18 @@ ensemble, cliquez sur « Charger l&apos;ensemble » et fermez cette boîte. R�
     </message>
     <message>
         <source>&amp;Stop Build</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter la génération</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelBuildOpt</name>
     <message>
         <source>Build Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de génération</translation>
     </message>
     <message>
         <source>&amp;Enable advanced build options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Activer les options avancées de génération</translation>
     </message>
     <message>
         <source>Group filters</source>
@@ -1151,59 +1151,60 @@ ensemble, cliquez sur « Charger l&apos;ensemble » et fermez cette boîte. R�
     </message>
     <message>
         <source>Set Pass Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir les filtres à passer</translation>
     </message>
     <message>
         <source>All (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous (%1)</translation>
     </message>
     <message>
         <source>&amp;Threads:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fils d&apos;exécution :</translation>
     </message>
     <message>
         <source>Number sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensembles de numéros</translation>
     </message>
     <message>
         <source>O&amp;nly accept entries which pass all number sets</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;accepter &amp;que les combinaisons qui passent tous les ensembles</translation>
     </message>
     <message>
         <source>Acce&amp;pt entries which fail up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Acce&amp;pter les combinaisons qui échouent à au plus</translation>
     </message>
     <message>
         <source>number sets from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ensembles de numéros sur %1</translation>
     </message>
     <message>
         <source>Some pass filters currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Des filtres à passer sont choisis</translation>
     </message>
     <message>
         <source>No pass filters currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun filtre à passer n&apos;est choisi</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCoupon</name>
     <message>
         <source>Print Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les combinaisons</translation>
     </message>
     <message>
         <source>Do you want to print the lines in text format, or do
 you want to print them directly on to coupons?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous imprimer les combinaisons au format texte,
+ou directement sur des bulletins ?</translation>
     </message>
     <message>
         <source>&amp;Coupon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bulletin</translation>
     </message>
     <message>
         <source>&amp;Text Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format &amp;texte</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1214,97 +1215,100 @@ you want to print them directly on to coupons?</source>
     <name>sorvanta::gui::CKelCouponGrid</name>
     <message>
         <source>Fill from Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir d&apos;après la grille</translation>
     </message>
     <message>
         <source>Measure the centres of two boxes of the first board, in units of 0.1 mm
 from the slip&apos;s top left corner: number 1&apos;s box and the box in the
 opposite corner of the grid (its last box, even where it holds no
 number). Every other box is worked out from them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesurez le centre de deux cases de la première grille, en dixièmes de mm
+depuis le coin supérieur gauche du bulletin : la case du numéro 1 et la
+case du coin opposé de la grille (sa dernière case, même si elle ne porte
+aucun numéro). Toutes les autres cases en sont déduites.</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros</translation>
     </message>
     <message>
         <source>Bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros complémentaires</translation>
     </message>
     <message>
         <source>Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Grilles</translation>
     </message>
     <message>
         <source>Boards per coupon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grilles par bulletin :</translation>
     </message>
     <message>
         <source>Offset to the next board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage jusqu&apos;à la grille suivante :</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu</translation>
     </message>
     <message>
         <source>Across the rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Par lignes</translation>
     </message>
     <message>
         <source>Down the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Par colonnes</translation>
     </message>
     <message>
         <source>Top left</source>
-        <translation type="unfinished"></translation>
+        <translation>En haut à gauche</translation>
     </message>
     <message>
         <source>Top right</source>
-        <translation type="unfinished"></translation>
+        <translation>En haut à droite</translation>
     </message>
     <message>
         <source>Bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>En bas à gauche</translation>
     </message>
     <message>
         <source>Bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>En bas à droite</translation>
     </message>
     <message>
         <source>rows by</source>
-        <translation type="unfinished"></translation>
+        <translation>lignes sur</translation>
     </message>
     <message>
         <source>columns</source>
-        <translation type="unfinished"></translation>
+        <translation>colonnes</translation>
     </message>
     <message>
         <source>Grid:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille :</translation>
     </message>
     <message>
         <source>Numbers run:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens des numéros :</translation>
     </message>
     <message>
         <source>Number 1 at the:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro 1 placé :</translation>
     </message>
     <message>
         <source>Centre of the first box:</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre de la première case :</translation>
     </message>
     <message>
         <source>Centre of the last box:</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre de la dernière case :</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCouponLayout</name>
     <message>
         <source>Coupon Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition du bulletin</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1315,141 +1319,143 @@ number). Every other box is worked out from them.</source>
     <name>sorvanta::gui::CKelCouponSetup</name>
     <message>
         <source>Coupon Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition du bulletin</translation>
     </message>
     <message>
         <source>Coupon dimensions in units of 0.1 mm. Measure your own coupon and enter
 where each number&apos;s box lies; lotteries without a layout print as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions du bulletin en dixièmes de mm. Mesurez votre bulletin et saisissez
+la position de la case de chaque numéro ; sans disposition, on imprime en texte.</translation>
     </message>
     <message>
         <source>Coordinates of numbers within each board</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées des numéros dans chaque grille</translation>
     </message>
     <message>
         <source>Enter coordinates in x, y format. Check the numbers
 which lie on the outside of the coupon layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les coordonnées au format x, y. Cochez les numéros
+situés sur le bord extérieur de la disposition du bulletin.</translation>
     </message>
     <message>
         <source>Board coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées des grilles</translation>
     </message>
     <message>
         <source>&amp;Main board</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille &amp;principale</translation>
     </message>
     <message>
         <source>&amp;Bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros &amp;complémentaires</translation>
     </message>
     <message>
         <source>Print coupon number</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le numéro du bulletin</translation>
     </message>
     <message>
         <source>Coupon</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulletin</translation>
     </message>
     <message>
         <source>Coupon size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du bulletin :</translation>
     </message>
     <message>
         <source>Top left margins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marges en haut à gauche :</translation>
     </message>
     <message>
         <source>Boards per coupon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grilles par bulletin :</translation>
     </message>
     <message>
         <source>Print entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression des combinaisons</translation>
     </message>
     <message>
         <source>Solid block</source>
-        <translation type="unfinished"></translation>
+        <translation>Pavé plein</translation>
     </message>
     <message>
         <source>or char</source>
-        <translation type="unfinished"></translation>
+        <translation>ou caractère</translation>
     </message>
     <message>
         <source>Coupon number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro du bulletin</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position :</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>Fill from &amp;grid…</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir d&apos;après la &amp;grille…</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDisplayLotteries</name>
     <message>
         <source>Lotteries Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Loteries ajoutées</translation>
     </message>
     <message>
         <source>New lotterie(s) have been added to Vandor. Select</source>
-        <translation type="unfinished"></translation>
+        <translation>De nouvelles loteries ont été ajoutées à Vandor. Choisissez</translation>
     </message>
     <message>
         <source>&quot;Open Lottery&quot; in the File menu to view them.</source>
-        <translation type="unfinished"></translation>
+        <translation>« Ouvrir une loterie » dans le menu Fichier pour les voir.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDlg</name>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt en cours…</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDownload</name>
     <message>
         <source>Downloading Lottery Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement des données de loterie</translation>
     </message>
     <message>
         <source>Reading data for lottery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des données de la loterie :</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDupdate</name>
     <message>
         <source>Duplicate Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date en double</translation>
     </message>
     <message>
         <source>An entry for</source>
-        <translation type="unfinished"></translation>
+        <translation>Une entrée pour le</translation>
     </message>
     <message>
         <source>already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>existe déjà.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1460,50 +1466,50 @@ which lie on the outside of the coupon layout.</source>
     <name>sorvanta::gui::CKelEntry</name>
     <message>
         <source>Lottery Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie d&apos;une combinaison</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Compl.</translation>
     </message>
     <message>
         <source>Entry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison :</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelFiletype</name>
     <message>
         <source>File to Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier à copier</translation>
     </message>
     <message>
         <source>&amp;Filter file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de &amp;filtres</translation>
     </message>
     <message>
         <source>&amp;History file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;&amp;historique</translation>
     </message>
     <message>
         <source>&amp;Lottery file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de &amp;loterie</translation>
     </message>
     <message>
         <source>Li&amp;ne file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de &amp;combinaisons</translation>
     </message>
     <message>
         <source>Copy which kind of file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel type de fichier copier ?</translation>
     </message>
 </context>
 <context>
@@ -1511,47 +1517,47 @@ which lie on the outside of the coupon layout.</source>
     <message>
         <source>&amp;Build Lines</source>
         <extracomment>The buttons of the Filters window; each also answers its plain key (B, V, D, R, P, O, C, A, E) whatever letter the translation underlines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Générer</translation>
     </message>
     <message>
         <source>&amp;View Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voir les combinaisons</translation>
     </message>
     <message>
         <source>Re&amp;duce</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré&amp;duire</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <source>Line S&amp;tats</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistiques</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>One &amp;Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédiction en un &amp;clic</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>R&amp;emove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enlever</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres</translation>
     </message>
     <message>
         <source>One Click Prediction</source>
@@ -1566,25 +1572,25 @@ which lie on the outside of the coupon layout.</source>
     <name>sorvanta::gui::CKelGetPair</name>
     <message>
         <source>Add a Number Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un triplet de numéros</translation>
     </message>
     <message>
         <source>Add a Number Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une paire de numéros</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGetfile</name>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGpEx</name>
     <message>
         <source>Group Filter Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemples de filtres de groupe</translation>
     </message>
     <message>
         <source>Odd - Even 3-3: entries with three odd and three even numbers.
@@ -1596,14 +1602,22 @@ Sum of Line 121-160: the six numbers add up to between 121 and 160.
 Consecutive 1 pair: exactly two of the numbers follow each other, as 17 18.
 
 With Last Draw 1: one number of the entry was drawn in the latest draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pairs - Impairs 3-3 : combinaisons de trois numéros pairs et trois impairs.
+
+Bas - Hauts 2-4 : deux numéros de la moitié basse de la plage et quatre de la moitié haute.
+
+Somme de la combinaison 121-160 : la somme des six numéros est comprise entre 121 et 160.
+
+Consécutifs 1 paire : exactement deux des numéros se suivent, comme 17 18.
+
+Avec le dernier tirage 1 : un numéro de la combinaison est sorti au dernier tirage.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGroupFilters</name>
     <message>
         <source>Group Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres de groupe</translation>
     </message>
     <message>
         <source>Group filters can be loaded from the Winning Filters tool,
@@ -1612,15 +1626,20 @@ the most jackpots in recent draws.
 
 Or they can be made from hot and cold filters: every group
 that is cold, neutral, overdue or long overdue now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les filtres de groupe peuvent être chargés depuis l&apos;outil Filtres gagnants,
+qui liste les jeux de filtres de groupe qui auraient remporté
+le plus de jackpots lors des derniers tirages.
+
+Ou bien ils peuvent venir des filtres chauds et froids : chaque groupe
+actuellement froid, neutre, en retard ou très en retard.</translation>
     </message>
     <message>
         <source>&amp;Hot/Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres &amp;chauds/froids</translation>
     </message>
     <message>
         <source>&amp;Winning Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres &amp;gagnants</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1631,105 +1650,105 @@ that is cold, neutral, overdue or long overdue now.</source>
     <name>sorvanta::gui::CKelGroups</name>
     <message>
         <source>Long overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Très en retard</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>En retard</translation>
     </message>
     <message>
         <source>Last draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier tirage</translation>
     </message>
     <message>
         <source>Space filter - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre d&apos;écart - %1</translation>
     </message>
     <message>
         <source>User defined - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé - %1</translation>
     </message>
     <message>
         <source>Last draw:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier tirage :</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller</translation>
     </message>
     <message>
         <source>&amp;Edit Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier les filtres</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelHist</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Compl.</translation>
     </message>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot</translation>
     </message>
     <message>
         <source>History - %1</source>
         <extracomment>The window title; %1 is the lottery&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Historique - %1</translation>
     </message>
     <message>
         <source>&amp;Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Edit Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>&amp;Delete Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>A&amp;nalyse</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nalyser</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelHistDownload</name>
     <message>
         <source>Updating History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour de l&apos;historique</translation>
     </message>
     <message>
         <source>Reading history data for lottery: -</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de l&apos;historique de la loterie : -</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelHistDownloadDone</name>
     <message>
         <source>new draws have been added to your history file.</source>
-        <translation type="unfinished"></translation>
+        <translation>nouveaux tirages ont été ajoutés à votre fichier d&apos;historique.</translation>
     </message>
     <message>
         <source>Please check your paid coupons against the official results of the lottery organiser: only they decide which coupons win.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez vos bulletins validés avec les résultats officiels de l&apos;opérateur de la loterie : eux seuls font foi pour les gains.</translation>
     </message>
 </context>
 <context>
@@ -1740,46 +1759,46 @@ that is cold, neutral, overdue or long overdue now.</source>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejeter</translation>
     </message>
     <message>
         <source>only accept</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;accepter que</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>ou</translation>
     </message>
     <message>
         <source>lines which match</source>
-        <translation type="unfinished"></translation>
+        <translation>les combinaisons qui ont</translation>
     </message>
     <message>
         <source>numbers in the %1 currently selected draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>numéros communs avec les %1 tirages choisis.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelHotCold</name>
     <message>
         <source>Hot and Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres chauds et froids</translation>
     </message>
     <message>
         <source>&amp;Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres &amp;froids</translation>
     </message>
     <message>
         <source>&amp;Neutral Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres &amp;neutres</translation>
     </message>
     <message>
         <source>&amp;Overdue Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres en &amp;retard</translation>
     </message>
     <message>
         <source>&amp;Long Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Très en retard</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1787,53 +1806,56 @@ that is cold, neutral, overdue or long overdue now.</source>
     </message>
     <message>
         <source>Define overdue filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir les filtres en retard</translation>
     </message>
     <message>
         <source>If N draws have passed since a filter
 was last drawn, then it is &apos;Overdue&apos;
 if N is greater than expected by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si N tirages ont eu lieu depuis la dernière
+sortie d&apos;un filtre, il est « en retard »
+quand N dépasse la valeur attendue de :</translation>
     </message>
     <message>
         <source>percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>pour cent.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelImprove</name>
     <message>
         <source>Improve the List - %1 Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer la liste - %1 bons numéros</translation>
     </message>
     <message>
         <source>Searches for a shorter list in which every line of the full list
 still has at least %1 numbers in common with one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cherche une liste plus courte où chaque combinaison de la liste complète
+a encore au moins %1 numéros en commun avec une combinaison.</translation>
     </message>
     <message>
         <source>&amp;Only lines of the full list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seulement des combinaisons de la liste complète</translation>
     </message>
     <message>
         <source>The shorter list takes its lines from the full list only; otherwise any combination of the lottery may be used</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste plus courte ne prend ses combinaisons que dans la liste complète ; sinon, toute combinaison de la loterie peut servir</translation>
     </message>
     <message>
         <source>Time to search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de la recherche :</translation>
     </message>
     <message>
         <source>Lines in the reduced list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaisons de la liste réduite :</translation>
     </message>
     <message>
         <source>Shortest list so far:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste la plus courte à ce stade :</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démarrer</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1841,73 +1863,73 @@ still has at least %1 numbers in common with one line.</source>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche...</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelLan</name>
     <message>
         <source>Line Analyser</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseur de combinaisons</translation>
     </message>
     <message>
         <source>&amp;Random Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison au &amp;hasard</translation>
     </message>
     <message>
         <source>&amp;Load Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Charger les filtres</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Type a line, or draw a random one, and load the filters it falls into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une combinaison, ou tirez-en une au hasard, et chargez les filtres auxquels elle correspond.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelLineEdit</name>
     <message>
         <source>Line Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de combinaisons</translation>
     </message>
     <message>
         <source>&amp;Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Edit Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>&amp;Delete Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>D&amp;elete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout s&amp;upprimer</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>C&amp;heck Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier</translation>
     </message>
     <message>
         <source>&amp;Load History</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger l&apos;&amp;historique</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminé</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1915,121 +1937,121 @@ still has at least %1 numbers in common with one line.</source>
     </message>
     <message>
         <source>Number of lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de combinaisons :</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelLineFormat</name>
     <message>
         <source>Select Line Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le format des combinaisons</translation>
     </message>
     <message>
         <source>Line format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format des combinaisons</translation>
     </message>
     <message>
         <source>&amp;Comma delimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparés par des &amp;virgules</translation>
     </message>
     <message>
         <source>&amp;Dash delimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparés par des &amp;tirets</translation>
     </message>
     <message>
         <source>&amp;Space delimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparés par des &amp;espaces</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelList</name>
     <message>
         <source>Selected Lottery Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaisons choisies</translation>
     </message>
     <message>
         <source>Check &amp;Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier les combinaisons</translation>
     </message>
     <message>
         <source>S&amp;ort List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trier la liste</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout &amp;sélectionner</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>Analyse</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser</translation>
     </message>
     <message>
         <source>E&amp;xport CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter en CSV</translation>
     </message>
     <message>
         <source>Write the selected lines (all of them when none is selected) to a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les combinaisons sélectionnées (toutes si aucune ne l&apos;est) dans un fichier CSV</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Winners per line for the last</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnants par combinaison sur les</translation>
     </message>
     <message>
         <source>draws</source>
-        <translation type="unfinished"></translation>
+        <translation>derniers tirages</translation>
     </message>
     <message>
         <source>Expected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendu :</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Réel</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelMinWin</name>
     <message>
         <source>Lines found so far:</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaisons trouvées à ce stade :</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelNewLines</name>
     <message>
         <source>Load Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des combinaisons</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelNotConnected</name>
     <message>
         <source>Internet connection not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune connexion Internet</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelNumEx</name>
     <message>
         <source>Number Filter Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemples de filtres de numéros</translation>
     </message>
     <message>
         <source>Bankers: numbers every entry must hold, for example 7 and 23.
@@ -2039,135 +2061,143 @@ Number Sets: a set such as 1 4 9 16 25 36 49 with &apos;include at least 1 and a
 Number Pairs: the pairs drawn together most often; keep the entries holding at least one of them.
 
 History Filter: reject the entries that share five numbers with a past draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros fixes : les numéros que toute combinaison doit contenir, par exemple 7 et 23.
+
+Ensembles de numéros : un ensemble comme 1 4 9 16 25 36 49 avec « inclure au moins 1 et au plus 2 » garde les combinaisons qui en contiennent un ou deux.
+
+Paires de numéros : les paires le plus souvent sorties ensemble ; gardez les combinaisons qui en contiennent au moins une.
+
+Filtre d&apos;historique : rejetez les combinaisons qui ont cinq numéros en commun avec un tirage passé.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelNumbers</name>
     <message>
         <source>Select or deselect every bar of this colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir ou désélectionner toutes les barres de cette couleur</translation>
     </message>
     <message>
         <source>Select up to %1 bankers</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez jusqu&apos;à %1 numéros fixes</translation>
     </message>
     <message>
         <source>Statistics for ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques de la boule</translation>
     </message>
     <message>
         <source>Apply to ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à la boule</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;importe laquelle</translation>
     </message>
     <message>
         <source>&amp;Previous Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble &amp;précédent</translation>
     </message>
     <message>
         <source>Ne&amp;xt Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble &amp;suivant</translation>
     </message>
     <message>
         <source>&amp;Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verrouiller</translation>
     </message>
     <message>
         <source>&amp;New Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle paire</translation>
     </message>
     <message>
         <source>New &amp;Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau &amp;triplet</translation>
     </message>
     <message>
         <source>Include no more than</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure au plus</translation>
     </message>
     <message>
         <source>and at least</source>
-        <translation type="unfinished"></translation>
+        <translation>et au moins</translation>
     </message>
     <message>
         <source>&amp;Winning Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensembles &amp;gagnants</translation>
     </message>
     <message>
         <source>&amp;Add Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter des combinaisons</translation>
     </message>
     <message>
         <source>Select bonus balls to be used in building lottery entries.
 If no bonus balls are selected, Vandor will draw from
 the full range of bonus ball values to build lottery entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les numéros complémentaires à utiliser pour générer les combinaisons.
+Si aucun n&apos;est choisi, Vandor puise dans toute la plage
+des numéros complémentaires pour générer les combinaisons.</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>Set %1</source>
         <extracomment>A number set: %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble %1</translation>
     </message>
     <message>
         <source>&amp;Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numéros</translation>
     </message>
     <message>
         <source>P&amp;airs</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;aires</translation>
     </message>
     <message>
         <source>&amp;Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Triplets</translation>
     </message>
     <message>
         <source>Set &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble &amp;1</translation>
     </message>
     <message>
         <source>Set &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble &amp;2</translation>
     </message>
     <message>
         <source>Set &amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble &amp;3</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remplacer</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message numerus="yes">
         <source> %1 of the %2 lines became number sets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %1 des %2 combinaisons est devenue un ensemble de numéros.</numerusform>
+            <numerusform> %1 des %2 combinaisons sont devenues des ensembles de numéros.</numerusform>
         </translation>
     </message>
 </context>
@@ -2175,11 +2205,11 @@ the full range of bonus ball values to build lottery entries.</source>
     <name>sorvanta::gui::CKelOneClickOptions</name>
     <message>
         <source>One Click Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de la prédiction en un clic</translation>
     </message>
     <message>
         <source>%1 correct</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bons numéros</translation>
     </message>
 </context>
 <context>
@@ -2190,85 +2220,86 @@ the full range of bonus ball values to build lottery entries.</source>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes</translation>
     </message>
     <message>
         <source>Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceptées</translation>
     </message>
     <message>
         <source>Lines left</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaisons restantes</translation>
     </message>
     <message>
         <source>Cold</source>
-        <translation type="unfinished"></translation>
+        <translation>Froid</translation>
     </message>
     <message>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutre</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>En retard</translation>
     </message>
     <message>
         <source>%1 correct</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bons numéros</translation>
     </message>
     <message>
         <source>(none in status)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun dans cet état)</translation>
     </message>
     <message numerus="yes">
         <source>%1 entries for at least %2 correct are now the current lines (from %3 built).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 combinaison pour au moins %2 bons numéros est maintenant la liste en cours (sur %3 générées).</numerusform>
+            <numerusform>%1 combinaisons pour au moins %2 bons numéros sont maintenant la liste en cours (sur %3 générées).</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Back-test...</source>
-        <translation type="unfinished"></translation>
+        <translation>Test &amp;rétrospectif...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelOpenLottery</name>
     <message>
         <source>Select Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une loterie</translation>
     </message>
     <message>
         <source>Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Loterie</translation>
     </message>
     <message>
         <source>Most recent
 draw on file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier tirage
+enregistré</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPassFilters</name>
     <message>
         <source>Select number of filters categories  to pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le nombre de catégories de filtres à passer</translation>
     </message>
     <message>
         <source>Select the number of correct filter categories you expect for  the next draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le nombre de catégories de filtres justes que vous attendez au prochain tirage</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2276,15 +2307,15 @@ draw on file</source>
     </message>
     <message>
         <source>Correct Filter Cats</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories justes</translation>
     </message>
     <message>
         <source>Jackpots Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpots gagnés</translation>
     </message>
     <message>
         <source>Build Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer les combinaisons</translation>
     </message>
 </context>
 <context>
@@ -2487,7 +2518,7 @@ draw on file</source>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
 </context>
 <context>
@@ -2502,7 +2533,7 @@ draw on file</source>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>Print &amp;All</source>
@@ -2746,7 +2777,7 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -2933,7 +2964,7 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Loterie</translation>
     </message>
     <message>
         <source>Lottery name:</source>
@@ -2978,7 +3009,7 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot</translation>
     </message>
     <message>
         <source>Other prizes</source>
@@ -2986,7 +3017,7 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros</translation>
     </message>
     <message>
         <source>+ 1 bonus ball</source>
@@ -3314,7 +3345,7 @@ Good luck!</source>
     <name>sorvanta::gui::CKelUser</name>
     <message>
         <source>User defined - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé - %1</translation>
     </message>
     <message>
         <source>&amp;Set</source>
@@ -3403,14 +3434,14 @@ Good luck!</source>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWinDraw</name>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot</translation>
     </message>
     <message>
         <source>Five correct + bonus</source>
@@ -3467,7 +3498,7 @@ Good luck!</source>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>Draw:</source>
@@ -3496,7 +3527,7 @@ Good luck!</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -3537,7 +3568,7 @@ history</source>
     </message>
     <message>
         <source>&amp;Load Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Charger les filtres</translation>
     </message>
     <message>
         <source>&amp;Set Up...</source>
@@ -3545,7 +3576,7 @@ history</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message numerus="yes">
         <source>%1 filter sets allowing between %2 and %3 filters to fail.</source>
@@ -3622,7 +3653,7 @@ history</source>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>Numbers:</source>
@@ -3642,15 +3673,15 @@ history</source>
     </message>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpot</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Amounts may be typed with &quot;.&quot; or &quot;,&quot; groups.</source>
@@ -3669,11 +3700,11 @@ history</source>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Display:</source>
@@ -3697,11 +3728,11 @@ history</source>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison</translation>
     </message>
     <message>
         <source>Correct</source>
@@ -3717,7 +3748,7 @@ history</source>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Réel</translation>
     </message>
     <message>
         <source>Winning draws</source>
@@ -3748,7 +3779,7 @@ history</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Monospace</source>
@@ -3889,7 +3920,7 @@ history</source>
     </message>
     <message>
         <source>Print Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les combinaisons</translation>
     </message>
     <message>
         <source>Send to &amp;File</source>
@@ -4029,7 +4060,7 @@ history</source>
     </message>
     <message>
         <source>Hot and Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres chauds et froids</translation>
     </message>
     <message>
         <source>Hot Num&amp;ber Sets</source>
@@ -4161,7 +4192,7 @@ history</source>
     </message>
     <message>
         <source>Line Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de combinaisons</translation>
     </message>
     <message>
         <source>&amp;DD/MM/YYYY</source>
@@ -4205,7 +4236,7 @@ history</source>
     </message>
     <message>
         <source>Line Analyser</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyseur de combinaisons</translation>
     </message>
     <message>
         <source>&amp;History</source>
@@ -4660,11 +4691,11 @@ history</source>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt en cours…</translation>
     </message>
     <message>
         <source>Check %1 for new draws each time this lottery opens?</source>
