@@ -2322,86 +2322,86 @@ enregistré</translation>
     <name>sorvanta::gui::CKelPerm</name>
     <message>
         <source>Line Set Reduction Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de la réduction</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>&amp;Standard reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction &amp;standard</translation>
     </message>
     <message>
         <source>&amp;Optimum reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction &amp;optimale</translation>
     </message>
     <message>
         <source>If a line in the full list wins the jackpot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Si une combinaison de la liste complète gagne le jackpot...</translation>
     </message>
     <message>
         <source>Minimum entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum de combinaisons</translation>
     </message>
     <message>
         <source>Maximum returns</source>
-        <translation type="unfinished"></translation>
+        <translation>Gains maximaux</translation>
     </message>
     <message>
         <source>Optimise for</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiser pour</translation>
     </message>
     <message>
         <source>No of passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de passes</translation>
     </message>
     <message>
         <source>Guaranteed result required in reduced list</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat garanti exigé dans la liste réduite</translation>
     </message>
     <message>
         <source>Winning entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaisons gagnantes</translation>
     </message>
     <message>
         <source>Numbers correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Bons numéros</translation>
     </message>
     <message>
         <source>At least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins 1</translation>
     </message>
     <message>
         <source>At least 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins 2</translation>
     </message>
     <message>
         <source>At least 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins 3</translation>
     </message>
     <message>
         <source>At least 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins 5</translation>
     </message>
     <message>
         <source>At least 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins 10</translation>
     </message>
     <message>
         <source>Having</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayant</translation>
     </message>
     <message>
         <source>At least &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins &amp;%1</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPermResults</name>
     <message>
         <source>If the full list contains the winning line</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la liste complète contient la combinaison gagnante</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2409,112 +2409,112 @@ enregistré</translation>
     </message>
     <message>
         <source>&amp;Reduced Guarantee</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garantie réduite</translation>
     </message>
     <message>
         <source>&amp;Improve...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;méliorer...</translation>
     </message>
     <message>
         <source>Search for a shorter list with the same guarantee</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher une liste plus courte avec la même garantie</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPermbox</name>
     <message>
         <source>Building Reduced List</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération de la liste réduite</translation>
     </message>
     <message>
         <source>Reduced list size       :</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la liste réduite :</translation>
     </message>
     <message>
         <source>Best list so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleure liste à ce stade</translation>
     </message>
     <message>
         <source>This pass:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette passe :</translation>
     </message>
     <message>
         <source>All passes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les passes :</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPrintCoupSetup</name>
     <message>
         <source>Setup Coupon Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage de l&apos;impression des bulletins</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation</translation>
     </message>
     <message>
         <source>&amp;Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paysage</translation>
     </message>
     <message>
         <source>&amp;Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ortrait</translation>
     </message>
     <message>
         <source>&amp;Reverse print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression &amp;inversée</translation>
     </message>
     <message>
         <source>Top left margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Marges en haut à gauche</translation>
     </message>
     <message>
         <source>Main board x margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge x de la grille principale :</translation>
     </message>
     <message>
         <source>Main board y margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge y de la grille principale :</translation>
     </message>
     <message>
         <source>Bonus balls x margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge x des complémentaires :</translation>
     </message>
     <message>
         <source>Bonus balls y margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge y des complémentaires :</translation>
     </message>
     <message>
         <source>Printer margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Marges de l&apos;imprimante</translation>
     </message>
     <message>
         <source>&amp;Find Print Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trouver les marges</translation>
     </message>
     <message>
         <source>Top margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge du haut :</translation>
     </message>
     <message>
         <source>Side margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge latérale :</translation>
     </message>
     <message>
         <source>All measurements are in units of 0.1mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les mesures sont en dixièmes de mm.</translation>
     </message>
     <message>
         <source>&amp;Test Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression de &amp;test</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPrintPreview</name>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -2525,11 +2525,11 @@ enregistré</translation>
     <name>sorvanta::gui::CKelPrintRange</name>
     <message>
         <source>Printing Coupons</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression des bulletins</translation>
     </message>
     <message>
         <source>Printing Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression des combinaisons</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -2537,7 +2537,7 @@ enregistré</translation>
     </message>
     <message>
         <source>Print &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout imprimer</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2549,28 +2549,30 @@ enregistré</translation>
     </message>
     <message>
         <source>Print:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer :</translation>
     </message>
     <message>
         <source>Print pages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages à imprimer :</translation>
     </message>
     <message>
         <source>To print a single coupon enter the coupon number.
 To print a range of coupons enter the start and end
 coupon numbers, e.g. 12, 24.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour imprimer un seul bulletin, saisissez son numéro.
+Pour imprimer une suite de bulletins, saisissez le premier
+et le dernier numéro, par exemple 12, 24.</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réglages</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPrnMargins</name>
     <message>
         <source>Finding The Printer Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des marges de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Select OK to print a vertical and a horizontal line
@@ -2583,150 +2585,160 @@ the paper to the vertical line (marked &quot;Side&quot;) and
 enter it as the side margin.
 
 All measurements are in units of 0.1mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez OK pour imprimer un trait vertical et un trait horizontal
+dans le coin supérieur gauche d&apos;une feuille blanche.
+
+Mesurez la distance entre le bord supérieur de la feuille et
+le trait horizontal (marqué « Haut ») et saisissez-la comme
+marge du haut ; mesurez la distance entre le bord gauche de
+la feuille et le trait vertical (marqué « Côté ») et
+saisissez-la comme marge latérale.
+
+Toutes les mesures sont en dixièmes de mm.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelReducedGuar</name>
     <message>
         <source>No. of entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de combinaisons.</translation>
     </message>
     <message>
         <source>Reduced Guarantee</source>
-        <translation type="unfinished"></translation>
+        <translation>Garantie réduite</translation>
     </message>
     <message>
         <source>Results if the full list contains the winning line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats si la liste complète contient la combinaison gagnante.</translation>
     </message>
     <message>
         <source>Probability that these entries will
 contain at least %1 correct numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilité que ces combinaisons
+contiennent au moins %1 bons numéros.</translation>
     </message>
     <message>
         <source>Select required guarantee level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le niveau de garantie voulu.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelResultsImport</name>
     <message>
         <source>Import Results File - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier de résultats - %1</translation>
     </message>
     <message>
         <source>How the file is read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du fichier</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter</translation>
     </message>
     <message>
         <source>Column names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms de colonnes</translation>
     </message>
     <message>
         <source>A draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tirage</translation>
     </message>
     <message>
         <source>ROLE:COLUMNS items, columns counted from 1: date, day, month, year, draw, main, bonus, winners=CATEGORY, prize=CATEGORY, e.g. date:1,main:2-7,bonus:8</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments RÔLE:COLONNES, colonnes comptées à partir de 1 ; rôles (en anglais) : date, day, month, year, draw, main, bonus, winners=RANG, prize=RANG ; par exemple date:1,main:2-7,bonus:8</translation>
     </message>
     <message>
         <source>first date (YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>première date (AAAA-MM-JJ)</translation>
     </message>
     <message>
         <source>last date (YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>dernière date (AAAA-MM-JJ)</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>au</translation>
     </message>
     <message>
         <source>Ask for each date</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander pour chaque date</translation>
     </message>
     <message>
         <source>Replace the history&apos;s draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer les tirages de l&apos;historique</translation>
     </message>
     <message>
         <source>Keep the history&apos;s draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder les tirages de l&apos;historique</translation>
     </message>
     <message>
         <source>only when another file holds them</source>
-        <translation type="unfinished"></translation>
+        <translation>seulement quand un autre fichier les contient</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir...</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Appliquer</translation>
     </message>
     <message>
         <source>&amp;Dates:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dates :</translation>
     </message>
     <message>
         <source>First &amp;row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Première &amp;ligne :</translation>
     </message>
     <message>
         <source>&amp;Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colonnes :</translation>
     </message>
     <message>
         <source>Date range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Période :</translation>
     </message>
     <message>
         <source>Bonus file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier des complémentaires :</translation>
     </message>
     <message>
         <source>Dates held &amp;already:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates &amp;déjà présentes :</translation>
     </message>
     <message>
         <source>What the import will do</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que fera l&apos;importation</translation>
     </message>
     <message>
         <source>Use the dates that &amp;fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser les dates qui &amp;conviennent</translation>
     </message>
     <message>
         <source>Rows that will be refused:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes qui seront refusées :</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer</translation>
     </message>
     <message>
         <source>Columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes : %1</translation>
     </message>
     <message>
         <source>The date range needs dates like 2015-10-10.</source>
-        <translation type="unfinished"></translation>
+        <translation>La période demande des dates comme 2015-10-10.</translation>
     </message>
     <message>
         <source>Reading the results file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du fichier de résultats...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Import Results File</source>
@@ -2734,46 +2746,46 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>%1, separated by %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, séparés par %2%3.</translation>
     </message>
     <message>
         <source>tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>des tabulations</translation>
     </message>
     <message>
         <source>blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>des espaces</translation>
     </message>
     <message>
         <source>, column names in the first row</source>
-        <translation type="unfinished"></translation>
+        <translation>, noms de colonnes sur la première ligne</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2</translation>
     </message>
     <message>
         <source>(%1 more rows refused)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 autres lignes refusées)</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelResultsSource</name>
     <message>
         <source>Results Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source des résultats</translation>
     </message>
     <message>
         <source>%1 publishes the draws of %2 in these files:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 publie les tirages de %2 dans ces fichiers :</translation>
     </message>
     <message>
         <source>None known: no results file is known for %1. Add the address of a results file that its lottery publishes (CSV or text, or a zip archive holding one).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune connue : aucun fichier de résultats n&apos;est connu pour %1. Ajoutez l&apos;adresse d&apos;un fichier de résultats publié par sa loterie (CSV ou texte, ou une archive zip qui en contient un).</translation>
     </message>
     <message>
         <source>The results files of %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de résultats de %1 :</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -2781,186 +2793,186 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enlever</translation>
     </message>
     <message>
         <source>YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>AAAA-MM-JJ</translation>
     </message>
     <message>
         <source>detected (e.g. date:1,main:2-7,bonus:8)</source>
-        <translation type="unfinished"></translation>
+        <translation>détectées (par ex. date:1,main:2-7,bonus:8)</translation>
     </message>
     <message>
         <source>Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecté</translation>
     </message>
     <message>
         <source>Yes, the first row names the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui, la première ligne nomme les colonnes</translation>
     </message>
     <message>
         <source>No, the first row is a draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Non, la première ligne est un tirage</translation>
     </message>
     <message>
         <source>the one .csv or .txt file</source>
-        <translation type="unfinished"></translation>
+        <translation>le seul fichier .csv ou .txt</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>au</translation>
     </message>
     <message>
         <source>(empty: all its draws)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vide : tous ses tirages)</translation>
     </message>
     <message>
         <source>Selected source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source choisie</translation>
     </message>
     <message>
         <source>A&amp;ddress:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;dresse :</translation>
     </message>
     <message>
         <source>Draws &amp;from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirages &amp;du :</translation>
     </message>
     <message>
         <source>&amp;Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colonnes :</translation>
     </message>
     <message>
         <source>Date f&amp;ormat:</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormat de date :</translation>
     </message>
     <message>
         <source>&amp;Header row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne d&apos;&amp;en-tête :</translation>
     </message>
     <message>
         <source>File in a &amp;zip archive:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de l&apos;archive &amp;zip :</translation>
     </message>
     <message>
         <source>Chec&amp;k for new draws whenever this lottery is opened</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher de nouveaux tirages à chaque ouverture de cette loterie</translation>
     </message>
     <message>
         <source>Type the address of the results file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez l&apos;adresse du fichier de résultats.</translation>
     </message>
     <message>
         <source>The dates need the form YYYY-MM-DD, e.g. 2015-10-10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates doivent avoir la forme AAAA-MM-JJ, par ex. 2015-10-10.</translation>
     </message>
     <message>
         <source>Source %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Source %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSalin</name>
     <message>
         <source>Save Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le jeu de combinaisons</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme</translation>
     </message>
     <message>
         <source>&amp;New line set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau jeu de combinaisons</translation>
     </message>
     <message>
         <source>&amp;Update current set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mettre à jour le jeu en cours</translation>
     </message>
     <message>
         <source>Line set title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre du jeu de combinaisons :</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSaveFilt</name>
     <message>
         <source>Filter file:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de filtres : %1</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme</translation>
     </message>
     <message>
         <source>Filter set title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre du jeu de filtres :</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSelFilt</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSelln</name>
     <message>
         <source>Select Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un jeu de combinaisons</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSettings</name>
     <message>
         <source>Lottery Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de la loterie</translation>
     </message>
     <message>
         <source>Same ball set as main draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Mêmes boules que le tirage principal</translation>
     </message>
     <message>
         <source>Separate set of bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Boules complémentaires à part</translation>
     </message>
     <message>
         <source>&amp;Multiple daily draws</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plusieurs tirages par jour</translation>
     </message>
     <message>
         <source>Place before &amp;value</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer avant la &amp;valeur</translation>
     </message>
     <message>
         <source>+ 1 bonus correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 1 complémentaire</translation>
     </message>
     <message>
         <source>+ 2 bonus correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 2 complémentaires</translation>
     </message>
     <message>
         <source>&amp;Coupon Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Disposition du bulletin</translation>
     </message>
     <message>
         <source>&amp;Play on Selected Days Only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jouer seulement les jours choisis</translation>
     </message>
     <message>
         <source>Results &amp;Source…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Source des résultats…</translation>
     </message>
     <message>
         <source>Once the new lottery is saved, Lottery Settings gives its results source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois la nouvelle loterie enregistrée, Paramètres de la loterie donne sa source des résultats.</translation>
     </message>
     <message>
         <source>Lottery</source>
@@ -2968,44 +2980,44 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>Lottery name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la loterie :</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier :</translation>
     </message>
     <message>
         <source>Draw</source>
         <extracomment>How the lottery&apos;s draw is made: balls drawn, from how many (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tirage</translation>
     </message>
     <message>
         <source>Balls drawn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Boules tirées :</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parmi :</translation>
     </message>
     <message>
         <source>Bonus balls drawn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Complémentaires tirés :</translation>
     </message>
     <message>
         <source>Size of bonus ball set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de boules complémentaires :</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Monnaie</translation>
     </message>
     <message>
         <source>Currency sign:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole monétaire :</translation>
     </message>
     <message>
         <source>Example:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple :</translation>
     </message>
     <message>
         <source>Jackpot</source>
@@ -3013,7 +3025,7 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>Other prizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres gains</translation>
     </message>
     <message>
         <source>Numbers</source>
@@ -3021,15 +3033,15 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>+ 1 bonus ball</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 1 complémentaire</translation>
     </message>
     <message>
         <source>+ 2 bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 2 complémentaires</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter...</translation>
     </message>
 </context>
 <context>
@@ -3494,7 +3506,7 @@ Good luck!</source>
     <message>
         <source>Draw</source>
         <extracomment>The lottery draw shown (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tirage</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -3538,7 +3550,7 @@ Good luck!</source>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Appliquer</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3640,7 +3652,7 @@ history</source>
     <message>
         <source>Draw</source>
         <extracomment>The lottery draw being edited (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tirage</translation>
     </message>
     <message>
         <source>Draw:</source>
@@ -4742,7 +4754,7 @@ history</source>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>au</translation>
     </message>
     <message>
         <source>Total draws:</source>
