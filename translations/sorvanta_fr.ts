@@ -3058,7 +3058,17 @@ Another approach is to select &quot;Hot&quot; or &quot;Cold&quot; filters.
 These can be accessed from the Zorvex menu.
 
 Click on the &quot;Load&quot; button to load some group filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor liste des jeux de filtres de groupe gagnants, tirés
+d&apos;une analyse des résultats passés.
+
+Ces jeux de filtres sont un bon point de départ pour constituer
+votre propre jeu de filtres. Ils sont accessibles depuis la barre
+d&apos;outils ou le menu Analyse.
+
+Vous pouvez aussi choisir des filtres « chauds » ou « froids ».
+Ils sont accessibles depuis le menu Zorvex.
+
+Cliquez sur le bouton « Charger » pour charger des filtres de groupe.</translation>
     </message>
     <message>
         <source>Next, you can create additional filters based on sets of
@@ -3070,7 +3080,15 @@ number and clicking the left mouse button.
 
 Or you can use of the &quot;Winning Number Set&quot; feature to
 generate a set of numbers for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez ensuite créer d&apos;autres filtres à partir d&apos;ensembles
+de numéros.
+
+Pour cela, choisissez des numéros en plaçant le pointeur
+de la souris sur la barre du numéro voulu et en cliquant
+avec le bouton gauche.
+
+Vous pouvez aussi utiliser la fonction « Ensembles gagnants »
+pour qu&apos;un ensemble de numéros soit créé pour vous.</translation>
     </message>
     <message>
         <source>You now have some group and number filters loaded into the
@@ -3080,7 +3098,13 @@ Go back to add more filters if you want to.
 
 The next step is to run the Zorvex to generate a list of
 possible lottery entries based on these filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des filtres de groupe et de numéros sont maintenant chargés
+dans le Zorvex.
+
+Revenez en arrière pour ajouter d&apos;autres filtres si vous le souhaitez.
+
+L&apos;étape suivante consiste à lancer le Zorvex pour générer la liste
+des combinaisons possibles selon ces filtres.</translation>
     </message>
     <message>
         <source>You may find that the Zorvex has found no lines which
@@ -3089,7 +3113,12 @@ than you could possibly want.
 
 The next 2 screens describe ways of dealing with these
 outcomes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il se peut que le Zorvex ne trouve aucune combinaison qui
+réponde à vos filtres, ou qu&apos;il en trouve bien plus
+que vous ne pourriez en jouer.
+
+Les 2 écrans suivants expliquent comment faire face à
+ces situations.</translation>
     </message>
     <message>
         <source>No lines found:
@@ -3100,7 +3129,14 @@ outcomes.</source>
      - go back and change your number sets.
 
      - go back and choose new group filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune combinaison trouvée :
+
+     - modifiez les options de génération pour accepter les combinaisons
+        qui échouent à un ou plusieurs filtres.
+
+     - revenez en arrière et modifiez vos ensembles de numéros.
+
+     - revenez en arrière et choisissez d&apos;autres filtres de groupe.</translation>
     </message>
     <message>
         <source>Too many lines found:
@@ -3110,7 +3146,13 @@ outcomes.</source>
 
      - check &quot;Build reduced list&quot; in the build options and
         rebuild the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de combinaisons trouvées :
+
+     - choisissez « Réduire » pour réduire la taille de la liste ; l&apos;aide
+        explique les fonctions disponibles et leur emploi.
+
+     - cochez « Générer une liste réduite » dans les options de génération
+        et générez à nouveau la liste.</translation>
     </message>
     <message>
         <source>When you are satisfied with your list of lottery entries then you
@@ -3118,84 +3160,100 @@ can test them to see how they would have performed if you
 had entered them in earlier draws.
 
 Good luck!</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand votre liste de combinaisons vous convient, vous pouvez
+la tester pour voir ce qu&apos;elle aurait donné si vous l&apos;aviez
+jouée lors des tirages précédents.
+
+Bonne chance !</translation>
     </message>
     <message>
         <source>Load some
 group
 filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des
+filtres de
+groupe</translation>
     </message>
     <message>
         <source>Load some
 number
 filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des
+filtres de
+numéros</translation>
     </message>
     <message>
         <source>Build
 lottery
 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer
+les
+combinaisons</translation>
     </message>
     <message>
         <source>Zorvex
 options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options
+du Zorvex</translation>
     </message>
     <message>
         <source>Reduce
 lottery
 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire
+les
+combinaisons</translation>
     </message>
     <message>
         <source>Check
 entries
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier
+les
+combinaisons
+</translation>
     </message>
     <message>
         <source>Quick Start Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de démarrage rapide</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant &gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminer</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelStat</name>
     <message>
         <source>Import &amp;Results File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier de &amp;résultats…</translation>
     </message>
     <message>
         <source>&amp;Fetch the Draws from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Récupérer les tirages depuis %1</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSupport</name>
     <message>
         <source>Vandor Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance Vandor</translation>
     </message>
     <message>
         <source>Describe your question or problem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décrivez votre question ou votre problème :</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer le courriel</translation>
     </message>
 </context>
 <context>
@@ -3208,7 +3266,13 @@ It comes with data files covering most of the great 5 and 6 ball
 lotteries from around the world.
 
 Click Next for a guided tour of the Vandor system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor propose une gamme d&apos;outils puissants pour vous aider à choisir
+vos combinaisons pour votre loterie préférée.
+
+Il est livré avec des fichiers de données couvrant la plupart des grandes
+loteries à 5 et 6 boules du monde entier.
+
+Cliquez sur Suivant pour une visite guidée du système Vandor.</translation>
     </message>
     <message>
         <source>Vandor uses filters to isolate selected entries.
@@ -3222,7 +3286,17 @@ There are two kinds of filter:
     Number filters.
 
 Some group filters can be defined by the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor utilise des filtres pour isoler les combinaisons choisies.
+
+Les filtres peuvent être combinés pour former une grande variété
+de critères de sélection.
+
+Il existe deux sortes de filtres :
+
+    Les filtres de groupe.
+    Les filtres de numéros.
+
+Certains filtres de groupe peuvent être définis par l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Group filters group numbers in various ways -
@@ -3233,7 +3307,14 @@ should be distributed between these groups.
 
 So, picking 2-4 in the Odd-Even filter selects entries which
 contain 2 odd and 4 even numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les filtres de groupe regroupent les numéros de diverses façons,
+par exemple pairs et impairs.
+
+Vous indiquez comment les numéros de vos combinaisons
+doivent se répartir entre ces groupes.
+
+Ainsi, choisir 2-4 dans le filtre Pairs - Impairs retient les combinaisons
+qui contiennent 2 numéros pairs et 4 impairs.</translation>
     </message>
     <message>
         <source>Number filters accept or reject numbers according
@@ -3243,7 +3324,13 @@ belong to a set of numbers which you have defined.
 Vandor identifies the most commonly occurring pairs and
 groups of 3 numbers in past lottery results and allows you
 to use them to create filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les filtres de numéros acceptent ou rejettent des numéros selon
+leur valeur, par exemple en vérifiant s&apos;ils appartiennent
+à un ensemble de numéros que vous avez défini.
+
+Vandor repère les paires et les groupes de 3 numéros
+les plus fréquents dans les résultats passés et vous permet
+de vous en servir pour créer des filtres.</translation>
     </message>
     <message>
         <source>Once a set of filters has been chosen, select &quot;Build Lines&quot;
@@ -3253,7 +3340,13 @@ This tests every possible lottery entry against your filters.
 
 Entries which pass the filters are saved for you to view or to
 process further.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois le jeu de filtres choisi, choisissez « Générer »
+pour mettre en marche le puissant moteur Zorvex.
+
+Il teste chaque combinaison possible avec vos filtres.
+
+Les combinaisons qui passent les filtres sont conservées pour que vous
+puissiez les voir ou les traiter ensuite.</translation>
     </message>
     <message>
         <source>When you have a list of possible lottery entries, you can
@@ -3263,7 +3356,13 @@ print them directly onto your lottery coupons.
 If the number of entries is too large, Vandor can produce
 a much shorter list which is guaranteed to win at least
 a smaller prize if the full list holds the jackpot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous avez une liste de combinaisons possibles, vous pouvez
+les comparer aux résultats passés, les enregistrer dans un fichier
+ou les imprimer directement sur vos bulletins.
+
+Si les combinaisons sont trop nombreuses, Vandor peut produire
+une liste bien plus courte qui garantit au moins un gain
+de rang inférieur si la liste complète contient le jackpot.</translation>
     </message>
     <message>
         <source>Vandor tools include:
@@ -3276,7 +3375,16 @@ past draws.
 
 The Line analyser - finds the filters which match any
 specified line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parmi les outils de Vandor :
+
+Filtres gagnants - la liste des filtres qui ont remporté
+le plus de jackpots par le passé.
+
+Numéros gagnants - les ensembles de numéros qui ont le mieux
+réussi lors des tirages passés.
+
+L&apos;analyseur de combinaisons - trouve les filtres qui correspondent
+à une combinaison donnée.</translation>
     </message>
     <message>
         <source>Getting started:
@@ -3288,69 +3396,77 @@ It takes you through easy to follow steps to generate
 and test a list of lottery entries.
 
 Good luck!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour commencer :
+
+L&apos;« Assistant de démarrage rapide » vous aide à constituer et
+à utiliser un jeu de filtres.
+
+Il vous guide par des étapes simples pour générer
+et tester une liste de combinaisons.
+
+Bonne chance !</translation>
     </message>
     <message>
         <source>Vandor - A Quick Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor - Guide rapide</translation>
     </message>
     <message>
         <source>&amp;Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminer</translation>
     </message>
     <message>
         <source>Don&apos;t show this screen again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus afficher cet écran.</translation>
     </message>
     <message>
         <source>&amp;Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démarrage rapide</translation>
     </message>
     <message>
         <source>&amp;Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exemples</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelUpdateDraws</name>
     <message>
         <source>Update Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour les tirages</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion…</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelUpdateServer</name>
     <message>
         <source>Update Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de mise à jour</translation>
     </message>
     <message>
         <source>The address of the web server that offers new lotteries, the latest draws and news (for example http://127.0.0.1:8000). Leave it empty to work offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse du serveur web qui propose de nouvelles loteries, les derniers tirages et des nouvelles (par exemple http://127.0.0.1:8000). Laissez-la vide pour travailler hors ligne.</translation>
     </message>
     <message>
         <source>none: work offline</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun : travail hors ligne</translation>
     </message>
     <message>
         <source>The update server&apos;s address must begin with http:// or https:// and name a host.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse du serveur de mise à jour doit commencer par http:// ou https:// et nommer un hôte.</translation>
     </message>
     <message>
         <source>&amp;Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher les mises à jour maintenant</translation>
     </message>
 </context>
 <context>
@@ -3361,19 +3477,19 @@ Good luck!</source>
     </message>
     <message>
         <source>&amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Définir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3388,61 +3504,61 @@ Good luck!</source>
     <name>sorvanta::gui::CKelWebMessages</name>
     <message>
         <source>News, Hints and Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles, conseils et astuces</translation>
     </message>
     <message>
         <source>&amp;Visit The Vandor Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visiter le site web de Vandor</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWeekdays</name>
     <message>
         <source>Set Draws to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirages à jouer</translation>
     </message>
     <message>
         <source>&amp;Play all draws</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jouer tous les tirages</translation>
     </message>
     <message>
         <source>&amp;Only play selected draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer &amp;seulement les tirages choisis</translation>
     </message>
     <message>
         <source>&amp;Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dimanche</translation>
     </message>
     <message>
         <source>&amp;Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lundi</translation>
     </message>
     <message>
         <source>&amp;Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mardi</translation>
     </message>
     <message>
         <source>&amp;Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Me&amp;rcredi</translation>
     </message>
     <message>
         <source>T&amp;hursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Je&amp;udi</translation>
     </message>
     <message>
         <source>&amp;Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vendredi</translation>
     </message>
     <message>
         <source>S&amp;aturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;medi</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWinCount</name>
     <message>
         <source>Winning Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaisons gagnantes</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -3457,51 +3573,51 @@ Good luck!</source>
     </message>
     <message>
         <source>Five correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>5 bons numéros + complémentaire</translation>
     </message>
     <message>
         <source>Five correct</source>
-        <translation type="unfinished"></translation>
+        <translation>5 bons numéros</translation>
     </message>
     <message>
         <source>Four correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>4 bons numéros + complémentaire</translation>
     </message>
     <message>
         <source>Four correct</source>
-        <translation type="unfinished"></translation>
+        <translation>4 bons numéros</translation>
     </message>
     <message>
         <source>Three correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>3 bons numéros + complémentaire</translation>
     </message>
     <message>
         <source>Three correct</source>
-        <translation type="unfinished"></translation>
+        <translation>3 bons numéros</translation>
     </message>
     <message>
         <source>Two correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>2 bons numéros + complémentaire</translation>
     </message>
     <message>
         <source>Two correct</source>
-        <translation type="unfinished"></translation>
+        <translation>2 bons numéros</translation>
     </message>
     <message>
         <source>One correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bon numéro + complémentaire</translation>
     </message>
     <message>
         <source>One correct</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bon numéro</translation>
     </message>
     <message>
         <source>Bonus only</source>
-        <translation type="unfinished"></translation>
+        <translation>Complémentaire seul</translation>
     </message>
     <message>
         <source>Winning Line - Lottery Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison gagnante - Tirage</translation>
     </message>
     <message>
         <source>Draw</source>
@@ -3515,27 +3631,27 @@ Good luck!</source>
     <message>
         <source>Draw:</source>
         <extracomment>Which draw of the day: 1, 2, ... (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tirage :</translation>
     </message>
     <message>
         <source>Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros :</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Complémentaire :</translation>
     </message>
     <message>
         <source>Prizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gains</translation>
     </message>
     <message>
         <source>No. of winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de gagnants</translation>
     </message>
     <message>
         <source>Winnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gains</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -3546,7 +3662,7 @@ Good luck!</source>
     <name>sorvanta::gui::CKelWinFiltSetup</name>
     <message>
         <source>Winning Filters - Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres gagnants - Réglages</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -3558,7 +3674,7 @@ Good luck!</source>
     </message>
     <message>
         <source>Base winning filters on</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer les filtres gagnants sur</translation>
     </message>
 </context>
 <context>
@@ -3566,17 +3682,20 @@ Good luck!</source>
     <message>
         <source>Filters
 in set</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres
+du jeu</translation>
     </message>
     <message>
         <source>Jackpots
 covered</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackpots
+couverts</translation>
     </message>
     <message>
         <source>Draw
 history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique
+des tirages</translation>
     </message>
     <message>
         <source>&amp;Load Filters</source>
@@ -3584,7 +3703,7 @@ history</source>
     </message>
     <message>
         <source>&amp;Set Up...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réglages...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -3592,14 +3711,14 @@ history</source>
     </message>
     <message numerus="yes">
         <source>%1 filter sets allowing between %2 and %3 filters to fail.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 jeu de filtres admettant de %2 à %3 filtres en échec.</numerusform>
+            <numerusform>%1 jeux de filtres admettant de %2 à %3 filtres en échec.</numerusform>
         </translation>
     </message>
     <message>
         <source>No filter set covers enough of the draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun jeu de filtres ne couvre assez de tirages.</translation>
     </message>
 </context>
 <context>
@@ -3607,47 +3726,47 @@ history</source>
     <message>
         <source>Six</source>
         <extracomment>Rows of the prize table: how many main numbers are correct.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Six</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Un</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>+ 2 Bonus balls correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 2 complémentaires</translation>
     </message>
     <message>
         <source>+ 1 Bonus ball correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 1 complémentaire</translation>
     </message>
     <message>
         <source>+ 0 Bonus balls correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 0 complémentaire</translation>
     </message>
     <message>
         <source>Winning Line Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de combinaison gagnante</translation>
     </message>
     <message>
         <source>Draw</source>
@@ -3657,11 +3776,11 @@ history</source>
     <message>
         <source>Draw:</source>
         <extracomment>Which draw of the day: 1, 2, ... (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tirage :</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Complémentaire :</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -3669,19 +3788,19 @@ history</source>
     </message>
     <message>
         <source>Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros :</translation>
     </message>
     <message>
         <source>Winners and winnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnants et gains</translation>
     </message>
     <message>
         <source>Winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnants</translation>
     </message>
     <message>
         <source>Winnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gains</translation>
     </message>
     <message>
         <source>Jackpot</source>
@@ -3697,18 +3816,18 @@ history</source>
     </message>
     <message>
         <source>Amounts may be typed with &quot;.&quot; or &quot;,&quot; groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les montants peuvent être saisis avec des groupes séparés par « . » ou « , ».</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWinners</name>
     <message>
         <source>Winning Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaisons gagnantes</translation>
     </message>
     <message>
         <source>&amp;View Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voir le tirage</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -3720,23 +3839,23 @@ history</source>
     </message>
     <message>
         <source>Display:</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage :</translation>
     </message>
     <message>
         <source>Winning entries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaisons gagnantes :</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur :</translation>
     </message>
     <message>
         <source>Draws checked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirages vérifiés :</translation>
     </message>
     <message>
         <source>Entries checked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaisons vérifiées :</translation>
     </message>
     <message>
         <source>Date</source>
@@ -3748,15 +3867,15 @@ history</source>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Bons numéros</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendu</translation>
     </message>
     <message>
         <source>Actual</source>
@@ -3764,7 +3883,7 @@ history</source>
     </message>
     <message>
         <source>Winning draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirages gagnants</translation>
     </message>
 </context>
 <context>
@@ -3772,22 +3891,23 @@ history</source>
     <message>
         <source>&lt;pre&gt;  Numbers  Jackpots   Draw history
   in set   covered&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;  Numéros  Jackpots   Historique des tirages
+  du jeu   couverts&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>Numbers:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros :%1</translation>
     </message>
     <message numerus="yes">
         <source>%1 number sets with between %2 and %3 numbers selected from each set.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ensemble de numéros, avec de %2 à %3 numéros choisis dans chaque ensemble.</numerusform>
+            <numerusform>%1 ensembles de numéros, avec de %2 à %3 numéros choisis dans chaque ensemble.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Load Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Charger l&apos;ensemble</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -3795,45 +3915,45 @@ history</source>
     </message>
     <message>
         <source>Monospace</source>
-        <translation type="unfinished"></translation>
+        <translation>Monospace</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CMainFrame</name>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Standard Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils standard</translation>
     </message>
     <message>
         <source> (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (lecture seule)</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::ChartView</name>
     <message>
         <source>No number pairs found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune paire de numéros trouvée.</translation>
     </message>
     <message>
         <source>No number triads found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun triplet de numéros trouvé.</translation>
     </message>
     <message>
         <source>No numbers found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun numéro trouvé.</translation>
     </message>
     <message>
         <source>Max %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Max %1</translation>
     </message>
     <message>
         <source>Min %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Min %1</translation>
     </message>
 </context>
 <context>
@@ -4060,7 +4180,7 @@ history</source>
     </message>
     <message>
         <source>Quick Start Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de démarrage rapide</translation>
     </message>
     <message>
         <source>&amp;Hot and Cold Filters</source>
@@ -4404,7 +4524,7 @@ history</source>
     </message>
     <message>
         <source>Update Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour les tirages</translation>
     </message>
     <message>
         <source>Export Results &amp;File...</source>
@@ -4452,7 +4572,7 @@ history</source>
     </message>
     <message>
         <source>Standard Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils standard</translation>
     </message>
     <message>
         <source>&amp;Draws Tool Bar</source>
@@ -4568,7 +4688,7 @@ history</source>
     </message>
     <message>
         <source>Vandor Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance Vandor</translation>
     </message>
     <message>
         <source>&amp;Vandor Web Site</source>
@@ -4592,7 +4712,7 @@ history</source>
     </message>
     <message>
         <source>News, Hints and Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles, conseils et astuces</translation>
     </message>
     <message>
         <source>&amp;Update Server...</source>
@@ -4604,7 +4724,7 @@ history</source>
     </message>
     <message>
         <source>Update Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de mise à jour</translation>
     </message>
     <message>
         <source>&amp;About Vandor...</source>
@@ -4781,7 +4901,7 @@ history</source>
     <name>sorvanta::gui::GroupBand</name>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendu</translation>
     </message>
     <message>
         <source>Actual (%1 draws)</source>
