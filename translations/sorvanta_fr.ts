@@ -769,7 +769,13 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1, b2 are the bonus numbers.</source>
         <comment>305</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les données de la loterie peuvent être importées d&apos;un fichier texte au format suivant :
+
+%s%s n1 n2 n3 n4 n5 b1 b2
+
+où %s est la date du tirage,
+%sn1, n2... sont les numéros tirés
+et b1, b2 sont les numéros complémentaires.</translation>
     </message>
     <message>
         <source>Error initialising Vandor</source>
@@ -3960,95 +3966,95 @@ des tirages</translation>
     <name>sorvanta::gui::CommandTable</name>
     <message>
         <source>Open Lotter&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir une loterie</translation>
     </message>
     <message>
         <source>Open another lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une autre loterie</translation>
     </message>
     <message>
         <source>Open Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une loterie</translation>
     </message>
     <message>
         <source>&amp;Edit Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier la loterie</translation>
     </message>
     <message>
         <source>Change the settings of the current lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les paramètres de la loterie en cours</translation>
     </message>
     <message>
         <source>Edit Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la loterie</translation>
     </message>
     <message>
         <source>Ne&amp;w Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Nou&amp;velle loterie</translation>
     </message>
     <message>
         <source>Create a lottery of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer votre propre loterie</translation>
     </message>
     <message>
         <source>New Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle loterie</translation>
     </message>
     <message>
         <source>&amp;Open Filter File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de &amp;filtres</translation>
     </message>
     <message>
         <source>Use another filter file of this lottery size</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser un autre fichier de filtres de ce format de loterie</translation>
     </message>
     <message>
         <source>Open Filter File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de filtres</translation>
     </message>
     <message>
         <source>&amp;New Filter File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau fichier de filtres</translation>
     </message>
     <message>
         <source>Start a new filter file</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer un nouveau fichier de filtres</translation>
     </message>
     <message>
         <source>New Filter File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier de filtres</translation>
     </message>
     <message>
         <source>&amp;Export a Working File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter un fichier de travail</translation>
     </message>
     <message>
         <source>Copy a working file to another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier un fichier de travail vers un autre dossier</translation>
     </message>
     <message>
         <source>Export a Working File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter un fichier de travail</translation>
     </message>
     <message>
         <source>&amp;Import a Working File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer un fichier de travail</translation>
     </message>
     <message>
         <source>Copy a working file into the data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier un fichier de travail dans le dossier de données</translation>
     </message>
     <message>
         <source>Import a Working File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier de travail</translation>
     </message>
     <message>
         <source>Send to &amp;Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer à l&apos;&amp;imprimante</translation>
     </message>
     <message>
         <source>Print the current lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les combinaisons en cours</translation>
     </message>
     <message>
         <source>Print Lines</source>
@@ -4056,127 +4062,127 @@ des tirages</translation>
     </message>
     <message>
         <source>Send to &amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer vers un &amp;fichier</translation>
     </message>
     <message>
         <source>Write the current lines to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les combinaisons en cours dans un fichier texte</translation>
     </message>
     <message>
         <source>Lines to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaisons vers un fichier</translation>
     </message>
     <message>
         <source>Send to &amp;CSV File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer vers un fichier &amp;CSV...</translation>
     </message>
     <message>
         <source>Write the current lines to a CSV file, one column per number</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les combinaisons en cours dans un fichier CSV, une colonne par numéro</translation>
     </message>
     <message>
         <source>Lines to CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaisons vers un fichier CSV</translation>
     </message>
     <message>
         <source>Print the group statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les statistiques de groupe</translation>
     </message>
     <message>
         <source>Print Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les statistiques de groupe</translation>
     </message>
     <message>
         <source>Write the group statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les statistiques de groupe dans un fichier texte</translation>
     </message>
     <message>
         <source>Group Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques de groupe vers un fichier</translation>
     </message>
     <message>
         <source>Print the draws statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les statistiques des tirages</translation>
     </message>
     <message>
         <source>Print Draws Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les statistiques des tirages</translation>
     </message>
     <message>
         <source>Write the draws statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les statistiques des tirages dans un fichier texte</translation>
     </message>
     <message>
         <source>Draws Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques des tirages vers un fichier</translation>
     </message>
     <message>
         <source>Print the number statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les statistiques des numéros</translation>
     </message>
     <message>
         <source>Print Number Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les statistiques des numéros</translation>
     </message>
     <message>
         <source>Write the number statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les statistiques des numéros dans un fichier texte</translation>
     </message>
     <message>
         <source>Number Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques des numéros vers un fichier</translation>
     </message>
     <message>
         <source>Print the number pair statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les statistiques des paires de numéros</translation>
     </message>
     <message>
         <source>Print Pair Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les statistiques des paires</translation>
     </message>
     <message>
         <source>Write the number pair statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les statistiques des paires de numéros dans un fichier texte</translation>
     </message>
     <message>
         <source>Pair Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques des paires vers un fichier</translation>
     </message>
     <message>
         <source>Print the number triad statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les statistiques des triplets de numéros</translation>
     </message>
     <message>
         <source>Print Triad Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les statistiques des triplets</translation>
     </message>
     <message>
         <source>Write the number triad statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les statistiques des triplets de numéros dans un fichier texte</translation>
     </message>
     <message>
         <source>Triad Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques des triplets vers un fichier</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Save your work and quit Sorvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer votre travail et quitter Sorvanta</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>&amp;Quick Start Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Assistant de démarrage rapide</translation>
     </message>
     <message>
         <source>Build a filter set step by step</source>
-        <translation type="unfinished"></translation>
+        <translation>Constituer un jeu de filtres pas à pas</translation>
     </message>
     <message>
         <source>Quick Start Wizard</source>
@@ -4184,11 +4190,11 @@ des tirages</translation>
     </message>
     <message>
         <source>&amp;Hot and Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres &amp;chauds et froids</translation>
     </message>
     <message>
         <source>Choose filters by how hot or cold their groups are</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir les filtres selon que leurs groupes sont chauds ou froids</translation>
     </message>
     <message>
         <source>Hot and Cold Filters</source>
@@ -4196,131 +4202,131 @@ des tirages</translation>
     </message>
     <message>
         <source>Hot Num&amp;ber Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ensembles de numéros chauds</translation>
     </message>
     <message>
         <source>Find the number sets that covered recent draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver les ensembles de numéros qui ont couvert les derniers tirages</translation>
     </message>
     <message>
         <source>Hot Number Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensembles de numéros chauds</translation>
     </message>
     <message>
         <source>&amp;Remove Current Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer les filtres en cours</translation>
     </message>
     <message>
         <source>Clear every filter of the current filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer tous les filtres du jeu de filtres en cours</translation>
     </message>
     <message>
         <source>Remove Current Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les filtres en cours</translation>
     </message>
     <message>
         <source>&amp;Copy filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opier le jeu de filtres</translation>
     </message>
     <message>
         <source>Copy the current filter set to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le jeu de filtres en cours dans le presse-papiers</translation>
     </message>
     <message>
         <source>Copy Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le jeu de filtres</translation>
     </message>
     <message>
         <source>&amp;Paste filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ller un jeu de filtres</translation>
     </message>
     <message>
         <source>Take a filter set from the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre un jeu de filtres dans le presse-papiers</translation>
     </message>
     <message>
         <source>Paste Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller un jeu de filtres</translation>
     </message>
     <message>
         <source>Load &amp;Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un jeu de &amp;filtres</translation>
     </message>
     <message>
         <source>Load a saved filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un jeu de filtres enregistré</translation>
     </message>
     <message>
         <source>Load Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un jeu de filtres</translation>
     </message>
     <message>
         <source>Load &amp;Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un jeu de com&amp;binaisons</translation>
     </message>
     <message>
         <source>Load a saved set of lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un jeu de combinaisons enregistré</translation>
     </message>
     <message>
         <source>Load Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un jeu de combinaisons</translation>
     </message>
     <message>
         <source>&amp;Save Current Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregi&amp;strer les filtres en cours</translation>
     </message>
     <message>
         <source>Save the current filter set under a title</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le jeu de filtres en cours sous un titre</translation>
     </message>
     <message>
         <source>Save Current Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les filtres en cours</translation>
     </message>
     <message>
         <source>S&amp;ave Current Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les combinaisons en co&amp;urs</translation>
     </message>
     <message>
         <source>Save the current lines under a title</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les combinaisons en cours sous un titre</translation>
     </message>
     <message>
         <source>Save Current Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les combinaisons en cours</translation>
     </message>
     <message>
         <source>&amp;Delete Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer un &amp;jeu de filtres</translation>
     </message>
     <message>
         <source>Delete a saved filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer un jeu de filtres enregistré</translation>
     </message>
     <message>
         <source>Delete Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer un jeu de filtres</translation>
     </message>
     <message>
         <source>D&amp;elete Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer un jeu de combi&amp;naisons</translation>
     </message>
     <message>
         <source>Delete a saved set of lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer un jeu de combinaisons enregistré</translation>
     </message>
     <message>
         <source>Delete Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer un jeu de combinaisons</translation>
     </message>
     <message>
         <source>L&amp;ine Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de combina&amp;isons</translation>
     </message>
     <message>
         <source>View and edit the current lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir et modifier les combinaisons en cours</translation>
     </message>
     <message>
         <source>Line Editor</source>
@@ -4328,27 +4334,27 @@ des tirages</translation>
     </message>
     <message>
         <source>&amp;DD/MM/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;JJ/MM/AAAA</translation>
     </message>
     <message>
         <source>Show and type dates day first</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher et saisir les dates en commençant par le jour</translation>
     </message>
     <message>
         <source>Day first</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour en premier</translation>
     </message>
     <message>
         <source>&amp;MM/DD/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;MM/JJ/AAAA</translation>
     </message>
     <message>
         <source>Show and type dates month first</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher et saisir les dates en commençant par le mois</translation>
     </message>
     <message>
         <source>Month first</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois en premier</translation>
     </message>
     <message>
         <source>One Click Prediction</source>
@@ -4356,15 +4362,15 @@ des tirages</translation>
     </message>
     <message>
         <source>Predict and reduce in one step</source>
-        <translation type="unfinished"></translation>
+        <translation>Prédire et réduire en une seule étape</translation>
     </message>
     <message>
         <source>&amp;Line Analyser</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analyseur de combinaisons</translation>
     </message>
     <message>
         <source>Analyse one line group by group</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyser une combinaison groupe par groupe</translation>
     </message>
     <message>
         <source>Line Analyser</source>
@@ -4372,35 +4378,35 @@ des tirages</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique</translation>
     </message>
     <message>
         <source>View and edit the past draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir et modifier les tirages passés</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>&amp;Winning Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numéros gagnants</translation>
     </message>
     <message>
         <source>Chart of the winning numbers; choose number filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique des numéros gagnants ; choisir des filtres de numéros</translation>
     </message>
     <message>
         <source>Winning Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros gagnants</translation>
     </message>
     <message>
         <source>Winning &amp;Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtres gagnants</translation>
     </message>
     <message>
         <source>Filter sets that would have caught past jackpots</source>
-        <translation type="unfinished"></translation>
+        <translation>Les jeux de filtres qui auraient décroché les jackpots passés</translation>
     </message>
     <message>
         <source>Winning Filters</source>
@@ -4408,59 +4414,59 @@ des tirages</translation>
     </message>
     <message>
         <source>F&amp;ilters Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre des f&amp;iltres</translation>
     </message>
     <message>
         <source>Bring the Filters window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fenêtre des filtres au premier plan</translation>
     </message>
     <message>
         <source>Filters Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre des filtres</translation>
     </message>
     <message>
         <source>&amp;Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques de &amp;groupe</translation>
     </message>
     <message>
         <source>Bring the Group Statistics window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fenêtre Statistiques de groupe au premier plan</translation>
     </message>
     <message>
         <source>Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques de groupe</translation>
     </message>
     <message>
         <source>&amp;Draws Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques des &amp;tirages</translation>
     </message>
     <message>
         <source>Bring the Draws Statistics window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fenêtre Statistiques des tirages au premier plan</translation>
     </message>
     <message>
         <source>Draws Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques des tirages</translation>
     </message>
     <message>
         <source>&amp;Number Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques des n&amp;uméros</translation>
     </message>
     <message>
         <source>Bring the Winning Numbers window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fenêtre Numéros gagnants au premier plan</translation>
     </message>
     <message>
         <source>Number Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques des numéros</translation>
     </message>
     <message>
         <source>Number &amp;Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paires de numéros</translation>
     </message>
     <message>
         <source>Bring the Winning Pairs window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fenêtre Paires gagnantes au premier plan</translation>
     </message>
     <message>
         <source>Number Pairs</source>
@@ -4468,11 +4474,11 @@ des tirages</translation>
     </message>
     <message>
         <source>Number &amp;Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;riplets de numéros</translation>
     </message>
     <message>
         <source>Bring the Winning Triads window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fenêtre Triplets gagnants au premier plan</translation>
     </message>
     <message>
         <source>Number Triads</source>
@@ -4480,35 +4486,35 @@ des tirages</translation>
     </message>
     <message>
         <source>&amp;Import History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer l&apos;hi&amp;storique</translation>
     </message>
     <message>
         <source>Read past draws from a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire des tirages passés dans un fichier texte</translation>
     </message>
     <message>
         <source>Import History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer l&apos;historique</translation>
     </message>
     <message>
         <source>&amp;Export History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter l&apos;historique</translation>
     </message>
     <message>
         <source>Write the past draws to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les tirages passés dans un fichier texte</translation>
     </message>
     <message>
         <source>Export History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;historique</translation>
     </message>
     <message>
         <source>Import &amp;Results File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fi&amp;chier de résultats...</translation>
     </message>
     <message>
         <source>Read past draws from a results file (CSV) as lotteries publish them</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire des tirages passés dans un fichier de résultats (CSV) tel que les loteries le publient</translation>
     </message>
     <message>
         <source>Import Results File</source>
@@ -4516,11 +4522,11 @@ des tirages</translation>
     </message>
     <message>
         <source>&amp;Update Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mettre à jour les tirages</translation>
     </message>
     <message>
         <source>Download the lottery&apos;s published results and add the new draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les résultats publiés par la loterie et ajouter les nouveaux tirages</translation>
     </message>
     <message>
         <source>Update Draws</source>
@@ -4528,47 +4534,47 @@ des tirages</translation>
     </message>
     <message>
         <source>Export Results &amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exp&amp;orter un fichier de résultats...</translation>
     </message>
     <message>
         <source>Write the past draws to a CSV results file</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les tirages passés dans un fichier de résultats CSV</translation>
     </message>
     <message>
         <source>Export Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter un fichier de résultats</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cascade</translation>
     </message>
     <message>
         <source>Arrange the windows so that they overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposer les fenêtres en les superposant</translation>
     </message>
     <message>
         <source>Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>Cascade</translation>
     </message>
     <message>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mosaïque</translation>
     </message>
     <message>
         <source>Arrange the windows side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposer les fenêtres côte à côte</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaïque</translation>
     </message>
     <message>
         <source>&amp;Standard Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils &amp;standard</translation>
     </message>
     <message>
         <source>Show or hide the standard tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre d&apos;outils standard</translation>
     </message>
     <message>
         <source>Standard Tool Bar</source>
@@ -4576,115 +4582,115 @@ des tirages</translation>
     </message>
     <message>
         <source>&amp;Draws Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils des &amp;tirages</translation>
     </message>
     <message>
         <source>Show or hide the draws tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre d&apos;outils des tirages</translation>
     </message>
     <message>
         <source>Draws Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils des tirages</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>The contents of the help</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sommaire de l&apos;aide</translation>
     </message>
     <message>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire de l&apos;aide</translation>
     </message>
     <message>
         <source>&amp;Index...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Index...</translation>
     </message>
     <message>
         <source>The index of the help</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;index de l&apos;aide</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index de l&apos;aide</translation>
     </message>
     <message>
         <source>&amp;Guided Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visite guidée</translation>
     </message>
     <message>
         <source>A guided tour of Sorvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Une visite guidée de Sorvanta</translation>
     </message>
     <message>
         <source>Guided Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Visite guidée</translation>
     </message>
     <message>
         <source>&amp;Data and File Management</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Données et fichiers</translation>
     </message>
     <message>
         <source>Help on the data folder and its files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur le dossier de données et ses fichiers</translation>
     </message>
     <message>
         <source>Data and File Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Données et fichiers</translation>
     </message>
     <message>
         <source>Filte&amp;r Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Catégories de filtres</translation>
     </message>
     <message>
         <source>Help on the filter categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur les catégories de filtres</translation>
     </message>
     <message>
         <source>Filter Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories de filtres</translation>
     </message>
     <message>
         <source>&amp;Filters Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenêtre des filtres</translation>
     </message>
     <message>
         <source>Help on the Filters window</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur la fenêtre des filtres</translation>
     </message>
     <message>
         <source>Help on the line analyser</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur l&apos;analyseur de combinaisons</translation>
     </message>
     <message>
         <source>Line &amp;Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de com&amp;binaisons</translation>
     </message>
     <message>
         <source>Help on the line editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur l&apos;éditeur de combinaisons</translation>
     </message>
     <message>
         <source>S&amp;tatistics</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatistiques</translation>
     </message>
     <message>
         <source>Help on the statistics windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur les fenêtres de statistiques</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>&amp;Vandor Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance &amp;Vandor</translation>
     </message>
     <message>
         <source>Write to Vandor support</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire à l&apos;assistance Vandor</translation>
     </message>
     <message>
         <source>Vandor Support</source>
@@ -4692,23 +4698,23 @@ des tirages</translation>
     </message>
     <message>
         <source>&amp;Vandor Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web de &amp;Vandor</translation>
     </message>
     <message>
         <source>Open the Vandor web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le site web de Vandor</translation>
     </message>
     <message>
         <source>Vandor Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web de Vandor</translation>
     </message>
     <message>
         <source>&amp;News, Hints and Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelles, conseils et astuces</translation>
     </message>
     <message>
         <source>Read the latest news, hints and tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire les dernières nouvelles, conseils et astuces</translation>
     </message>
     <message>
         <source>News, Hints and Tips</source>
@@ -4716,11 +4722,11 @@ des tirages</translation>
     </message>
     <message>
         <source>&amp;Update Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Serveur de mise à jour...</translation>
     </message>
     <message>
         <source>Set the update server that offers lotteries, draws and news</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le serveur de mise à jour qui propose loteries, tirages et nouvelles</translation>
     </message>
     <message>
         <source>Update Server</source>
@@ -4728,15 +4734,15 @@ des tirages</translation>
     </message>
     <message>
         <source>&amp;About Vandor...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Vandor...</translation>
     </message>
     <message>
         <source>Program information, version and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur le programme, version et copyright</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Help</source>
@@ -4744,82 +4750,82 @@ des tirages</translation>
     </message>
     <message>
         <source>Help on the window in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide sur la fenêtre active</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;File Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transferts de fichiers</translation>
     </message>
     <message>
         <source>Print &amp;Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les &amp;combinaisons</translation>
     </message>
     <message>
         <source>Print &amp;Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les statistiques de &amp;groupe</translation>
     </message>
     <message>
         <source>Print Draws &amp;Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les statistiques des ti&amp;rages</translation>
     </message>
     <message>
         <source>Print N&amp;umber Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les statistiques des n&amp;uméros</translation>
     </message>
     <message>
         <source>Print Number P&amp;air Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les statistiques des p&amp;aires</translation>
     </message>
     <message>
         <source>Print Number &amp;Triad Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les statistiques des tr&amp;iplets</translation>
     </message>
     <message>
         <source>&amp;Zorvex</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zorvex</translation>
     </message>
     <message>
         <source>Da&amp;te Format...</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de &amp;date...</translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Anal&amp;yse</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;nêtre</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Vandor on the Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor sur le &amp;Web</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::DrawsCheckOnOpen</name>
     <message>
         <source>Checking %1 for new draws…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de nouveaux tirages sur %1…</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
     <message>
         <source>&amp;Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus &amp;tard</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -4831,46 +4837,46 @@ des tirages</translation>
     </message>
     <message>
         <source>Check %1 for new draws each time this lottery opens?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher de nouveaux tirages sur %1 à chaque ouverture de cette loterie ?</translation>
     </message>
     <message>
         <source>Check %1 for new draws of %2 each time the lottery opens? Lottery Settings &gt; Results Source changes the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher de nouveaux tirages de %2 sur %1 à chaque ouverture de la loterie ? Paramètres de la loterie &gt; Source des résultats permet de changer la réponse.</translation>
     </message>
     <message>
         <source>The check for new draws was stopped; the history is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche de nouveaux tirages a été arrêtée ; l&apos;historique n&apos;a pas changé.</translation>
     </message>
     <message>
         <source>The check for new draws failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche de nouveaux tirages a échoué : %1</translation>
     </message>
     <message>
         <source>%1 has no new draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de nouveau tirage.</translation>
     </message>
     <message>
         <source>%1 has a new draw; Update Draws brings it in.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a un nouveau tirage ; Mettre à jour les tirages l&apos;ajoute.</translation>
     </message>
     <message>
         <source>%1 has %2 new draws; Update Draws brings them in.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2 nouveaux tirages ; Mettre à jour les tirages les ajoute.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::DrawsToolBar</name>
     <message>
         <source>Draws Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils des tirages</translation>
     </message>
     <message>
         <source>Use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser :</translation>
     </message>
     <message>
         <source>Draws from</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirages du</translation>
     </message>
     <message>
         <source>to</source>
@@ -4878,15 +4884,15 @@ des tirages</translation>
     </message>
     <message>
         <source>Total draws:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des tirages :</translation>
     </message>
     <message>
         <source>Choose the first date in a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la première date dans un calendrier</translation>
     </message>
     <message>
         <source>Choose the last date in a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la dernière date dans un calendrier</translation>
     </message>
     <message>
         <source>Select Draws</source>
@@ -4905,28 +4911,28 @@ des tirages</translation>
     </message>
     <message>
         <source>Actual (%1 draws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réel (%1 tirages)</translation>
     </message>
     <message>
         <source>Actual Intervals (all draws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles réels (tous les tirages)</translation>
     </message>
     <message>
         <source>Every</source>
         <extracomment>Column headers: &quot;Expected: every N draws&quot;, &quot;Actual: drawn / every&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tous les</translation>
     </message>
     <message>
         <source>Drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorties</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Draw History Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles de l&apos;historique des tirages</translation>
     </message>
 </context>
 <context>
@@ -4935,74 +4941,76 @@ des tirages</translation>
         <source>No update server is set, so there is no news or web site to show.
 
 Set the server&apos;s address in Help &gt; Vandor on the Web &gt; Update Server....</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de mise à jour n&apos;est défini : il n&apos;y a ni nouvelles ni site web à afficher.
+
+Saisissez l&apos;adresse du serveur dans Aide &gt; Vandor sur le Web &gt; Serveur de mise à jour....</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::HelpWindow</name>
     <message>
         <source>Sorvanta Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Sorvanta</translation>
     </message>
     <message>
         <source>Type a keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un mot-clé</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::ReductionController</name>
     <message>
         <source>Stopped. </source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté. </translation>
     </message>
     <message numerus="yes">
         <source>%1 lines instead of %2; every line of the full list was checked again (seed %3).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 combinaison au lieu de %2 ; chaque combinaison de la liste complète a été vérifiée à nouveau (graine %3).</numerusform>
+            <numerusform>%1 combinaisons au lieu de %2 ; chaque combinaison de la liste complète a été vérifiée à nouveau (graine %3).</numerusform>
         </translation>
     </message>
     <message>
         <source>Not every line of the full list has %1 correct numbers in the reduced list: nothing to improve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les combinaisons de la liste complète n&apos;ont pas %1 bons numéros dans la liste réduite : rien à améliorer.</translation>
     </message>
     <message>
         <source>No shorter list was found in the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune liste plus courte n&apos;a été trouvée dans le temps imparti.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::StatisticsRows</name>
     <message>
         <source>of lines give 10 - 100 entries having</source>
-        <translation type="unfinished"></translation>
+        <translation>des combinaisons donnent 10 à 100 combinaisons ayant</translation>
     </message>
     <message>
         <source>%1 correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bons numéros.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::WizardButton</name>
     <message>
         <source>Load some</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des</translation>
     </message>
 </context>
 </TS>
