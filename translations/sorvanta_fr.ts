@@ -21,71 +21,6 @@
     </message>
 </context>
 <context>
-    <name>CKelAdvBuild</name>
-    <message>
-        <source>&amp;Normal Build</source>
-        <translation>Génération &amp;normale</translation>
-    </message>
-    <message>
-        <source>Execute a normal build.</source>
-        <translation>Lancer une génération normale.</translation>
-    </message>
-    <message>
-        <source>&amp;List Lines which Fail Filters</source>
-        <translation>&amp;Lister les combinaisons rejetées par les filtres</translation>
-    </message>
-    <message>
-        <source>List all the lines which fail the current filters.</source>
-        <translation>Lister toutes les combinaisons rejetées par les filtres en cours.</translation>
-    </message>
-    <message>
-        <source>NOT</source>
-        <translation>NON</translation>
-    </message>
-    <message>
-        <source>&amp;Apply Filters to Current List Only</source>
-        <translation>&amp;Appliquer les filtres à la liste en cours seulement</translation>
-    </message>
-    <message>
-        <source>Apply filters to the lines in the current list only,
-rather than all possible lines.</source>
-        <translation>Appliquer les filtres aux seules combinaisons de la liste en cours,
-au lieu de toutes les combinaisons possibles.</translation>
-    </message>
-    <message>
-        <source>List 1 AND List 2</source>
-        <translation>Liste 1 ET Liste 2</translation>
-    </message>
-    <message>
-        <source>Add &amp;Previous Lines to Built List</source>
-        <translation>Ajouter les combinaisons &amp;précédentes à la liste générée</translation>
-    </message>
-    <message>
-        <source>Execute a normal build and add the lines
-in the current list.</source>
-        <translation>Lancer une génération normale et ajouter les combinaisons
-de la liste en cours.</translation>
-    </message>
-    <message>
-        <source>List 1 OR List 2</source>
-        <translation>Liste 1 OU Liste 2</translation>
-    </message>
-    <message>
-        <source>&amp;Exclude Common Lines from Build</source>
-        <translation>&amp;Exclure les combinaisons communes de la génération</translation>
-    </message>
-    <message>
-        <source>Add new list to previous list but exclude any
-lines common to both lists.</source>
-        <translation>Ajouter la nouvelle liste à la précédente, en excluant
-les combinaisons communes aux deux listes.</translation>
-    </message>
-    <message>
-        <source>List 1 XOR List 2</source>
-        <translation>Liste 1 OU EXCLUSIF Liste 2</translation>
-    </message>
-</context>
-<context>
     <name>CKelLoadsets</name>
     <message>
         <source>Loading Winning Sets</source>
@@ -1074,6 +1009,68 @@ ensemble, cliquez sur « Charger l&apos;ensemble » et fermez cette boîte. R�
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Build</source>
+        <translation>Génération &amp;normale</translation>
+    </message>
+    <message>
+        <source>Execute a normal build.</source>
+        <translation>Lancer une génération normale.</translation>
+    </message>
+    <message>
+        <source>&amp;List Lines which Fail Filters</source>
+        <translation>&amp;Lister les combinaisons rejetées par les filtres</translation>
+    </message>
+    <message>
+        <source>List all the lines which fail the current filters.</source>
+        <translation>Lister toutes les combinaisons rejetées par les filtres en cours.</translation>
+    </message>
+    <message>
+        <source>NOT</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Filters to Current List Only</source>
+        <translation>&amp;Appliquer les filtres à la liste en cours seulement</translation>
+    </message>
+    <message>
+        <source>Apply filters to the lines in the current list only,
+rather than all possible lines.</source>
+        <translation>Appliquer les filtres aux seules combinaisons de la liste en cours,
+au lieu de toutes les combinaisons possibles.</translation>
+    </message>
+    <message>
+        <source>List 1 AND List 2</source>
+        <translation>Liste 1 ET Liste 2</translation>
+    </message>
+    <message>
+        <source>Add &amp;Previous Lines to Built List</source>
+        <translation>Ajouter les combinaisons &amp;précédentes à la liste générée</translation>
+    </message>
+    <message>
+        <source>Execute a normal build and add the lines
+in the current list.</source>
+        <translation>Lancer une génération normale et ajouter les combinaisons
+de la liste en cours.</translation>
+    </message>
+    <message>
+        <source>List 1 OR List 2</source>
+        <translation>Liste 1 OU Liste 2</translation>
+    </message>
+    <message>
+        <source>&amp;Exclude Common Lines from Build</source>
+        <translation>&amp;Exclure les combinaisons communes de la génération</translation>
+    </message>
+    <message>
+        <source>Add new list to previous list but exclude any
+lines common to both lists.</source>
+        <translation>Ajouter la nouvelle liste à la précédente, en excluant
+les combinaisons communes aux deux listes.</translation>
+    </message>
+    <message>
+        <source>List 1 XOR List 2</source>
+        <translation>Liste 1 OU EXCLUSIF Liste 2</translation>
     </message>
 </context>
 <context>
@@ -4993,6 +4990,17 @@ Saisissez l&apos;adresse du serveur dans Aide &gt; Vandor sur le Web &gt; Serveu
     <message>
         <source>No shorter list was found in the time.</source>
         <translation>Aucune liste plus courte n&apos;a été trouvée dans le temps imparti.</translation>
+    </message>
+    <message>
+        <source>No list with this guarantee can be shorter.</source>
+        <translation>Aucune liste offrant cette garantie ne peut être plus courte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No list with this guarantee can be shorter than %1 lines.</source>
+        <translation>
+            <numerusform>Aucune liste offrant cette garantie ne peut compter moins de %1 combinaison.</numerusform>
+            <numerusform>Aucune liste offrant cette garantie ne peut compter moins de %1 combinaisons.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
