@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Reading line set &quot;%1&quot;....</source>
-        <translation>Lecture du jeu de combinaisons « %1 »....</translation>
+        <translation>Lecture du jeu de combinaisons «&#xa0;%1&#xa0;»....</translation>
     </message>
     <message>
         <source>Saving Lines...</source>
@@ -288,7 +288,7 @@ sur le fichier %s d&apos;aboutir.</translation>
     <message>
         <source>Invalid file extension %s.</source>
         <comment>12</comment>
-        <translation>Extension de fichier non valide : %s.</translation>
+        <translation>Extension de fichier non valide&#xa0;: %s.</translation>
     </message>
     <message>
         <source>All Draws</source>
@@ -309,7 +309,7 @@ avec numéro complémentaire.
     <message>
         <source>Delete the entry for %s ?</source>
         <comment>32</comment>
-        <translation>Supprimer l&apos;entrée du %s ?</translation>
+        <translation>Supprimer l&apos;entrée du %s&#xa0;?</translation>
     </message>
     <message>
         <source>Please enter values up to 2,000,000,000.</source>
@@ -344,12 +344,12 @@ avec numéro complémentaire.
     <message>
         <source>Replace file:</source>
         <comment>64</comment>
-        <translation>Remplacer le fichier :</translation>
+        <translation>Remplacer le fichier&#xa0;:</translation>
     </message>
     <message>
         <source>With file:</source>
         <comment>65</comment>
-        <translation>Par le fichier :</translation>
+        <translation>Par le fichier&#xa0;:</translation>
     </message>
     <message>
         <source>only</source>
@@ -373,9 +373,9 @@ avec numéro complémentaire.
 Do you want to continue anyway?</source>
         <comment>108</comment>
         <translation>Cette fonction fait passer le programme du mode
-« Tirages choisis » au mode « Tous les tirages ».
+«&#xa0;Tirages choisis&#xa0;» au mode «&#xa0;Tous les tirages&#xa0;».
 
-Voulez-vous continuer malgré tout ?</translation>
+Voulez-vous continuer malgré tout&#xa0;?</translation>
     </message>
     <message>
         <source>Rollover</source>
@@ -510,7 +510,7 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1 is the bonus number.</source>
         <comment>242</comment>
-        <translation>Les données de la loterie peuvent être importées d&apos;un fichier texte au format suivant :
+        <translation>Les données de la loterie peuvent être importées d&apos;un fichier texte au format suivant&#xa0;:
 
 %s%s n1 n2 n3 n4 n5 n6 b1
 
@@ -526,7 +526,7 @@ et b1 est le numéro complémentaire.</translation>
 where %s is the date of the draw,
 %sand n1, n2... are the numbers drawn.</source>
         <comment>243</comment>
-        <translation>Les données de la loterie peuvent être importées d&apos;un fichier texte au format suivant :
+        <translation>Les données de la loterie peuvent être importées d&apos;un fichier texte au format suivant&#xa0;:
 
 %s%s n1 n2 n3 n4 n5 n6
 
@@ -549,7 +549,7 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1, b2 are the bonus numbers.</source>
         <comment>245</comment>
-        <translation>Les données de la loterie peuvent être importées d&apos;un fichier texte au format suivant :
+        <translation>Les données de la loterie peuvent être importées d&apos;un fichier texte au format suivant&#xa0;:
 
 %s%s n1 n2 n3 n4 n5 n6 b1 b2
 
@@ -571,7 +571,7 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1 is the bonus number.</source>
         <comment>247</comment>
-        <translation>Les données de la loterie peuvent être importées d&apos;un fichier texte au format suivant :
+        <translation>Les données de la loterie peuvent être importées d&apos;un fichier texte au format suivant&#xa0;:
 
 %s%s n1 n2 n3 n4 n5 b1
 
@@ -587,7 +587,7 @@ et b1 est le numéro complémentaire.</translation>
 where %s is the date of the draw,
 %sand n1, n2... are the numbers drawn.</source>
         <comment>249</comment>
-        <translation>Les données de la loterie peuvent être importées d&apos;un fichier texte au format suivant :
+        <translation>Les données de la loterie peuvent être importées d&apos;un fichier texte au format suivant&#xa0;:
 
 %s%s n1 n2 n3 n4 n5
 
@@ -619,7 +619,7 @@ problème persiste, contactez Vandor Software Ltd.</translation>
 has an invalid date and will be ignored.
 Select OK to continue or Cancel to abort data import.</source>
         <comment>263</comment>
-        <translation>La ligne :
+        <translation>La ligne&#xa0;:
 
 %s
 a une date non valide et sera ignorée.
@@ -632,7 +632,7 @@ Choisissez OK pour continuer ou Annuler pour arrêter l&apos;importation.</trans
 contains invalid numbers and will be ignored.
 Select OK to continue or Cancel to abort data import.</source>
         <comment>264</comment>
-        <translation>La ligne :
+        <translation>La ligne&#xa0;:
 
 %s
 contient des numéros non valides et sera ignorée.
@@ -654,8 +654,8 @@ The file will be deleted and a fresh copy can be obtained by selecting
 &apos;Download Lottery Data&apos; &apos;New Lotteries&apos; in the File menu.</source>
         <comment>273</comment>
         <translation>Les données du fichier %s sont endommagées ou ne sont pas prises en charge par cette version.
-Le fichier sera supprimé ; vous pourrez en obtenir une nouvelle copie avec
-« Télécharger les données de loterie » « Nouvelles loteries » dans le menu Fichier.</translation>
+Le fichier sera supprimé&#xa0;; vous pourrez en obtenir une nouvelle copie avec
+«&#xa0;Télécharger les données de loterie&#xa0;» «&#xa0;Nouvelles loteries&#xa0;» dans le menu Fichier.</translation>
     </message>
     <message>
         <source>The line:
@@ -664,7 +664,7 @@ Le fichier sera supprimé ; vous pourrez en obtenir une nouvelle copie avec
 contains invalid payout values and will be ignored.
 Select OK to continue or Cancel to abort data import.</source>
         <comment>276</comment>
-        <translation>La ligne :
+        <translation>La ligne&#xa0;:
 
 %s
 contient des montants de gains non valides et sera ignorée.
@@ -693,7 +693,7 @@ les %d derniers tirages. Ce calcul peut prendre
 beaucoup de temps.
 
 Voulez-vous ramener la base de ce calcul
-aux 50 derniers tirages ?</translation>
+aux 50 derniers tirages&#xa0;?</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -704,7 +704,7 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1, b2 are the bonus numbers.</source>
         <comment>305</comment>
-        <translation>Les données de la loterie peuvent être importées d&apos;un fichier texte au format suivant :
+        <translation>Les données de la loterie peuvent être importées d&apos;un fichier texte au format suivant&#xa0;:
 
 %s%s n1 n2 n3 n4 n5 b1 b2
 
@@ -725,12 +725,12 @@ et b1, b2 sont les numéros complémentaires.</translation>
     <message>
         <source>File error: %s</source>
         <comment>310</comment>
-        <translation>Erreur de fichier : %s</translation>
+        <translation>Erreur de fichier&#xa0;: %s</translation>
     </message>
     <message>
         <source>%s: File error: %s</source>
         <comment>311</comment>
-        <translation>%s : erreur de fichier : %s</translation>
+        <translation>%s&#xa0;: erreur de fichier&#xa0;: %s</translation>
     </message>
     <message>
         <source>There has been no response from the server for 30 seconds.
@@ -773,7 +773,7 @@ Choisissez Oui pour quitter maintenant.</translation>
     </message>
     <message>
         <source>No update server is set now: the program works offline.</source>
-        <translation>Aucun serveur de mise à jour n&apos;est défini : le programme fonctionne hors ligne.</translation>
+        <translation>Aucun serveur de mise à jour n&apos;est défini&#xa0;: le programme fonctionne hors ligne.</translation>
     </message>
     <message>
         <source>The update server is now %1. New lotteries are fetched at the next start, new draws whenever a lottery is opened.</source>
@@ -801,41 +801,41 @@ Choisissez Oui pour quitter maintenant.</translation>
     <message numerus="yes">
         <source>One Click Prediction found no lines to play: the filter stages left %n lines.</source>
         <translation>
-            <numerusform>La prédiction en un clic n&apos;a trouvé aucune combinaison à jouer : les étapes de filtrage ont laissé %n combinaison.</numerusform>
-            <numerusform>La prédiction en un clic n&apos;a trouvé aucune combinaison à jouer : les étapes de filtrage ont laissé %n combinaisons.</numerusform>
+            <numerusform>La prédiction en un clic n&apos;a trouvé aucune combinaison à jouer&#xa0;: les étapes de filtrage ont laissé %n combinaison.</numerusform>
+            <numerusform>La prédiction en un clic n&apos;a trouvé aucune combinaison à jouer&#xa0;: les étapes de filtrage ont laissé %n combinaisons.</numerusform>
         </translation>
     </message>
     <message>
         <source>Select a winning filters set and click
 &quot;Load Filters&quot;.</source>
         <translation>Choisissez un jeu de filtres gagnants et cliquez sur
-« Charger les filtres ».</translation>
+«&#xa0;Charger les filtres&#xa0;».</translation>
     </message>
     <message>
         <source>Select another set, click &quot;Load Filters&quot;
 and &quot;Add&quot;, then click &quot;Close&quot;.</source>
-        <translation>Choisissez un autre jeu, cliquez sur « Charger les filtres »
-et « Ajouter », puis sur « Fermer ».</translation>
+        <translation>Choisissez un autre jeu, cliquez sur «&#xa0;Charger les filtres&#xa0;»
+et «&#xa0;Ajouter&#xa0;», puis sur «&#xa0;Fermer&#xa0;».</translation>
     </message>
     <message>
         <source>Use the mouse to select some numbers. Set the &quot;Include .. at
 least&quot; controls to specify how many of your selected numbers
 to include in your entries.</source>
-        <translation>Choisissez des numéros à la souris. Réglez « Inclure au plus ..
-et au moins » pour indiquer combien de vos numéros choisis
+        <translation>Choisissez des numéros à la souris. Réglez «&#xa0;Inclure au plus ..
+et au moins&#xa0;» pour indiquer combien de vos numéros choisis
 vos combinaisons doivent contenir.</translation>
     </message>
     <message>
         <source>Click &quot;Next Set&quot; and &quot;Winning Sets&quot;. Select a set, click
 &quot;Load Set&quot; and close this dialog box. Set the &quot;Include ..
 at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
-        <translation>Cliquez sur « Ensemble suivant » et « Ensembles gagnants ». Choisissez un
-ensemble, cliquez sur « Charger l&apos;ensemble » et fermez cette boîte. Réglez
-« Inclure au plus .. et au moins » sur 6 - 2 et cliquez sur « OK ».</translation>
+        <translation>Cliquez sur «&#xa0;Ensemble suivant&#xa0;» et «&#xa0;Ensembles gagnants&#xa0;». Choisissez un
+ensemble, cliquez sur «&#xa0;Charger l&apos;ensemble&#xa0;» et fermez cette boîte. Réglez
+«&#xa0;Inclure au plus .. et au moins&#xa0;» sur 6 - 2 et cliquez sur «&#xa0;OK&#xa0;».</translation>
     </message>
     <message>
         <source>Use the mouse to select bonus balls to include in your entries and click &quot;OK&quot;, or click &quot;Cancel&quot; to select all balls.</source>
-        <translation>Choisissez à la souris les numéros complémentaires à inclure dans vos combinaisons et cliquez sur « OK », ou cliquez sur « Annuler » pour les prendre tous.</translation>
+        <translation>Choisissez à la souris les numéros complémentaires à inclure dans vos combinaisons et cliquez sur «&#xa0;OK&#xa0;», ou cliquez sur «&#xa0;Annuler&#xa0;» pour les prendre tous.</translation>
     </message>
 </context>
 <context>
@@ -868,14 +868,14 @@ ensemble, cliquez sur « Charger l&apos;ensemble » et fermez cette boîte. R�
     <message>
         <source>%1: 1 page</source>
         <extracomment>The print preview&apos;s caption: %1 is the document&apos;s title.</extracomment>
-        <translation>%1 : 1 page</translation>
+        <translation>%1&#xa0;: 1 page</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n pages</source>
         <extracomment>The print preview&apos;s caption: %1 is the document&apos;s title, %n the number of pages (more than one).</extracomment>
         <translation>
-            <numerusform>%1 : %n page</numerusform>
-            <numerusform>%1 : %n pages</numerusform>
+            <numerusform>%1&#xa0;: %n page</numerusform>
+            <numerusform>%1&#xa0;: %n pages</numerusform>
         </translation>
     </message>
     <message>
@@ -943,7 +943,7 @@ ensemble, cliquez sur « Charger l&apos;ensemble » et fermez cette boîte. R�
     </message>
     <message>
         <source>internal error: %1</source>
-        <translation>erreur interne : %1</translation>
+        <translation>erreur interne&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -954,7 +954,7 @@ ensemble, cliquez sur « Charger l&apos;ensemble » et fermez cette boîte. R�
     </message>
     <message>
         <source>&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Lottery analysis and line building for 5- and 6-ball lotteries: draw histories, statistics, filters, reduced line sets and printing on play slips.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; Vandor Software. All rights reserved.&lt;/p&gt;&lt;p&gt;&lt;small&gt;Data folder:&lt;br&gt;%2&lt;/small&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Analyse de loteries et génération de combinaisons pour les loteries à 5 et 6 boules : historiques des tirages, statistiques, filtres, listes réduites et impression sur bulletins.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; Vandor Software. Tous droits réservés.&lt;/p&gt;&lt;p&gt;&lt;small&gt;Dossier de données :&lt;br&gt;%2&lt;/small&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Analyse de loteries et génération de combinaisons pour les loteries à 5 et 6 boules&#xa0;: historiques des tirages, statistiques, filtres, listes réduites et impression sur bulletins.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; Vandor Software. Tous droits réservés.&lt;/p&gt;&lt;p&gt;&lt;small&gt;Dossier de données&#xa0;:&lt;br&gt;%2&lt;/small&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -969,7 +969,7 @@ ensemble, cliquez sur « Charger l&apos;ensemble » et fermez cette boîte. R�
     </message>
     <message>
         <source>to &apos;%1&apos; on &apos;%2&apos;.</source>
-        <translation>vers « %1 » sur « %2 ».</translation>
+        <translation>vers «&#xa0;%1&#xa0;» sur «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1093,15 +1093,15 @@ les combinaisons communes aux deux listes.</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation>Méthode :</translation>
+        <translation>Méthode&#xa0;:</translation>
     </message>
     <message>
         <source>Last draws:</source>
-        <translation>Derniers tirages :</translation>
+        <translation>Derniers tirages&#xa0;:</translation>
     </message>
     <message>
         <source>One Click target (correct):</source>
-        <translation>Objectif en un clic (bons numéros) :</translation>
+        <translation>Objectif en un clic (bons numéros)&#xa0;:</translation>
     </message>
     <message>
         <source>Total</source>
@@ -1123,11 +1123,11 @@ les combinaisons communes aux deux listes.</translation>
     </message>
     <message>
         <source>Checking line:</source>
-        <translation>Combinaison vérifiée :</translation>
+        <translation>Combinaison vérifiée&#xa0;:</translation>
     </message>
     <message>
         <source>Matching lines found :</source>
-        <translation>Combinaisons retenues :</translation>
+        <translation>Combinaisons retenues&#xa0;:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1162,7 +1162,7 @@ les combinaisons communes aux deux listes.</translation>
     </message>
     <message>
         <source>&amp;Threads:</source>
-        <translation>&amp;Fils d&apos;exécution :</translation>
+        <translation>&amp;Fils d&apos;exécution&#xa0;:</translation>
     </message>
     <message>
         <source>Number sets</source>
@@ -1199,7 +1199,7 @@ les combinaisons communes aux deux listes.</translation>
         <source>Do you want to print the lines in text format, or do
 you want to print them directly on to coupons?</source>
         <translation>Voulez-vous imprimer les combinaisons au format texte,
-ou directement sur des bulletins ?</translation>
+ou directement sur des bulletins&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Coupon</source>
@@ -1226,7 +1226,7 @@ from the slip&apos;s top left corner: number 1&apos;s box and the box in the
 opposite corner of the grid (its last box, even where it holds no
 number). Every other box is worked out from them.</source>
         <translation>Mesurez le centre de deux cases de la première grille, en dixièmes de mm
-depuis le coin supérieur gauche du bulletin : la case du numéro 1 et la
+depuis le coin supérieur gauche du bulletin&#xa0;: la case du numéro 1 et la
 case du coin opposé de la grille (sa dernière case, même si elle ne porte
 aucun numéro). Toutes les autres cases en sont déduites.</translation>
     </message>
@@ -1244,11 +1244,11 @@ aucun numéro). Toutes les autres cases en sont déduites.</translation>
     </message>
     <message>
         <source>Boards per coupon:</source>
-        <translation>Grilles par bulletin :</translation>
+        <translation>Grilles par bulletin&#xa0;:</translation>
     </message>
     <message>
         <source>Offset to the next board:</source>
-        <translation>Décalage jusqu&apos;à la grille suivante :</translation>
+        <translation>Décalage jusqu&apos;à la grille suivante&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -1288,23 +1288,23 @@ aucun numéro). Toutes les autres cases en sont déduites.</translation>
     </message>
     <message>
         <source>Grid:</source>
-        <translation>Grille :</translation>
+        <translation>Grille&#xa0;:</translation>
     </message>
     <message>
         <source>Numbers run:</source>
-        <translation>Sens des numéros :</translation>
+        <translation>Sens des numéros&#xa0;:</translation>
     </message>
     <message>
         <source>Number 1 at the:</source>
-        <translation>Numéro 1 placé :</translation>
+        <translation>Numéro 1 placé&#xa0;:</translation>
     </message>
     <message>
         <source>Centre of the first box:</source>
-        <translation>Centre de la première case :</translation>
+        <translation>Centre de la première case&#xa0;:</translation>
     </message>
     <message>
         <source>Centre of the last box:</source>
-        <translation>Centre de la dernière case :</translation>
+        <translation>Centre de la dernière case&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1328,7 +1328,7 @@ aucun numéro). Toutes les autres cases en sont déduites.</translation>
         <source>Coupon dimensions in units of 0.1 mm. Measure your own coupon and enter
 where each number&apos;s box lies; lotteries without a layout print as text.</source>
         <translation>Dimensions du bulletin en dixièmes de mm. Mesurez votre bulletin et saisissez
-la position de la case de chaque numéro ; sans disposition, on imprime en texte.</translation>
+la position de la case de chaque numéro&#xa0;; sans disposition, on imprime en texte.</translation>
     </message>
     <message>
         <source>Coordinates of numbers within each board</source>
@@ -1362,15 +1362,15 @@ situés sur le bord extérieur de la disposition du bulletin.</translation>
     </message>
     <message>
         <source>Coupon size:</source>
-        <translation>Taille du bulletin :</translation>
+        <translation>Taille du bulletin&#xa0;:</translation>
     </message>
     <message>
         <source>Top left margins:</source>
-        <translation>Marges en haut à gauche :</translation>
+        <translation>Marges en haut à gauche&#xa0;:</translation>
     </message>
     <message>
         <source>Boards per coupon:</source>
-        <translation>Grilles par bulletin :</translation>
+        <translation>Grilles par bulletin&#xa0;:</translation>
     </message>
     <message>
         <source>Print entries</source>
@@ -1390,7 +1390,7 @@ situés sur le bord extérieur de la disposition du bulletin.</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation>Position :</translation>
+        <translation>Position&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1421,7 +1421,7 @@ situés sur le bord extérieur de la disposition du bulletin.</translation>
     </message>
     <message>
         <source>&quot;Open Lottery&quot; in the File menu to view them.</source>
-        <translation>« Ouvrir une loterie » dans le menu Fichier pour les voir.</translation>
+        <translation>«&#xa0;Ouvrir une loterie&#xa0;» dans le menu Fichier pour les voir.</translation>
     </message>
 </context>
 <context>
@@ -1443,7 +1443,7 @@ situés sur le bord extérieur de la disposition du bulletin.</translation>
     </message>
     <message>
         <source>Reading data for lottery:</source>
-        <translation>Lecture des données de la loterie :</translation>
+        <translation>Lecture des données de la loterie&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1477,7 +1477,7 @@ situés sur le bord extérieur de la disposition du bulletin.</translation>
     </message>
     <message>
         <source>Entry:</source>
-        <translation>Combinaison :</translation>
+        <translation>Combinaison&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -1512,7 +1512,7 @@ situés sur le bord extérieur de la disposition du bulletin.</translation>
     </message>
     <message>
         <source>Copy which kind of file?</source>
-        <translation>Quel type de fichier copier ?</translation>
+        <translation>Quel type de fichier copier&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1605,15 +1605,15 @@ Sum of Line 121-160: the six numbers add up to between 121 and 160.
 Consecutive 1 pair: exactly two of the numbers follow each other, as 17 18.
 
 With Last Draw 1: one number of the entry was drawn in the latest draw.</source>
-        <translation>Pairs - Impairs 3-3 : combinaisons de trois numéros pairs et trois impairs.
+        <translation>Pairs - Impairs 3-3&#xa0;: combinaisons de trois numéros pairs et trois impairs.
 
-Bas - Hauts 2-4 : deux numéros de la moitié basse de la plage et quatre de la moitié haute.
+Bas - Hauts 2-4&#xa0;: deux numéros de la moitié basse de la plage et quatre de la moitié haute.
 
-Somme de la combinaison 121-160 : la somme des six numéros est comprise entre 121 et 160.
+Somme de la combinaison 121-160&#xa0;: la somme des six numéros est comprise entre 121 et 160.
 
-Consécutifs 1 paire : exactement deux des numéros se suivent, comme 17 18.
+Consécutifs 1 paire&#xa0;: exactement deux des numéros se suivent, comme 17 18.
 
-Avec le dernier tirage 1 : un numéro de la combinaison est sorti au dernier tirage.</translation>
+Avec le dernier tirage 1&#xa0;: un numéro de la combinaison est sorti au dernier tirage.</translation>
     </message>
 </context>
 <context>
@@ -1633,7 +1633,7 @@ that is cold, neutral, overdue or long overdue now.</source>
 qui liste les jeux de filtres de groupe qui auraient remporté
 le plus de jackpots lors des derniers tirages.
 
-Ou bien ils peuvent venir des filtres chauds et froids : chaque groupe
+Ou bien ils peuvent venir des filtres chauds et froids&#xa0;: chaque groupe
 actuellement froid, neutre, en retard ou très en retard.</translation>
     </message>
     <message>
@@ -1673,11 +1673,11 @@ actuellement froid, neutre, en retard ou très en retard.</translation>
     </message>
     <message>
         <source>Last draw:</source>
-        <translation>Dernier tirage :</translation>
+        <translation>Dernier tirage&#xa0;:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Lock</source>
@@ -1740,7 +1740,7 @@ actuellement froid, neutre, en retard ou très en retard.</translation>
     </message>
     <message>
         <source>Reading history data for lottery: -</source>
-        <translation>Lecture de l&apos;historique de la loterie : -</translation>
+        <translation>Lecture de l&apos;historique de la loterie&#xa0;: -</translation>
     </message>
 </context>
 <context>
@@ -1751,7 +1751,7 @@ actuellement froid, neutre, en retard ou très en retard.</translation>
     </message>
     <message>
         <source>Please check your paid coupons against the official results of the lottery organiser: only they decide which coupons win.</source>
-        <translation>Vérifiez vos bulletins validés avec les résultats officiels de l&apos;opérateur de la loterie : eux seuls font foi pour les gains.</translation>
+        <translation>Vérifiez vos bulletins validés avec les résultats officiels de l&apos;opérateur de la loterie&#xa0;: eux seuls font foi pour les gains.</translation>
     </message>
 </context>
 <context>
@@ -1816,8 +1816,8 @@ actuellement froid, neutre, en retard ou très en retard.</translation>
 was last drawn, then it is &apos;Overdue&apos;
 if N is greater than expected by:</source>
         <translation>Si N tirages ont eu lieu depuis la dernière
-sortie d&apos;un filtre, il est « en retard »
-quand N dépasse la valeur attendue de :</translation>
+sortie d&apos;un filtre, il est «&#xa0;en retard&#xa0;»
+quand N dépasse la valeur attendue de&#xa0;:</translation>
     </message>
     <message>
         <source>percent.</source>
@@ -1842,19 +1842,19 @@ a encore au moins %1 numéros en commun avec une combinaison.</translation>
     </message>
     <message>
         <source>The shorter list takes its lines from the full list only; otherwise any combination of the lottery may be used</source>
-        <translation>La liste plus courte ne prend ses combinaisons que dans la liste complète ; sinon, toute combinaison de la loterie peut servir</translation>
+        <translation>La liste plus courte ne prend ses combinaisons que dans la liste complète&#xa0;; sinon, toute combinaison de la loterie peut servir</translation>
     </message>
     <message>
         <source>Time to search:</source>
-        <translation>Durée de la recherche :</translation>
+        <translation>Durée de la recherche&#xa0;:</translation>
     </message>
     <message>
         <source>Lines in the reduced list:</source>
-        <translation>Combinaisons de la liste réduite :</translation>
+        <translation>Combinaisons de la liste réduite&#xa0;:</translation>
     </message>
     <message>
         <source>Shortest list so far:</source>
-        <translation>Liste la plus courte à ce stade :</translation>
+        <translation>Liste la plus courte à ce stade&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -1940,7 +1940,7 @@ a encore au moins %1 numéros en commun avec une combinaison.</translation>
     </message>
     <message>
         <source>Number of lines:</source>
-        <translation>Nombre de combinaisons :</translation>
+        <translation>Nombre de combinaisons&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2018,7 +2018,7 @@ a encore au moins %1 numéros en commun avec une combinaison.</translation>
     </message>
     <message>
         <source>Expected:</source>
-        <translation>Attendu :</translation>
+        <translation>Attendu&#xa0;:</translation>
     </message>
     <message>
         <source>Actual</source>
@@ -2033,7 +2033,7 @@ a encore au moins %1 numéros en commun avec une combinaison.</translation>
     <name>sorvanta::gui::CKelMinWin</name>
     <message>
         <source>Lines found so far:</source>
-        <translation>Combinaisons trouvées à ce stade :</translation>
+        <translation>Combinaisons trouvées à ce stade&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2064,13 +2064,13 @@ Number Sets: a set such as 1 4 9 16 25 36 49 with &apos;include at least 1 and a
 Number Pairs: the pairs drawn together most often; keep the entries holding at least one of them.
 
 History Filter: reject the entries that share five numbers with a past draw.</source>
-        <translation>Numéros fixes : les numéros que toute combinaison doit contenir, par exemple 7 et 23.
+        <translation>Numéros fixes&#xa0;: les numéros que toute combinaison doit contenir, par exemple 7 et 23.
 
-Ensembles de numéros : un ensemble comme 1 4 9 16 25 36 49 avec « inclure au moins 1 et au plus 2 » garde les combinaisons qui en contiennent un ou deux.
+Ensembles de numéros&#xa0;: un ensemble comme 1 4 9 16 25 36 49 avec «&#xa0;inclure au moins 1 et au plus 2&#xa0;» garde les combinaisons qui en contiennent un ou deux.
 
-Paires de numéros : les paires le plus souvent sorties ensemble ; gardez les combinaisons qui en contiennent au moins une.
+Paires de numéros&#xa0;: les paires le plus souvent sorties ensemble&#xa0;; gardez les combinaisons qui en contiennent au moins une.
 
-Filtre d&apos;historique : rejetez les combinaisons qui ont cinq numéros en commun avec un tirage passé.</translation>
+Filtre d&apos;historique&#xa0;: rejetez les combinaisons qui ont cinq numéros en commun avec un tirage passé.</translation>
     </message>
 </context>
 <context>
@@ -2431,7 +2431,7 @@ enregistré</translation>
     </message>
     <message>
         <source>Reduced list size       :</source>
-        <translation>Taille de la liste réduite :</translation>
+        <translation>Taille de la liste réduite&#xa0;:</translation>
     </message>
     <message>
         <source>Best list so far</source>
@@ -2439,11 +2439,11 @@ enregistré</translation>
     </message>
     <message>
         <source>This pass:</source>
-        <translation>Cette passe :</translation>
+        <translation>Cette passe&#xa0;:</translation>
     </message>
     <message>
         <source>All passes:</source>
-        <translation>Toutes les passes :</translation>
+        <translation>Toutes les passes&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2474,19 +2474,19 @@ enregistré</translation>
     </message>
     <message>
         <source>Main board x margin:</source>
-        <translation>Marge x de la grille principale :</translation>
+        <translation>Marge x de la grille principale&#xa0;:</translation>
     </message>
     <message>
         <source>Main board y margin:</source>
-        <translation>Marge y de la grille principale :</translation>
+        <translation>Marge y de la grille principale&#xa0;:</translation>
     </message>
     <message>
         <source>Bonus balls x margin:</source>
-        <translation>Marge x des complémentaires :</translation>
+        <translation>Marge x des complémentaires&#xa0;:</translation>
     </message>
     <message>
         <source>Bonus balls y margin:</source>
-        <translation>Marge y des complémentaires :</translation>
+        <translation>Marge y des complémentaires&#xa0;:</translation>
     </message>
     <message>
         <source>Printer margins</source>
@@ -2498,11 +2498,11 @@ enregistré</translation>
     </message>
     <message>
         <source>Top margin:</source>
-        <translation>Marge du haut :</translation>
+        <translation>Marge du haut&#xa0;:</translation>
     </message>
     <message>
         <source>Side margin:</source>
-        <translation>Marge latérale :</translation>
+        <translation>Marge latérale&#xa0;:</translation>
     </message>
     <message>
         <source>All measurements are in units of 0.1mm.</source>
@@ -2552,11 +2552,11 @@ enregistré</translation>
     </message>
     <message>
         <source>Print:</source>
-        <translation>Imprimer :</translation>
+        <translation>Imprimer&#xa0;:</translation>
     </message>
     <message>
         <source>Print pages:</source>
-        <translation>Pages à imprimer :</translation>
+        <translation>Pages à imprimer&#xa0;:</translation>
     </message>
     <message>
         <source>To print a single coupon enter the coupon number.
@@ -2592,9 +2592,9 @@ All measurements are in units of 0.1mm.</source>
 dans le coin supérieur gauche d&apos;une feuille blanche.
 
 Mesurez la distance entre le bord supérieur de la feuille et
-le trait horizontal (marqué « Haut ») et saisissez-la comme
-marge du haut ; mesurez la distance entre le bord gauche de
-la feuille et le trait vertical (marqué « Côté ») et
+le trait horizontal (marqué «&#xa0;Haut&#xa0;») et saisissez-la comme
+marge du haut&#xa0;; mesurez la distance entre le bord gauche de
+la feuille et le trait vertical (marqué «&#xa0;Côté&#xa0;») et
 saisissez-la comme marge latérale.
 
 Toutes les mesures sont en dixièmes de mm.</translation>
@@ -2649,7 +2649,7 @@ contiennent au moins %1 bons numéros.</translation>
     </message>
     <message>
         <source>ROLE:COLUMNS items, columns counted from 1: date, day, month, year, draw, main, bonus, winners=CATEGORY, prize=CATEGORY, e.g. date:1,main:2-7,bonus:8</source>
-        <translation>Éléments RÔLE:COLONNES, colonnes comptées à partir de 1 ; rôles (en anglais) : date, day, month, year, draw, main, bonus, winners=RANG, prize=RANG ; par exemple date:1,main:2-7,bonus:8</translation>
+        <translation>Éléments RÔLE:COLONNES, colonnes comptées à partir de 1&#xa0;; rôles (en anglais)&#xa0;: date, day, month, year, draw, main, bonus, winners=RANG, prize=RANG&#xa0;; par exemple date:1,main:2-7,bonus:8</translation>
     </message>
     <message>
         <source>first date (YYYY-MM-DD)</source>
@@ -2689,27 +2689,27 @@ contiennent au moins %1 bons numéros.</translation>
     </message>
     <message>
         <source>&amp;Dates:</source>
-        <translation>&amp;Dates :</translation>
+        <translation>&amp;Dates&#xa0;:</translation>
     </message>
     <message>
         <source>First &amp;row:</source>
-        <translation>Première &amp;ligne :</translation>
+        <translation>Première &amp;ligne&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Columns:</source>
-        <translation>&amp;Colonnes :</translation>
+        <translation>&amp;Colonnes&#xa0;:</translation>
     </message>
     <message>
         <source>Date range:</source>
-        <translation>Période :</translation>
+        <translation>Période&#xa0;:</translation>
     </message>
     <message>
         <source>Bonus file:</source>
-        <translation>Fichier des complémentaires :</translation>
+        <translation>Fichier des complémentaires&#xa0;:</translation>
     </message>
     <message>
         <source>Dates held &amp;already:</source>
-        <translation>Dates &amp;déjà présentes :</translation>
+        <translation>Dates &amp;déjà présentes&#xa0;:</translation>
     </message>
     <message>
         <source>What the import will do</source>
@@ -2721,7 +2721,7 @@ contiennent au moins %1 bons numéros.</translation>
     </message>
     <message>
         <source>Rows that will be refused:</source>
-        <translation>Lignes qui seront refusées :</translation>
+        <translation>Lignes qui seront refusées&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Import</source>
@@ -2729,7 +2729,7 @@ contiennent au moins %1 bons numéros.</translation>
     </message>
     <message>
         <source>Columns: %1</source>
-        <translation>Colonnes : %1</translation>
+        <translation>Colonnes&#xa0;: %1</translation>
     </message>
     <message>
         <source>The date range needs dates like 2015-10-10.</source>
@@ -2765,7 +2765,7 @@ contiennent au moins %1 bons numéros.</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>(%1 more rows refused)</source>
@@ -2780,15 +2780,15 @@ contiennent au moins %1 bons numéros.</translation>
     </message>
     <message>
         <source>%1 publishes the draws of %2 in these files:</source>
-        <translation>%1 publie les tirages de %2 dans ces fichiers :</translation>
+        <translation>%1 publie les tirages de %2 dans ces fichiers&#xa0;:</translation>
     </message>
     <message>
         <source>None known: no results file is known for %1. Add the address of a results file that its lottery publishes (CSV or text, or a zip archive holding one).</source>
-        <translation>Aucune connue : aucun fichier de résultats n&apos;est connu pour %1. Ajoutez l&apos;adresse d&apos;un fichier de résultats publié par sa loterie (CSV ou texte, ou une archive zip qui en contient un).</translation>
+        <translation>Aucune connue&#xa0;: aucun fichier de résultats n&apos;est connu pour %1. Ajoutez l&apos;adresse d&apos;un fichier de résultats publié par sa loterie (CSV ou texte, ou une archive zip qui en contient un).</translation>
     </message>
     <message>
         <source>The results files of %1:</source>
-        <translation>Les fichiers de résultats de %1 :</translation>
+        <translation>Les fichiers de résultats de %1&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -2828,7 +2828,7 @@ contiennent au moins %1 bons numéros.</translation>
     </message>
     <message>
         <source>(empty: all its draws)</source>
-        <translation>(vide : tous ses tirages)</translation>
+        <translation>(vide&#xa0;: tous ses tirages)</translation>
     </message>
     <message>
         <source>Selected source</source>
@@ -2836,27 +2836,27 @@ contiennent au moins %1 bons numéros.</translation>
     </message>
     <message>
         <source>A&amp;ddress:</source>
-        <translation>A&amp;dresse :</translation>
+        <translation>A&amp;dresse&#xa0;:</translation>
     </message>
     <message>
         <source>Draws &amp;from:</source>
-        <translation>Tirages &amp;du :</translation>
+        <translation>Tirages &amp;du&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Columns:</source>
-        <translation>&amp;Colonnes :</translation>
+        <translation>&amp;Colonnes&#xa0;:</translation>
     </message>
     <message>
         <source>Date f&amp;ormat:</source>
-        <translation>F&amp;ormat de date :</translation>
+        <translation>F&amp;ormat de date&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Header row:</source>
-        <translation>Ligne d&apos;&amp;en-tête :</translation>
+        <translation>Ligne d&apos;&amp;en-tête&#xa0;:</translation>
     </message>
     <message>
         <source>File in a &amp;zip archive:</source>
-        <translation>Fichier de l&apos;archive &amp;zip :</translation>
+        <translation>Fichier de l&apos;archive &amp;zip&#xa0;:</translation>
     </message>
     <message>
         <source>Chec&amp;k for new draws whenever this lottery is opened</source>
@@ -2872,7 +2872,7 @@ contiennent au moins %1 bons numéros.</translation>
     </message>
     <message>
         <source>Source %1: %2</source>
-        <translation>Source %1 : %2</translation>
+        <translation>Source %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2895,14 +2895,14 @@ contiennent au moins %1 bons numéros.</translation>
     </message>
     <message>
         <source>Line set title:</source>
-        <translation>Titre du jeu de combinaisons :</translation>
+        <translation>Titre du jeu de combinaisons&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSaveFilt</name>
     <message>
         <source>Filter file:  %1</source>
-        <translation>Fichier de filtres : %1</translation>
+        <translation>Fichier de filtres&#xa0;: %1</translation>
     </message>
     <message>
         <source>Save as</source>
@@ -2910,7 +2910,7 @@ contiennent au moins %1 bons numéros.</translation>
     </message>
     <message>
         <source>Filter set title:</source>
-        <translation>Titre du jeu de filtres :</translation>
+        <translation>Titre du jeu de filtres&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2983,11 +2983,11 @@ contiennent au moins %1 bons numéros.</translation>
     </message>
     <message>
         <source>Lottery name:</source>
-        <translation>Nom de la loterie :</translation>
+        <translation>Nom de la loterie&#xa0;:</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation>Nom du fichier :</translation>
+        <translation>Nom du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Draw</source>
@@ -2996,19 +2996,19 @@ contiennent au moins %1 bons numéros.</translation>
     </message>
     <message>
         <source>Balls drawn:</source>
-        <translation>Boules tirées :</translation>
+        <translation>Boules tirées&#xa0;:</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation>Parmi :</translation>
+        <translation>Parmi&#xa0;:</translation>
     </message>
     <message>
         <source>Bonus balls drawn:</source>
-        <translation>Complémentaires tirés :</translation>
+        <translation>Complémentaires tirés&#xa0;:</translation>
     </message>
     <message>
         <source>Size of bonus ball set:</source>
-        <translation>Nombre de boules complémentaires :</translation>
+        <translation>Nombre de boules complémentaires&#xa0;:</translation>
     </message>
     <message>
         <source>Currency</source>
@@ -3016,11 +3016,11 @@ contiennent au moins %1 bons numéros.</translation>
     </message>
     <message>
         <source>Currency sign:</source>
-        <translation>Symbole monétaire :</translation>
+        <translation>Symbole monétaire&#xa0;:</translation>
     </message>
     <message>
         <source>Example:</source>
-        <translation>Exemple :</translation>
+        <translation>Exemple&#xa0;:</translation>
     </message>
     <message>
         <source>Jackpot</source>
@@ -3068,10 +3068,10 @@ Ces jeux de filtres sont un bon point de départ pour constituer
 votre propre jeu de filtres. Ils sont accessibles depuis la barre
 d&apos;outils ou le menu Analyse.
 
-Vous pouvez aussi choisir des filtres « chauds » ou « froids ».
+Vous pouvez aussi choisir des filtres «&#xa0;chauds&#xa0;» ou «&#xa0;froids&#xa0;».
 Ils sont accessibles depuis le menu Zorvex.
 
-Cliquez sur le bouton « Charger » pour charger des filtres de groupe.</translation>
+Cliquez sur le bouton «&#xa0;Charger&#xa0;» pour charger des filtres de groupe.</translation>
     </message>
     <message>
         <source>Next, you can create additional filters based on sets of
@@ -3090,7 +3090,7 @@ Pour cela, choisissez des numéros en plaçant le pointeur
 de la souris sur la barre du numéro voulu et en cliquant
 avec le bouton gauche.
 
-Vous pouvez aussi utiliser la fonction « Ensembles gagnants »
+Vous pouvez aussi utiliser la fonction «&#xa0;Ensembles gagnants&#xa0;»
 pour qu&apos;un ensemble de numéros soit créé pour vous.</translation>
     </message>
     <message>
@@ -3132,7 +3132,7 @@ ces situations.</translation>
      - go back and change your number sets.
 
      - go back and choose new group filters.</source>
-        <translation>Aucune combinaison trouvée :
+        <translation>Aucune combinaison trouvée&#xa0;:
 
      - modifiez les options de génération pour accepter les combinaisons
         qui échouent à un ou plusieurs filtres.
@@ -3149,12 +3149,12 @@ ces situations.</translation>
 
      - check &quot;Build reduced list&quot; in the build options and
         rebuild the list.</source>
-        <translation>Trop de combinaisons trouvées :
+        <translation>Trop de combinaisons trouvées&#xa0;:
 
-     - choisissez « Réduire » pour réduire la taille de la liste ; l&apos;aide
+     - choisissez «&#xa0;Réduire&#xa0;» pour réduire la taille de la liste&#xa0;; l&apos;aide
         explique les fonctions disponibles et leur emploi.
 
-     - cochez « Générer une liste réduite » dans les options de génération
+     - cochez «&#xa0;Générer une liste réduite&#xa0;» dans les options de génération
         et générez à nouveau la liste.</translation>
     </message>
     <message>
@@ -3167,7 +3167,7 @@ Good luck!</source>
 la tester pour voir ce qu&apos;elle aurait donné si vous l&apos;aviez
 jouée lors des tirages précédents.
 
-Bonne chance !</translation>
+Bonne chance&#xa0;!</translation>
     </message>
     <message>
         <source>Load some
@@ -3252,7 +3252,7 @@ combinaisons
     </message>
     <message>
         <source>Describe your question or problem:</source>
-        <translation>Décrivez votre question ou votre problème :</translation>
+        <translation>Décrivez votre question ou votre problème&#xa0;:</translation>
     </message>
     <message>
         <source>Send Email</source>
@@ -3294,7 +3294,7 @@ Some group filters can be defined by the user.</source>
 Les filtres peuvent être combinés pour former une grande variété
 de critères de sélection.
 
-Il existe deux sortes de filtres :
+Il existe deux sortes de filtres&#xa0;:
 
     Les filtres de groupe.
     Les filtres de numéros.
@@ -3343,7 +3343,7 @@ This tests every possible lottery entry against your filters.
 
 Entries which pass the filters are saved for you to view or to
 process further.</source>
-        <translation>Une fois le jeu de filtres choisi, choisissez « Générer »
+        <translation>Une fois le jeu de filtres choisi, choisissez «&#xa0;Générer&#xa0;»
 pour mettre en marche le puissant moteur Zorvex.
 
 Il teste chaque combinaison possible avec vos filtres.
@@ -3378,7 +3378,7 @@ past draws.
 
 The Line analyser - finds the filters which match any
 specified line.</source>
-        <translation>Parmi les outils de Vandor :
+        <translation>Parmi les outils de Vandor&#xa0;:
 
 Filtres gagnants - la liste des filtres qui ont remporté
 le plus de jackpots par le passé.
@@ -3399,15 +3399,15 @@ It takes you through easy to follow steps to generate
 and test a list of lottery entries.
 
 Good luck!</source>
-        <translation>Pour commencer :
+        <translation>Pour commencer&#xa0;:
 
-L&apos;« Assistant de démarrage rapide » vous aide à constituer et
+L&apos;«&#xa0;Assistant de démarrage rapide&#xa0;» vous aide à constituer et
 à utiliser un jeu de filtres.
 
 Il vous guide par des étapes simples pour générer
 et tester une liste de combinaisons.
 
-Bonne chance !</translation>
+Bonne chance&#xa0;!</translation>
     </message>
     <message>
         <source>Vandor - A Quick Guide</source>
@@ -3461,7 +3461,7 @@ Bonne chance !</translation>
     </message>
     <message>
         <source>none: work offline</source>
-        <translation>aucun : travail hors ligne</translation>
+        <translation>aucun&#xa0;: travail hors ligne</translation>
     </message>
     <message>
         <source>The update server&apos;s address must begin with http:// or https:// and name a host.</source>
@@ -3629,20 +3629,20 @@ Bonne chance !</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Draw:</source>
         <extracomment>Which draw of the day: 1, 2, ... (a noun).</extracomment>
-        <translation>Tirage :</translation>
+        <translation>Tirage&#xa0;:</translation>
     </message>
     <message>
         <source>Numbers:</source>
-        <translation>Numéros :</translation>
+        <translation>Numéros&#xa0;:</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation>Complémentaire :</translation>
+        <translation>Complémentaire&#xa0;:</translation>
     </message>
     <message>
         <source>Prizes</source>
@@ -3779,19 +3779,19 @@ des tirages</translation>
     <message>
         <source>Draw:</source>
         <extracomment>Which draw of the day: 1, 2, ... (a noun).</extracomment>
-        <translation>Tirage :</translation>
+        <translation>Tirage&#xa0;:</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation>Complémentaire :</translation>
+        <translation>Complémentaire&#xa0;:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Numbers:</source>
-        <translation>Numéros :</translation>
+        <translation>Numéros&#xa0;:</translation>
     </message>
     <message>
         <source>Winners and winnings</source>
@@ -3819,7 +3819,7 @@ des tirages</translation>
     </message>
     <message>
         <source>Amounts may be typed with &quot;.&quot; or &quot;,&quot; groups.</source>
-        <translation>Les montants peuvent être saisis avec des groupes séparés par « . » ou « , ».</translation>
+        <translation>Les montants peuvent être saisis avec des groupes séparés par «&#xa0;.&#xa0;» ou «&#xa0;,&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -3842,23 +3842,23 @@ des tirages</translation>
     </message>
     <message>
         <source>Display:</source>
-        <translation>Affichage :</translation>
+        <translation>Affichage&#xa0;:</translation>
     </message>
     <message>
         <source>Winning entries:</source>
-        <translation>Combinaisons gagnantes :</translation>
+        <translation>Combinaisons gagnantes&#xa0;:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation>Valeur :</translation>
+        <translation>Valeur&#xa0;:</translation>
     </message>
     <message>
         <source>Draws checked:</source>
-        <translation>Tirages vérifiés :</translation>
+        <translation>Tirages vérifiés&#xa0;:</translation>
     </message>
     <message>
         <source>Entries checked:</source>
-        <translation>Combinaisons vérifiées :</translation>
+        <translation>Combinaisons vérifiées&#xa0;:</translation>
     </message>
     <message>
         <source>Date</source>
@@ -3899,7 +3899,7 @@ des tirages</translation>
     </message>
     <message>
         <source>Numbers:%1</source>
-        <translation>Numéros :%1</translation>
+        <translation>Numéros&#xa0;:%1</translation>
     </message>
     <message numerus="yes">
         <source>%1 number sets with between %2 and %3 numbers selected from each set.</source>
@@ -4391,7 +4391,7 @@ des tirages</translation>
     </message>
     <message>
         <source>Chart of the winning numbers; choose number filters</source>
-        <translation>Graphique des numéros gagnants ; choisir des filtres de numéros</translation>
+        <translation>Graphique des numéros gagnants&#xa0;; choisir des filtres de numéros</translation>
     </message>
     <message>
         <source>Winning Numbers</source>
@@ -4834,19 +4834,19 @@ des tirages</translation>
     </message>
     <message>
         <source>Check %1 for new draws each time this lottery opens?</source>
-        <translation>Rechercher de nouveaux tirages sur %1 à chaque ouverture de cette loterie ?</translation>
+        <translation>Rechercher de nouveaux tirages sur %1 à chaque ouverture de cette loterie&#xa0;?</translation>
     </message>
     <message>
         <source>Check %1 for new draws of %2 each time the lottery opens? Lottery Settings &gt; Results Source changes the answer.</source>
-        <translation>Rechercher de nouveaux tirages de %2 sur %1 à chaque ouverture de la loterie ? Paramètres de la loterie &gt; Source des résultats permet de changer la réponse.</translation>
+        <translation>Rechercher de nouveaux tirages de %2 sur %1 à chaque ouverture de la loterie&#xa0;? Paramètres de la loterie &gt; Source des résultats permet de changer la réponse.</translation>
     </message>
     <message>
         <source>The check for new draws was stopped; the history is unchanged.</source>
-        <translation>La recherche de nouveaux tirages a été arrêtée ; l&apos;historique n&apos;a pas changé.</translation>
+        <translation>La recherche de nouveaux tirages a été arrêtée&#xa0;; l&apos;historique n&apos;a pas changé.</translation>
     </message>
     <message>
         <source>The check for new draws failed: %1</source>
-        <translation>La recherche de nouveaux tirages a échoué : %1</translation>
+        <translation>La recherche de nouveaux tirages a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 has no new draws.</source>
@@ -4854,11 +4854,11 @@ des tirages</translation>
     </message>
     <message>
         <source>%1 has a new draw; Update Draws brings it in.</source>
-        <translation>%1 a un nouveau tirage ; Mettre à jour les tirages l&apos;ajoute.</translation>
+        <translation>%1 a un nouveau tirage&#xa0;; Mettre à jour les tirages l&apos;ajoute.</translation>
     </message>
     <message>
         <source>%1 has %2 new draws; Update Draws brings them in.</source>
-        <translation>%1 a %2 nouveaux tirages ; Mettre à jour les tirages les ajoute.</translation>
+        <translation>%1 a %2 nouveaux tirages&#xa0;; Mettre à jour les tirages les ajoute.</translation>
     </message>
 </context>
 <context>
@@ -4869,7 +4869,7 @@ des tirages</translation>
     </message>
     <message>
         <source>Use:</source>
-        <translation>Utiliser :</translation>
+        <translation>Utiliser&#xa0;:</translation>
     </message>
     <message>
         <source>Draws from</source>
@@ -4881,7 +4881,7 @@ des tirages</translation>
     </message>
     <message>
         <source>Total draws:</source>
-        <translation>Total des tirages :</translation>
+        <translation>Total des tirages&#xa0;:</translation>
     </message>
     <message>
         <source>Choose the first date in a calendar</source>
@@ -4938,7 +4938,7 @@ des tirages</translation>
         <source>No update server is set, so there is no news or web site to show.
 
 Set the server&apos;s address in Help &gt; Vandor on the Web &gt; Update Server....</source>
-        <translation>Aucun serveur de mise à jour n&apos;est défini : il n&apos;y a ni nouvelles ni site web à afficher.
+        <translation>Aucun serveur de mise à jour n&apos;est défini&#xa0;: il n&apos;y a ni nouvelles ni site web à afficher.
 
 Saisissez l&apos;adresse du serveur dans Aide &gt; Vandor sur le Web &gt; Serveur de mise à jour....</translation>
     </message>
@@ -4979,13 +4979,13 @@ Saisissez l&apos;adresse du serveur dans Aide &gt; Vandor sur le Web &gt; Serveu
     <message numerus="yes">
         <source>%1 lines instead of %2; every line of the full list was checked again (seed %3).</source>
         <translation>
-            <numerusform>%1 combinaison au lieu de %2 ; chaque combinaison de la liste complète a été vérifiée à nouveau (graine %3).</numerusform>
-            <numerusform>%1 combinaisons au lieu de %2 ; chaque combinaison de la liste complète a été vérifiée à nouveau (graine %3).</numerusform>
+            <numerusform>%1 combinaison au lieu de %2&#xa0;; chaque combinaison de la liste complète a été vérifiée à nouveau (graine %3).</numerusform>
+            <numerusform>%1 combinaisons au lieu de %2&#xa0;; chaque combinaison de la liste complète a été vérifiée à nouveau (graine %3).</numerusform>
         </translation>
     </message>
     <message>
         <source>Not every line of the full list has %1 correct numbers in the reduced list: nothing to improve.</source>
-        <translation>Toutes les combinaisons de la liste complète n&apos;ont pas %1 bons numéros dans la liste réduite : rien à améliorer.</translation>
+        <translation>Toutes les combinaisons de la liste complète n&apos;ont pas %1 bons numéros dans la liste réduite&#xa0;: rien à améliorer.</translation>
     </message>
     <message>
         <source>No shorter list was found in the time.</source>
