@@ -4805,6 +4805,18 @@ des tirages</translation>
         <source>&amp;Vandor on the Web</source>
         <translation>Vandor sur le &amp;Web</translation>
     </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the language of the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sorvanta::gui::DrawsCheckOnOpen</name>
@@ -4968,6 +4980,25 @@ Saisissez l&apos;adresse du serveur dans Aide &gt; Vandor sur le Web &gt; Serveu
     <message>
         <source>Forward</source>
         <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>sorvanta::gui::LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system&apos;s language (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new choice applies when the program starts next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

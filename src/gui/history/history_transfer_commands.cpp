@@ -88,7 +88,7 @@ void exportResultsFile(CommandContext& c) {
     if (path.isEmpty()) return;
     const std::string file = toUtf8(QDir::toNativeSeparators(path));
     if (sorvanta::exportResultsFile(ws, file))
-        ws.prompt().inform(toCore(
+        ws.prompt().inform(toCoreMessage(
             Tr::tr("%n draws were written to %1.", nullptr, ws.drawCount()).arg(fromUtf8(file))));
 }
 
