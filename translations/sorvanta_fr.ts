@@ -4807,15 +4807,15 @@ des tirages</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lan&amp;gue...</translation>
     </message>
     <message>
         <source>Choose the language of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la langue du programme</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
 </context>
 <context>
@@ -4986,19 +4986,19 @@ Saisissez l&apos;adresse du serveur dans Aide &gt; Vandor sur le Web &gt; Serveu
     <name>sorvanta::gui::LanguageDialog</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>The system&apos;s language (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue du système (%1)</translation>
     </message>
     <message>
         <source>A new choice applies when the program starts next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nouveau choix s&apos;applique au prochain démarrage du programme.</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue&#xa0;:</translation>
     </message>
 </context>
 <context>
