@@ -59,11 +59,11 @@
     </message>
     <message>
         <source>Width of Line</source>
-        <translation>Étendue de la combinaison</translation>
+        <translation>Étendue des numéros</translation>
     </message>
     <message>
         <source>Sum of Line</source>
-        <translation>Somme de la combinaison</translation>
+        <translation>Somme des numéros</translation>
     </message>
     <message>
         <source>Last Digit</source>
@@ -1609,7 +1609,7 @@ With Last Draw 1: one number of the entry was drawn in the latest draw.</source>
 
 Bas - Hauts 2-4&#xa0;: deux numéros de la moitié basse de la plage et quatre de la moitié haute.
 
-Somme de la combinaison 121-160&#xa0;: la somme des six numéros est comprise entre 121 et 160.
+Somme des numéros 121-160&#xa0;: la somme des six numéros est comprise entre 121 et 160.
 
 Consécutifs 1 paire&#xa0;: exactement deux des numéros se suivent, comme 17 18.
 
