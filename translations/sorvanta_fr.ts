@@ -1188,6 +1188,10 @@ les combinaisons communes aux deux listes.</translation>
         <source>No pass filters currently selected</source>
         <translation>Aucun filtre à passer n&apos;est choisi</translation>
     </message>
+    <message>
+        <source>and at least</source>
+        <translation>et au moins</translation>
+    </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCoupon</name>
