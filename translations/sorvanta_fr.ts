@@ -1222,7 +1222,7 @@ ou directement sur des bulletins&#xa0;?</translation>
     <name>sorvanta::gui::CKelCouponGrid</name>
     <message>
         <source>Fill from Grid</source>
-        <translation>Remplir d&apos;après la grille</translation>
+        <translation>Remplir d&apos;après le quadrillage</translation>
     </message>
     <message>
         <source>Measure the centres of two boxes of the first board, in units of 0.1 mm
@@ -1231,7 +1231,7 @@ opposite corner of the grid (its last box, even where it holds no
 number). Every other box is worked out from them.</source>
         <translation>Mesurez le centre de deux cases de la première grille, en dixièmes de mm
 depuis le coin supérieur gauche du bulletin&#xa0;: la case du numéro 1 et la
-case du coin opposé de la grille (sa dernière case, même si elle ne porte
+case du coin opposé du quadrillage (sa dernière case, même si elle ne porte
 aucun numéro). Toutes les autres cases en sont déduites.</translation>
     </message>
     <message>
@@ -1292,7 +1292,7 @@ aucun numéro). Toutes les autres cases en sont déduites.</translation>
     </message>
     <message>
         <source>Grid:</source>
-        <translation>Grille&#xa0;:</translation>
+        <translation>Quadrillage&#xa0;:</translation>
     </message>
     <message>
         <source>Numbers run:</source>
@@ -1410,7 +1410,7 @@ situés sur le bord extérieur de la disposition du bulletin.</translation>
     </message>
     <message>
         <source>Fill from &amp;grid…</source>
-        <translation>Remplir d&apos;après la &amp;grille…</translation>
+        <translation>Remplir d&apos;après le &amp;quadrillage…</translation>
     </message>
 </context>
 <context>
