@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Spacing filters</source>
-        <translation>Filtres d&apos;écart</translation>
+        <translation>Filtres d&apos;espacement</translation>
     </message>
     <message>
         <source>User filters</source>
@@ -1572,7 +1572,7 @@ situés sur le bord extérieur de la disposition du bulletin.</translation>
     </message>
     <message>
         <source>Spacing filters</source>
-        <translation>Filtres d&apos;écart</translation>
+        <translation>Filtres d&apos;espacement</translation>
     </message>
 </context>
 <context>
@@ -1669,7 +1669,7 @@ actuellement froid, neutre, en retard ou très en retard.</translation>
     </message>
     <message>
         <source>Space filter - %1</source>
-        <translation>Filtre d&apos;écart - %1</translation>
+        <translation>Filtre d&apos;espacement - %1</translation>
     </message>
     <message>
         <source>User defined - %1</source>
@@ -4928,7 +4928,7 @@ des tirages</translation>
     </message>
     <message>
         <source>Actual Intervals (all draws)</source>
-        <translation>Intervalles réels (tous les tirages)</translation>
+        <translation>Écarts réels (tous tirages)</translation>
     </message>
     <message>
         <source>Every</source>
@@ -4945,7 +4945,7 @@ des tirages</translation>
     </message>
     <message>
         <source>Draw History Intervals</source>
-        <translation>Intervalles de l&apos;historique des tirages</translation>
+        <translation>Écarts de l&apos;historique</translation>
     </message>
 </context>
 <context>
