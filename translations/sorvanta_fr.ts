@@ -2657,11 +2657,11 @@ contiennent au moins %1 bons numéros.</translation>
     </message>
     <message>
         <source>first date (YYYY-MM-DD)</source>
-        <translation>première date (AAAA-MM-JJ)</translation>
+        <translation>début (AAAA-MM-JJ)</translation>
     </message>
     <message>
         <source>last date (YYYY-MM-DD)</source>
-        <translation>dernière date (AAAA-MM-JJ)</translation>
+        <translation>fin (AAAA-MM-JJ)</translation>
     </message>
     <message>
         <source>to</source>
@@ -2681,7 +2681,7 @@ contiennent au moins %1 bons numéros.</translation>
     </message>
     <message>
         <source>only when another file holds them</source>
-        <translation>seulement quand un autre fichier les contient</translation>
+        <translation>seulement s&apos;ils sont à part</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
