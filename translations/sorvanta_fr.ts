@@ -2322,7 +2322,7 @@ enregistré</translation>
     </message>
     <message>
         <source>Build Lines</source>
-        <translation>Générer les combinaisons</translation>
+        <translation>Combinaisons générées</translation>
     </message>
 </context>
 <context>
