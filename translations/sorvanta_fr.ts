@@ -3701,8 +3701,8 @@ couverts</translation>
     <message>
         <source>Draw
 history</source>
-        <translation>Historique
-des tirages</translation>
+        <translation>Écarts
+passés</translation>
     </message>
     <message>
         <source>&amp;Load Filters</source>
