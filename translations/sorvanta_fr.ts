@@ -3138,8 +3138,8 @@ ces situations.</translation>
      - go back and choose new group filters.</source>
         <translation>Aucune combinaison trouvée&#xa0;:
 
-     - modifiez les options de génération pour accepter les combinaisons
-        qui échouent à un ou plusieurs filtres.
+     - modifiez les options de génération pour accepter
+        les combinaisons qui échouent à un ou plusieurs filtres.
 
      - revenez en arrière et modifiez vos ensembles de numéros.
 
@@ -3155,11 +3155,11 @@ ces situations.</translation>
         rebuild the list.</source>
         <translation>Trop de combinaisons trouvées&#xa0;:
 
-     - choisissez «&#xa0;Réduire&#xa0;» pour réduire la taille de la liste&#xa0;; l&apos;aide
-        explique les fonctions disponibles et leur emploi.
+     - choisissez «&#xa0;Réduire&#xa0;» pour réduire la taille de la liste&#xa0;;
+        l&apos;aide explique les fonctions disponibles et leur emploi.
 
-     - cochez «&#xa0;Générer une liste réduite&#xa0;» dans les options de génération
-        et générez à nouveau la liste.</translation>
+     - cochez «&#xa0;Générer une liste réduite&#xa0;» dans les options
+        de génération et générez à nouveau la liste.</translation>
     </message>
     <message>
         <source>When you are satisfied with your list of lottery entries then you
