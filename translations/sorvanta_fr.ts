@@ -3075,7 +3075,8 @@ d&apos;outils ou le menu Analyse.
 Vous pouvez aussi choisir des filtres «&#xa0;chauds&#xa0;» ou «&#xa0;froids&#xa0;».
 Ils sont accessibles depuis le menu Zorvex.
 
-Cliquez sur le bouton «&#xa0;Charger&#xa0;» pour charger des filtres de groupe.</translation>
+Cliquez sur le bouton «&#xa0;Charger&#xa0;» pour charger des filtres
+de groupe.</translation>
     </message>
     <message>
         <source>Next, you can create additional filters based on sets of
@@ -3108,7 +3109,8 @@ possible lottery entries based on these filters.</source>
         <translation>Des filtres de groupe et de numéros sont maintenant chargés
 dans le Zorvex.
 
-Revenez en arrière pour ajouter d&apos;autres filtres si vous le souhaitez.
+Revenez en arrière pour ajouter d&apos;autres filtres si vous
+le souhaitez.
 
 L&apos;étape suivante consiste à lancer le Zorvex pour générer la liste
 des combinaisons possibles selon ces filtres.</translation>
@@ -3143,7 +3145,8 @@ ces situations.</translation>
 
      - revenez en arrière et modifiez vos ensembles de numéros.
 
-     - revenez en arrière et choisissez d&apos;autres filtres de groupe.</translation>
+     - revenez en arrière et choisissez d&apos;autres filtres
+        de groupe.</translation>
     </message>
     <message>
         <source>Too many lines found:
@@ -3276,8 +3279,8 @@ Click Next for a guided tour of the Vandor system.</source>
         <translation>Vandor propose une gamme d&apos;outils puissants pour vous aider à choisir
 vos combinaisons pour votre loterie préférée.
 
-Il est livré avec des fichiers de données couvrant la plupart des grandes
-loteries à 5 et 6 boules du monde entier.
+Il est livré avec des fichiers de données couvrant la plupart
+des grandes loteries à 5 et 6 boules du monde entier.
 
 Cliquez sur Suivant pour une visite guidée du système Vandor.</translation>
     </message>
@@ -3320,8 +3323,8 @@ par exemple pairs et impairs.
 Vous indiquez comment les numéros de vos combinaisons
 doivent se répartir entre ces groupes.
 
-Ainsi, choisir 2-4 dans le filtre Pairs - Impairs retient les combinaisons
-qui contiennent 2 numéros pairs et 4 impairs.</translation>
+Ainsi, choisir 2-4 dans le filtre Pairs - Impairs retient
+les combinaisons qui contiennent 2 numéros pairs et 4 impairs.</translation>
     </message>
     <message>
         <source>Number filters accept or reject numbers according
