@@ -43,7 +43,7 @@
     <name>FilterCategory</name>
     <message>
         <source>Odd - Even</source>
-        <translation>Pairs - Impairs</translation>
+        <translation>Impairs - Pairs</translation>
     </message>
     <message>
         <source>Low - High</source>
@@ -1609,7 +1609,7 @@ Sum of Line 121-160: the six numbers add up to between 121 and 160.
 Consecutive 1 pair: exactly two of the numbers follow each other, as 17 18.
 
 With Last Draw 1: one number of the entry was drawn in the latest draw.</source>
-        <translation>Pairs - Impairs 3-3&#xa0;: combinaisons de trois numéros pairs et trois impairs.
+        <translation>Impairs - Pairs 3-3&#xa0;: combinaisons de trois numéros impairs et trois pairs.
 
 Bas - Hauts 2-4&#xa0;: deux numéros de la moitié basse de la plage et quatre de la moitié haute.
 
@@ -3318,13 +3318,13 @@ should be distributed between these groups.
 So, picking 2-4 in the Odd-Even filter selects entries which
 contain 2 odd and 4 even numbers.</source>
         <translation>Les filtres de groupe regroupent les numéros de diverses façons,
-par exemple pairs et impairs.
+par exemple impairs et pairs.
 
 Vous indiquez comment les numéros de vos combinaisons
 doivent se répartir entre ces groupes.
 
-Ainsi, choisir 2-4 dans le filtre Pairs - Impairs retient
-les combinaisons qui contiennent 2 numéros pairs et 4 impairs.</translation>
+Ainsi, choisir 2-4 dans le filtre Impairs - Pairs retient
+les combinaisons qui contiennent 2 numéros impairs et 4 pairs.</translation>
     </message>
     <message>
         <source>Number filters accept or reject numbers according
