@@ -180,27 +180,27 @@
     <name>FilterSummary</name>
     <message>
         <source>%s Filters: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s filtres&#xa0;: %s</translation>
     </message>
     <message>
         <source>- 1 draw</source>
-        <translation type="unfinished"></translation>
+        <translation>- 1 tirage</translation>
     </message>
     <message>
         <source>- 1 jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>- 1 jackpot</translation>
     </message>
     <message>
         <source>- %s draws</source>
-        <translation type="unfinished"></translation>
+        <translation>- %s tirages</translation>
     </message>
     <message>
         <source>- %s jackpots</source>
-        <translation type="unfinished"></translation>
+        <translation>- %s jackpots</translation>
     </message>
     <message>
         <source>%s Lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>%s combinaisons&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -933,47 +933,47 @@ ensemble, cliquez sur «&#xa0;Charger l&apos;ensemble&#xa0;» et fermez cette bo
     <name>StatsView</name>
     <message>
         <source>Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques de groupe</translation>
     </message>
     <message>
         <source>Winning Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros gagnants</translation>
     </message>
     <message>
         <source>Draws Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques des tirages</translation>
     </message>
     <message>
         <source>Winning Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paires gagnantes</translation>
     </message>
     <message>
         <source>Winning Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Triplets gagnants</translation>
     </message>
     <message>
         <source>Times Drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de sorties</translation>
     </message>
     <message>
         <source>Draw Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Écarts</translation>
     </message>
     <message>
         <source>There are no draws on file for this lottery yet. The statistics need past draws:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette loterie n&apos;a encore aucun tirage enregistré. Les statistiques ont besoin des tirages passés&#xa0;:</translation>
     </message>
     <message>
         <source>Analysis &gt; History, then Add Line: type in the draws one by one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse &gt; Historique, puis Ajouter&#xa0;: saisissez les tirages un par un.</translation>
     </message>
     <message>
         <source>Analysis &gt; Import History Data: read past draws from a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse &gt; Importer l&apos;historique&#xa0;: lisez les tirages passés dans un fichier texte.</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par</translation>
     </message>
 </context>
 <context>
