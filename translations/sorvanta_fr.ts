@@ -2301,7 +2301,7 @@ des numéros complémentaires pour générer les combinaisons.</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation>Étape</translation>
+        <translation>Passe</translation>
     </message>
     <message>
         <source>Filters</source>
