@@ -3292,8 +3292,7 @@ combinaisons</translation>
         <source>Check
 entries
 </source>
-        <translation>Vérifier
-les
+        <translation>Vérifier les
 combinaisons
 </translation>
     </message>
