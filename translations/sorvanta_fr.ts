@@ -437,7 +437,7 @@ Voulez-vous continuer malgré tout&#xa0;?</translation>
     <message>
         <source>Last %3d Draws</source>
         <comment>144</comment>
-        <translation>%3d derniers tirages</translation>
+        <translation>Les %3d derniers tirages</translation>
     </message>
     <message>
         <source>Please enter a currency sign.</source>
