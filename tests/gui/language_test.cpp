@@ -75,6 +75,18 @@ private slots:
         QVERIFY(buttons.contains(QStringLiteral("&Nein")));
     }
 
+    // The status bar's lottery shape is an engine message (code page 1252):
+    // its accented letters are read as such.
+    void inFrenchTheStatusBarKeepsItsAccents() {
+        QVERIFY(installLanguage("fr"));
+        DataFolder data;
+        data.add("uk659", "UK Lotto", 59, 6, 1, 3);
+        Program p;
+        QVERIFY(p.startOn(data, "uk659"));
+        QCOMPARE(child<QLabel>(&p.frame(), "statusShape")->text(),
+                 QString::fromUtf8("6 boules + 1 compl\xC3\xA9mentaire, 59 num\xC3\xA9ros"));
+    }
+
     // Polish letters have no code page 1252 byte: a message keeps them on its
     // way through the engine's prompt.
     void aPolishMessageKeepsItsLetters() {

@@ -143,9 +143,11 @@ void CKelWinners::makeExpectedTable() {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setFocusPolicy(Qt::NoFocus);
-    // The labels ("5 + 5 with bonus") keep their whole width; the figures share the rest.
+    // The labels ("5 + 5 with bonus") and the longest heading keep their whole
+    // width; the other figures share the rest.
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     for (int r = 0; r < table_->rowCount(); ++r) {
         const ExpectedRow& row = report_.expected[static_cast<size_t>(r)];
         const QString cells[4] = {fromCore(row.label), QString::asprintf("%.2f", row.expected),
