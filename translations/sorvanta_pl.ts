@@ -5,201 +5,201 @@
     <name>Artwork</name>
     <message>
         <source>Lottery analysis and line building</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza gier liczbowych i budowanie zakładów</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1</translation>
     </message>
     <message>
         <source>Vandor Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor Software</translation>
     </message>
     <message>
         <source>Loading your lotteries…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie Twoich loterii…</translation>
     </message>
 </context>
 <context>
     <name>CKelLoadsets</name>
     <message>
         <source>Loading Winning Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie zestawów wygrywających</translation>
     </message>
     <message>
         <source>Checking draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie losowania</translation>
     </message>
     <message>
         <source>Analysing Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza zakładów</translation>
     </message>
     <message>
         <source>Counting line</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczenie zakładu</translation>
     </message>
 </context>
 <context>
     <name>FilterCategory</name>
     <message>
         <source>Odd - Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieparzyste - parzyste</translation>
     </message>
     <message>
         <source>Low - High</source>
-        <translation type="unfinished"></translation>
+        <translation>Niskie - wysokie</translation>
     </message>
     <message>
         <source>Outer - Inner</source>
-        <translation type="unfinished"></translation>
+        <translation>Zewnętrzne - wewnętrzne</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejne liczby</translation>
     </message>
     <message>
         <source>Width of Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpiętość zakładu</translation>
     </message>
     <message>
         <source>Sum of Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma zakładu</translation>
     </message>
     <message>
         <source>Last Digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnia cyfra</translation>
     </message>
     <message>
         <source>Sum of Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma cyfr</translation>
     </message>
     <message>
         <source>With Last Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Z ostatniego losowania</translation>
     </message>
     <message>
         <source>Prime Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby pierwsze</translation>
     </message>
     <message>
         <source>Lucky Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczęśliwe liczby</translation>
     </message>
     <message>
         <source>1st to 2nd</source>
         <extracomment>The gap between the first and the second number of a line (spacing filters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1. do 2.</translation>
     </message>
     <message>
         <source>2nd to 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>2. do 3.</translation>
     </message>
     <message>
         <source>3rd to 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>3. do 4.</translation>
     </message>
     <message>
         <source>4th to 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>4. do 5.</translation>
     </message>
     <message>
         <source>5th to 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>5. do 6.</translation>
     </message>
     <message>
         <source>Bankers</source>
         <extracomment>Numbers every entry must hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Liczby pewne</translation>
     </message>
     <message>
         <source>Number Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestawy liczb</translation>
     </message>
     <message>
         <source>Number Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pary liczb</translation>
     </message>
     <message>
         <source>Number Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójki liczb</translation>
     </message>
     <message>
         <source>History Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr historii</translation>
     </message>
     <message>
         <source>Bonus Balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby dodatkowe</translation>
     </message>
     <message>
         <source>Group filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry grup</translation>
     </message>
     <message>
         <source>Number filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry liczb</translation>
     </message>
     <message>
         <source>Spacing filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry odstępów</translation>
     </message>
     <message>
         <source>User filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry użytkownika</translation>
     </message>
     <message>
         <source>%1 Horizontal</source>
         <extracomment>A grid filter: the numbers by the row of a coupon of %1 columns they stand in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 poziomo</translation>
     </message>
     <message>
         <source>%1 Vertical</source>
         <extracomment>A grid filter: the numbers by the column of a coupon of %1 rows they stand in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 pionowo</translation>
     </message>
     <message>
         <source>%1 Diagonal A</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ukośnie A</translation>
     </message>
     <message>
         <source>%1 Diagonal B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ukośnie B</translation>
     </message>
     <message>
         <source>Decades</source>
         <extracomment>A grid filter: the numbers by their ten (1-9, 10-19, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dziesiątki</translation>
     </message>
     <message>
         <source>Dozens</source>
         <extracomment>A grid filter: the numbers by their dozen (1-12, 13-24, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tuziny</translation>
     </message>
 </context>
 <context>
     <name>HistoryTransferCommands</name>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki tekstowe (*.txt)</translation>
     </message>
     <message>
         <source>Results files (*.csv *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki wyników (*.csv *.txt);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Import Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj plik wyników</translation>
     </message>
     <message>
         <source>Bonus Numbers File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik liczb dodatkowych</translation>
     </message>
     <message numerus="yes">
         <source>%n draws were written to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zapisano %n losowanie do %1.</numerusform>
+            <numerusform>Zapisano %n losowania do %1.</numerusform>
+            <numerusform>Zapisano %n losowań do %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -207,30 +207,30 @@
     <name>LineCommands</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Loading Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie zakładów...</translation>
     </message>
     <message>
         <source>Reading the line sets....</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt zestawów zakładów....</translation>
     </message>
     <message>
         <source>Reading line set &quot;%1&quot;....</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt zestawu zakładów „%1”....</translation>
     </message>
     <message>
         <source>Saving Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie zakładów...</translation>
     </message>
     <message numerus="yes">
         <source>Writing %1 lines....</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zapis zakładów: %1....</numerusform>
+            <numerusform>Zapis zakładów: %1....</numerusform>
+            <numerusform>Zapis zakładów: %1....</numerusform>
         </translation>
     </message>
 </context>
@@ -238,25 +238,25 @@
     <name>LinePrinting</name>
     <message>
         <source>Print the lines of this list</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj zakłady z tej listy</translation>
     </message>
     <message>
         <source>Printing is not available in this version</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie nie jest dostępne w tej wersji</translation>
     </message>
 </context>
 <context>
     <name>LinesCsvExport</name>
     <message>
         <source>Exporting Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport zakładów...</translation>
     </message>
     <message numerus="yes">
         <source>Writing %1 lines....</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zapis zakładów: %1....</numerusform>
+            <numerusform>Zapis zakładów: %1....</numerusform>
+            <numerusform>Zapis zakładów: %1....</numerusform>
         </translation>
     </message>
 </context>
@@ -264,7 +264,7 @@
     <name>LotteryCommands</name>
     <message>
         <source>No lottery of the data folder matches %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna loteria w folderze danych nie pasuje do %1.</translation>
     </message>
 </context>
 <context>
@@ -272,29 +272,31 @@
     <message>
         <source>You cannot copy a file to itself.</source>
         <comment>7</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można skopiować pliku na niego samego.</translation>
     </message>
     <message>
         <source>An unknown error has prevented the successful
 completion of an operation on a file.</source>
         <comment>8</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd uniemożliwił pomyślne
+zakończenie operacji na pliku.</translation>
     </message>
     <message>
         <source>An unknown error has prevented the successful
 completion of an operation on file %s.</source>
         <comment>9</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd uniemożliwił pomyślne
+zakończenie operacji na pliku %s.</translation>
     </message>
     <message>
         <source>Invalid file extension %s.</source>
         <comment>12</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe rozszerzenie pliku %s.</translation>
     </message>
     <message>
         <source>All Draws</source>
         <comment>22</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie losowania</translation>
     </message>
     <message>
         <source>You have specified that the lottery uses bonus balls,
@@ -302,67 +304,70 @@ but you have not selected any of the bonus ball
 winning combinations.
 </source>
         <comment>27</comment>
-        <translation type="unfinished"></translation>
+        <translation>Podano, że loteria używa liczb dodatkowych,
+ale nie wybrano żadnej wygrywającej
+kombinacji z liczbami dodatkowymi.
+</translation>
     </message>
     <message>
         <source>Delete the entry for %s ?</source>
         <comment>32</comment>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć wpis dla %s?</translation>
     </message>
     <message>
         <source>Please enter values up to 2,000,000,000.</source>
         <comment>34</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź wartości do 2 000 000 000.</translation>
     </message>
     <message>
         <source>The same number cannot be entered twice.</source>
         <comment>35</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tej samej liczby nie można wpisać dwa razy.</translation>
     </message>
     <message>
         <source>Please enter a valid date in the selected format.</source>
         <comment>36</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź prawidłową datę w wybranym formacie.</translation>
     </message>
     <message>
         <source>An entry for %s already exists.</source>
         <comment>37</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wpis dla %s już istnieje.</translation>
     </message>
     <message>
         <source>Cannot save results for dates earlier than 1st January 1960.</source>
         <comment>57</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać wyników z datą wcześniejszą niż 1 stycznia 1960.</translation>
     </message>
     <message>
         <source>Filter sets (*.f??) |*.f??|History files (*.hst) |*.hst|lottery files (*.kel) |*.kel|Line files (KelLines.*) |KelLines.*||</source>
         <comment>60</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zestawy filtrów (*.f??) |*.f??|Pliki historii (*.hst) |*.hst|Pliki loterii (*.kel) |*.kel|Pliki zakładów (KelLines.*) |KelLines.*||</translation>
     </message>
     <message>
         <source>Replace file:</source>
         <comment>64</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp plik:</translation>
     </message>
     <message>
         <source>With file:</source>
         <comment>65</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plikiem:</translation>
     </message>
     <message>
         <source>only</source>
         <comment>74</comment>
-        <translation type="unfinished"></translation>
+        <translation>tylko</translation>
     </message>
     <message>
         <source>Select Draws</source>
         <comment>77</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz losowania</translation>
     </message>
     <message>
         <source>Confirm Replace File</source>
         <comment>88</comment>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź zastąpienie pliku</translation>
     </message>
     <message>
         <source>Engaging this function will return the program from
@@ -370,67 +375,70 @@ winning combinations.
 
 Do you want to continue anyway?</source>
         <comment>108</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ta funkcja przełączy program z trybu
+„Wybrane losowanie” na „Wszystkie losowania”.
+
+Czy mimo to kontynuować?</translation>
     </message>
     <message>
         <source>Rollover</source>
         <comment>117</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kumulacja</translation>
     </message>
     <message>
         <source>File %s has been copied to the Vandor working directory.</source>
         <comment>131</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plik %s skopiowano do katalogu roboczego Vandor.</translation>
     </message>
     <message>
         <source>File %s has been copied to %s.</source>
         <comment>132</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plik %s skopiowano do %s.</translation>
     </message>
     <message>
         <source>This lottery name is already in use.</source>
         <comment>134</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ta nazwa loterii jest już używana.</translation>
     </message>
     <message>
         <source>Please enter the lottery name.</source>
         <comment>135</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź nazwę loterii.</translation>
     </message>
     <message>
         <source>All %d Draws</source>
         <comment>143</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie losowania (%d)</translation>
     </message>
     <message>
         <source>Last %3d Draws</source>
         <comment>144</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie %3d losowań</translation>
     </message>
     <message>
         <source>Please enter a currency sign.</source>
         <comment>177</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź symbol waluty.</translation>
     </message>
     <message>
         <source>Last Draw</source>
         <comment>185</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie losowanie</translation>
     </message>
     <message>
         <source>The year must be entered in 4 digit format.</source>
         <comment>186</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rok należy wpisać czterema cyframi.</translation>
     </message>
     <message>
         <source>The history file is corrupt.</source>
         <comment>188</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plik historii jest uszkodzony.</translation>
     </message>
     <message>
         <source>No history data</source>
         <comment>197</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brak historii losowań</translation>
     </message>
     <message>
         <source>File %s contains two entries for
@@ -439,7 +447,11 @@ Do you want to continue anyway?</source>
 
 Please correct this error and then try again.</source>
         <comment>199</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plik %s zawiera dwa wpisy dla
+
+%s
+
+Popraw ten błąd i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>The name of a working file without the extension
@@ -448,32 +460,36 @@ must not be more than 8 characters long.
 You should rename this file before transferring it into
 the working directory.</source>
         <comment>221</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku roboczego bez rozszerzenia
+nie może mieć więcej niż 8 znaków.
+
+Zmień nazwę tego pliku przed przeniesieniem go
+do katalogu roboczego.</translation>
     </message>
     <message>
         <source>Import From Text File</source>
         <comment>222</comment>
-        <translation type="unfinished"></translation>
+        <translation>Import z pliku tekstowego</translation>
     </message>
     <message>
         <source>Could not open file %s to save lottery data.</source>
         <comment>224</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku %s, aby zapisać dane loterii.</translation>
     </message>
     <message>
         <source>Out of memory.</source>
         <comment>225</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brak pamięci.</translation>
     </message>
     <message>
         <source>Unable to open mapi32.dll.</source>
         <comment>236</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć mapi32.dll.</translation>
     </message>
     <message>
         <source>Please enter the name of the lottery file.</source>
         <comment>240</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź nazwę pliku loterii.</translation>
     </message>
     <message>
         <source>The lines held in file
@@ -482,7 +498,11 @@ the working directory.</source>
 
 will be appended to any lines already held in file %s.</source>
         <comment>241</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zakłady zapisane w pliku
+
+%s
+
+zostaną dopisane do zakładów już zapisanych w pliku %s.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -493,7 +513,13 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1 is the bonus number.</source>
         <comment>242</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dane loterii można zaimportować z pliku tekstowego w następującym formacie:
+
+%s%s n1 n2 n3 n4 n5 n6 b1
+
+gdzie %s to data losowania,
+%sn1, n2... to wylosowane liczby,
+a b1 to liczba dodatkowa.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -503,13 +529,19 @@ and b1 is the bonus number.</source>
 where %s is the date of the draw,
 %sand n1, n2... are the numbers drawn.</source>
         <comment>243</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dane loterii można zaimportować z pliku tekstowego w następującym formacie:
+
+%s%s n1 n2 n3 n4 n5 n6
+
+gdzie %s to data losowania,
+%sa n1, n2... to wylosowane liczby.</translation>
     </message>
     <message>
         <source>The line sets in file %s
 have been copied to file %s.</source>
         <comment>244</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zestawy zakładów z pliku %s
+skopiowano do pliku %s.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -520,12 +552,18 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1, b2 are the bonus numbers.</source>
         <comment>245</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dane loterii można zaimportować z pliku tekstowego w następującym formacie:
+
+%s%s n1 n2 n3 n4 n5 n6 b1 b2
+
+gdzie %s to data losowania,
+%sn1, n2... to wylosowane liczby,
+a b1, b2 to liczby dodatkowe.</translation>
     </message>
     <message>
         <source>Imported data  for %d lottery draws.</source>
         <comment>246</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowano dane losowań: %d.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -536,7 +574,13 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1 is the bonus number.</source>
         <comment>247</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dane loterii można zaimportować z pliku tekstowego w następującym formacie:
+
+%s%s n1 n2 n3 n4 n5 b1
+
+gdzie %s to data losowania,
+%sn1, n2... to wylosowane liczby,
+a b1 to liczba dodatkowa.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -546,13 +590,19 @@ and b1 is the bonus number.</source>
 where %s is the date of the draw,
 %sand n1, n2... are the numbers drawn.</source>
         <comment>249</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dane loterii można zaimportować z pliku tekstowego w następującym formacie:
+
+%s%s n1 n2 n3 n4 n5
+
+gdzie %s to data losowania,
+%sa n1, n2... to wylosowane liczby.</translation>
     </message>
     <message>
         <source>d is the daily draw number,
 </source>
         <comment>253</comment>
-        <translation type="unfinished"></translation>
+        <translation>d to numer losowania w danym dniu,
+</translation>
     </message>
     <message>
         <source>Vandor cannot find any lottery files. Try running
@@ -560,7 +610,11 @@ the program when an internet connection is present
 to download new lottery files. If the problem
 persists please contact Vandor Software Ltd.</source>
         <comment>258</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vandor nie może znaleźć żadnych plików loterii.
+Uruchom program przy aktywnym połączeniu
+z internetem, aby pobrać nowe pliki loterii.
+Jeśli problem się powtarza, skontaktuj się
+z Vandor Software Ltd.</translation>
     </message>
     <message>
         <source>The line:
@@ -569,7 +623,11 @@ persists please contact Vandor Software Ltd.</source>
 has an invalid date and will be ignored.
 Select OK to continue or Cancel to abort data import.</source>
         <comment>263</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz:
+
+%s
+ma nieprawidłową datę i zostanie pominięty.
+Wybierz OK, aby kontynuować, lub Anuluj, aby przerwać import danych.</translation>
     </message>
     <message>
         <source>The line:
@@ -578,24 +636,30 @@ Select OK to continue or Cancel to abort data import.</source>
 contains invalid numbers and will be ignored.
 Select OK to continue or Cancel to abort data import.</source>
         <comment>264</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz:
+
+%s
+zawiera nieprawidłowe liczby i zostanie pominięty.
+Wybierz OK, aby kontynuować, lub Anuluj, aby przerwać import danych.</translation>
     </message>
     <message>
         <source>You cannot enter a result for a future date.</source>
         <comment>269</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wprowadzić wyniku z przyszłą datą.</translation>
     </message>
     <message>
         <source>Please enter a value which is valid for this lottery.</source>
         <comment>272</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź wartość prawidłową dla tej loterii.</translation>
     </message>
     <message>
         <source>The data held in the file %s is corrupt or is not supported in this version.
 The file will be deleted and a fresh copy can be obtained by selecting
 &apos;Download Lottery Data&apos; &apos;New Lotteries&apos; in the File menu.</source>
         <comment>273</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dane w pliku %s są uszkodzone lub nieobsługiwane w tej wersji.
+Plik zostanie usunięty; nową kopię można pobrać, wybierając
+„Pobierz dane loterii” &gt; „Nowe loterie” w menu Plik.</translation>
     </message>
     <message>
         <source>The line:
@@ -604,17 +668,21 @@ The file will be deleted and a fresh copy can be obtained by selecting
 contains invalid payout values and will be ignored.
 Select OK to continue or Cancel to abort data import.</source>
         <comment>276</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz:
+
+%s
+zawiera nieprawidłowe kwoty wygranych i zostanie pominięty.
+Wybierz OK, aby kontynuować, lub Anuluj, aby przerwać import danych.</translation>
     </message>
     <message>
         <source>Import Working File</source>
         <comment>277</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importuj plik roboczy</translation>
     </message>
     <message>
         <source>Save Working File As</source>
         <comment>278</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik roboczy jako</translation>
     </message>
     <message>
         <source>Winning filters for this lottery will be calculated using
@@ -624,7 +692,12 @@ long time to perform.
 Do you want to reset the basis for this calculation
 to the last 50 draws?</source>
         <comment>286</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filtry wygrywające dla tej loterii zostaną obliczone
+na podstawie ostatnich losowań (%d). Obliczenia mogą
+potrwać bardzo długo.
+
+Czy ograniczyć podstawę obliczeń
+do ostatnich 50 losowań?</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -635,27 +708,33 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1, b2 are the bonus numbers.</source>
         <comment>305</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dane loterii można zaimportować z pliku tekstowego w następującym formacie:
+
+%s%s n1 n2 n3 n4 n5 b1 b2
+
+gdzie %s to data losowania,
+%sn1, n2... to wylosowane liczby,
+a b1, b2 to liczby dodatkowe.</translation>
     </message>
     <message>
         <source>Error initialising Vandor</source>
         <comment>307</comment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd inicjalizacji programu Vandor</translation>
     </message>
     <message>
         <source>	Sorry - no messages at present. Please try later.</source>
         <comment>308</comment>
-        <translation type="unfinished"></translation>
+        <translation>	Niestety, obecnie brak wiadomości. Spróbuj później.</translation>
     </message>
     <message>
         <source>File error: %s</source>
         <comment>310</comment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd pliku: %s</translation>
     </message>
     <message>
         <source>%s: File error: %s</source>
         <comment>311</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s: Błąd pliku: %s</translation>
     </message>
     <message>
         <source>There has been no response from the server for 30 seconds.
@@ -664,173 +743,183 @@ a response, or exit the program now and try again later.
 
 Select Yes to exit now.</source>
         <comment>328</comment>
-        <translation type="unfinished"></translation>
+        <translation>Serwer nie odpowiada od 30 sekund.
+Może być przeciążony. Możesz poczekać
+na odpowiedź albo zamknąć program i spróbować później.
+
+Wybierz Tak, aby zamknąć teraz.</translation>
     </message>
     <message>
         <source>%d balls + 2 bonus balls, %d numbers</source>
         <comment>355</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d kul + 2 kule dodatkowe, %d liczb</translation>
     </message>
     <message>
         <source>%d balls + 1 bonus ball, %d numbers</source>
         <comment>356</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d kul + 1 kula dodatkowa, %d liczb</translation>
     </message>
     <message>
         <source>%d balls, %d numbers</source>
         <comment>357</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d kul, %d liczb</translation>
     </message>
 </context>
 <context>
     <name>OnlineCommands</name>
     <message>
         <source>Vandor Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc techniczna Vandor.</translation>
     </message>
     <message>
         <source>The mail program (xdg-email) could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić programu pocztowego (xdg-email).</translation>
     </message>
     <message>
         <source>No update server is set now: the program works offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ustawiono serwera aktualizacji: program działa bez sieci.</translation>
     </message>
     <message>
         <source>The update server is now %1. New lotteries are fetched at the next start, new draws whenever a lottery is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer aktualizacji to teraz %1. Nowe loterie zostaną pobrane przy następnym uruchomieniu, nowe losowania przy każdym otwarciu loterii.</translation>
     </message>
 </context>
 <context>
     <name>PredictCommands</name>
     <message>
         <source>Winning Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry wygrywające</translation>
     </message>
     <message>
         <source>Searching the winning filter sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie zestawów filtrów wygrywających</translation>
     </message>
     <message>
         <source>Back-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test wsteczny</translation>
     </message>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Typowanie jednym kliknięciem</translation>
     </message>
     <message numerus="yes">
         <source>One Click Prediction found no lines to play: the filter stages left %n lines.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Typowanie jednym kliknięciem nie znalazło zakładów do zagrania: po etapach filtrów został %n zakład.</numerusform>
+            <numerusform>Typowanie jednym kliknięciem nie znalazło zakładów do zagrania: po etapach filtrów zostały %n zakłady.</numerusform>
+            <numerusform>Typowanie jednym kliknięciem nie znalazło zakładów do zagrania: po etapach filtrów zostało %n zakładów.</numerusform>
         </translation>
     </message>
     <message>
         <source>Select a winning filters set and click
 &quot;Load Filters&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz zestaw filtrów wygrywających i kliknij
+„Wczytaj filtry”.</translation>
     </message>
     <message>
         <source>Select another set, click &quot;Load Filters&quot;
 and &quot;Add&quot;, then click &quot;Close&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kolejny zestaw, kliknij „Wczytaj filtry”
+i „Dodaj”, a potem „Zamknij”.</translation>
     </message>
     <message>
         <source>Use the mouse to select some numbers. Set the &quot;Include .. at
 least&quot; controls to specify how many of your selected numbers
 to include in your entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz myszą kilka liczb. Pola „Uwzględnij .. co
+najmniej” określają, ile wybranych liczb
+ma się znaleźć w Twoich zakładach.</translation>
     </message>
     <message>
         <source>Click &quot;Next Set&quot; and &quot;Winning Sets&quot;. Select a set, click
 &quot;Load Set&quot; and close this dialog box. Set the &quot;Include ..
 at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij „Następny zestaw” i „Zestawy wygrywające”. Wybierz zestaw,
+kliknij „Wczytaj zestaw” i zamknij to okno. Ustaw pola „Uwzględnij ..
+co najmniej” na 6 - 2 i kliknij „OK”.</translation>
     </message>
     <message>
         <source>Use the mouse to select bonus balls to include in your entries and click &quot;OK&quot;, or click &quot;Cancel&quot; to select all balls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz myszą liczby dodatkowe do uwzględnienia w zakładach i kliknij „OK” albo kliknij „Anuluj”, aby wybrać wszystkie kule.</translation>
     </message>
 </context>
 <context>
     <name>PrintJob</name>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>plik PDF</translation>
     </message>
     <message>
         <source>the print queue</source>
-        <translation type="unfinished"></translation>
+        <translation>kolejka wydruku</translation>
     </message>
     <message>
         <source>Print to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj do PDF</translation>
     </message>
     <message>
         <source>the printer</source>
-        <translation type="unfinished"></translation>
+        <translation>drukarka</translation>
     </message>
     <message>
         <source>Printout</source>
         <extracomment>The name proposed for a print file when the document has no title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wydruk</translation>
     </message>
     <message>
         <source>Printer test page</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona testowa drukarki</translation>
     </message>
     <message>
         <source>%1: 1 page</source>
         <extracomment>The print preview&apos;s caption: %1 is the document&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 strona</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n pages</source>
         <extracomment>The print preview&apos;s caption: %1 is the document&apos;s title, %n the number of pages (more than one).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n strona</numerusform>
+            <numerusform>%1: %n strony</numerusform>
+            <numerusform>%1: %n stron</numerusform>
         </translation>
     </message>
     <message>
         <source> (the first %1 are shown)</source>
-        <translation type="unfinished"></translation>
+        <translation> (pokazano pierwsze %1)</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić drukarki.</translation>
     </message>
 </context>
 <context>
     <name>SaveFileTypes</name>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki CSV (*.csv);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki PDF (*.pdf);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki tekstowe (*.txt);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
     <name>TourPage</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>UpdateDraws</name>
     <message>
         <source> Lottery Settings &gt; Results Source gives the lottery&apos;s sources.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ustawienia loterii &gt; Źródło wyników podaje źródła loterii.</translation>
     </message>
 </context>
 <context>
@@ -838,246 +927,249 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
     <message>
         <source>MM/DD/YYYY</source>
         <extracomment>How a date is typed (month, day, year); a hint in an empty date box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MM/DD/RRRR</translation>
     </message>
     <message>
         <source>DD/MM/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>DD/MM/RRRR</translation>
     </message>
 </context>
 <context>
     <name>WorkingFileCommands</name>
     <message>
         <source>Working files (*.%1);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki robocze (*.%1);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
     <name>sorvanta-cli</name>
     <message>
         <source>%1 (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (zob. --help)</translation>
     </message>
     <message>
         <source>internal error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd wewnętrzny: %1</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::AboutBox</name>
     <message>
         <source>About Sorvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Sorvanta</translation>
     </message>
     <message>
         <source>&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Lottery analysis and line building for 5- and 6-ball lotteries: draw histories, statistics, filters, reduced line sets and printing on play slips.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; Vandor Software. All rights reserved.&lt;/p&gt;&lt;p&gt;&lt;small&gt;Data folder:&lt;br&gt;%2&lt;/small&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Wersja %1&lt;/p&gt;&lt;p&gt;Analiza gier liczbowych i budowanie zakładów dla loterii z 5 i 6 liczbami: historie losowań, statystyki, filtry, systemy skrócone i drukowanie na kuponach.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; Vandor Software. Wszelkie prawa zastrzeżone.&lt;/p&gt;&lt;p&gt;&lt;small&gt;Folder danych:&lt;br&gt;%2&lt;/small&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelAbort</name>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie</translation>
     </message>
     <message>
         <source>to &apos;%1&apos; on &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>do „%1” na „%2”.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Cancelling after this page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowanie po tej stronie...</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelAdvBuild</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Logical Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiednik logiczny</translation>
     </message>
     <message>
         <source>Advanced Build Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaawansowane opcje budowania</translation>
     </message>
     <message>
         <source>Base list of lines on current filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista zakładów na podstawie bieżących filtrów</translation>
     </message>
     <message>
         <source>Combine new list with lines already in memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz nową listę z zakładami już w pamięci</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>&amp;Normal Build</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zwykłe budowanie</translation>
     </message>
     <message>
         <source>Execute a normal build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonaj zwykłe budowanie.</translation>
     </message>
     <message>
         <source>&amp;List Lines which Fail Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista zakładów odrzuconych przez filtry</translation>
     </message>
     <message>
         <source>List all the lines which fail the current filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypisz wszystkie zakłady, które nie przechodzą bieżących filtrów.</translation>
     </message>
     <message>
         <source>NOT</source>
-        <translation type="unfinished"></translation>
+        <translation>NIE</translation>
     </message>
     <message>
         <source>&amp;Apply Filters to Current List Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry tylko dla &amp;bieżącej listy</translation>
     </message>
     <message>
         <source>List 1 AND List 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista 1 I Lista 2</translation>
     </message>
     <message>
         <source>Add &amp;Previous Lines to Built List</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj &amp;poprzednie zakłady do listy</translation>
     </message>
     <message>
         <source>List 1 OR List 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista 1 LUB Lista 2</translation>
     </message>
     <message>
         <source>&amp;Exclude Common Lines from Build</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wyklucz wspólne zakłady</translation>
     </message>
     <message>
         <source>List 1 XOR List 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista 1 XOR Lista 2</translation>
     </message>
     <message>
         <source>Apply filters to the lines in the current list only,
 rather than all possible lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuj filtry tylko do zakładów z bieżącej listy,
+a nie do wszystkich możliwych zakładów.</translation>
     </message>
     <message>
         <source>Execute a normal build and add the lines
 in the current list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonaj zwykłe budowanie i dodaj zakłady
+z bieżącej listy.</translation>
     </message>
     <message>
         <source>Add new list to previous list but exclude any
 lines common to both lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj nową listę do poprzedniej, ale pomiń
+zakłady wspólne dla obu list.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelBacktest</name>
     <message>
         <source>Back-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test wsteczny</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uruchom</translation>
     </message>
     <message>
         <source>Each of the last draws is predicted from the draws before it, next to as many random lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każde z ostatnich losowań jest typowane na podstawie wcześniejszych, obok tylu samo losowych zakładów.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda:</translation>
     </message>
     <message>
         <source>Last draws:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie losowania:</translation>
     </message>
     <message>
         <source>One Click target (correct):</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel typowania (trafienia):</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Razem</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelBuild</name>
     <message>
         <source>Building Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Budowanie zakładów...</translation>
     </message>
     <message numerus="yes">
         <source>Checking %1 lottery lines....</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sprawdzanie zakładów: %1....</numerusform>
+            <numerusform>Sprawdzanie zakładów: %1....</numerusform>
+            <numerusform>Sprawdzanie zakładów: %1....</numerusform>
         </translation>
     </message>
     <message>
         <source>Checking line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzany zakład:</translation>
     </message>
     <message>
         <source>Matching lines found :</source>
-        <translation type="unfinished"></translation>
+        <translation>Znalezione pasujące zakłady:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>&amp;Stop Build</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zatrzymaj budowanie</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelBuildOpt</name>
     <message>
         <source>Build Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje budowania</translation>
     </message>
     <message>
         <source>&amp;Enable advanced build options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Włącz zaawansowane opcje budowania</translation>
     </message>
     <message>
         <source>Group filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry grup</translation>
     </message>
     <message>
         <source>Set Pass Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw filtry przejścia</translation>
     </message>
     <message>
         <source>All (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie (%1)</translation>
     </message>
     <message>
         <source>&amp;Threads:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wątki:</translation>
     </message>
     <message>
         <source>Number sets</source>
@@ -1125,7 +1217,7 @@ you want to print them directly on to coupons?</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1226,7 +1318,7 @@ number). Every other box is worked out from them.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
@@ -1303,7 +1395,7 @@ which lie on the outside of the coupon layout.</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -1371,7 +1463,7 @@ which lie on the outside of the coupon layout.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1394,7 +1486,7 @@ which lie on the outside of the coupon layout.</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
 </context>
 <context>
@@ -1473,11 +1565,11 @@ which lie on the outside of the coupon layout.</source>
     </message>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Typowanie jednym kliknięciem</translation>
     </message>
     <message>
         <source>Spacing filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry odstępów</translation>
     </message>
 </context>
 <context>
@@ -1542,7 +1634,7 @@ that is cold, neutral, overdue or long overdue now.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1625,7 +1717,7 @@ that is cold, neutral, overdue or long overdue now.</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
 </context>
 <context>
@@ -1654,7 +1746,7 @@ that is cold, neutral, overdue or long overdue now.</source>
     <name>sorvanta::gui::CKelHistFilt</name>
     <message>
         <source>History Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr historii</translation>
     </message>
     <message>
         <source>Reject</source>
@@ -1701,7 +1793,7 @@ that is cold, neutral, overdue or long overdue now.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Define overdue filters</source>
@@ -1755,7 +1847,7 @@ still has at least %1 numbers in common with one line.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Searching...</source>
@@ -1778,7 +1870,7 @@ still has at least %1 numbers in common with one line.</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>Type a line, or draw a random one, and load the filters it falls into.</source>
@@ -1829,7 +1921,7 @@ still has at least %1 numbers in common with one line.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Number of lines:</source>
@@ -1899,7 +1991,7 @@ still has at least %1 numbers in common with one line.</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>Winners per line for the last</source>
@@ -2038,7 +2130,7 @@ the full range of bonus ball values to build lottery entries.</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
@@ -2105,7 +2197,7 @@ the full range of bonus ball values to build lottery entries.</source>
     <name>sorvanta::gui::CKelOneClickResults</name>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Typowanie jednym kliknięciem</translation>
     </message>
     <message>
         <source>Pass</source>
@@ -2161,7 +2253,7 @@ the full range of bonus ball values to build lottery entries.</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
 </context>
 <context>
@@ -2192,7 +2284,7 @@ draw on file</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Correct Filter Cats</source>
@@ -2294,7 +2386,7 @@ draw on file</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Reduced Guarantee</source>
@@ -2430,11 +2522,11 @@ draw on file</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Print:</source>
@@ -2619,7 +2711,7 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>Import Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj plik wyników</translation>
     </message>
     <message>
         <source>%1, separated by %2%3.</source>
@@ -3254,11 +3346,11 @@ Good luck!</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -3416,7 +3508,7 @@ Good luck!</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
 </context>
 <context>
@@ -3431,7 +3523,7 @@ Good luck!</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Base winning filters on</source>
@@ -3465,7 +3557,7 @@ history</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message numerus="yes">
         <source>%1 filter sets allowing between %2 and %3 filters to fail.</source>
@@ -3571,7 +3663,7 @@ history</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>Amounts may be typed with &quot;.&quot; or &quot;,&quot; groups.</source>
@@ -3594,7 +3686,7 @@ history</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>Display:</source>
@@ -3670,7 +3762,7 @@ history</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>Monospace</source>
@@ -4111,7 +4203,7 @@ history</source>
     </message>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Typowanie jednym kliknięciem</translation>
     </message>
     <message>
         <source>Predict and reduce in one step</source>
@@ -4163,7 +4255,7 @@ history</source>
     </message>
     <message>
         <source>Winning Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry wygrywające</translation>
     </message>
     <message>
         <source>F&amp;ilters Window</source>
@@ -4223,7 +4315,7 @@ history</source>
     </message>
     <message>
         <source>Number Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pary liczb</translation>
     </message>
     <message>
         <source>Number &amp;Triads</source>
@@ -4235,7 +4327,7 @@ history</source>
     </message>
     <message>
         <source>Number Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójki liczb</translation>
     </message>
     <message>
         <source>&amp;Import History Data</source>
@@ -4271,7 +4363,7 @@ history</source>
     </message>
     <message>
         <source>Import Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj plik wyników</translation>
     </message>
     <message>
         <source>&amp;Update Draws</source>
@@ -4499,7 +4591,7 @@ history</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Help on the window in use</source>
@@ -4661,11 +4753,11 @@ history</source>
     </message>
     <message>
         <source>Select Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz losowania</translation>
     </message>
     <message>
         <source>All Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie losowania</translation>
     </message>
 </context>
 <context>
