@@ -1173,47 +1173,48 @@ zakłady wspólne dla obu list.</translation>
     </message>
     <message>
         <source>Number sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestawy liczb</translation>
     </message>
     <message>
         <source>O&amp;nly accept entries which pass all number sets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tylko zakłady spełniające wszystkie zestawy liczb</translation>
     </message>
     <message>
         <source>Acce&amp;pt entries which fail up to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przyjmij zakłady niespełniające najwyżej</translation>
     </message>
     <message>
         <source>number sets from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zestawów liczb z %1</translation>
     </message>
     <message>
         <source>Some pass filters currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrano niektóre filtry przejścia</translation>
     </message>
     <message>
         <source>No pass filters currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano filtrów przejścia</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCoupon</name>
     <message>
         <source>Print Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj zakłady</translation>
     </message>
     <message>
         <source>Do you want to print the lines in text format, or do
 you want to print them directly on to coupons?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy wydrukować zakłady jako tekst,
+czy bezpośrednio na kuponach?</translation>
     </message>
     <message>
         <source>&amp;Coupon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kupon</translation>
     </message>
     <message>
         <source>&amp;Text Format</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tekst</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1224,97 +1225,100 @@ you want to print them directly on to coupons?</source>
     <name>sorvanta::gui::CKelCouponGrid</name>
     <message>
         <source>Fill from Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnij z siatki</translation>
     </message>
     <message>
         <source>Measure the centres of two boxes of the first board, in units of 0.1 mm
 from the slip&apos;s top left corner: number 1&apos;s box and the box in the
 opposite corner of the grid (its last box, even where it holds no
 number). Every other box is worked out from them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmierz środki dwóch kratek pierwszego pola, w jednostkach 0,1 mm
+od lewego górnego rogu kuponu: kratki liczby 1 i kratki
+w przeciwnym rogu siatki (ostatniej, nawet jeśli nie ma w niej
+liczby). Położenie pozostałych kratek zostanie z nich obliczone.</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby</translation>
     </message>
     <message>
         <source>Bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby dodatkowe</translation>
     </message>
     <message>
         <source>Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Pola</translation>
     </message>
     <message>
         <source>Boards per coupon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pól na kuponie:</translation>
     </message>
     <message>
         <source>Offset to the next board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie do następnego pola:</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Podgląd</translation>
     </message>
     <message>
         <source>Across the rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Wierszami</translation>
     </message>
     <message>
         <source>Down the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumnami</translation>
     </message>
     <message>
         <source>Top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy górny róg</translation>
     </message>
     <message>
         <source>Top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy górny róg</translation>
     </message>
     <message>
         <source>Bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy dolny róg</translation>
     </message>
     <message>
         <source>Bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy dolny róg</translation>
     </message>
     <message>
         <source>rows by</source>
-        <translation type="unfinished"></translation>
+        <translation>wierszy na</translation>
     </message>
     <message>
         <source>columns</source>
-        <translation type="unfinished"></translation>
+        <translation>kolumn</translation>
     </message>
     <message>
         <source>Grid:</source>
-        <translation type="unfinished"></translation>
+        <translation>Siatka:</translation>
     </message>
     <message>
         <source>Numbers run:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejność liczb:</translation>
     </message>
     <message>
         <source>Number 1 at the:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba 1 w:</translation>
     </message>
     <message>
         <source>Centre of the first box:</source>
-        <translation type="unfinished"></translation>
+        <translation>Środek pierwszej kratki:</translation>
     </message>
     <message>
         <source>Centre of the last box:</source>
-        <translation type="unfinished"></translation>
+        <translation>Środek ostatniej kratki:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCouponLayout</name>
     <message>
         <source>Coupon Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ kuponu</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1325,73 +1329,75 @@ number). Every other box is worked out from them.</source>
     <name>sorvanta::gui::CKelCouponSetup</name>
     <message>
         <source>Coupon Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ kuponu</translation>
     </message>
     <message>
         <source>Coupon dimensions in units of 0.1 mm. Measure your own coupon and enter
 where each number&apos;s box lies; lotteries without a layout print as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymiary kuponu w jednostkach 0,1 mm. Zmierz swój kupon i wpisz,
+gdzie leży kratka każdej liczby; loterie bez układu drukują się jako tekst.</translation>
     </message>
     <message>
         <source>Coordinates of numbers within each board</source>
-        <translation type="unfinished"></translation>
+        <translation>Współrzędne liczb w każdym polu</translation>
     </message>
     <message>
         <source>Enter coordinates in x, y format. Check the numbers
 which lie on the outside of the coupon layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz współrzędne w formacie x, y. Zaznacz liczby
+leżące na brzegu układu kuponu.</translation>
     </message>
     <message>
         <source>Board coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Współrzędne pól</translation>
     </message>
     <message>
         <source>&amp;Main board</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole &amp;główne</translation>
     </message>
     <message>
         <source>&amp;Bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liczby dodatkowe</translation>
     </message>
     <message>
         <source>Print coupon number</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj numer kuponu</translation>
     </message>
     <message>
         <source>Coupon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kupon</translation>
     </message>
     <message>
         <source>Coupon size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar kuponu:</translation>
     </message>
     <message>
         <source>Top left margins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marginesy (lewy górny):</translation>
     </message>
     <message>
         <source>Boards per coupon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pól na kuponie:</translation>
     </message>
     <message>
         <source>Print entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj zakłady</translation>
     </message>
     <message>
         <source>Solid block</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny blok</translation>
     </message>
     <message>
         <source>or char</source>
-        <translation type="unfinished"></translation>
+        <translation>lub znak</translation>
     </message>
     <message>
         <source>Coupon number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer kuponu</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie:</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1399,67 +1405,67 @@ which lie on the outside of the coupon layout.</source>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Podgląd</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj</translation>
     </message>
     <message>
         <source>Fill from &amp;grid…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnij z &amp;siatki…</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDisplayLotteries</name>
     <message>
         <source>Lotteries Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano loterie</translation>
     </message>
     <message>
         <source>New lotterie(s) have been added to Vandor. Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Do programu Vandor dodano nowe loterie. Wybierz</translation>
     </message>
     <message>
         <source>&quot;Open Lottery&quot; in the File menu to view them.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Otwórz loterię” w menu Plik, aby je zobaczyć.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDlg</name>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zatrzymaj</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymywanie…</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDownload</name>
     <message>
         <source>Downloading Lottery Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie danych loterii</translation>
     </message>
     <message>
         <source>Reading data for lottery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt danych loterii:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDupdate</name>
     <message>
         <source>Duplicate Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórzona data</translation>
     </message>
     <message>
         <source>An entry for</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpis dla</translation>
     </message>
     <message>
         <source>already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>już istnieje.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1470,19 +1476,19 @@ which lie on the outside of the coupon layout.</source>
     <name>sorvanta::gui::CKelEntry</name>
     <message>
         <source>Lottery Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpis losowania</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowa</translation>
     </message>
     <message>
         <source>Entry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpis:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapi&amp;sz</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1493,27 +1499,27 @@ which lie on the outside of the coupon layout.</source>
     <name>sorvanta::gui::CKelFiletype</name>
     <message>
         <source>File to Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik do skopiowania</translation>
     </message>
     <message>
         <source>&amp;Filter file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik &amp;filtrów</translation>
     </message>
     <message>
         <source>&amp;History file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik &amp;historii</translation>
     </message>
     <message>
         <source>&amp;Lottery file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik &amp;loterii</translation>
     </message>
     <message>
         <source>Li&amp;ne file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik &amp;zakładów</translation>
     </message>
     <message>
         <source>Copy which kind of file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaki rodzaj pliku skopiować?</translation>
     </message>
 </context>
 <context>
@@ -1521,47 +1527,47 @@ which lie on the outside of the coupon layout.</source>
     <message>
         <source>&amp;Build Lines</source>
         <extracomment>The buttons of the Filters window; each also answers its plain key (B, V, D, R, P, O, C, A, E) whatever letter the translation underlines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buduj zakłady</translation>
     </message>
     <message>
         <source>&amp;View Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pokaż zakłady</translation>
     </message>
     <message>
         <source>Re&amp;duce</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skróć</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rzywróć</translation>
     </message>
     <message>
         <source>Line S&amp;tats</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatystyki zakładów</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opcje</translation>
     </message>
     <message>
         <source>One &amp;Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Typowanie jednym kliknięciem</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj</translation>
     </message>
     <message>
         <source>R&amp;emove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry</translation>
     </message>
     <message>
         <source>One Click Prediction</source>
@@ -1576,25 +1582,25 @@ which lie on the outside of the coupon layout.</source>
     <name>sorvanta::gui::CKelGetPair</name>
     <message>
         <source>Add a Number Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj trójkę liczb</translation>
     </message>
     <message>
         <source>Add a Number Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj parę liczb</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGetfile</name>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGpEx</name>
     <message>
         <source>Group Filter Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykłady filtrów grup</translation>
     </message>
     <message>
         <source>Odd - Even 3-3: entries with three odd and three even numbers.
@@ -1606,14 +1612,22 @@ Sum of Line 121-160: the six numbers add up to between 121 and 160.
 Consecutive 1 pair: exactly two of the numbers follow each other, as 17 18.
 
 With Last Draw 1: one number of the entry was drawn in the latest draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieparzyste - parzyste 3-3: zakłady z trzema liczbami nieparzystymi i trzema parzystymi.
+
+Niskie - wysokie 2-4: dwie liczby z dolnej połowy zakresu i cztery z górnej.
+
+Suma zakładu 121-160: suma sześciu liczb wynosi od 121 do 160.
+
+Kolejne liczby 1 para: dokładnie dwie liczby następują po sobie, np. 17 18.
+
+Z ostatniego losowania 1: jedna liczba zakładu padła w ostatnim losowaniu.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGroupFilters</name>
     <message>
         <source>Group Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry grup</translation>
     </message>
     <message>
         <source>Group filters can be loaded from the Winning Filters tool,
@@ -1622,15 +1636,20 @@ the most jackpots in recent draws.
 
 Or they can be made from hot and cold filters: every group
 that is cold, neutral, overdue or long overdue now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry grup można wczytać z narzędzia Filtry wygrywające,
+które wymienia zestawy filtrów grup, które w ostatnich
+losowaniach dałyby najwięcej głównych wygranych.
+
+Można je też utworzyć z filtrów gorących i zimnych: każda grupa,
+która jest teraz zimna, neutralna, zaległa lub długo zaległa.</translation>
     </message>
     <message>
         <source>&amp;Hot/Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry &amp;gorące/zimne</translation>
     </message>
     <message>
         <source>&amp;Winning Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry &amp;wygrywające</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1641,79 +1660,79 @@ that is cold, neutral, overdue or long overdue now.</source>
     <name>sorvanta::gui::CKelGroups</name>
     <message>
         <source>Long overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Długo zaległe</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaległe</translation>
     </message>
     <message>
         <source>Last draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie losowanie</translation>
     </message>
     <message>
         <source>Space filter - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr odstępu - %1</translation>
     </message>
     <message>
         <source>User defined - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny - %1</translation>
     </message>
     <message>
         <source>Last draw:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie losowanie:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokada</translation>
     </message>
     <message>
         <source>&amp;Edit Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edytuj filtry</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelHist</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakład</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowa</translation>
     </message>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pula główna</translation>
     </message>
     <message>
         <source>History - %1</source>
         <extracomment>The window title; %1 is the lottery&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Historia - %1</translation>
     </message>
     <message>
         <source>&amp;Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj wiersz</translation>
     </message>
     <message>
         <source>&amp;Edit Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edytuj wiersz</translation>
     </message>
     <message>
         <source>&amp;Delete Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń wiersz</translation>
     </message>
     <message>
         <source>A&amp;nalyse</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analizuj</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1724,22 +1743,22 @@ that is cold, neutral, overdue or long overdue now.</source>
     <name>sorvanta::gui::CKelHistDownload</name>
     <message>
         <source>Updating History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja historii losowań</translation>
     </message>
     <message>
         <source>Reading history data for lottery: -</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt historii losowań loterii: -</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelHistDownloadDone</name>
     <message>
         <source>new draws have been added to your history file.</source>
-        <translation type="unfinished"></translation>
+        <translation>nowych losowań dodano do pliku historii.</translation>
     </message>
     <message>
         <source>Please check your paid coupons against the official results of the lottery organiser: only they decide which coupons win.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź opłacone kupony z oficjalnymi wynikami organizatora loterii: tylko one rozstrzygają, które kupony wygrywają.</translation>
     </message>
 </context>
 <context>
@@ -1750,46 +1769,46 @@ that is cold, neutral, overdue or long overdue now.</source>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzuć</translation>
     </message>
     <message>
         <source>only accept</source>
-        <translation type="unfinished"></translation>
+        <translation>przyjmij tylko</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>lub</translation>
     </message>
     <message>
         <source>lines which match</source>
-        <translation type="unfinished"></translation>
+        <translation>zakłady zgodne w</translation>
     </message>
     <message>
         <source>numbers in the %1 currently selected draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>liczbach z wybranymi losowaniami (%1).</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelHotCold</name>
     <message>
         <source>Hot and Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry gorące i zimne</translation>
     </message>
     <message>
         <source>&amp;Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry &amp;zimne</translation>
     </message>
     <message>
         <source>&amp;Neutral Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry &amp;neutralne</translation>
     </message>
     <message>
         <source>&amp;Overdue Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry z&amp;aległe</translation>
     </message>
     <message>
         <source>&amp;Long Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Długo zaległe</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1797,53 +1816,56 @@ that is cold, neutral, overdue or long overdue now.</source>
     </message>
     <message>
         <source>Define overdue filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Określ filtry zaległe</translation>
     </message>
     <message>
         <source>If N draws have passed since a filter
 was last drawn, then it is &apos;Overdue&apos;
 if N is greater than expected by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli od ostatniego wystąpienia filtra
+minęło N losowań, jest on „zaległy”,
+gdy N przekracza oczekiwaną wartość o:</translation>
     </message>
     <message>
         <source>percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>procent.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelImprove</name>
     <message>
         <source>Improve the List - %1 Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulepsz listę - %1 trafienia</translation>
     </message>
     <message>
         <source>Searches for a shorter list in which every line of the full list
 still has at least %1 numbers in common with one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szuka krótszej listy, w której każdy zakład pełnej listy
+nadal ma co najmniej %1 liczby wspólne z jednym zakładem.</translation>
     </message>
     <message>
         <source>&amp;Only lines of the full list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tylko zakłady z pełnej listy</translation>
     </message>
     <message>
         <source>The shorter list takes its lines from the full list only; otherwise any combination of the lottery may be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Krótsza lista bierze zakłady tylko z pełnej listy; w przeciwnym razie może użyć dowolnej kombinacji loterii</translation>
     </message>
     <message>
         <source>Time to search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas wyszukiwania:</translation>
     </message>
     <message>
         <source>Lines in the reduced list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakłady na skróconej liście:</translation>
     </message>
     <message>
         <source>Shortest list so far:</source>
-        <translation type="unfinished"></translation>
+        <translation>Najkrótsza dotąd lista:</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1851,22 +1873,22 @@ still has at least %1 numbers in common with one line.</source>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie...</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelLan</name>
     <message>
         <source>Line Analyser</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizator zakładu</translation>
     </message>
     <message>
         <source>&amp;Random Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Losowy zakład</translation>
     </message>
     <message>
         <source>&amp;Load Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wczytaj filtry</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1874,50 +1896,50 @@ still has at least %1 numbers in common with one line.</source>
     </message>
     <message>
         <source>Type a line, or draw a random one, and load the filters it falls into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz zakład lub wylosuj go i wczytaj filtry, w które się wpisuje.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelLineEdit</name>
     <message>
         <source>Line Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor zakładów</translation>
     </message>
     <message>
         <source>&amp;Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj wiersz</translation>
     </message>
     <message>
         <source>&amp;Edit Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edytuj wiersz</translation>
     </message>
     <message>
         <source>&amp;Delete Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń wiersz</translation>
     </message>
     <message>
         <source>D&amp;elete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń &amp;wszystko</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wk&amp;lej</translation>
     </message>
     <message>
         <source>C&amp;heck Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprawdź zakłady</translation>
     </message>
     <message>
         <source>&amp;Load History</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj &amp;historię</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gotowe</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1925,69 +1947,69 @@ still has at least %1 numbers in common with one line.</source>
     </message>
     <message>
         <source>Number of lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba zakładów:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelLineFormat</name>
     <message>
         <source>Select Line Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz format zakładów</translation>
     </message>
     <message>
         <source>Line format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format zakładów</translation>
     </message>
     <message>
         <source>&amp;Comma delimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielone &amp;przecinkami</translation>
     </message>
     <message>
         <source>&amp;Dash delimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielone &amp;myślnikami</translation>
     </message>
     <message>
         <source>&amp;Space delimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielone &amp;spacjami</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelList</name>
     <message>
         <source>Selected Lottery Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrane zakłady</translation>
     </message>
     <message>
         <source>Check &amp;Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprawdź zakłady</translation>
     </message>
     <message>
         <source>S&amp;ort List</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ortuj listę</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz &amp;wszystkie</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapi&amp;sz</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj</translation>
     </message>
     <message>
         <source>Analyse</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizuj</translation>
     </message>
     <message>
         <source>E&amp;xport CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ksport CSV</translation>
     </message>
     <message>
         <source>Write the selected lines (all of them when none is selected) to a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz zaznaczone zakłady (wszystkie, gdy żaden nie jest zaznaczony) do pliku CSV</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1995,51 +2017,51 @@ still has at least %1 numbers in common with one line.</source>
     </message>
     <message>
         <source>Winners per line for the last</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrane na zakład w ostatnich</translation>
     </message>
     <message>
         <source>draws</source>
-        <translation type="unfinished"></translation>
+        <translation>losowaniach</translation>
     </message>
     <message>
         <source>Expected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwane:</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczywiste</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez nazwy</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelMinWin</name>
     <message>
         <source>Lines found so far:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dotąd znalezione zakłady:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelNewLines</name>
     <message>
         <source>Load Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj zakłady</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelNotConnected</name>
     <message>
         <source>Internet connection not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia z internetem</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelNumEx</name>
     <message>
         <source>Number Filter Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykłady filtrów liczb</translation>
     </message>
     <message>
         <source>Bankers: numbers every entry must hold, for example 7 and 23.
@@ -2049,84 +2071,92 @@ Number Sets: a set such as 1 4 9 16 25 36 49 with &apos;include at least 1 and a
 Number Pairs: the pairs drawn together most often; keep the entries holding at least one of them.
 
 History Filter: reject the entries that share five numbers with a past draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby pewne: liczby, które musi zawierać każdy zakład, np. 7 i 23.
+
+Zestawy liczb: zestaw taki jak 1 4 9 16 25 36 49 z ustawieniem „co najmniej 1 i najwyżej 2” zostawia zakłady zawierające jedną lub dwie z tych liczb.
+
+Pary liczb: pary najczęściej losowane razem; zostaw zakłady z co najmniej jedną z nich.
+
+Filtr historii: odrzuć zakłady, które mają pięć liczb wspólnych z dawnym losowaniem.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelNumbers</name>
     <message>
         <source>Select or deselect every bar of this colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz lub odznacz wszystkie słupki tego koloru</translation>
     </message>
     <message>
         <source>Select up to %1 bankers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz do %1 liczb pewnych</translation>
     </message>
     <message>
         <source>Statistics for ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki dla kuli</translation>
     </message>
     <message>
         <source>Apply to ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj do kuli</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowolna</translation>
     </message>
     <message>
         <source>&amp;Previous Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poprzedni zestaw</translation>
     </message>
     <message>
         <source>Ne&amp;xt Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Następny zestaw</translation>
     </message>
     <message>
         <source>&amp;Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zablokuj</translation>
     </message>
     <message>
         <source>&amp;New Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa p&amp;ara</translation>
     </message>
     <message>
         <source>New &amp;Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa &amp;trójka</translation>
     </message>
     <message>
         <source>Include no more than</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględnij najwyżej</translation>
     </message>
     <message>
         <source>and at least</source>
-        <translation type="unfinished"></translation>
+        <translation>i co najmniej</translation>
     </message>
     <message>
         <source>&amp;Winning Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestawy &amp;wygrywające</translation>
     </message>
     <message>
         <source>&amp;Add Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj zakłady</translation>
     </message>
     <message>
         <source>Select bonus balls to be used in building lottery entries.
 If no bonus balls are selected, Vandor will draw from
 the full range of bonus ball values to build lottery entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz liczby dodatkowe do budowania zakładów.
+Jeśli żadna nie zostanie wybrana, Vandor użyje
+pełnego zakresu liczb dodatkowych.</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Powiększ</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -2134,51 +2164,51 @@ the full range of bonus ball values to build lottery entries.</source>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normalny</translation>
     </message>
     <message>
         <source>Set %1</source>
         <extracomment>A number set: %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zestaw %1</translation>
     </message>
     <message>
         <source>&amp;Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liczby</translation>
     </message>
     <message>
         <source>P&amp;airs</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ary</translation>
     </message>
     <message>
         <source>&amp;Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trójki</translation>
     </message>
     <message>
         <source>Set &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestaw &amp;1</translation>
     </message>
     <message>
         <source>Set &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestaw &amp;2</translation>
     </message>
     <message>
         <source>Set &amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestaw &amp;3</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;stąp</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj</translation>
     </message>
     <message numerus="yes">
         <source> %1 of the %2 lines became number sets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %1 z %2 zakładów stało się zestawami liczb.</numerusform>
+            <numerusform> %1 z %2 zakładów stało się zestawami liczb.</numerusform>
+            <numerusform> %1 z %2 zakładów stało się zestawami liczb.</numerusform>
         </translation>
     </message>
 </context>
@@ -2186,11 +2216,11 @@ the full range of bonus ball values to build lottery entries.</source>
     <name>sorvanta::gui::CKelOneClickOptions</name>
     <message>
         <source>One Click Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje typowania jednym kliknięciem</translation>
     </message>
     <message>
         <source>%1 correct</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trafienia</translation>
     </message>
 </context>
 <context>
@@ -2201,55 +2231,55 @@ the full range of bonus ball values to build lottery entries.</source>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejście</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupy</translation>
     </message>
     <message>
         <source>Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyjęte</translation>
     </message>
     <message>
         <source>Lines left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostałe zakłady</translation>
     </message>
     <message>
         <source>Cold</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimne</translation>
     </message>
     <message>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutralne</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaległe</translation>
     </message>
     <message>
         <source>%1 correct</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trafienia</translation>
     </message>
     <message>
         <source>(none in status)</source>
-        <translation type="unfinished"></translation>
+        <translation>(brak w tym stanie)</translation>
     </message>
     <message numerus="yes">
         <source>%1 entries for at least %2 correct are now the current lines (from %3 built).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zakłady na co najmniej %2 trafienia (%1 z %3 zbudowanych) są teraz bieżącymi zakładami.</numerusform>
+            <numerusform>Zakłady na co najmniej %2 trafienia (%1 z %3 zbudowanych) są teraz bieżącymi zakładami.</numerusform>
+            <numerusform>Zakłady na co najmniej %2 trafienia (%1 z %3 zbudowanych) są teraz bieżącymi zakładami.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Back-test...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Test wsteczny...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -2260,27 +2290,28 @@ the full range of bonus ball values to build lottery entries.</source>
     <name>sorvanta::gui::CKelOpenLottery</name>
     <message>
         <source>Select Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz loterię</translation>
     </message>
     <message>
         <source>Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Loteria</translation>
     </message>
     <message>
         <source>Most recent
 draw on file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie zapisane
+losowanie</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPassFilters</name>
     <message>
         <source>Select number of filters categories  to pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz liczbę kategorii filtrów do spełnienia</translation>
     </message>
     <message>
         <source>Select the number of correct filter categories you expect for  the next draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz liczbę trafnych kategorii filtrów oczekiwaną w następnym losowaniu</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2288,54 +2319,54 @@ draw on file</source>
     </message>
     <message>
         <source>Correct Filter Cats</source>
-        <translation type="unfinished"></translation>
+        <translation>Trafne kategorie</translation>
     </message>
     <message>
         <source>Jackpots Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Główne wygrane</translation>
     </message>
     <message>
         <source>Build Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Buduj zakłady</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPerm</name>
     <message>
         <source>Line Set Reduction Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia skracania zakładów</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb</translation>
     </message>
     <message>
         <source>&amp;Standard reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrócenie &amp;standardowe</translation>
     </message>
     <message>
         <source>&amp;Optimum reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrócenie &amp;optymalne</translation>
     </message>
     <message>
         <source>If a line in the full list wins the jackpot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli zakład z pełnej listy trafi główną wygraną...</translation>
     </message>
     <message>
         <source>Minimum entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmniej zakładów</translation>
     </message>
     <message>
         <source>Maximum returns</source>
-        <translation type="unfinished"></translation>
+        <translation>Największe wygrane</translation>
     </message>
     <message>
         <source>Optimise for</source>
-        <translation type="unfinished"></translation>
+        <translation>Optymalizuj pod</translation>
     </message>
     <message>
         <source>No of passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba przebiegów</translation>
     </message>
     <message>
         <source>Guaranteed result required in reduced list</source>
@@ -2499,7 +2530,7 @@ draw on file</source>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj</translation>
     </message>
 </context>
 <context>
@@ -2514,7 +2545,7 @@ draw on file</source>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj</translation>
     </message>
     <message>
         <source>Print &amp;All</source>
@@ -2758,7 +2789,7 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -2945,7 +2976,7 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Loteria</translation>
     </message>
     <message>
         <source>Lottery name:</source>
@@ -2990,7 +3021,7 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pula główna</translation>
     </message>
     <message>
         <source>Other prizes</source>
@@ -2998,7 +3029,7 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby</translation>
     </message>
     <message>
         <source>+ 1 bonus ball</source>
@@ -3326,7 +3357,7 @@ Good luck!</source>
     <name>sorvanta::gui::CKelUser</name>
     <message>
         <source>User defined - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny - %1</translation>
     </message>
     <message>
         <source>&amp;Set</source>
@@ -3415,14 +3446,14 @@ Good luck!</source>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zatrzymaj</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWinDraw</name>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pula główna</translation>
     </message>
     <message>
         <source>Five correct + bonus</source>
@@ -3479,7 +3510,7 @@ Good luck!</source>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Draw:</source>
@@ -3549,7 +3580,7 @@ history</source>
     </message>
     <message>
         <source>&amp;Load Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wczytaj filtry</translation>
     </message>
     <message>
         <source>&amp;Set Up...</source>
@@ -3635,7 +3666,7 @@ history</source>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Numbers:</source>
@@ -3655,11 +3686,11 @@ history</source>
     </message>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pula główna</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapi&amp;sz</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -3682,7 +3713,7 @@ history</source>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -3710,11 +3741,11 @@ history</source>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakład</translation>
     </message>
     <message>
         <source>Correct</source>
@@ -3730,7 +3761,7 @@ history</source>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczywiste</translation>
     </message>
     <message>
         <source>Winning draws</source>
@@ -3903,7 +3934,7 @@ history</source>
     </message>
     <message>
         <source>Print Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj zakłady</translation>
     </message>
     <message>
         <source>Send to &amp;File</source>
@@ -4043,7 +4074,7 @@ history</source>
     </message>
     <message>
         <source>Hot and Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry gorące i zimne</translation>
     </message>
     <message>
         <source>Hot Num&amp;ber Sets</source>
@@ -4175,7 +4206,7 @@ history</source>
     </message>
     <message>
         <source>Line Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor zakładów</translation>
     </message>
     <message>
         <source>&amp;DD/MM/YYYY</source>
@@ -4219,7 +4250,7 @@ history</source>
     </message>
     <message>
         <source>Line Analyser</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizator zakładu</translation>
     </message>
     <message>
         <source>&amp;History</source>
@@ -4686,11 +4717,11 @@ history</source>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zatrzymaj</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymywanie…</translation>
     </message>
     <message>
         <source>Check %1 for new draws each time this lottery opens?</source>
