@@ -2370,50 +2370,50 @@ losowanie</translation>
     </message>
     <message>
         <source>Guaranteed result required in reduced list</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagana gwarancja na skróconej liście</translation>
     </message>
     <message>
         <source>Winning entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakłady wygrywające</translation>
     </message>
     <message>
         <source>Numbers correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Trafione liczby</translation>
     </message>
     <message>
         <source>At least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Co najmniej 1</translation>
     </message>
     <message>
         <source>At least 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Co najmniej 2</translation>
     </message>
     <message>
         <source>At least 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Co najmniej 3</translation>
     </message>
     <message>
         <source>At least 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Co najmniej 5</translation>
     </message>
     <message>
         <source>At least 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Co najmniej 10</translation>
     </message>
     <message>
         <source>Having</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>At least &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Co najmniej &amp;%1</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPermResults</name>
     <message>
         <source>If the full list contains the winning line</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli pełna lista zawiera zwycięski zakład</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2421,112 +2421,112 @@ losowanie</translation>
     </message>
     <message>
         <source>&amp;Reduced Guarantee</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gwarancja skrócenia</translation>
     </message>
     <message>
         <source>&amp;Improve...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ulepsz...</translation>
     </message>
     <message>
         <source>Search for a shorter list with the same guarantee</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj krótszej listy z tą samą gwarancją</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPermbox</name>
     <message>
         <source>Building Reduced List</source>
-        <translation type="unfinished"></translation>
+        <translation>Budowanie skróconej listy</translation>
     </message>
     <message>
         <source>Reduced list size       :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar skróconej listy:</translation>
     </message>
     <message>
         <source>Best list so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsza dotąd lista</translation>
     </message>
     <message>
         <source>This pass:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten przebieg:</translation>
     </message>
     <message>
         <source>All passes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie przebiegi:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPrintCoupSetup</name>
     <message>
         <source>Setup Coupon Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia drukowania kuponów</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientacja</translation>
     </message>
     <message>
         <source>&amp;Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pozioma</translation>
     </message>
     <message>
         <source>&amp;Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Pio&amp;nowa</translation>
     </message>
     <message>
         <source>&amp;Reverse print</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk &amp;odwrócony</translation>
     </message>
     <message>
         <source>Top left margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Marginesy (lewy górny)</translation>
     </message>
     <message>
         <source>Main board x margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole główne, margines x:</translation>
     </message>
     <message>
         <source>Main board y margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole główne, margines y:</translation>
     </message>
     <message>
         <source>Bonus balls x margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby dodatkowe, margines x:</translation>
     </message>
     <message>
         <source>Bonus balls y margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby dodatkowe, margines y:</translation>
     </message>
     <message>
         <source>Printer margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Marginesy drukarki</translation>
     </message>
     <message>
         <source>&amp;Find Print Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wyznacz marginesy drukarki</translation>
     </message>
     <message>
         <source>Top margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margines górny:</translation>
     </message>
     <message>
         <source>Side margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margines boczny:</translation>
     </message>
     <message>
         <source>All measurements are in units of 0.1mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie wymiary w jednostkach 0,1 mm.</translation>
     </message>
     <message>
         <source>&amp;Test Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydruk &amp;testowy</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPrintPreview</name>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd wydruku</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -2537,11 +2537,11 @@ losowanie</translation>
     <name>sorvanta::gui::CKelPrintRange</name>
     <message>
         <source>Printing Coupons</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie kuponów</translation>
     </message>
     <message>
         <source>Printing Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie zakładów</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -2549,7 +2549,7 @@ losowanie</translation>
     </message>
     <message>
         <source>Print &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj &amp;wszystko</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2561,28 +2561,30 @@ losowanie</translation>
     </message>
     <message>
         <source>Print:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj:</translation>
     </message>
     <message>
         <source>Print pages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj strony:</translation>
     </message>
     <message>
         <source>To print a single coupon enter the coupon number.
 To print a range of coupons enter the start and end
 coupon numbers, e.g. 12, 24.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby wydrukować jeden kupon, wpisz jego numer.
+Aby wydrukować zakres kuponów, wpisz numer
+pierwszego i ostatniego, np. 12, 24.</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ustawienia</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPrnMargins</name>
     <message>
         <source>Finding The Printer Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyznaczanie marginesów drukarki</translation>
     </message>
     <message>
         <source>Select OK to print a vertical and a horizontal line
@@ -2595,150 +2597,160 @@ the paper to the vertical line (marked &quot;Side&quot;) and
 enter it as the side margin.
 
 All measurements are in units of 0.1mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz OK, aby wydrukować linię pionową i poziomą
+w lewym górnym rogu czystej kartki.
+
+Zmierz odległość od górnej krawędzi kartki do
+linii poziomej (oznaczonej „Top”) i wpisz ją jako
+margines górny; zmierz odległość od lewej krawędzi
+kartki do linii pionowej (oznaczonej „Side”) i
+wpisz ją jako margines boczny.
+
+Wszystkie wymiary w jednostkach 0,1 mm.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelReducedGuar</name>
     <message>
         <source>No. of entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba zakładów.</translation>
     </message>
     <message>
         <source>Reduced Guarantee</source>
-        <translation type="unfinished"></translation>
+        <translation>Gwarancja skrócenia</translation>
     </message>
     <message>
         <source>Results if the full list contains the winning line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki, jeśli pełna lista zawiera zwycięski zakład.</translation>
     </message>
     <message>
         <source>Probability that these entries will
 contain at least %1 correct numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawdopodobieństwo, że te zakłady
+zawierają co najmniej %1 trafione liczby.</translation>
     </message>
     <message>
         <source>Select required guarantee level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz wymagany poziom gwarancji.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelResultsImport</name>
     <message>
         <source>Import Results File - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Import pliku wyników - %1</translation>
     </message>
     <message>
         <source>How the file is read</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak plik jest odczytywany</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryj</translation>
     </message>
     <message>
         <source>Column names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwy kolumn</translation>
     </message>
     <message>
         <source>A draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowanie</translation>
     </message>
     <message>
         <source>ROLE:COLUMNS items, columns counted from 1: date, day, month, year, draw, main, bonus, winners=CATEGORY, prize=CATEGORY, e.g. date:1,main:2-7,bonus:8</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycje ROLA:KOLUMNY, kolumny liczone od 1: date (data), day (dzień), month (miesiąc), year (rok), draw (losowanie), main (liczby), bonus (dodatkowe), winners=STOPIEŃ, prize=STOPIEŃ, np. date:1,main:2-7,bonus:8</translation>
     </message>
     <message>
         <source>first date (YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>pierwsza data (RRRR-MM-DD)</translation>
     </message>
     <message>
         <source>last date (YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>ostatnia data (RRRR-MM-DD)</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <source>Ask for each date</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytaj o każdą datę</translation>
     </message>
     <message>
         <source>Replace the history&apos;s draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp losowania z historii</translation>
     </message>
     <message>
         <source>Keep the history&apos;s draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj losowania z historii</translation>
     </message>
     <message>
         <source>only when another file holds them</source>
-        <translation type="unfinished"></translation>
+        <translation>tylko gdy zawiera je inny plik</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przeglądaj...</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zastosuj</translation>
     </message>
     <message>
         <source>&amp;Dates:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Daty:</translation>
     </message>
     <message>
         <source>First &amp;row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwszy &amp;wiersz:</translation>
     </message>
     <message>
         <source>&amp;Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kolumny:</translation>
     </message>
     <message>
         <source>Date range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres dat:</translation>
     </message>
     <message>
         <source>Bonus file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik liczb dodatkowych:</translation>
     </message>
     <message>
         <source>Dates held &amp;already:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daty już &amp;zapisane:</translation>
     </message>
     <message>
         <source>What the import will do</source>
-        <translation type="unfinished"></translation>
+        <translation>Co zrobi import</translation>
     </message>
     <message>
         <source>Use the dates that &amp;fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj &amp;pasujących dat</translation>
     </message>
     <message>
         <source>Rows that will be refused:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze, które zostaną odrzucone:</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj</translation>
     </message>
     <message>
         <source>Columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumny: %1</translation>
     </message>
     <message>
         <source>The date range needs dates like 2015-10-10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres dat wymaga dat w postaci 2015-10-10.</translation>
     </message>
     <message>
         <source>Reading the results file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt pliku wyników...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Import Results File</source>
@@ -2746,46 +2758,46 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>%1, separated by %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, rozdzielone: %2%3.</translation>
     </message>
     <message>
         <source>tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>tabulatory</translation>
     </message>
     <message>
         <source>blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>spacje</translation>
     </message>
     <message>
         <source>, column names in the first row</source>
-        <translation type="unfinished"></translation>
+        <translation>, nazwy kolumn w pierwszym wierszu</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: %2</translation>
     </message>
     <message>
         <source>(%1 more rows refused)</source>
-        <translation type="unfinished"></translation>
+        <translation>(odrzucono jeszcze wierszy: %1)</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelResultsSource</name>
     <message>
         <source>Results Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło wyników</translation>
     </message>
     <message>
         <source>%1 publishes the draws of %2 in these files:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 publikuje losowania %2 w tych plikach:</translation>
     </message>
     <message>
         <source>None known: no results file is known for %1. Add the address of a results file that its lottery publishes (CSV or text, or a zip archive holding one).</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak znanych: nie jest znany żaden plik wyników dla %1. Dodaj adres pliku wyników publikowanego przez loterię (CSV lub tekst albo archiwum zip z takim plikiem).</translation>
     </message>
     <message>
         <source>The results files of %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki wyników %1:</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -2793,186 +2805,186 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>RRRR-MM-DD</translation>
     </message>
     <message>
         <source>detected (e.g. date:1,main:2-7,bonus:8)</source>
-        <translation type="unfinished"></translation>
+        <translation>wykrywane (np. date:1,main:2-7,bonus:8)</translation>
     </message>
     <message>
         <source>Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykrywany</translation>
     </message>
     <message>
         <source>Yes, the first row names the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak, pierwszy wiersz nazywa kolumny</translation>
     </message>
     <message>
         <source>No, the first row is a draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie, pierwszy wiersz to losowanie</translation>
     </message>
     <message>
         <source>the one .csv or .txt file</source>
-        <translation type="unfinished"></translation>
+        <translation>jedyny plik .csv lub .txt</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <source>(empty: all its draws)</source>
-        <translation type="unfinished"></translation>
+        <translation>(puste: wszystkie losowania)</translation>
     </message>
     <message>
         <source>Selected source</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrane źródło</translation>
     </message>
     <message>
         <source>A&amp;ddress:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adres:</translation>
     </message>
     <message>
         <source>Draws &amp;from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowania &amp;od:</translation>
     </message>
     <message>
         <source>&amp;Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kolumny:</translation>
     </message>
     <message>
         <source>Date f&amp;ormat:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format daty:</translation>
     </message>
     <message>
         <source>&amp;Header row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz &amp;nagłówka:</translation>
     </message>
     <message>
         <source>File in a &amp;zip archive:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik w archiwum &amp;zip:</translation>
     </message>
     <message>
         <source>Chec&amp;k for new draws whenever this lottery is opened</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprawdzaj nowe losowania przy każdym otwarciu tej loterii</translation>
     </message>
     <message>
         <source>Type the address of the results file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz adres pliku wyników.</translation>
     </message>
     <message>
         <source>The dates need the form YYYY-MM-DD, e.g. 2015-10-10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daty muszą mieć postać RRRR-MM-DD, np. 2015-10-10.</translation>
     </message>
     <message>
         <source>Source %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło %1: %2</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSalin</name>
     <message>
         <source>Save Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz zestaw zakładów</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>&amp;New line set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowy zestaw zakładów</translation>
     </message>
     <message>
         <source>&amp;Update current set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktualizuj bieżący zestaw</translation>
     </message>
     <message>
         <source>Line set title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł zestawu zakładów:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSaveFilt</name>
     <message>
         <source>Filter file:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik filtrów:  %1</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>Filter set title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł zestawu filtrów:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSelFilt</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSelln</name>
     <message>
         <source>Select Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz zestaw zakładów</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSettings</name>
     <message>
         <source>Lottery Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia loterii</translation>
     </message>
     <message>
         <source>Same ball set as main draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Te same kule co w losowaniu głównym</translation>
     </message>
     <message>
         <source>Separate set of bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Osobny zestaw kul dodatkowych</translation>
     </message>
     <message>
         <source>&amp;Multiple daily draws</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kilka losowań dziennie</translation>
     </message>
     <message>
         <source>Place before &amp;value</source>
-        <translation type="unfinished"></translation>
+        <translation>Umieść przed &amp;kwotą</translation>
     </message>
     <message>
         <source>+ 1 bonus correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 1 dodatkowa trafiona</translation>
     </message>
     <message>
         <source>+ 2 bonus correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 2 dodatkowe trafione</translation>
     </message>
     <message>
         <source>&amp;Coupon Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Układ kuponu</translation>
     </message>
     <message>
         <source>&amp;Play on Selected Days Only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graj tylko w wybrane dni</translation>
     </message>
     <message>
         <source>Results &amp;Source…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Źródło wyników…</translation>
     </message>
     <message>
         <source>Once the new lottery is saved, Lottery Settings gives its results source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zapisaniu nowej loterii jej źródło wyników ustawisz w Ustawieniach loterii.</translation>
     </message>
     <message>
         <source>Lottery</source>
@@ -2980,44 +2992,44 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>Lottery name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa loterii:</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku:</translation>
     </message>
     <message>
         <source>Draw</source>
         <extracomment>How the lottery&apos;s draw is made: balls drawn, from how many (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Losowanie</translation>
     </message>
     <message>
         <source>Balls drawn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowane kule:</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Z:</translation>
     </message>
     <message>
         <source>Bonus balls drawn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowane kule dodatkowe:</translation>
     </message>
     <message>
         <source>Size of bonus ball set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba kul dodatkowych w zestawie:</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Waluta</translation>
     </message>
     <message>
         <source>Currency sign:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol waluty:</translation>
     </message>
     <message>
         <source>Example:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykład:</translation>
     </message>
     <message>
         <source>Jackpot</source>
@@ -3025,7 +3037,7 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>Other prizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne wygrane</translation>
     </message>
     <message>
         <source>Numbers</source>
@@ -3033,15 +3045,15 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>+ 1 bonus ball</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 1 liczba dodatkowa</translation>
     </message>
     <message>
         <source>+ 2 bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 2 liczby dodatkowe</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę czekać...</translation>
     </message>
 </context>
 <context>
@@ -3058,7 +3070,17 @@ Another approach is to select &quot;Hot&quot; or &quot;Cold&quot; filters.
 These can be accessed from the Zorvex menu.
 
 Click on the &quot;Load&quot; button to load some group filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor wymienia zestawy wygrywających filtrów grup na podstawie
+analizy dawnych wyników.
+
+Te zestawy mogą być dobrym punktem wyjścia do opracowania
+własnych filtrów. Są dostępne z paska narzędzi
+lub z menu Analiza.
+
+Można też wybrać filtry „gorące” lub „zimne”.
+Są one dostępne z menu Zorvex.
+
+Kliknij przycisk „Wczytaj”, aby wczytać filtry grup.</translation>
     </message>
     <message>
         <source>Next, you can create additional filters based on sets of
@@ -3070,7 +3092,15 @@ number and clicking the left mouse button.
 
 Or you can use of the &quot;Winning Number Set&quot; feature to
 generate a set of numbers for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Następnie możesz utworzyć dodatkowe filtry oparte na
+zestawach liczb.
+
+Można to zrobić, wybierając liczby: ustaw kursor myszy
+nad słupkiem danej liczby i kliknij
+lewym przyciskiem myszy.
+
+Możesz też użyć funkcji „Wygrywający zestaw liczb”,
+aby program utworzył zestaw liczb za Ciebie.</translation>
     </message>
     <message>
         <source>You now have some group and number filters loaded into the
@@ -3080,7 +3110,13 @@ Go back to add more filters if you want to.
 
 The next step is to run the Zorvex to generate a list of
 possible lottery entries based on these filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>W programie Zorvex masz już wczytane filtry grup
+i filtry liczb.
+
+Jeśli chcesz, wróć i dodaj więcej filtrów.
+
+Następnym krokiem jest uruchomienie Zorvex, aby utworzyć
+listę możliwych zakładów na podstawie tych filtrów.</translation>
     </message>
     <message>
         <source>You may find that the Zorvex has found no lines which
@@ -3089,7 +3125,12 @@ than you could possibly want.
 
 The next 2 screens describe ways of dealing with these
 outcomes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Może się okazać, że Zorvex nie znalazł żadnych zakładów
+spełniających Twoje filtry albo znalazł ich znacznie
+więcej, niż potrzebujesz.
+
+Następne 2 ekrany opisują, jak sobie z tym
+poradzić.</translation>
     </message>
     <message>
         <source>No lines found:
@@ -3100,7 +3141,14 @@ outcomes.</source>
      - go back and change your number sets.
 
      - go back and choose new group filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono zakładów:
+
+     - zmień opcje budowania, aby przyjmować zakłady
+        niespełniające jednego lub kilku filtrów.
+
+     - wróć i zmień zestawy liczb.
+
+     - wróć i wybierz nowe filtry grup.</translation>
     </message>
     <message>
         <source>Too many lines found:
@@ -3110,7 +3158,13 @@ outcomes.</source>
 
      - check &quot;Build reduced list&quot; in the build options and
         rebuild the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono za dużo zakładów:
+
+     - wybierz „Skróć”, aby zmniejszyć listę - Pomoc
+        opisuje dostępne funkcje i sposób ich użycia.
+
+     - zaznacz „Buduj skróconą listę” w opcjach budowania
+        i zbuduj listę ponownie.</translation>
     </message>
     <message>
         <source>When you are satisfied with your list of lottery entries then you
@@ -3118,84 +3172,99 @@ can test them to see how they would have performed if you
 had entered them in earlier draws.
 
 Good luck!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy lista zakładów Cię zadowala, możesz
+sprawdzić, jak by wypadły, gdyby zostały
+zagrane we wcześniejszych losowaniach.
+
+Powodzenia!</translation>
     </message>
     <message>
         <source>Load some
 group
 filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj
+filtry
+grup</translation>
     </message>
     <message>
         <source>Load some
 number
 filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj
+filtry
+liczb</translation>
     </message>
     <message>
         <source>Build
 lottery
 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbuduj
+zakłady
+</translation>
     </message>
     <message>
         <source>Zorvex
 options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje
+Zorvex</translation>
     </message>
     <message>
         <source>Reduce
 lottery
 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróć
+zakłady
+</translation>
     </message>
     <message>
         <source>Check
 entries
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź
+zakłady
+</translation>
     </message>
     <message>
         <source>Quick Start Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator szybkiego startu</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Wstecz</translation>
     </message>
     <message>
         <source>&amp;Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dalej &gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelStat</name>
     <message>
         <source>Import &amp;Results File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj plik &amp;wyników…</translation>
     </message>
     <message>
         <source>&amp;Fetch the Draws from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pobierz losowania z %1</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSupport</name>
     <message>
         <source>Vandor Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc techniczna Vandor</translation>
     </message>
     <message>
         <source>Describe your question or problem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opisz swoje pytanie lub problem:</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij e-mail</translation>
     </message>
 </context>
 <context>
@@ -3208,7 +3277,13 @@ It comes with data files covering most of the great 5 and 6 ball
 lotteries from around the world.
 
 Click Next for a guided tour of the Vandor system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor oferuje zestaw skutecznych narzędzi, które pomagają
+wybierać zakłady w ulubionej loterii.
+
+Zawiera pliki danych większości dużych loterii 5- i 6-liczbowych
+z całego świata.
+
+Kliknij Dalej, aby poznać system Vandor.</translation>
     </message>
     <message>
         <source>Vandor uses filters to isolate selected entries.
@@ -3222,7 +3297,17 @@ There are two kinds of filter:
     Number filters.
 
 Some group filters can be defined by the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor wybiera zakłady za pomocą filtrów.
+
+Filtry można łączyć, tworząc bardzo różne
+kryteria wyboru.
+
+Są dwa rodzaje filtrów:
+
+    Filtry grup.
+    Filtry liczb.
+
+Niektóre filtry grup może określić użytkownik.</translation>
     </message>
     <message>
         <source>Group filters group numbers in various ways -
@@ -3233,7 +3318,14 @@ should be distributed between these groups.
 
 So, picking 2-4 in the Odd-Even filter selects entries which
 contain 2 odd and 4 even numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry grup dzielą liczby na różne sposoby -
+np. na nieparzyste i parzyste.
+
+Ustalasz, jak liczby w zakładach
+mają się rozkładać między tymi grupami.
+
+Wybór 2-4 w filtrze Nieparzyste-parzyste wybiera zakłady
+z 2 liczbami nieparzystymi i 4 parzystymi.</translation>
     </message>
     <message>
         <source>Number filters accept or reject numbers according
@@ -3243,7 +3335,13 @@ belong to a set of numbers which you have defined.
 Vandor identifies the most commonly occurring pairs and
 groups of 3 numbers in past lottery results and allows you
 to use them to create filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry liczb przyjmują lub odrzucają liczby według
+ich wartości, np. sprawdzając, czy należą
+do zestawu liczb, który określisz.
+
+Vandor znajduje najczęściej występujące pary
+i trójki liczb w dawnych wynikach loterii i pozwala
+użyć ich do tworzenia filtrów.</translation>
     </message>
     <message>
         <source>Once a set of filters has been chosen, select &quot;Build Lines&quot;
@@ -3253,7 +3351,13 @@ This tests every possible lottery entry against your filters.
 
 Entries which pass the filters are saved for you to view or to
 process further.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po wybraniu zestawu filtrów wybierz „Buduj zakłady”,
+aby uruchomić silnik Zorvex.
+
+Sprawdza on każdy możliwy zakład z Twoimi filtrami.
+
+Zakłady, które przejdą filtry, zostają zapisane do przejrzenia
+lub dalszej obróbki.</translation>
     </message>
     <message>
         <source>When you have a list of possible lottery entries, you can
@@ -3263,7 +3367,13 @@ print them directly onto your lottery coupons.
 If the number of entries is too large, Vandor can produce
 a much shorter list which is guaranteed to win at least
 a smaller prize if the full list holds the jackpot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mając listę możliwych zakładów, możesz
+sprawdzić je z dawnymi wynikami, zapisać do pliku
+lub wydrukować bezpośrednio na kuponach.
+
+Jeśli zakładów jest za dużo, Vandor utworzy
+znacznie krótszą listę, która gwarantuje co najmniej
+niższą wygraną, jeśli pełna lista zawiera główną wygraną.</translation>
     </message>
     <message>
         <source>Vandor tools include:
@@ -3276,7 +3386,16 @@ past draws.
 
 The Line analyser - finds the filters which match any
 specified line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzia Vandor to między innymi:
+
+Filtry wygrywające - lista filtrów, które dawniej dały
+najwięcej głównych wygranych.
+
+Liczby wygrywające - zestawy liczb, które najlepiej wypadły
+w dawnych losowaniach.
+
+Analizator zakładu - znajduje filtry pasujące do
+podanego zakładu.</translation>
     </message>
     <message>
         <source>Getting started:
@@ -3288,69 +3407,77 @@ It takes you through easy to follow steps to generate
 and test a list of lottery entries.
 
 Good luck!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsze kroki:
+
+„Kreator szybkiego startu” pomaga zbudować
+i wykorzystać zestaw filtrów.
+
+Prowadzi przez proste kroki tworzenia
+i sprawdzania listy zakładów.
+
+Powodzenia!</translation>
     </message>
     <message>
         <source>Vandor - A Quick Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor - krótki przewodnik</translation>
     </message>
     <message>
         <source>&amp;Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dalej &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Wstecz</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ</translation>
     </message>
     <message>
         <source>Don&apos;t show this screen again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazuj więcej tego ekranu.</translation>
     </message>
     <message>
         <source>&amp;Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szybki start</translation>
     </message>
     <message>
         <source>&amp;Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przykłady</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelUpdateDraws</name>
     <message>
         <source>Update Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj losowania</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie…</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelUpdateServer</name>
     <message>
         <source>Update Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer aktualizacji</translation>
     </message>
     <message>
         <source>The address of the web server that offers new lotteries, the latest draws and news (for example http://127.0.0.1:8000). Leave it empty to work offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres serwera WWW z nowymi loteriami, najnowszymi losowaniami i wiadomościami (na przykład http://127.0.0.1:8000). Zostaw puste, aby pracować bez sieci.</translation>
     </message>
     <message>
         <source>none: work offline</source>
-        <translation type="unfinished"></translation>
+        <translation>brak: praca bez sieci</translation>
     </message>
     <message>
         <source>The update server&apos;s address must begin with http:// or https:// and name a host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres serwera aktualizacji musi zaczynać się od http:// lub https:// i zawierać nazwę hosta.</translation>
     </message>
     <message>
         <source>&amp;Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprawdź aktualizacje teraz</translation>
     </message>
 </context>
 <context>
@@ -3361,19 +3488,19 @@ Good luck!</source>
     </message>
     <message>
         <source>&amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ustaw</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edytuj</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowy</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3388,61 +3515,61 @@ Good luck!</source>
     <name>sorvanta::gui::CKelWebMessages</name>
     <message>
         <source>News, Hints and Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiadomości, wskazówki i porady</translation>
     </message>
     <message>
         <source>&amp;Visit The Vandor Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odwiedź witrynę Vandor</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWeekdays</name>
     <message>
         <source>Set Draws to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz losowania do gry</translation>
     </message>
     <message>
         <source>&amp;Play all draws</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graj we wszystkich losowaniach</translation>
     </message>
     <message>
         <source>&amp;Only play selected draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Graj &amp;tylko w wybranych losowaniach</translation>
     </message>
     <message>
         <source>&amp;Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie&amp;dziela</translation>
     </message>
     <message>
         <source>&amp;Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poniedziałek</translation>
     </message>
     <message>
         <source>&amp;Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wtorek</translation>
     </message>
     <message>
         <source>&amp;Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ś&amp;roda</translation>
     </message>
     <message>
         <source>T&amp;hursday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Czwartek</translation>
     </message>
     <message>
         <source>&amp;Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pią&amp;tek</translation>
     </message>
     <message>
         <source>S&amp;aturday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobota</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWinCount</name>
     <message>
         <source>Winning Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwycięskie zakłady</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -3457,56 +3584,56 @@ Good luck!</source>
     </message>
     <message>
         <source>Five correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Pięć trafień + dodatkowa</translation>
     </message>
     <message>
         <source>Five correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Pięć trafień</translation>
     </message>
     <message>
         <source>Four correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Cztery trafienia + dodatkowa</translation>
     </message>
     <message>
         <source>Four correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Cztery trafienia</translation>
     </message>
     <message>
         <source>Three correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Trzy trafienia + dodatkowa</translation>
     </message>
     <message>
         <source>Three correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Trzy trafienia</translation>
     </message>
     <message>
         <source>Two correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwa trafienia + dodatkowa</translation>
     </message>
     <message>
         <source>Two correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwa trafienia</translation>
     </message>
     <message>
         <source>One correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedno trafienie + dodatkowa</translation>
     </message>
     <message>
         <source>One correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedno trafienie</translation>
     </message>
     <message>
         <source>Bonus only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko dodatkowa</translation>
     </message>
     <message>
         <source>Winning Line - Lottery Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik losowania</translation>
     </message>
     <message>
         <source>Draw</source>
         <extracomment>The lottery draw shown (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Losowanie</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -3515,27 +3642,27 @@ Good luck!</source>
     <message>
         <source>Draw:</source>
         <extracomment>Which draw of the day: 1, 2, ... (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Losowanie:</translation>
     </message>
     <message>
         <source>Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby:</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowe:</translation>
     </message>
     <message>
         <source>Prizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrane</translation>
     </message>
     <message>
         <source>No. of winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wygranych</translation>
     </message>
     <message>
         <source>Winnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwota wygranej</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -3546,11 +3673,11 @@ Good luck!</source>
     <name>sorvanta::gui::CKelWinFiltSetup</name>
     <message>
         <source>Winning Filters - Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry wygrywające - ustawienia</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zastosuj</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3558,7 +3685,7 @@ Good luck!</source>
     </message>
     <message>
         <source>Base winning filters on</source>
-        <translation type="unfinished"></translation>
+        <translation>Podstawa filtrów wygrywających</translation>
     </message>
 </context>
 <context>
@@ -3566,17 +3693,20 @@ Good luck!</source>
     <message>
         <source>Filters
 in set</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry
+w zestawie</translation>
     </message>
     <message>
         <source>Jackpots
 covered</source>
-        <translation type="unfinished"></translation>
+        <translation>Główne
+wygrane</translation>
     </message>
     <message>
         <source>Draw
 history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia
+losowań</translation>
     </message>
     <message>
         <source>&amp;Load Filters</source>
@@ -3584,7 +3714,7 @@ history</source>
     </message>
     <message>
         <source>&amp;Set Up...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ustawienia...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -3592,15 +3722,15 @@ history</source>
     </message>
     <message numerus="yes">
         <source>%1 filter sets allowing between %2 and %3 filters to fail.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 zestaw filtrów dopuszczający od %2 do %3 niespełnionych filtrów.</numerusform>
+            <numerusform>%1 zestawy filtrów dopuszczające od %2 do %3 niespełnionych filtrów.</numerusform>
+            <numerusform>%1 zestawów filtrów dopuszczających od %2 do %3 niespełnionych filtrów.</numerusform>
         </translation>
     </message>
     <message>
         <source>No filter set covers enough of the draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden zestaw filtrów nie obejmuje wystarczającej liczby losowań.</translation>
     </message>
 </context>
 <context>
@@ -3608,61 +3738,61 @@ history</source>
     <message>
         <source>Six</source>
         <extracomment>Rows of the prize table: how many main numbers are correct.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sześć</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Pięć</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Cztery</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Trzy</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwa</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna</translation>
     </message>
     <message>
         <source>+ 2 Bonus balls correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 2 dodatkowe trafione</translation>
     </message>
     <message>
         <source>+ 1 Bonus ball correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 1 dodatkowa trafiona</translation>
     </message>
     <message>
         <source>+ 0 Bonus balls correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 0 dodatkowych trafionych</translation>
     </message>
     <message>
         <source>Winning Line Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor wyniku losowania</translation>
     </message>
     <message>
         <source>Draw</source>
         <extracomment>The lottery draw being edited (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Losowanie</translation>
     </message>
     <message>
         <source>Draw:</source>
         <extracomment>Which draw of the day: 1, 2, ... (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Losowanie:</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowe:</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -3670,19 +3800,19 @@ history</source>
     </message>
     <message>
         <source>Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby:</translation>
     </message>
     <message>
         <source>Winners and winnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrane i ich kwoty</translation>
     </message>
     <message>
         <source>Winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrane</translation>
     </message>
     <message>
         <source>Winnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwota wygranej</translation>
     </message>
     <message>
         <source>Jackpot</source>
@@ -3698,14 +3828,14 @@ history</source>
     </message>
     <message>
         <source>Amounts may be typed with &quot;.&quot; or &quot;,&quot; groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwoty można wpisywać z grupowaniem „.” lub „,”.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWinners</name>
     <message>
         <source>Winning Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakłady wygrywające</translation>
     </message>
     <message>
         <source>&amp;View Draw</source>
@@ -4062,7 +4192,7 @@ history</source>
     </message>
     <message>
         <source>Quick Start Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator szybkiego startu</translation>
     </message>
     <message>
         <source>&amp;Hot and Cold Filters</source>
@@ -4406,7 +4536,7 @@ history</source>
     </message>
     <message>
         <source>Update Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj losowania</translation>
     </message>
     <message>
         <source>Export Results &amp;File...</source>
@@ -4570,7 +4700,7 @@ history</source>
     </message>
     <message>
         <source>Vandor Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc techniczna Vandor</translation>
     </message>
     <message>
         <source>&amp;Vandor Web Site</source>
@@ -4594,7 +4724,7 @@ history</source>
     </message>
     <message>
         <source>News, Hints and Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiadomości, wskazówki i porady</translation>
     </message>
     <message>
         <source>&amp;Update Server...</source>
@@ -4606,7 +4736,7 @@ history</source>
     </message>
     <message>
         <source>Update Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer aktualizacji</translation>
     </message>
     <message>
         <source>&amp;About Vandor...</source>
@@ -4768,7 +4898,7 @@ history</source>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <source>Total draws:</source>
