@@ -3839,7 +3839,7 @@ losowań</translation>
     </message>
     <message>
         <source>&amp;View Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pokaż losowanie</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -3851,23 +3851,23 @@ losowań</translation>
     </message>
     <message>
         <source>Display:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż:</translation>
     </message>
     <message>
         <source>Winning entries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakłady wygrywające:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość:</translation>
     </message>
     <message>
         <source>Draws checked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzone losowania:</translation>
     </message>
     <message>
         <source>Entries checked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzone zakłady:</translation>
     </message>
     <message>
         <source>Date</source>
@@ -3879,15 +3879,15 @@ losowań</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Trafienia</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwane</translation>
     </message>
     <message>
         <source>Actual</source>
@@ -3895,7 +3895,7 @@ losowań</translation>
     </message>
     <message>
         <source>Winning draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrywające losowania</translation>
     </message>
 </context>
 <context>
@@ -3903,23 +3903,24 @@ losowań</translation>
     <message>
         <source>&lt;pre&gt;  Numbers  Jackpots   Draw history
   in set   covered&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;  Liczby     Główne     Historia
+  w zestawie wygrane    losowań&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>Numbers:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby:%1</translation>
     </message>
     <message numerus="yes">
         <source>%1 number sets with between %2 and %3 numbers selected from each set.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 zestaw liczb, z którego wybrano od %2 do %3 liczb.</numerusform>
+            <numerusform>%1 zestawy liczb, z każdego wybrano od %2 do %3 liczb.</numerusform>
+            <numerusform>%1 zestawów liczb, z każdego wybrano od %2 do %3 liczb.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Load Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wczytaj zestaw</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -3927,140 +3928,140 @@ losowań</translation>
     </message>
     <message>
         <source>Monospace</source>
-        <translation type="unfinished"></translation>
+        <translation>Monospace</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CMainFrame</name>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>Standard Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowy pasek narzędzi</translation>
     </message>
     <message>
         <source> (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (tylko do odczytu)</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::ChartView</name>
     <message>
         <source>No number pairs found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono par liczb.</translation>
     </message>
     <message>
         <source>No number triads found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono trójek liczb.</translation>
     </message>
     <message>
         <source>No numbers found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono liczb.</translation>
     </message>
     <message>
         <source>Max %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. %1</translation>
     </message>
     <message>
         <source>Min %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. %1</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CommandTable</name>
     <message>
         <source>Open Lotter&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz loterię</translation>
     </message>
     <message>
         <source>Open another lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz inną loterię</translation>
     </message>
     <message>
         <source>Open Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz loterię</translation>
     </message>
     <message>
         <source>&amp;Edit Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edytuj loterię</translation>
     </message>
     <message>
         <source>Change the settings of the current lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień ustawienia bieżącej loterii</translation>
     </message>
     <message>
         <source>Edit Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj loterię</translation>
     </message>
     <message>
         <source>Ne&amp;w Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowa loteria</translation>
     </message>
     <message>
         <source>Create a lottery of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz własną loterię</translation>
     </message>
     <message>
         <source>New Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa loteria</translation>
     </message>
     <message>
         <source>&amp;Open Filter File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz &amp;plik filtrów</translation>
     </message>
     <message>
         <source>Use another filter file of this lottery size</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj innego pliku filtrów dla loterii tej wielkości</translation>
     </message>
     <message>
         <source>Open Filter File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik filtrów</translation>
     </message>
     <message>
         <source>&amp;New Filter File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy p&amp;lik filtrów</translation>
     </message>
     <message>
         <source>Start a new filter file</source>
-        <translation type="unfinished"></translation>
+        <translation>Załóż nowy plik filtrów</translation>
     </message>
     <message>
         <source>New Filter File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy plik filtrów</translation>
     </message>
     <message>
         <source>&amp;Export a Working File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportuj plik roboczy</translation>
     </message>
     <message>
         <source>Copy a working file to another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj plik roboczy do innego folderu</translation>
     </message>
     <message>
         <source>Export a Working File</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj plik roboczy</translation>
     </message>
     <message>
         <source>&amp;Import a Working File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj plik roboczy</translation>
     </message>
     <message>
         <source>Copy a working file into the data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj plik roboczy do folderu danych</translation>
     </message>
     <message>
         <source>Import a Working File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj plik roboczy</translation>
     </message>
     <message>
         <source>Send to &amp;Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij do &amp;drukarki</translation>
     </message>
     <message>
         <source>Print the current lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj bieżące zakłady</translation>
     </message>
     <message>
         <source>Print Lines</source>
@@ -4068,127 +4069,127 @@ losowań</translation>
     </message>
     <message>
         <source>Send to &amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij do &amp;pliku</translation>
     </message>
     <message>
         <source>Write the current lines to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz bieżące zakłady do pliku tekstowego</translation>
     </message>
     <message>
         <source>Lines to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakłady do pliku</translation>
     </message>
     <message>
         <source>Send to &amp;CSV File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij do pliku &amp;CSV...</translation>
     </message>
     <message>
         <source>Write the current lines to a CSV file, one column per number</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz bieżące zakłady do pliku CSV, jedna kolumna na liczbę</translation>
     </message>
     <message>
         <source>Lines to CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakłady do pliku CSV</translation>
     </message>
     <message>
         <source>Print the group statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki grup</translation>
     </message>
     <message>
         <source>Print Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki grup</translation>
     </message>
     <message>
         <source>Write the group statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz statystyki grup do pliku tekstowego</translation>
     </message>
     <message>
         <source>Group Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki grup do pliku</translation>
     </message>
     <message>
         <source>Print the draws statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki losowań</translation>
     </message>
     <message>
         <source>Print Draws Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki losowań</translation>
     </message>
     <message>
         <source>Write the draws statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz statystyki losowań do pliku tekstowego</translation>
     </message>
     <message>
         <source>Draws Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki losowań do pliku</translation>
     </message>
     <message>
         <source>Print the number statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki liczb</translation>
     </message>
     <message>
         <source>Print Number Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki liczb</translation>
     </message>
     <message>
         <source>Write the number statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz statystyki liczb do pliku tekstowego</translation>
     </message>
     <message>
         <source>Number Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki liczb do pliku</translation>
     </message>
     <message>
         <source>Print the number pair statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki par liczb</translation>
     </message>
     <message>
         <source>Print Pair Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki par</translation>
     </message>
     <message>
         <source>Write the number pair statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz statystyki par liczb do pliku tekstowego</translation>
     </message>
     <message>
         <source>Pair Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki par do pliku</translation>
     </message>
     <message>
         <source>Print the number triad statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki trójek liczb</translation>
     </message>
     <message>
         <source>Print Triad Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki trójek</translation>
     </message>
     <message>
         <source>Write the number triad statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz statystyki trójek liczb do pliku tekstowego</translation>
     </message>
     <message>
         <source>Triad Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki trójek do pliku</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ</translation>
     </message>
     <message>
         <source>Save your work and quit Sorvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz pracę i zamknij Sorvanta</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>&amp;Quick Start Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kreator szybkiego startu</translation>
     </message>
     <message>
         <source>Build a filter set step by step</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbuduj zestaw filtrów krok po kroku</translation>
     </message>
     <message>
         <source>Quick Start Wizard</source>
@@ -4196,11 +4197,11 @@ losowań</translation>
     </message>
     <message>
         <source>&amp;Hot and Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry &amp;gorące i zimne</translation>
     </message>
     <message>
         <source>Choose filters by how hot or cold their groups are</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz filtry według tego, jak gorące lub zimne są ich grupy</translation>
     </message>
     <message>
         <source>Hot and Cold Filters</source>
@@ -4208,131 +4209,131 @@ losowań</translation>
     </message>
     <message>
         <source>Hot Num&amp;ber Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorące &amp;zestawy liczb</translation>
     </message>
     <message>
         <source>Find the number sets that covered recent draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź zestawy liczb, które obejmowały ostatnie losowania</translation>
     </message>
     <message>
         <source>Hot Number Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorące zestawy liczb</translation>
     </message>
     <message>
         <source>&amp;Remove Current Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń bieżące filtry</translation>
     </message>
     <message>
         <source>Clear every filter of the current filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść wszystkie filtry bieżącego zestawu</translation>
     </message>
     <message>
         <source>Remove Current Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń bieżące filtry</translation>
     </message>
     <message>
         <source>&amp;Copy filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj zestaw &amp;filtrów</translation>
     </message>
     <message>
         <source>Copy the current filter set to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj bieżący zestaw filtrów do schowka</translation>
     </message>
     <message>
         <source>Copy Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj zestaw filtrów</translation>
     </message>
     <message>
         <source>&amp;Paste filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej zestaw filtr&amp;ów</translation>
     </message>
     <message>
         <source>Take a filter set from the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz zestaw filtrów ze schowka</translation>
     </message>
     <message>
         <source>Paste Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej zestaw filtrów</translation>
     </message>
     <message>
         <source>Load &amp;Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wc&amp;zytaj zestaw filtrów</translation>
     </message>
     <message>
         <source>Load a saved filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj zapisany zestaw filtrów</translation>
     </message>
     <message>
         <source>Load Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj zestaw filtrów</translation>
     </message>
     <message>
         <source>Load &amp;Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj zestaw &amp;zakładów</translation>
     </message>
     <message>
         <source>Load a saved set of lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj zapisany zestaw zakładów</translation>
     </message>
     <message>
         <source>Load Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj zestaw zakładów</translation>
     </message>
     <message>
         <source>&amp;Save Current Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz bieżące filtry</translation>
     </message>
     <message>
         <source>Save the current filter set under a title</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz bieżący zestaw filtrów pod tytułem</translation>
     </message>
     <message>
         <source>Save Current Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz bieżące filtry</translation>
     </message>
     <message>
         <source>S&amp;ave Current Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz bieżące z&amp;akłady</translation>
     </message>
     <message>
         <source>Save the current lines under a title</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz bieżące zakłady pod tytułem</translation>
     </message>
     <message>
         <source>Save Current Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz bieżące zakłady</translation>
     </message>
     <message>
         <source>&amp;Delete Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zestaw filtró&amp;w</translation>
     </message>
     <message>
         <source>Delete a saved filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zapisany zestaw filtrów</translation>
     </message>
     <message>
         <source>Delete Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zestaw filtrów</translation>
     </message>
     <message>
         <source>D&amp;elete Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zestaw zakła&amp;dów</translation>
     </message>
     <message>
         <source>Delete a saved set of lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zapisany zestaw zakładów</translation>
     </message>
     <message>
         <source>Delete Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zestaw zakładów</translation>
     </message>
     <message>
         <source>L&amp;ine Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edytor zakładów</translation>
     </message>
     <message>
         <source>View and edit the current lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj i edytuj bieżące zakłady</translation>
     </message>
     <message>
         <source>Line Editor</source>
@@ -4340,27 +4341,27 @@ losowań</translation>
     </message>
     <message>
         <source>&amp;DD/MM/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;DD/MM/RRRR</translation>
     </message>
     <message>
         <source>Show and type dates day first</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj i wpisuj daty od dnia</translation>
     </message>
     <message>
         <source>Day first</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw dzień</translation>
     </message>
     <message>
         <source>&amp;MM/DD/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;MM/DD/RRRR</translation>
     </message>
     <message>
         <source>Show and type dates month first</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj i wpisuj daty od miesiąca</translation>
     </message>
     <message>
         <source>Month first</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw miesiąc</translation>
     </message>
     <message>
         <source>One Click Prediction</source>
@@ -4368,15 +4369,15 @@ losowań</translation>
     </message>
     <message>
         <source>Predict and reduce in one step</source>
-        <translation type="unfinished"></translation>
+        <translation>Typuj i skracaj w jednym kroku</translation>
     </message>
     <message>
         <source>&amp;Line Analyser</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analizator zakładu</translation>
     </message>
     <message>
         <source>Analyse one line group by group</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizuj jeden zakład grupa po grupie</translation>
     </message>
     <message>
         <source>Line Analyser</source>
@@ -4384,35 +4385,35 @@ losowań</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historia</translation>
     </message>
     <message>
         <source>View and edit the past draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj i edytuj dawne losowania</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia</translation>
     </message>
     <message>
         <source>&amp;Winning Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liczby wygrywające</translation>
     </message>
     <message>
         <source>Chart of the winning numbers; choose number filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres liczb wygrywających; wybór filtrów liczb</translation>
     </message>
     <message>
         <source>Winning Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby wygrywające</translation>
     </message>
     <message>
         <source>Winning &amp;Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtry wygrywające</translation>
     </message>
     <message>
         <source>Filter sets that would have caught past jackpots</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestawy filtrów, które objęłyby dawne główne wygrane</translation>
     </message>
     <message>
         <source>Winning Filters</source>
@@ -4420,59 +4421,59 @@ losowań</translation>
     </message>
     <message>
         <source>F&amp;ilters Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno &amp;filtrów</translation>
     </message>
     <message>
         <source>Bring the Filters window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś okno filtrów na wierzch</translation>
     </message>
     <message>
         <source>Filters Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno filtrów</translation>
     </message>
     <message>
         <source>&amp;Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki &amp;grup</translation>
     </message>
     <message>
         <source>Bring the Group Statistics window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś okno statystyk grup na wierzch</translation>
     </message>
     <message>
         <source>Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki grup</translation>
     </message>
     <message>
         <source>&amp;Draws Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki &amp;losowań</translation>
     </message>
     <message>
         <source>Bring the Draws Statistics window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś okno statystyk losowań na wierzch</translation>
     </message>
     <message>
         <source>Draws Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki losowań</translation>
     </message>
     <message>
         <source>&amp;Number Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki l&amp;iczb</translation>
     </message>
     <message>
         <source>Bring the Winning Numbers window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś okno liczb wygrywających na wierzch</translation>
     </message>
     <message>
         <source>Number Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki liczb</translation>
     </message>
     <message>
         <source>Number &amp;Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pary liczb</translation>
     </message>
     <message>
         <source>Bring the Winning Pairs window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś okno wygrywających par na wierzch</translation>
     </message>
     <message>
         <source>Number Pairs</source>
@@ -4480,11 +4481,11 @@ losowań</translation>
     </message>
     <message>
         <source>Number &amp;Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trójki liczb</translation>
     </message>
     <message>
         <source>Bring the Winning Triads window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś okno wygrywających trójek na wierzch</translation>
     </message>
     <message>
         <source>Number Triads</source>
@@ -4492,35 +4493,35 @@ losowań</translation>
     </message>
     <message>
         <source>&amp;Import History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj historię losowań</translation>
     </message>
     <message>
         <source>Read past draws from a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj dawne losowania z pliku tekstowego</translation>
     </message>
     <message>
         <source>Import History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj historię losowań</translation>
     </message>
     <message>
         <source>&amp;Export History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportuj historię losowań</translation>
     </message>
     <message>
         <source>Write the past draws to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz dawne losowania do pliku tekstowego</translation>
     </message>
     <message>
         <source>Export History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj historię losowań</translation>
     </message>
     <message>
         <source>Import &amp;Results File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj plik &amp;wyników...</translation>
     </message>
     <message>
         <source>Read past draws from a results file (CSV) as lotteries publish them</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj dawne losowania z pliku wyników (CSV) publikowanego przez loterię</translation>
     </message>
     <message>
         <source>Import Results File</source>
@@ -4528,11 +4529,11 @@ losowań</translation>
     </message>
     <message>
         <source>&amp;Update Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktualizuj losowania</translation>
     </message>
     <message>
         <source>Download the lottery&apos;s published results and add the new draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz opublikowane wyniki loterii i dodaj nowe losowania</translation>
     </message>
     <message>
         <source>Update Draws</source>
@@ -4540,163 +4541,163 @@ losowań</translation>
     </message>
     <message>
         <source>Export Results &amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj plik wyni&amp;ków...</translation>
     </message>
     <message>
         <source>Write the past draws to a CSV results file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz dawne losowania do pliku wyników CSV</translation>
     </message>
     <message>
         <source>Export Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj plik wyników</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaskadowo</translation>
     </message>
     <message>
         <source>Arrange the windows so that they overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Ułóż okna tak, by na siebie zachodziły</translation>
     </message>
     <message>
         <source>Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaskadowo</translation>
     </message>
     <message>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sąsiadująco</translation>
     </message>
     <message>
         <source>Arrange the windows side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Ułóż okna obok siebie</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Sąsiadująco</translation>
     </message>
     <message>
         <source>&amp;Standard Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowy &amp;pasek narzędzi</translation>
     </message>
     <message>
         <source>Show or hide the standard tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż lub ukryj standardowy pasek narzędzi</translation>
     </message>
     <message>
         <source>Standard Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowy pasek narzędzi</translation>
     </message>
     <message>
         <source>&amp;Draws Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek &amp;losowań</translation>
     </message>
     <message>
         <source>Show or hide the draws tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż lub ukryj pasek losowań</translation>
     </message>
     <message>
         <source>Draws Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek losowań</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spis treści</translation>
     </message>
     <message>
         <source>The contents of the help</source>
-        <translation type="unfinished"></translation>
+        <translation>Spis treści pomocy</translation>
     </message>
     <message>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Spis treści pomocy</translation>
     </message>
     <message>
         <source>&amp;Index...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indeks...</translation>
     </message>
     <message>
         <source>The index of the help</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks pomocy</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks pomocy</translation>
     </message>
     <message>
         <source>&amp;Guided Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przewodnik</translation>
     </message>
     <message>
         <source>A guided tour of Sorvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik po programie Sorvanta</translation>
     </message>
     <message>
         <source>Guided Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik</translation>
     </message>
     <message>
         <source>&amp;Data and File Management</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dane i pliki</translation>
     </message>
     <message>
         <source>Help on the data folder and its files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc dotycząca folderu danych i jego plików</translation>
     </message>
     <message>
         <source>Data and File Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane i pliki</translation>
     </message>
     <message>
         <source>Filte&amp;r Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kategorie filtrów</translation>
     </message>
     <message>
         <source>Help on the filter categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc dotycząca kategorii filtrów</translation>
     </message>
     <message>
         <source>Filter Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie filtrów</translation>
     </message>
     <message>
         <source>&amp;Filters Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno &amp;filtrów</translation>
     </message>
     <message>
         <source>Help on the Filters window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc dotycząca okna filtrów</translation>
     </message>
     <message>
         <source>Help on the line analyser</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc dotycząca analizatora zakładu</translation>
     </message>
     <message>
         <source>Line &amp;Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edytor zakładów</translation>
     </message>
     <message>
         <source>Help on the line editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc dotycząca edytora zakładów</translation>
     </message>
     <message>
         <source>S&amp;tatistics</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatystyki</translation>
     </message>
     <message>
         <source>Help on the statistics windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc dotycząca okien statystyk</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki</translation>
     </message>
     <message>
         <source>&amp;Vandor Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc techniczna &amp;Vandor</translation>
     </message>
     <message>
         <source>Write to Vandor support</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisz do pomocy technicznej Vandor</translation>
     </message>
     <message>
         <source>Vandor Support</source>
@@ -4704,23 +4705,23 @@ losowań</translation>
     </message>
     <message>
         <source>&amp;Vandor Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Witryna Vandor</translation>
     </message>
     <message>
         <source>Open the Vandor web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz witrynę Vandor</translation>
     </message>
     <message>
         <source>Vandor Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Witryna Vandor</translation>
     </message>
     <message>
         <source>&amp;News, Hints and Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiadomości, &amp;wskazówki i porady</translation>
     </message>
     <message>
         <source>Read the latest news, hints and tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeczytaj najnowsze wiadomości, wskazówki i porady</translation>
     </message>
     <message>
         <source>News, Hints and Tips</source>
@@ -4728,11 +4729,11 @@ losowań</translation>
     </message>
     <message>
         <source>&amp;Update Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Serwer aktualizacji...</translation>
     </message>
     <message>
         <source>Set the update server that offers lotteries, draws and news</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw serwer aktualizacji z loteriami, losowaniami i wiadomościami</translation>
     </message>
     <message>
         <source>Update Server</source>
@@ -4740,15 +4741,15 @@ losowań</translation>
     </message>
     <message>
         <source>&amp;About Vandor...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie Vandor...</translation>
     </message>
     <message>
         <source>Program information, version and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o programie, wersja i prawa autorskie</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Help</source>
@@ -4756,94 +4757,94 @@ losowań</translation>
     </message>
     <message>
         <source>Help on the window in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc dotycząca bieżącego okna</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;File Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Prze&amp;noszenie plików</translation>
     </message>
     <message>
         <source>Print &amp;Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj &amp;zakłady</translation>
     </message>
     <message>
         <source>Print &amp;Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki &amp;grup</translation>
     </message>
     <message>
         <source>Print Draws &amp;Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki &amp;losowań</translation>
     </message>
     <message>
         <source>Print N&amp;umber Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki l&amp;iczb</translation>
     </message>
     <message>
         <source>Print Number P&amp;air Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki p&amp;ar liczb</translation>
     </message>
     <message>
         <source>Print Number &amp;Triad Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki &amp;trójek liczb</translation>
     </message>
     <message>
         <source>&amp;Zorvex</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zorvex</translation>
     </message>
     <message>
         <source>Da&amp;te Format...</source>
-        <translation type="unfinished"></translation>
+        <translation>Format &amp;daty...</translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analiza</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Okno</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>&amp;Vandor on the Web</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vandor w sieci</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język...</translation>
     </message>
     <message>
         <source>Choose the language of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz język programu</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::DrawsCheckOnOpen</name>
     <message>
         <source>Checking %1 for new draws…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie nowych losowań w %1…</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tak</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie</translation>
     </message>
     <message>
         <source>&amp;Later</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Później</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -4855,46 +4856,46 @@ losowań</translation>
     </message>
     <message>
         <source>Check %1 for new draws each time this lottery opens?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzać nowe losowania w %1 przy każdym otwarciu tej loterii?</translation>
     </message>
     <message>
         <source>Check %1 for new draws of %2 each time the lottery opens? Lottery Settings &gt; Results Source changes the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzać w %1 nowe losowania loterii %2 przy każdym jej otwarciu? Odpowiedź można zmienić w Ustawienia loterii &gt; Źródło wyników.</translation>
     </message>
     <message>
         <source>The check for new draws was stopped; the history is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie nowych losowań zatrzymano; historia nie zmieniła się.</translation>
     </message>
     <message>
         <source>The check for new draws failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie nowych losowań nie powiodło się: %1</translation>
     </message>
     <message>
         <source>%1 has no new draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: brak nowych losowań.</translation>
     </message>
     <message>
         <source>%1 has a new draw; Update Draws brings it in.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: jest nowe losowanie; Aktualizuj losowania je doda.</translation>
     </message>
     <message>
         <source>%1 has %2 new draws; Update Draws brings them in.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nowe losowania (%2); Aktualizuj losowania je doda.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::DrawsToolBar</name>
     <message>
         <source>Draws Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek losowań</translation>
     </message>
     <message>
         <source>Use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj:</translation>
     </message>
     <message>
         <source>Draws from</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowania od</translation>
     </message>
     <message>
         <source>to</source>
@@ -4902,15 +4903,15 @@ losowań</translation>
     </message>
     <message>
         <source>Total draws:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkich losowań:</translation>
     </message>
     <message>
         <source>Choose the first date in a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz pierwszą datę w kalendarzu</translation>
     </message>
     <message>
         <source>Choose the last date in a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz ostatnią datę w kalendarzu</translation>
     </message>
     <message>
         <source>Select Draws</source>
@@ -4925,32 +4926,32 @@ losowań</translation>
     <name>sorvanta::gui::GroupBand</name>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwane</translation>
     </message>
     <message>
         <source>Actual (%1 draws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczywiste (losowania: %1)</translation>
     </message>
     <message>
         <source>Actual Intervals (all draws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczywiste odstępy (wszystkie losowania)</translation>
     </message>
     <message>
         <source>Every</source>
         <extracomment>Column headers: &quot;Expected: every N draws&quot;, &quot;Actual: drawn / every&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Co</translation>
     </message>
     <message>
         <source>Drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Wylosowano</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący</translation>
     </message>
     <message>
         <source>Draw History Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstępy w historii losowań</translation>
     </message>
 </context>
 <context>
@@ -4959,87 +4960,89 @@ losowań</translation>
         <source>No update server is set, so there is no news or web site to show.
 
 Set the server&apos;s address in Help &gt; Vandor on the Web &gt; Update Server....</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ustawiono serwera aktualizacji, więc nie ma wiadomości ani witryny do pokazania.
+
+Ustaw adres serwera w Pomoc &gt; Vandor w sieci &gt; Serwer aktualizacji....</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::HelpWindow</name>
     <message>
         <source>Sorvanta Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc programu Sorvanta</translation>
     </message>
     <message>
         <source>Type a keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz słowo kluczowe</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Spis treści</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::LanguageDialog</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>The system&apos;s language (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Język systemu (%1)</translation>
     </message>
     <message>
         <source>A new choice applies when the program starts next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy wybór zacznie obowiązywać przy następnym uruchomieniu programu.</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::ReductionController</name>
     <message>
         <source>Stopped. </source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano. </translation>
     </message>
     <message numerus="yes">
         <source>%1 lines instead of %2; every line of the full list was checked again (seed %3).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 zakład zamiast %2; każdy zakład pełnej listy sprawdzono ponownie (ziarno %3).</numerusform>
+            <numerusform>%1 zakłady zamiast %2; każdy zakład pełnej listy sprawdzono ponownie (ziarno %3).</numerusform>
+            <numerusform>%1 zakładów zamiast %2; każdy zakład pełnej listy sprawdzono ponownie (ziarno %3).</numerusform>
         </translation>
     </message>
     <message>
         <source>Not every line of the full list has %1 correct numbers in the reduced list: nothing to improve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie każdy zakład pełnej listy ma %1 trafione liczby na skróconej liście: nie ma czego ulepszać.</translation>
     </message>
     <message>
         <source>No shorter list was found in the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>W danym czasie nie znaleziono krótszej listy.</translation>
     </message>
     <message>
         <source>No list with this guarantee can be shorter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna lista z tą gwarancją nie może być krótsza.</translation>
     </message>
     <message numerus="yes">
         <source>No list with this guarantee can be shorter than %1 lines.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Żadna lista z tą gwarancją nie może mieć mniej niż %1 zakład.</numerusform>
+            <numerusform>Żadna lista z tą gwarancją nie może mieć mniej niż %1 zakłady.</numerusform>
+            <numerusform>Żadna lista z tą gwarancją nie może mieć mniej niż %1 zakładów.</numerusform>
         </translation>
     </message>
 </context>
@@ -5047,18 +5050,18 @@ Set the server&apos;s address in Help &gt; Vandor on the Web &gt; Update Server.
     <name>sorvanta::gui::StatisticsRows</name>
     <message>
         <source>of lines give 10 - 100 entries having</source>
-        <translation type="unfinished"></translation>
+        <translation>zakładów daje 10 - 100 zakładów z</translation>
     </message>
     <message>
         <source>%1 correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trafieniami.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::WizardButton</name>
     <message>
         <source>Load some</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj</translation>
     </message>
 </context>
 </TS>
