@@ -245,7 +245,7 @@ bool saveWorkspaceLottery(Workspace& ws) {
 
 std::string lotteryShapeText(const LotteryDefinition& lot) {
     const int id = lot.bonusBallsDrawn == 2 ? 355 : lot.bonusBallsDrawn == 1 ? 356 : 357;
-    return formatNumbered(id, lot.ballsDrawn, lot.highestNumber);
+    return formatNumberedUtf8(id, lot.ballsDrawn, lot.highestNumber);
 }
 
 std::string frameTitle(const LotteryDefinition& lot,
@@ -258,7 +258,7 @@ std::string frameTitle(const LotteryDefinition& lot,
         std::string list;
         for (int d = 0; d < 7; ++d)
             if (days & (1 << d)) list += shortDayNames[static_cast<size_t>(d)] + " ";
-        list += numberedString(kOnly);
+        list += numberedStringUtf8(kOnly);
         title += " <" + list + ">";
     }
     return title;
