@@ -180,27 +180,27 @@
     <name>FilterSummary</name>
     <message>
         <source>%s Filters: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry (%s): %s</translation>
     </message>
     <message>
         <source>- 1 draw</source>
-        <translation type="unfinished"></translation>
+        <translation>- 1 losowanie</translation>
     </message>
     <message>
         <source>- 1 jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>- 1 główna wygrana</translation>
     </message>
     <message>
         <source>- %s draws</source>
-        <translation type="unfinished"></translation>
+        <translation>- losowania: %s</translation>
     </message>
     <message>
         <source>- %s jackpots</source>
-        <translation type="unfinished"></translation>
+        <translation>- główne wygrane: %s</translation>
     </message>
     <message>
         <source>%s Lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakłady (%s):</translation>
     </message>
 </context>
 <context>
@@ -939,47 +939,47 @@ co najmniej” na 6 - 2 i kliknij „OK”.</translation>
     <name>StatsView</name>
     <message>
         <source>Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki grup</translation>
     </message>
     <message>
         <source>Winning Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby wygrywające</translation>
     </message>
     <message>
         <source>Draws Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki losowań</translation>
     </message>
     <message>
         <source>Winning Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrywające pary</translation>
     </message>
     <message>
         <source>Winning Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrywające trójki</translation>
     </message>
     <message>
         <source>Times Drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wylosowań</translation>
     </message>
     <message>
         <source>Draw Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstępy losowań</translation>
     </message>
     <message>
         <source>There are no draws on file for this lottery yet. The statistics need past draws:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta loteria nie ma jeszcze zapisanych losowań. Statystyki wymagają dawnych losowań:</translation>
     </message>
     <message>
         <source>Analysis &gt; History, then Add Line: type in the draws one by one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza &gt; Historia, potem Dodaj wiersz: wpisz losowania po kolei.</translation>
     </message>
     <message>
         <source>Analysis &gt; Import History Data: read past draws from a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza &gt; Importuj historię losowań: wczytaj dawne losowania z pliku tekstowego.</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj według</translation>
     </message>
 </context>
 <context>
@@ -1785,7 +1785,7 @@ która jest teraz zimna, neutralna, zaległa lub długo zaległa.</translation>
     </message>
     <message>
         <source>Jackpot</source>
-        <translation>Pula główna</translation>
+        <translation>Główna wygrana</translation>
     </message>
     <message>
         <source>History - %1</source>
@@ -3107,7 +3107,7 @@ zawierają co najmniej %1 trafione liczby.</translation>
     </message>
     <message>
         <source>Jackpot</source>
-        <translation>Pula główna</translation>
+        <translation>Główna wygrana</translation>
     </message>
     <message>
         <source>Other prizes</source>
@@ -3654,7 +3654,7 @@ Powodzenia!</translation>
     <name>sorvanta::gui::CKelWinDraw</name>
     <message>
         <source>Jackpot</source>
-        <translation>Pula główna</translation>
+        <translation>Główna wygrana</translation>
     </message>
     <message>
         <source>Five correct + bonus</source>
@@ -3890,7 +3890,7 @@ losowań</translation>
     </message>
     <message>
         <source>Jackpot</source>
-        <translation>Pula główna</translation>
+        <translation>Główna wygrana</translation>
     </message>
     <message>
         <source>&amp;Save</source>
