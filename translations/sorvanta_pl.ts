@@ -1269,6 +1269,10 @@ zakłady wspólne dla obu list.</translation>
         <source>No pass filters currently selected</source>
         <translation>Nie wybrano filtrów przejścia</translation>
     </message>
+    <message>
+        <source>and at least</source>
+        <translation>i co najmniej</translation>
+    </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCoupon</name>
@@ -4095,7 +4099,7 @@ losowań</translation>
     </message>
     <message>
         <source>&amp;New Filter File</source>
-        <translation>Nowy p&amp;lik filtrów</translation>
+        <translation>Nowy plik &amp;filtrów</translation>
     </message>
     <message>
         <source>Start a new filter file</source>
@@ -4283,7 +4287,7 @@ losowań</translation>
     </message>
     <message>
         <source>Hot Num&amp;ber Sets</source>
-        <translation>Gorące &amp;zestawy liczb</translation>
+        <translation>Gorące zestawy &amp;liczb</translation>
     </message>
     <message>
         <source>Find the number sets that covered recent draws</source>
@@ -4319,7 +4323,7 @@ losowań</translation>
     </message>
     <message>
         <source>&amp;Paste filter set</source>
-        <translation>Wklej zestaw filtr&amp;ów</translation>
+        <translation>&amp;Wklej zestaw filtrów</translation>
     </message>
     <message>
         <source>Take a filter set from the clipboard</source>
@@ -4331,7 +4335,7 @@ losowań</translation>
     </message>
     <message>
         <source>Load &amp;Filter Set</source>
-        <translation>Wc&amp;zytaj zestaw filtrów</translation>
+        <translation>Wczytaj zestaw filt&amp;rów</translation>
     </message>
     <message>
         <source>Load a saved filter set</source>
@@ -4343,7 +4347,7 @@ losowań</translation>
     </message>
     <message>
         <source>Load &amp;Line Set</source>
-        <translation>Wczytaj zestaw &amp;zakładów</translation>
+        <translation>W&amp;czytaj zestaw zakładów</translation>
     </message>
     <message>
         <source>Load a saved set of lines</source>
@@ -4379,7 +4383,7 @@ losowań</translation>
     </message>
     <message>
         <source>&amp;Delete Filter Set</source>
-        <translation>Usuń zestaw filtró&amp;w</translation>
+        <translation>Usuń zes&amp;taw filtrów</translation>
     </message>
     <message>
         <source>Delete a saved filter set</source>
@@ -4391,7 +4395,7 @@ losowań</translation>
     </message>
     <message>
         <source>D&amp;elete Line Set</source>
-        <translation>Usuń zestaw zakła&amp;dów</translation>
+        <translation>U&amp;suń zestaw zakładów</translation>
     </message>
     <message>
         <source>Delete a saved set of lines</source>
@@ -4495,7 +4499,7 @@ losowań</translation>
     </message>
     <message>
         <source>F&amp;ilters Window</source>
-        <translation>Okno &amp;filtrów</translation>
+        <translation>Ok&amp;no filtrów</translation>
     </message>
     <message>
         <source>Bring the Filters window to the front</source>
@@ -4519,7 +4523,7 @@ losowań</translation>
     </message>
     <message>
         <source>&amp;Draws Statistics</source>
-        <translation>Statystyki &amp;losowań</translation>
+        <translation>Statystyki l&amp;osowań</translation>
     </message>
     <message>
         <source>Bring the Draws Statistics window to the front</source>
@@ -4531,7 +4535,7 @@ losowań</translation>
     </message>
     <message>
         <source>&amp;Number Statistics</source>
-        <translation>Statystyki l&amp;iczb</translation>
+        <translation>Statystyki li&amp;czb</translation>
     </message>
     <message>
         <source>Bring the Winning Numbers window to the front</source>
@@ -4603,7 +4607,7 @@ losowań</translation>
     </message>
     <message>
         <source>&amp;Update Draws</source>
-        <translation>&amp;Aktualizuj losowania</translation>
+        <translation>Akt&amp;ualizuj losowania</translation>
     </message>
     <message>
         <source>Download the lottery&apos;s published results and add the new draws</source>
@@ -4839,11 +4843,11 @@ losowań</translation>
     </message>
     <message>
         <source>&amp;File Transfers</source>
-        <translation>Prze&amp;noszenie plików</translation>
+        <translation>Przenoszenie pli&amp;ków</translation>
     </message>
     <message>
         <source>Print &amp;Lines</source>
-        <translation>Drukuj &amp;zakłady</translation>
+        <translation>D&amp;rukuj zakłady</translation>
     </message>
     <message>
         <source>Print &amp;Group Statistics</source>
