@@ -5,7 +5,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
+#include <string>
 #include <utility>
 
 #include "core/engine/build_options.h"
@@ -55,6 +57,26 @@ constexpr ButtonSpec kButtons[CKelFilt::ButtonCount] = {
 bool ownAction(int b) {
     return b == CKelFilt::BuildButton || b == CKelFilt::OptionsButton || b == CKelFilt::AddButton ||
            b == CKelFilt::RemoveButton;
+}
+
+// The width the category list needs for its longest name in the user's
+// language: headings are drawn bold after a triangle, categories indented.
+int categoryListWidth(const QListWidget& list) {
+    QFont bold = list.font();
+    bold.setBold(true);
+    const QFontMetrics normal(list.font()), heading(bold);
+    const QStringList headings{categoryText("Group filters"), categoryText("Number filters"),
+                               categoryText("Spacing filters"), categoryText("User filters")};
+    int widest = 0;
+    for (const char* source : categoryTextSources()) {
+        std::string name(source);
+        if (name.starts_with("%1")) name.replace(0, 2, "10");  // a grid slot of its coupon
+        const QString text = categoryText(name);
+        widest = std::max(widest, headings.contains(text) ? heading.horizontalAdvance(text) + 36
+                                                          : normal.horizontalAdvance(text) + 30);
+    }
+    return widest + 2 * list.frameWidth() +
+           list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
 }
 
 }  // namespace
@@ -584,7 +606,8 @@ void CKelFilt::layoutChildren() {
     const int top = summaryH + margin;
     const int buttonH = fm.height() + 14;
     const int columnW = std::max(fm.horizontalAdvance(tr("One Click Prediction")) + 24, 120);
-    const int categoryW = std::max(fm.horizontalAdvance(tr("Spacing filters")) + 60, 150);
+    const int categoryW = std::max({fm.horizontalAdvance(tr("Spacing filters")) + 60, 150,
+                                    categoryListWidth(*categories_)});
     const int bottom = h - margin;
 
     const int columnX = w - margin - columnW;
