@@ -840,30 +840,32 @@ Wybierz Tak, aby zamknąć teraz.</translation>
     <message>
         <source>Select a winning filters set and click
 &quot;Load Filters&quot;.</source>
-        <translation>Wybierz zestaw filtrów wygrywających i kliknij
-„Wczytaj filtry”.</translation>
+        <translation>Wybierz zestaw filtrów wygrywających
+i kliknij „Wczytaj filtry”.</translation>
     </message>
     <message>
         <source>Select another set, click &quot;Load Filters&quot;
 and &quot;Add&quot;, then click &quot;Close&quot;.</source>
-        <translation>Wybierz kolejny zestaw, kliknij „Wczytaj filtry”
-i „Dodaj”, a potem „Zamknij”.</translation>
+        <translation>Wybierz kolejny zestaw, kliknij
+„Wczytaj filtry” i „Dodaj”,
+a potem „Zamknij”.</translation>
     </message>
     <message>
         <source>Use the mouse to select some numbers. Set the &quot;Include .. at
 least&quot; controls to specify how many of your selected numbers
 to include in your entries.</source>
-        <translation>Zaznacz myszą kilka liczb. Pola „Uwzględnij .. co
-najmniej” określają, ile wybranych liczb
+        <translation>Zaznacz myszą kilka liczb. Pola „Uwzględnij ..
+co najmniej” określają, ile wybranych liczb
 ma się znaleźć w Twoich zakładach.</translation>
     </message>
     <message>
         <source>Click &quot;Next Set&quot; and &quot;Winning Sets&quot;. Select a set, click
 &quot;Load Set&quot; and close this dialog box. Set the &quot;Include ..
 at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
-        <translation>Kliknij „Następny zestaw” i „Zestawy wygrywające”. Wybierz zestaw,
-kliknij „Wczytaj zestaw” i zamknij to okno. Ustaw pola „Uwzględnij ..
-co najmniej” na 6 - 2 i kliknij „OK”.</translation>
+        <translation>Kliknij „Następny zestaw” i „Zestawy wygrywające”.
+Wybierz zestaw, kliknij „Wczytaj zestaw” i zamknij
+to okno. Ustaw pola „Uwzględnij .. co najmniej”
+na 6 - 2 i kliknij „OK”.</translation>
     </message>
     <message>
         <source>Use the mouse to select bonus balls to include in your entries and click &quot;OK&quot;, or click &quot;Cancel&quot; to select all balls.</source>
@@ -3148,12 +3150,12 @@ Another approach is to select &quot;Hot&quot; or &quot;Cold&quot; filters.
 These can be accessed from the Zorvex menu.
 
 Click on the &quot;Load&quot; button to load some group filters.</source>
-        <translation>Vandor wymienia zestawy wygrywających filtrów grup na podstawie
-analizy dawnych wyników.
+        <translation>Vandor wymienia zestawy wygrywających filtrów grup
+na podstawie analizy dawnych wyników.
 
-Te zestawy mogą być dobrym punktem wyjścia do opracowania
-własnych filtrów. Są dostępne z paska narzędzi
-lub z menu Analiza.
+Te zestawy mogą być dobrym punktem wyjścia
+do opracowania własnych filtrów. Są dostępne
+z paska narzędzi lub z menu Analiza.
 
 Można też wybrać filtry „gorące” lub „zimne”.
 Są one dostępne z menu Zorvex.
