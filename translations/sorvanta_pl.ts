@@ -3742,7 +3742,7 @@ Powodzenia!</translation>
     </message>
     <message>
         <source>Winnings</source>
-        <translation>Kwota wygranej</translation>
+        <translation>Kwota</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -3888,11 +3888,11 @@ losowań</translation>
     </message>
     <message>
         <source>Winners</source>
-        <translation>Wygrane</translation>
+        <translation>Liczba wygranych</translation>
     </message>
     <message>
         <source>Winnings</source>
-        <translation>Kwota wygranej</translation>
+        <translation>Kwota</translation>
     </message>
     <message>
         <source>Jackpot</source>
