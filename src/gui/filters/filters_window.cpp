@@ -606,8 +606,8 @@ void CKelFilt::layoutChildren() {
     const int top = summaryH + margin;
     const int buttonH = fm.height() + 14;
     const int columnW = std::max(fm.horizontalAdvance(tr("One Click Prediction")) + 24, 120);
-    const int categoryW = std::max({fm.horizontalAdvance(tr("Spacing filters")) + 60, 150,
-                                    categoryListWidth(*categories_)});
+    const int categoryW = std::max(
+        {fm.horizontalAdvance(tr("Spacing filters")) + 60, 150, categoryListWidth(*categories_)});
     const int bottom = h - margin;
 
     const int columnX = w - margin - columnW;
