@@ -924,6 +924,58 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
         <source>internal error: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>cannot prepare the data folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; try again when it has finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot lock the data folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no lottery chosen: give one with -l STEM (see &apos;sorvanta-cli lotteries&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no such lottery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (a copy or a renamed file); rename it or remove it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a lottery file (shorter than a lottery record)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the lottery record is corrupt or not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a file of the program&apos;s data folder; write to another file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no line set titled &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a lottery with highest number %2 cannot be filtered</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sorvanta::gui::AboutBox</name>
