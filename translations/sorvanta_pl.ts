@@ -976,6 +976,202 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
         <source>%1: a lottery with highest number %2 cannot be filtered</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>give --filters FILE --set TITLE or --filter-text FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--filters needs --set TITLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give --out FILE --out-title T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--out-title: a title may only hold characters of code page 1252</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--out-title: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the previous line set has no lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this lottery cannot be filtered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give --out FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give either -l STEM or --highest and --balls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--balls must be 5 or 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same number cannot be given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--bonus-set needs bonus balls (--bonus 1 or 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--name: at most 49 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--currency: at most 2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--prizes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give one of --pairs and --triads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lottery draws no bonus balls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ball is for the numbers chart only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lines and --title name the line set to analyse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a line set has no bonus chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--range is for the chart of the draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give one of --winning and --hot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed by them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the news could not be read from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a valid filter set for this lottery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give --filters FILE --set TITLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the history holds fewer than 2 draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--draws must be between 2 and 300</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--status must be cold, neutral, overdue or long-overdue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the history must hold more than 5 draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--overdue must be between -50 and 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the filter set selects no group filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--title must have 1 to 50 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--out needs --out-title TITLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the filter stages left no lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--method must be one-click, hot-cold or winning-filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lines and --title name the line set to print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ranges: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give one of --standard and --optimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lines and --title go together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 applies to --standard only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--keep-level applies to --optimum only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--from-all and --from-list go with --improve or --improve-steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--from-all and --from-list exclude each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--keep-level and --improve exclude each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--keep-level must be 1 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--columns: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The history is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sorvanta::gui::AboutBox</name>

@@ -9,12 +9,14 @@
 #include <span>
 
 #include "cli/check_output.h"
+#include "cli/cli_language.h"
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
 #include "cli/progress_bar.h"
 #include "core/base/numbered_strings.h"
 #include "core/base/text_codec.h"
+#include "core/base/translation.h"
 #include "core/engine/build_run.h"
 #include "core/engine/line_counter.h"
 #include "core/filters/filter_apply.h"
@@ -79,8 +81,10 @@ LoadedFilters loadFilters(Session& session, Workspace& ws, const FilterSource& f
                             (problem.empty() ? std::string() : ": " + problem));
     } else {
         if (f.file.empty())
-            throw UserError("give --filters FILE --set TITLE or --filter-text FILE");
-        if (f.title.empty()) throw UserError("--filters needs --set TITLE");
+            throw UserError(std::string(translate(
+                "sorvanta-cli", "give --filters FILE --set TITLE or --filter-text FILE")));
+        if (f.title.empty())
+            throw UserError(std::string(translate("sorvanta-cli", "--filters needs --set TITLE")));
         path = session.inputPath(f.file);
         std::vector<std::string> lines;
         FileError error;
@@ -173,14 +177,16 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
     } else if (!o.title.empty()) {
         previousTitle = o.title;
     }
-    if (outTitle.empty()) throw UserError("give --out FILE --out-title T");
+    if (outTitle.empty())
+        throw UserError(std::string(translate("sorvanta-cli", "give --out FILE --out-title T")));
     if (combining && (previous.empty() || previousTitle.empty()))
         throw UserError("--mode " + o.mode + " needs --lines LINEFILE --title T");
     if (!fitsCodePage1252(outTitle))
-        throw UserError("--out-title: a title may only hold characters of code page 1252");
+        throw UserError(std::string(translate(
+            "sorvanta-cli", "--out-title: a title may only hold characters of code page 1252")));
     const std::string title = utf8ToLatin1(outTitle);
     if (const std::string problem = lineSetTitleProblem(title); !problem.empty())
-        throw UserError("--out-title: " + problem);
+        throw UserError(textWith(translate("sorvanta-cli", "--out-title: %1"), problem));
 
     Session session(options);
     session.lockForWriting();
@@ -254,9 +260,11 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
             everyLine = true;
             break;
         case BuildStart::NoLines:
-            throw UserError("the previous line set has no lines");
+            throw UserError(
+                std::string(translate("sorvanta-cli", "the previous line set has no lines")));
         case BuildStart::NoCatalogue:
-            throw UserError("this lottery cannot be filtered");
+            throw UserError(
+                std::string(translate("sorvanta-cli", "this lottery cannot be filtered")));
     }
     prompt.setQuiet(true);  // an allocation failure is reported below, once
     BuildResult result;

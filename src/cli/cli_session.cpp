@@ -27,7 +27,7 @@ Session::Session(const CommonOptions& options, std::ostream& err, const EnvLooku
     const DataFolderStatus status = prepareDataFolder(dataDir_);
     if (!status.ok)
         throw UserError(
-            message(translate("sorvanta-cli", "cannot prepare the data folder %1"), status.error));
+            textWith(translate("sorvanta-cli", "cannot prepare the data folder %1"), status.error));
     fs_ = std::make_unique<DiskFileSystem>(dataDir_);
     workspace_ = std::make_unique<Workspace>(*fs_, prompt_);
 
@@ -60,10 +60,10 @@ void Session::lockForWriting() {
     }
     if (!lock_.acquire(dataDir_, waitMs)) {
         if (lock_.busy())
-            throw UserError(message(translate("sorvanta-cli", "%1; try again when it has finished"),
-                                    lock_.error()));
+            throw UserError(textWith(
+                translate("sorvanta-cli", "%1; try again when it has finished"), lock_.error()));
         throw UserError(
-            message(translate("sorvanta-cli", "cannot lock the data folder: %1"), lock_.error()));
+            textWith(translate("sorvanta-cli", "cannot lock the data folder: %1"), lock_.error()));
     }
     // No other program writes here now: what an interrupted save left goes.
     removeStaleTemporaryFiles(dataDir_);
@@ -93,7 +93,7 @@ std::vector<std::string> Session::lotteryStems() {
 void Session::checkLotteryExists(const std::string& stem) {
     const std::string name = stem + ".kel";
     if (stem.empty() || stem.find('/') != std::string::npos || !fs_->exists(name))
-        throw UserError(message(translate("sorvanta-cli", "%1: no such lottery"), pathOf(name)));
+        throw UserError(textWith(translate("sorvanta-cli", "%1: no such lottery"), pathOf(name)));
 }
 
 LotteryDefinition Session::readLottery(const std::string& stem) {
@@ -120,18 +120,19 @@ Workspace& Session::openLottery(Workspace& ws, const std::string& stem, Draws dr
         case ReadLotteryResult::Ok:
             break;
         case ReadLotteryResult::CannotOpen:
-            throw UserError(message(translate("sorvanta-cli", "%1: cannot be read"), pathOf(name)));
+            throw UserError(
+                textWith(translate("sorvanta-cli", "%1: cannot be read"), pathOf(name)));
         case ReadLotteryResult::Invalid:
             if (std::string bytes; !shorter && readWholeFile(*fs_, name, bytes)) {
                 const auto record = parseLotteryRecord(bytes);
                 if (record && checkLotteryRecord(*record, name) == LotteryRecordFault::OtherStem)
-                    throw UserError(message(
+                    throw UserError(textWith(
                         translate("sorvanta-cli",
                                   "%1: %2 (a copy or a renamed file); rename it or remove it"),
                         pathOf(name),
                         lotteryRecordFaultText(LotteryRecordFault::OtherStem, *record)));
             }
-            throw UserError(message(
+            throw UserError(textWith(
                 shorter ? translate("sorvanta-cli",
                                     "%1: not a lottery file (shorter than a lottery record)")
                         : translate("sorvanta-cli",
@@ -169,9 +170,9 @@ std::string Session::outputPath(const std::string& file) const {
     if (ends(".kel") || ends(".hst") || filterFile || name.rfind("kellines.", 0) == 0 ||
         name == kDataFolderLockName)
         throw UserError(
-            message(translate("sorvanta-cli",
-                              "%1: a file of the program's data folder; write to another file"),
-                    path));
+            textWith(translate("sorvanta-cli",
+                               "%1: a file of the program's data folder; write to another file"),
+                     path));
     return path;
 }
 
@@ -179,7 +180,7 @@ std::string Session::inputPath(const std::string& file) {
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) return argumentPath(file);
     if (!file.empty() && fs_->exists(file)) return pathOf(file);
-    throw UserError(message(translate("sorvanta-cli", "%1: no such file"), argumentPath(file)));
+    throw UserError(textWith(translate("sorvanta-cli", "%1: no such file"), argumentPath(file)));
 }
 
 std::string Session::readFile(const std::string& path) {
@@ -187,7 +188,7 @@ std::string Session::readFile(const std::string& path) {
     FileError error;
     if (!readWholeFile(*fs_, path, bytes, &error))
         throw UserError(error.errorText.empty()
-                            ? message(translate("sorvanta-cli", "%1: cannot be read"), path)
+                            ? textWith(translate("sorvanta-cli", "%1: cannot be read"), path)
                             : path + ": " + error.errorText);
     if (startsWithUtf8Bom(bytes)) bytes.erase(0, kUtf8Bom.size());
     return bytes;
@@ -199,11 +200,11 @@ void Session::readLineSet(const std::string& path, const std::string& title, Lin
         readLineSetSection(*fs_, path, latin1, workspace_->lottery(), out);
     if (read.readFailed)
         throw UserError(read.error.errorText.empty()
-                            ? message(translate("sorvanta-cli", "%1: cannot be read"), path)
+                            ? textWith(translate("sorvanta-cli", "%1: cannot be read"), path)
                             : path + ": " + read.error.errorText);
     if (!read.found)
         throw UserError(
-            message(translate("sorvanta-cli", "%1: no line set titled \"%2\""), path, title));
+            textWith(translate("sorvanta-cli", "%1: no line set titled \"%2\""), path, title));
     const size_t mark = prompt_.texts().size();
     prompt_.setQuiet(true);
     reportLineSetRead(prompt_, latin1, read);
@@ -225,7 +226,7 @@ void Session::useRange(std::optional<int> range) {
 const Catalogue& Session::buildCatalogue() {
     Workspace& ws = *workspace_;
     if (!buildWorkspaceCatalogue(ws))
-        throw UserError(message(
+        throw UserError(textWith(
             translate("sorvanta-cli", "%1: a lottery with highest number %2 cannot be filtered"),
             pathOf(lotteryStem() + ".kel"), std::to_string(ws.lottery().highestNumber)));
     return ws.catalogue();

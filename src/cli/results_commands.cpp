@@ -2,10 +2,12 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/cli_language.h"
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
 #include "core/base/numbered_strings.h"
+#include "core/base/translation.h"
 #include "core/results/results_prizes.h"
 #include "core/results/results_values.h"
 #include "core/session/results_import.h"
@@ -110,7 +112,8 @@ void runImportCsv(const CommonOptions& options, const ImportCsvOptions& o) {
     if (!o.columns.empty()) {
         std::string error;
         request.layout.columns = parseColumnList(o.columns, ws.lottery(), error);
-        if (!request.layout.columns) throw UserError("--columns: " + error);
+        if (!request.layout.columns)
+            throw UserError(textWith(translate("sorvanta-cli", "--columns: %1"), error));
     }
 
     const ResultsPlan plan = planResultsFile(ws, request, today());
@@ -129,7 +132,8 @@ void runImportCsv(const CommonOptions& options, const ImportCsvOptions& o) {
             message.pop_back();
             message += ": --from " + isoText(*plan.fitFrom) + " --to " + isoText(*plan.fitTo) + ".";
         }
-        throw UserError(message + " The history is unchanged.");
+        throw UserError(
+            textWith(translate("sorvanta-cli", "%1 The history is unchanged."), message));
     }
     if (!o.dryRun && !plan.layout.questions.empty())
         throw UserError(utf8(plan.layout.questions.front()) +

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/cli_language.h"
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
@@ -12,6 +13,7 @@
 #include "core/base/numbered_strings.h"
 #include "core/base/printable_text.h"
 #include "core/base/text_codec.h"
+#include "core/base/translation.h"
 #include "core/results/results_layout.h"
 #include "core/results/results_values.h"
 #include "core/session/results_fetch.h"
@@ -251,7 +253,8 @@ void runSet(const CommonOptions& options, const SetOptions& o) {
     if (const std::string p = sourceProblem(s); !p.empty()) throw UserError(o.url + ": " + p);
     if (!s.columns.empty()) {
         std::string error;
-        if (!parseColumnList(s.columns, lottery, error)) throw UserError("--columns: " + error);
+        if (!parseColumnList(s.columns, lottery, error))
+            throw UserError(textWith(translate("sorvanta-cli", "--columns: %1"), error));
     }
     if (!s.dateFormat.empty() && !parseDateFormatName(s.dateFormat))
         throw UserError("--date-format " + s.dateFormat + ": use d/m/y, m/d/y, y-m-d or yyyymmdd");
