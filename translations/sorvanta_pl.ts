@@ -1110,6 +1110,102 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
         <source>%1 The history is unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: not a valid filter set for this lottery%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no filter set &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: filter set &quot;%2&quot; is not valid for the current lottery%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--mode %1 needs --lines LINEFILE --title T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line set &quot;%2&quot; has no lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: filter set &quot;%2&quot; selects no filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a line of this lottery has %1 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>numbers run from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; history unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the hot number sets were made for another lottery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>update server %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: filter set &quot;%2&quot; is not valid for the current lottery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--pass: %1 is not between 0 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--target %1 is not offered for this list (see the ranges)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--positions %1: give A-B, draw positions with 1 = the newest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the lottery has no coupon layout (Lottery Settings, Coupon Layout), or the line set is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line set &quot;%2&quot; is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a line set titled &quot;%2&quot; already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--date-format %1: use d/m/y, m/d/y, y-m-d or yyyymmdd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (see --dry-run; give --columns or --date-format) The history is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--source %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (sorvanta-cli -l %2 sources set URL, or history fetch --source URL)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a results source of %2 (sorvanta-cli -l %3 sources show)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sorvanta::gui::AboutBox</name>

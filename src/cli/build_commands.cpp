@@ -77,8 +77,9 @@ LoadedFilters loadFilters(Session& session, Workspace& ws, const FilterSource& f
         std::string problem;
         section = parseClipboardText(text, catalogue, ws.lottery().bonusSetSize, &problem);
         if (!section)
-            throw UserError(path + ": not a valid filter set for this lottery" +
-                            (problem.empty() ? std::string() : ": " + problem));
+            throw UserError(
+                textWith(translate("sorvanta-cli", "%1: not a valid filter set for this lottery%2"),
+                         path, (problem.empty() ? std::string() : ": " + problem)));
     } else {
         if (f.file.empty())
             throw UserError(std::string(translate(
@@ -89,16 +90,19 @@ LoadedFilters loadFilters(Session& session, Workspace& ws, const FilterSource& f
         std::vector<std::string> lines;
         FileError error;
         if (!readFilterFile(session.fs(), path, lines, &error))
-            throw UserError(path + ": " +
-                            (error.errorText.empty() ? "cannot be read" : error.errorText));
+            throw UserError(
+                textWith(translate("sorvanta-cli", "%1: %2"), path,
+                         (error.errorText.empty() ? "cannot be read" : error.errorText)));
         std::string problem;
         if (!readFilterSection(lines, utf8ToLatin1(f.title), catalogue, ws.lottery().bonusSetSize,
                                section, &problem))
-            throw UserError(path + ": no filter set \"" + f.title + "\"");
+            throw UserError(
+                textWith(translate("sorvanta-cli", "%1: no filter set \"%2\""), path, f.title));
         if (!section)
-            throw UserError(path + ": filter set \"" + f.title +
-                            "\" is not valid for the current lottery" +
-                            (problem.empty() ? std::string() : ": " + problem));
+            throw UserError(
+                textWith(translate("sorvanta-cli",
+                                   "%1: filter set \"%2\" is not valid for the current lottery%3"),
+                         path, f.title, (problem.empty() ? std::string() : ": " + problem)));
     }
     applyLoadedLines(loaded.choice, *section, catalogue, session.prompt());
     return loaded;
@@ -180,7 +184,8 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
     if (outTitle.empty())
         throw UserError(std::string(translate("sorvanta-cli", "give --out FILE --out-title T")));
     if (combining && (previous.empty() || previousTitle.empty()))
-        throw UserError("--mode " + o.mode + " needs --lines LINEFILE --title T");
+        throw UserError(textWith(
+            translate("sorvanta-cli", "--mode %1 needs --lines LINEFILE --title T"), o.mode));
     if (!fitsCodePage1252(outTitle))
         throw UserError(std::string(translate(
             "sorvanta-cli", "--out-title: a title may only hold characters of code page 1252")));
@@ -201,7 +206,8 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
         const std::string path = session.inputPath(previous);
         session.readLineSet(path, previousTitle, set.lines);
         if (set.lines.empty())
-            throw UserError(path + ": line set \"" + previousTitle + "\" has no lines");
+            throw UserError(textWith(translate("sorvanta-cli", "%1: line set \"%2\" has no lines"),
+                                     path, previousTitle));
     }
 
     // The title is settled before the build, so a refused one costs no build.
@@ -255,8 +261,9 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
             break;
         case BuildStart::NothingSelected:
             if (mode != BuildMode::Normal)
-                throw UserError(filters.path + ": filter set \"" + o.filters.title +
-                                "\" selects no filters");
+                throw UserError(
+                    textWith(translate("sorvanta-cli", "%1: filter set \"%2\" selects no filters"),
+                             filters.path, o.filters.title));
             everyLine = true;
             break;
         case BuildStart::NoLines:
@@ -336,8 +343,9 @@ void runLineStats(const CommonOptions& options, const LineStatsOptions& o) {
     callbacks.checkLine = [&check](const Line& line) { check.add(line); };
     BuildRun run;
     if (run.start(set, mode, env, callbacks) == BuildStart::NothingSelected)
-        throw UserError(filters.path + ": filter set \"" + o.filters.title +
-                        "\" selects no filters");
+        throw UserError(
+            textWith(translate("sorvanta-cli", "%1: filter set \"%2\" selects no filters"),
+                     filters.path, o.filters.title));
     CliPrompt& prompt = session.prompt();
     prompt.setQuiet(true);  // the report says when nothing was won
     run.finish(prompt, ws.lottery());

@@ -210,7 +210,8 @@ void Session::readLineSet(const std::string& path, const std::string& title, Lin
     reportLineSetRead(prompt_, latin1, read);
     prompt_.setQuiet(false);
     if (read.corrupt)
-        throw UserError(path + ": " + prompt_.lastLineSince(mark, "corrupt line set"));
+        throw UserError(textWith(translate("sorvanta-cli", "%1: %2"), path,
+                                 prompt_.lastLineSince(mark, "corrupt line set")));
     if (read.outOfMemory) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
     // The remarks of a good read (lines ignored) are shown now.
     const std::vector<std::string> remarks(prompt_.texts().begin() + static_cast<long>(mark),

@@ -130,12 +130,14 @@ void runClassify(const CommonOptions& options, const std::vector<int>& numbers,
     std::vector<int> sorted = numbers;
     std::sort(sorted.begin(), sorted.end());
     if (static_cast<int>(sorted.size()) != c.balls())
-        throw UserError("a line of this lottery has " + std::to_string(c.balls()) + " numbers");
+        throw UserError(textWith(translate("sorvanta-cli", "a line of this lottery has %1 numbers"),
+                                 std::to_string(c.balls())));
     if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
         throw UserError(
             std::string(translate("sorvanta-cli", "the same number cannot be given twice")));
     if (sorted.front() < 1 || sorted.back() > c.highest())
-        throw UserError("numbers run from 1 to " + std::to_string(c.highest()));
+        throw UserError(textWith(translate("sorvanta-cli", "numbers run from 1 to %1"),
+                                 std::to_string(c.highest())));
     std::uint8_t line[6] = {};
     for (size_t i = 0; i < sorted.size(); ++i) line[i] = static_cast<std::uint8_t>(sorted[i]);
     LineGroups groups = classifyLine(c.classifier(), line);

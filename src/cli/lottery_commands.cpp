@@ -175,8 +175,9 @@ void runNew(const CommonOptions& options, const NewLotteryOptions& o) {
     std::string stem;
     if (validateLotterySettings(form, session.fs(), prompt, &stem) != LotterySettingsField::None) {
         const std::string shown = lotteryStemFromTyped(utf8ToLatin1(o.stem));
-        throw UserError(session.pathOf(shown.empty() ? o.stem : shown + ".kel") + ": " +
-                        utf8(CliPrompt::oneLine(prompt.texts().back())));
+        throw UserError(textWith(translate("sorvanta-cli", "%1: %2"),
+                                 session.pathOf(shown.empty() ? o.stem : shown + ".kel"),
+                                 utf8(CliPrompt::oneLine(prompt.texts().back()))));
     }
     const LotteryDefinition record = newLotteryRecord(form);
     // A history file of that name left over from a deleted lottery is never
@@ -187,13 +188,15 @@ void runNew(const CommonOptions& options, const NewLotteryOptions& o) {
         std::cerr << "sorvanta-cli: " << CliPrompt::oneLine(leftover.message) << "\n";
     if (const LotteryRecordFault fault = checkLotteryRecord(record, lotteryFileName(record));
         fault != LotteryRecordFault::None)
-        throw UserError(session.pathOf(lotteryFileName(record)) + ": " +
-                        lotteryRecordFaultText(fault, record));
+        throw UserError(textWith(translate("sorvanta-cli", "%1: %2"),
+                                 session.pathOf(lotteryFileName(record)),
+                                 lotteryRecordFaultText(fault, record)));
     FileError error;
     if (!writeWholeFile(session.fs(), lotteryFileName(record), serializeLotteryRecord(record),
                         &error))
-        throw UserError(session.pathOf(lotteryFileName(record)) + ": " +
-                        (error.errorText.empty() ? "cannot be written" : error.errorText));
+        throw UserError(
+            textWith(translate("sorvanta-cli", "%1: %2"), session.pathOf(lotteryFileName(record)),
+                     (error.errorText.empty() ? "cannot be written" : error.errorText)));
     printLottery(session, record);
 }
 

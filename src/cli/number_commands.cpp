@@ -235,8 +235,9 @@ void runNumberSets(const CommonOptions& options, const NumberSetsOptions& o) {
     const HotSetsOutcome outcome = proposeHotNumberSets(ws, text, sets);
     prompt.setQuiet(false);
     if (outcome == HotSetsOutcome::WrongLottery)
-        throw UserError(session.inputPath(o.clipboard) +
-                        ": the hot number sets were made for another lottery");
+        throw UserError(textWith(
+            translate("sorvanta-cli", "%1: the hot number sets were made for another lottery"),
+            session.inputPath(o.clipboard)));
     const std::vector<std::string> remarks(prompt.texts().begin() + static_cast<long>(mark),
                                            prompt.texts().end());
     for (const std::string& remark : remarks) prompt.inform(remark);

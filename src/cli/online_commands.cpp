@@ -41,7 +41,8 @@ void connect(OnlineService& online, CliPrompt& prompt) {
     prompt.setChoice("not-connected", 1);  // Cancel: never retry in a loop
     prompt.setQuiet(true);
     if (!online.checkOnline(prompt, true))
-        throw UserError("update server " + online.server() + ": " + online.lastFailure());
+        throw UserError(textWith(translate("sorvanta-cli", "update server %1: %2"), online.server(),
+                                 online.lastFailure()));
 }
 
 // A line of the engine's text (code page 1252) that may hold the server's

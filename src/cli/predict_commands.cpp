@@ -63,15 +63,17 @@ FilterChoice loadFilterSet(Session& session, Workspace& ws, const FilterSetSourc
     std::vector<std::string> lines;
     FileError error;
     if (!readFilterFile(session.fs(), path, lines, &error))
-        throw UserError(path + ": " +
-                        (error.errorText.empty() ? "cannot be read" : error.errorText));
+        throw UserError(textWith(translate("sorvanta-cli", "%1: %2"), path,
+                                 (error.errorText.empty() ? "cannot be read" : error.errorText)));
     std::optional<FilterSection> section;
     if (!readFilterSection(lines, utf8ToLatin1(f.title), ws.catalogue(), ws.lottery().bonusSetSize,
                            section))
-        throw UserError(path + ": no filter set \"" + f.title + "\"");
+        throw UserError(
+            textWith(translate("sorvanta-cli", "%1: no filter set \"%2\""), path, f.title));
     if (!section)
-        throw UserError(path + ": filter set \"" + f.title +
-                        "\" is not valid for the current lottery");
+        throw UserError(textWith(
+            translate("sorvanta-cli", "%1: filter set \"%2\" is not valid for the current lottery"),
+            path, f.title));
     applyLoadedLines(choice, *section, ws.catalogue(), session.prompt());
     return choice;
 }
@@ -217,8 +219,9 @@ std::array<bool, kPassRows> rowsOfList(const std::vector<int>& pass, int active)
     std::array<bool, kPassRows> rows{};
     for (int k : pass) {
         if (k < 0 || k > active)
-            throw UserError("--pass: " + std::to_string(k) + " is not between 0 and " +
-                            std::to_string(active));
+            throw UserError(
+                textWith(translate("sorvanta-cli", "--pass: %1 is not between 0 and %2"),
+                         std::to_string(k), std::to_string(active)));
         rows[static_cast<size_t>(k)] = true;
     }
     return rows;
@@ -374,7 +377,9 @@ void saveLines(Session& session, Workspace& ws, const std::string& out, const st
             return SaveLineSetAnswer{latin, false};
         });
     prompt.setQuiet(false);
-    if (!saved) throw UserError(outPath + ": " + prompt.lastLineSince(mark, "cannot be written"));
+    if (!saved)
+        throw UserError(textWith(translate("sorvanta-cli", "%1: %2"), outPath,
+                                 prompt.lastLineSince(mark, "cannot be written")));
 }
 
 const char* statusWord(PassKind kind) {
@@ -403,8 +408,9 @@ void runOneClick(const CommonOptions& options, const OneClickOptions& o) {
     const bool offered = std::any_of(ranges->begin(), ranges->end(),
                                      [&](const OneClickRange& r) { return r.correct == o.target; });
     if (!offered)
-        throw UserError("--target " + std::to_string(o.target) +
-                        " is not offered for this list (see the ranges)");
+        throw UserError(textWith(
+            translate("sorvanta-cli", "--target %1 is not offered for this list (see the ranges)"),
+            std::to_string(o.target)));
     auto reduced = oneClickReduce(built->lines, o.target, ws.lottery(), built->bonusChoice,
                                   barProgress(bar).part(80, 100), options.threads);
     bar.finish();
@@ -482,7 +488,10 @@ std::pair<int, int> positionsOption(const std::string& text) {
     const int n = std::sscanf(text.c_str(), "%d-%d%c", &a, &b, &tail);
     if (n == 1 && text.find('-') == std::string::npos) b = a;
     if ((n != 1 && n != 2) || (n == 1 && b != a) || a < 1 || b < a)
-        throw UserError("--positions " + text + ": give A-B, draw positions with 1 = the newest");
+        throw UserError(
+            textWith(translate("sorvanta-cli",
+                               "--positions %1: give A-B, draw positions with 1 = the newest"),
+                     text));
     return {a, b};
 }
 

@@ -96,9 +96,11 @@ void runPages(const CommonOptions& options, const PagesOptions& o) {
         } else {
             const int total = couponCount(lines.count(), ws.lottery().coupon.boardsPerCoupon);
             if (total == 0)
-                throw UserError(session.lotteryStem() +
-                                ": the lottery has no coupon layout (Lottery Settings, "
-                                "Coupon Layout), or the line set is empty");
+                throw UserError(
+                    textWith(translate("sorvanta-cli",
+                                       "%1: the lottery has no coupon layout (Lottery Settings, "
+                                       "Coupon Layout), or the line set is empty"),
+                             session.lotteryStem()));
             CouponJob job;
             job.layout = ws.lottery().coupon;
             job.shape = couponShape(ws.lottery());

@@ -81,8 +81,9 @@ void runSet(const CommonOptions& options, const RangesOptions& o) {
     const UserRangeSave saved = saveUserRanges(ws, c, *parsed.ranges);
     prompt.setQuiet(false);
     if (saved == UserRangeSave::InUse || saved == UserRangeSave::WriteFailed)
-        throw UserError(session.pathOf(session.lotteryStem() + ".kel") + ": " +
-                        prompt.lastLineSince(mark, "the ranges were not saved"));
+        throw UserError(textWith(translate("sorvanta-cli", "%1: %2"),
+                                 session.pathOf(session.lotteryStem() + ".kel"),
+                                 prompt.lastLineSince(mark, "the ranges were not saved")));
     printRanges(session, ws, {o.category});
 }
 

@@ -258,18 +258,21 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
         const std::string inPath = session.inputPath(o.lines);
         session.readLineSet(inPath, utf8(o.title), lines);
         if (lines.empty())
-            throw UserError(inPath + ": line set \"" + utf8(o.title) + "\" is empty");
+            throw UserError(textWith(translate("sorvanta-cli", "%1: line set \"%2\" is empty"),
+                                     inPath, utf8(o.title)));
     }
     if (session.fs().exists(outPath)) {
         LineSetFileScan scan;
         FileError error;
         if (!scanLineSetFile(session.fs(), outPath, scan, &error))
-            throw UserError(outPath + ": " +
-                            (error.errorText.empty() ? "cannot be read" : error.errorText));
+            throw UserError(
+                textWith(translate("sorvanta-cli", "%1: %2"), outPath,
+                         (error.errorText.empty() ? "cannot be read" : error.errorText)));
         for (const auto& t : scan.titles)
             if (t == o.outTitle)
-                throw UserError(outPath + ": a line set titled \"" + utf8(o.outTitle) +
-                                "\" already exists");
+                throw UserError(textWith(
+                    translate("sorvanta-cli", "%1: a line set titled \"%2\" already exists"),
+                    outPath, utf8(o.outTitle)));
     }
 
     Outcome r = o.optimum ? reduceOptimum(session, lottery, lines, o)

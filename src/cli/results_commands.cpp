@@ -105,8 +105,9 @@ void runImportCsv(const CommonOptions& options, const ImportCsvOptions& o) {
     if (!o.dateFormat.empty()) {
         request.layout.dateFormat = parseDateFormatName(o.dateFormat);
         if (!request.layout.dateFormat)
-            throw UserError("--date-format " + o.dateFormat +
-                            ": use d/m/y, m/d/y, y-m-d or yyyymmdd");
+            throw UserError(textWith(
+                translate("sorvanta-cli", "--date-format %1: use d/m/y, m/d/y, y-m-d or yyyymmdd"),
+                o.dateFormat));
     }
     if (!o.header.empty()) request.layout.header = o.header == "yes";
     if (!o.columns.empty()) {
@@ -136,9 +137,11 @@ void runImportCsv(const CommonOptions& options, const ImportCsvOptions& o) {
             textWith(translate("sorvanta-cli", "%1 The history is unchanged."), message));
     }
     if (!o.dryRun && !plan.layout.questions.empty())
-        throw UserError(utf8(plan.layout.questions.front()) +
-                        " (see --dry-run; give --columns or --date-format) The history is "
-                        "unchanged.");
+        throw UserError(textWith(
+            translate(
+                "sorvanta-cli",
+                "%1 (see --dry-run; give --columns or --date-format) The history is unchanged."),
+            utf8(plan.layout.questions.front())));
 
     nlohmann::json report = {{"file", request.path},
                              {"detected", detectedJson(plan)},
@@ -166,7 +169,8 @@ void runImportCsv(const CommonOptions& options, const ImportCsvOptions& o) {
         const ResultsImportResult r = importResultsPlan(ws, plan, duplicates);
         if (r.outcome == ResultsImportResult::Outcome::SaveFailed ||
             r.outcome == ResultsImportResult::Outcome::Aborted)
-            throw UserError(prompt.lastLineSince(0, r.message.c_str()) + "; history unchanged");
+            throw UserError(textWith(translate("sorvanta-cli", "%1; history unchanged"),
+                                     prompt.lastLineSince(0, r.message.c_str())));
         report["added"] = r.added;
         report["replaced"] = r.replaced;
         report["skipped"] = r.skipped;

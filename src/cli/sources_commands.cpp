@@ -32,7 +32,8 @@ ResultsSourceList loadSources(Session& session) {
     std::vector<std::string> warnings;
     FileError error;
     if (!loadResultsSources(session.fs(), list, &warnings, &error))
-        throw UserError(session.pathOf(kResultsSourcesFile) + ": " + fileErrorText(error));
+        throw UserError(textWith(translate("sorvanta-cli", "%1: %2"),
+                                 session.pathOf(kResultsSourcesFile), fileErrorText(error)));
     for (const std::string& w : warnings)
         std::cerr << "sorvanta-cli: " << session.pathOf(kResultsSourcesFile) << ": " << shown(w)
                   << "\n";
@@ -79,7 +80,7 @@ void runFetch(const CommonOptions& options, const FetchOptions& o) {
         ResultsSource s;
         s.url = o.source;
         if (const std::string p = sourceProblem(s); !p.empty())
-            throw UserError("--source " + o.source + ": " + p);
+            throw UserError(textWith(translate("sorvanta-cli", "--source %1: %2"), o.source, p));
         fetchOptions.sources.push_back(s);
     } else {
         const ResultsSourceList list = loadSources(session);
@@ -99,8 +100,10 @@ void runFetch(const CommonOptions& options, const FetchOptions& o) {
     const ResultsFetch fetch = planResultsFetch(ws, http, fetchOptions);
     bar.finish();
     if (fetch.outcome == ResultsFetch::Outcome::NoSource)
-        throw UserError(shown(fetch.problem) + " (sorvanta-cli -l " + stem +
-                        " sources set URL, or history fetch --source URL)");
+        throw UserError(textWith(
+            translate("sorvanta-cli",
+                      "%1 (sorvanta-cli -l %2 sources set URL, or history fetch --source URL)"),
+            shown(fetch.problem), stem));
     if (fetch.outcome != ResultsFetch::Outcome::Ready)
         throw UserError(shown(fetch.problem) +
                         (o.source.empty() ? " (sorvanta-cli -l " + stem + " sources show|set)"
@@ -153,8 +156,8 @@ void runFetch(const CommonOptions& options, const FetchOptions& o) {
     } else {
         const ResultsFetchReport r = commitResultsFetch(ws, fetch, duplicates);
         if (r.outcome == ResultsFetchReport::Outcome::Failed)
-            throw UserError(session.prompt().lastLineSince(0, r.message.c_str()) +
-                            "; history unchanged");
+            throw UserError(textWith(translate("sorvanta-cli", "%1; history unchanged"),
+                                     session.prompt().lastLineSince(0, r.message.c_str())));
         report["added"] = r.added;
         report["replaced"] = r.replaced;
         report["held"] = r.held;
@@ -234,7 +237,8 @@ struct SetOptions {
 void save(Session& session, const ResultsSourceList& list) {
     FileError error;
     if (!saveResultsSources(session.fs(), list, &error))
-        throw UserError(session.pathOf(kResultsSourcesFile) + ": " + fileErrorText(error));
+        throw UserError(textWith(translate("sorvanta-cli", "%1: %2"),
+                                 session.pathOf(kResultsSourcesFile), fileErrorText(error)));
 }
 
 void runSet(const CommonOptions& options, const SetOptions& o) {
@@ -250,14 +254,17 @@ void runSet(const CommonOptions& options, const SetOptions& o) {
     s.dateFormat = o.dateFormat;
     if (!o.header.empty()) s.header = o.header == "yes";
     s.file = o.file;
-    if (const std::string p = sourceProblem(s); !p.empty()) throw UserError(o.url + ": " + p);
+    if (const std::string p = sourceProblem(s); !p.empty())
+        throw UserError(textWith(translate("sorvanta-cli", "%1: %2"), o.url, p));
     if (!s.columns.empty()) {
         std::string error;
         if (!parseColumnList(s.columns, lottery, error))
             throw UserError(textWith(translate("sorvanta-cli", "--columns: %1"), error));
     }
     if (!s.dateFormat.empty() && !parseDateFormatName(s.dateFormat))
-        throw UserError("--date-format " + s.dateFormat + ": use d/m/y, m/d/y, y-m-d or yyyymmdd");
+        throw UserError(textWith(
+            translate("sorvanta-cli", "--date-format %1: use d/m/y, m/d/y, y-m-d or yyyymmdd"),
+            s.dateFormat));
 
     ResultsSourceList list = loadSources(session);
     LotterySources& l = list.entry(stem);
@@ -288,8 +295,10 @@ void runRemove(const CommonOptions& options, const std::string& url) {
         const auto before = l.sources.size();
         std::erase_if(l.sources, [&](const ResultsSource& x) { return x.url == url; });
         if (l.sources.size() == before)
-            throw UserError(url + ": not a results source of " + stem + " (sorvanta-cli -l " +
-                            stem + " sources show)");
+            throw UserError(textWith(
+                translate("sorvanta-cli",
+                          "%1: not a results source of %2 (sorvanta-cli -l %3 sources show)"),
+                url, stem, stem));
     }
     save(session, list);
     printSources(session, stem, list.find(stem));
