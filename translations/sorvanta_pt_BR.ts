@@ -1201,6 +1201,50 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
         <source>%1: not a results source of %2 (sorvanta-cli -l %3 sources show)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>--highest %1: not an allowed highest number (25, 26, 28, 30 to 56, 59, 60)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:%2: %3; import cancelled, history unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ball must lie in 0..%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the limits must satisfy 0 &lt;= --at-least &lt;= --no-more-than &lt;= %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no update server: give --server URL or set the desktop program&apos;s update server (Settings/UpdateServer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--positions %1: the history holds %2 draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--keep-level must be 1..%1: the levels recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--improve, --improve-steps, --from-all and --from-list apply to --optimum only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--improve and --improve-steps must not be negative, --improve-threads at least 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--correct must be 2..%1, --entries one of 1, 2, 3, 5, 10 and --passes at least 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: not a date (use YYYY-MM-DD)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sorvanta::gui::AboutBox</name>

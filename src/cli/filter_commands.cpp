@@ -50,10 +50,11 @@ CatalogueSource catalogueFor(const CommonOptions& options, const Shape& shape,
             throw UserError(std::string(
                 translate("sorvanta-cli", "give either -l STEM or --highest and --balls")));
         if (!isAllowedHighestNumber(shape.highest))
-            throw UserError(
-                strprintf("--highest %d: not an allowed highest number (25, 26, 28, "
-                          "30 to 56, 59, 60)",
-                          shape.highest));
+            throw UserError(textWith(
+                translate(
+                    "sorvanta-cli",
+                    "--highest %1: not an allowed highest number (25, 26, 28, 30 to 56, 59, 60)"),
+                std::to_string(shape.highest)));
         if (shape.balls != 5 && shape.balls != 6)
             throw UserError(std::string(translate("sorvanta-cli", "--balls must be 5 or 6")));
         LotteryDefinition record{};

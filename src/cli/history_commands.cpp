@@ -50,8 +50,9 @@ void runImport(const CommonOptions& options, const ImportOptions& o) {
         case Outcome::Imported:
             break;
         case Outcome::Aborted:
-            throw UserError(strprintf("%s:%d: %s; import cancelled, history unchanged",
-                                      path.c_str(), r.abortLine, r.abortReason.c_str()));
+            throw UserError(textWith(
+                translate("sorvanta-cli", "%1:%2: %3; import cancelled, history unchanged"), path,
+                std::to_string(r.abortLine), r.abortReason));
         case Outcome::CannotOpen:
         case Outcome::SaveFailed:
             throw UserError(textWith(translate("sorvanta-cli", "%1; history unchanged"),

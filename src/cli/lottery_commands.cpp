@@ -137,10 +137,10 @@ struct NewLotteryOptions {
 
 void runNew(const CommonOptions& options, const NewLotteryOptions& o) {
     if (!isAllowedHighestNumber(o.highest))
-        throw UserError(
-            strprintf("--highest %d: not an allowed highest number (25, 26, 28, "
-                      "30 to 56, 59, 60)",
-                      o.highest));
+        throw UserError(textWith(
+            translate("sorvanta-cli",
+                      "--highest %1: not an allowed highest number (25, 26, 28, 30 to 56, 59, 60)"),
+            std::to_string(o.highest)));
     if (o.bonusSet != 0 && o.bonus == 0)
         throw UserError(std::string(
             translate("sorvanta-cli", "--bonus-set needs bonus balls (--bonus 1 or 2)")));

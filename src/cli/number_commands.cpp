@@ -77,7 +77,8 @@ void runNumbers(const CommonOptions& options, NumbersOptions o) {
     if (kind == ChartKind::Bonus && ws.lottery().bonusBallsDrawn == 0)
         throw UserError(std::string(translate("sorvanta-cli", "the lottery draws no bonus balls")));
     if (o.ball < 0 || o.ball > ws.lottery().ballsDrawn)
-        throw UserError(strprintf("--ball must lie in 0..%d", ws.lottery().ballsDrawn));
+        throw UserError(textWith(translate("sorvanta-cli", "--ball must lie in 0..%1"),
+                                 std::to_string(ws.lottery().ballsDrawn)));
     if (o.ball > 0 && kind != ChartKind::Numbers)
         throw UserError(
             std::string(translate("sorvanta-cli", "--ball is for the numbers chart only")));
@@ -198,8 +199,10 @@ void runNumberSets(const CommonOptions& options, const NumberSetsOptions& o) {
         r.atLeast = o.atLeast;
         r.noMoreThan = o.noMoreThan.value_or(balls);
         if (r.atLeast < 0 || r.atLeast > r.noMoreThan || r.noMoreThan > balls)
-            throw UserError(strprintf(
-                "the limits must satisfy 0 <= --at-least <= --no-more-than <= %d", balls));
+            throw UserError(textWith(
+                translate("sorvanta-cli",
+                          "the limits must satisfy 0 <= --at-least <= --no-more-than <= %1"),
+                std::to_string(balls)));
         const std::vector<NumberSetCandidate> sets = findWinningSets(ws.drawList(), r);
         if (session.json()) {
             nlohmann::json list = nlohmann::json::array();

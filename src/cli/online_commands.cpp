@@ -36,8 +36,9 @@ std::string serverOf(const OnlineOptions& o) {
 void connect(OnlineService& online, CliPrompt& prompt) {
     if (!online.configured())
         throw UserError(
-            "no update server: give --server URL or set the desktop program's update server "
-            "(Settings/UpdateServer)");
+            std::string(translate("sorvanta-cli",
+                                  "no update server: give --server URL or set the desktop "
+                                  "program's update server (Settings/UpdateServer)")));
     prompt.setChoice("not-connected", 1);  // Cancel: never retry in a loop
     prompt.setQuiet(true);
     if (!online.checkOnline(prompt, true))

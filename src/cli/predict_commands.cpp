@@ -520,8 +520,9 @@ void runBacktestCommand(const CommonOptions& options, const BacktestOptions& o) 
     if (!o.positions.empty()) {
         std::tie(s.firstPosition, s.lastPosition) = positionsOption(o.positions);
         if (s.firstPosition > ws.drawCount())
-            throw UserError(strprintf("--positions %s: the history holds %d draws",
-                                      o.positions.c_str(), ws.drawCount()));
+            throw UserError(
+                textWith(translate("sorvanta-cli", "--positions %1: the history holds %2 draws"),
+                         o.positions, std::to_string(ws.drawCount())));
     }
     const LotteryDefinition& lot = ws.lottery();
     auto hitsJson = [](const BacktestTally& t) {

@@ -180,8 +180,9 @@ Outcome reduceOptimum(Session& session, const LotteryDefinition& lottery, LineLi
     if (o.keepLevel > 0) {
         // The Reduced Guarantee choice: the first lines built, up to that level.
         if (o.keepLevel > static_cast<int>(r.levels.size()))
-            throw UserError(strprintf("--keep-level must be 1..%d: the levels recorded",
-                                      static_cast<int>(r.levels.size())));
+            throw UserError(textWith(
+                translate("sorvanta-cli", "--keep-level must be 1..%1: the levels recorded"),
+                std::to_string(static_cast<int>(r.levels.size()))));
         out.levelIndex = o.keepLevel - 1;
         out.stats = chooseGuaranteeLevel(r.minimumListCopy, r.levels, out.levelIndex, r.fullList,
                                          out.reduced, lottery.ballsDrawn, lottery.highestNumber);
@@ -215,12 +216,13 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
         throw UserError(
             std::string(translate("sorvanta-cli", "--keep-level applies to --optimum only")));
     if (!o.optimum && (o.improve() || o.fromAll || o.fromList))
-        throw UserError(
-            "--improve, --improve-steps, --from-all and --from-list apply to --optimum only");
+        throw UserError(std::string(translate(
+            "sorvanta-cli",
+            "--improve, --improve-steps, --from-all and --from-list apply to --optimum only")));
     if (o.improveSeconds < 0 || o.improveSteps < 0 || o.improveThreads < 1)
-        throw UserError(
-            "--improve and --improve-steps must not be negative, --improve-threads at "
-            "least 1");
+        throw UserError(std::string(translate(
+            "sorvanta-cli",
+            "--improve and --improve-steps must not be negative, --improve-threads at least 1")));
     if ((o.fromAll || o.fromList) && !o.improve())
         throw UserError(std::string(translate(
             "sorvanta-cli", "--from-all and --from-list go with --improve or --improve-steps")));
@@ -241,10 +243,11 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
     request.numbersCorrect = o.correct;
     request.passes = o.passes;
     if (!isValidRequest(request, lottery.ballsDrawn))
-        throw UserError(
-            strprintf("--correct must be 2..%d, --entries one of 1, 2, 3, 5, 10 and --passes at "
-                      "least 1",
-                      lottery.ballsDrawn == 6 ? 5 : 4));
+        throw UserError(textWith(
+            translate(
+                "sorvanta-cli",
+                "--correct must be 2..%1, --entries one of 1, 2, 3, 5, 10 and --passes at least 1"),
+            std::to_string(lottery.ballsDrawn == 6 ? 5 : 4)));
     if (const std::string problem = lineSetTitleProblem(o.outTitle); !problem.empty())
         throw UserError(textWith(translate("sorvanta-cli", "--out-title: %1"), problem));
 

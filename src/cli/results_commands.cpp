@@ -33,7 +33,8 @@ CalendarDate optionDate(const std::string& text, int dateOrder, const char* opti
     for (DateFormat f : {DateFormat::YMD, DateFormat::Compact,
                          dateOrder == kMonthFirst ? DateFormat::MDY : DateFormat::DMY})
         if (const auto d = dateValue(text, f, year)) return *d;
-    throw UserError(strprintf("%s %s: not a date (use YYYY-MM-DD)", option, text.c_str()));
+    throw UserError(
+        textWith(translate("sorvanta-cli", "%1 %2: not a date (use YYYY-MM-DD)"), option, text));
 }
 
 std::string isoText(const CalendarDate& d) {

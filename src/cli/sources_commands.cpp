@@ -43,7 +43,9 @@ ResultsSourceList loadSources(Session& session) {
 std::optional<CalendarDate> isoOption(const std::string& text, const char* option) {
     if (text.empty()) return std::nullopt;
     const auto d = parseIsoDate(text);
-    if (!d) throw UserError(strprintf("%s %s: not a date (use YYYY-MM-DD)", option, text.c_str()));
+    if (!d)
+        throw UserError(textWith(translate("sorvanta-cli", "%1 %2: not a date (use YYYY-MM-DD)"),
+                                 option, text));
     return d;
 }
 
