@@ -50,6 +50,7 @@ private slots:
         auto* use = child<QComboBox>(&p.frame(), "useList");
         QCOMPARE(use->itemText(0), QStringLiteral("Letzte Ziehung"));
         QCOMPARE(use->itemText(2), QStringLiteral("Alle 3 Ziehungen"));
+        QCOMPARE(localeCount(13983816), QStringLiteral("13.983.816"));
 
         QtPrompt prompt;
         prompt.setParent(&p.frame());
@@ -149,6 +150,7 @@ private slots:
         QVERIFY(installLanguage("de"));
         QVERIFY(installLanguage({}));
         QCOMPARE(std::string(numberedString(185)), std::string("Last Draw"));
+        QCOMPARE(localeCount(13983816), QStringLiteral("13,983,816"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
     }
 };
