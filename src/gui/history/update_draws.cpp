@@ -28,7 +28,6 @@ void updateDraws(CommandContext& c) {
     Workspace& ws = c.workspace();
     if (!ws.hasLottery()) return;
     if (!c.leaveSelectedDraws()) return;
-    c.refreshAll();
     c.useHelpOf(cmd::kUpdateDraws);
 
     LotterySources entry;
@@ -65,8 +64,6 @@ void updateDraws(CommandContext& c) {
         return;
     }
     const ResultsFetchReport r = commitResultsFetch(ws, fetch, HistoryMerge::Duplicates::Ask);
-    c.refreshAll();
-    c.updateCommands();
     ws.prompt().inform(r.message, r.outcome == ResultsFetchReport::Outcome::Failed
                                       ? MessageIcon::Warning
                                       : MessageIcon::Information);

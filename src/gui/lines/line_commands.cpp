@@ -43,9 +43,6 @@ void LineCommands::install(CommandContext& c) {
             if (dialog.opened()) dialog.exec();
         }
         lineEditorClosed(ws);
-        if (w) w->refreshEntries();
-        c.frame().refreshTitleAndStatus();
-        c.updateCommands();
     });
     table.setHandler(cmd::kLineAnalyser, [this, &c] {
         if (analyser_)
@@ -80,8 +77,6 @@ void LineCommands::openAnalyser(CommandContext& c, const Line* line, bool replac
                 CKelFilt* filters = c.frame().filtersWindow();
                 if (!filters || filters->busy()) return;
                 filters->filterCommands().selectGroupsOfLine(l);
-                c.frame().refreshTitleAndStatus();
-                c.updateCommands();
             },
             &c.frame());
         w->setAttribute(Qt::WA_DeleteOnClose);
@@ -138,7 +133,7 @@ void LineCommands::start(CommandContext& c) {
     // The file work runs on a task behind a progress dialog: reading the titles
     // of a large file, then writing or reading the set; the questions come
     // between them and the messages after them.
-    table.setHandler(cmd::kLoadLineSet, [&frame, &ws, after] {
+    table.setHandler(cmd::kLoadLineSet, [&frame, &ws] {
         LineSetLoadJob job(ws);
         // Stop while the titles are read ends the command once they are.
         bool stopped = false;
@@ -155,10 +150,9 @@ void LineCommands::start(CommandContext& c) {
                            &frame);
             r = job.finish(ws);
         }
-        after();
         if (r.loaded) frame.runCommand(cmd::kFiltersWindow);
     });
-    table.setHandler(cmd::kSaveCurrentLines, [&frame, &w, &ws, after] {
+    table.setHandler(cmd::kSaveCurrentLines, [&frame, &w, &ws] {
         LineSetSaveJob job(ws);
         // Stop while the titles are read ends the command once they are.
         bool stopped = false;
@@ -178,17 +172,13 @@ void LineCommands::start(CommandContext& c) {
                            &frame);
             job.finish(ws);
         }
-        after();
     });
     // Print Lines → Send to CSV File: the current lines as a CSV file.
     table.setHandler(cmd::kLinesToCsv, [&c, &frame, &ws] {
         exportLinesCsv(ws, ws.filterSet().lines, c.services().chooseSaveFile,
                        c.services().dataFolder, &frame);
     });
-    table.setHandler(cmd::kDeleteLineSet, [&ws, after] {
-        deleteSavedLineSet(ws);
-        after();
-    });
+    table.setHandler(cmd::kDeleteLineSet, [&ws] { deleteSavedLineSet(ws); });
     w.setButtonAction(CKelFilt::ViewButton, [&c, &ws, &w, after] {
         if (ws.lineCount() == 0) return;
         {
