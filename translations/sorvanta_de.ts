@@ -1157,7 +1157,7 @@ klicken Sie auf „Satz laden“ und schließen Sie dieses Fenster. Stellen Sie
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nicht genügend Arbeitsspeicher.</translation>
     </message>
     <message>
         <source>give one of --winning and --hot</source>

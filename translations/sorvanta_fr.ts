@@ -1157,7 +1157,7 @@ ensemble, cliquez sur «&#xa0;Charger l&apos;ensemble&#xa0;» et fermez cette bo
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mémoire insuffisante.</translation>
     </message>
     <message>
         <source>give one of --winning and --hot</source>

@@ -1165,7 +1165,7 @@ na 6 - 2 i kliknij „OK”.</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Brak pamięci.</translation>
     </message>
     <message>
         <source>give one of --winning and --hot</source>

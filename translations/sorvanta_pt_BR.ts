@@ -1559,6 +1559,10 @@ lines common to both lists.</source>
         <source>No pass filters currently selected</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>and at least</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCoupon</name>
