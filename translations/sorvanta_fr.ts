@@ -1021,391 +1021,391 @@ ensemble, cliquez sur «&#xa0;Charger l&apos;ensemble&#xa0;» et fermez cette bo
     </message>
     <message>
         <source>cannot prepare the data folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de préparer le dossier de données %1</translation>
     </message>
     <message>
         <source>%1; try again when it has finished</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; réessayez quand il aura fini</translation>
     </message>
     <message>
         <source>cannot lock the data folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de verrouiller le dossier de données&#xa0;: %1</translation>
     </message>
     <message>
         <source>no lottery chosen: give one with -l STEM (see &apos;sorvanta-cli lotteries&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune loterie choisie&#xa0;: indiquez-en une avec -l STEM (voir «&#xa0;sorvanta-cli lotteries&#xa0;»)</translation>
     </message>
     <message>
         <source>%1: no such lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: loterie inconnue</translation>
     </message>
     <message>
         <source>%1: cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: lecture impossible</translation>
     </message>
     <message>
         <source>%1: %2 (a copy or a renamed file); rename it or remove it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 (une copie ou un fichier renommé)&#xa0;; renommez-le ou supprimez-le</translation>
     </message>
     <message>
         <source>%1: not a lottery file (shorter than a lottery record)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ce n&apos;est pas un fichier de loterie (plus court qu&apos;un enregistrement de loterie)</translation>
     </message>
     <message>
         <source>%1: the lottery record is corrupt or not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: l&apos;enregistrement de la loterie est endommagé ou n&apos;est pas pris en charge</translation>
     </message>
     <message>
         <source>%1: a file of the program&apos;s data folder; write to another file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: un fichier du dossier de données du programme&#xa0;; écrivez dans un autre fichier</translation>
     </message>
     <message>
         <source>%1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: fichier introuvable</translation>
     </message>
     <message>
         <source>%1: no line set titled &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: aucun jeu de combinaisons intitulé «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>%1: a lottery with highest number %2 cannot be filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: une loterie dont le numéro le plus haut est %2 ne peut pas être filtrée</translation>
     </message>
     <message>
         <source>give --filters FILE --set TITLE or --filter-text FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez --filters FICHIER --set TITRE ou --filter-text FICHIER</translation>
     </message>
     <message>
         <source>--filters needs --set TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>--filters demande --set TITRE</translation>
     </message>
     <message>
         <source>give --out FILE --out-title T</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez --out FICHIER --out-title T</translation>
     </message>
     <message>
         <source>--out-title: a title may only hold characters of code page 1252</source>
-        <translation type="unfinished"></translation>
+        <translation>--out-title&#xa0;: un titre ne peut contenir que des caractères de la page de code 1252</translation>
     </message>
     <message>
         <source>--out-title: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--out-title&#xa0;: %1</translation>
     </message>
     <message>
         <source>the previous line set has no lines</source>
-        <translation type="unfinished"></translation>
+        <translation>le jeu de combinaisons précédent n&apos;a aucune combinaison</translation>
     </message>
     <message>
         <source>this lottery cannot be filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>cette loterie ne peut pas être filtrée</translation>
     </message>
     <message>
         <source>give --out FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez --out FICHIER</translation>
     </message>
     <message>
         <source>give either -l STEM or --highest and --balls</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez soit -l STEM, soit --highest et --balls</translation>
     </message>
     <message>
         <source>--balls must be 5 or 6</source>
-        <translation type="unfinished"></translation>
+        <translation>--balls doit valoir 5 ou 6</translation>
     </message>
     <message>
         <source>the same number cannot be given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>le même numéro ne peut pas être donné deux fois</translation>
     </message>
     <message>
         <source>--bonus-set needs bonus balls (--bonus 1 or 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>--bonus-set demande des numéros complémentaires (--bonus 1 ou 2)</translation>
     </message>
     <message>
         <source>--name: at most 49 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>--name&#xa0;: 49 caractères au plus</translation>
     </message>
     <message>
         <source>--currency: at most 2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>--currency&#xa0;: 2 caractères au plus</translation>
     </message>
     <message>
         <source>--prizes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--prizes&#xa0;: %1</translation>
     </message>
     <message>
         <source>give one of --pairs and --triads</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez --pairs ou --triads</translation>
     </message>
     <message>
         <source>the lottery draws no bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>la loterie ne tire aucun numéro complémentaire</translation>
     </message>
     <message>
         <source>--ball is for the numbers chart only</source>
-        <translation type="unfinished"></translation>
+        <translation>--ball ne sert qu&apos;au graphique des numéros</translation>
     </message>
     <message>
         <source>--lines and --title name the line set to analyse</source>
-        <translation type="unfinished"></translation>
+        <translation>--lines et --title nomment le jeu de combinaisons à analyser</translation>
     </message>
     <message>
         <source>a line set has no bonus chart</source>
-        <translation type="unfinished"></translation>
+        <translation>un jeu de combinaisons n&apos;a pas de graphique des complémentaires</translation>
     </message>
     <message>
         <source>--range is for the chart of the draws</source>
-        <translation type="unfinished"></translation>
+        <translation>--range sert au graphique des tirages</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished">Mémoire insuffisante.</translation>
+        <translation>Mémoire insuffisante.</translation>
     </message>
     <message>
         <source>give one of --winning and --hot</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez --winning ou --hot</translation>
     </message>
     <message>
         <source>%1; nothing was changed by them</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; ils n&apos;ont rien changé</translation>
     </message>
     <message>
         <source>the news could not be read from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les nouvelles n&apos;ont pas pu être lues sur %1</translation>
     </message>
     <message>
         <source>%1: not a valid filter set for this lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ce n&apos;est pas un jeu de filtres valide pour cette loterie</translation>
     </message>
     <message>
         <source>give --filters FILE --set TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez --filters FICHIER --set TITRE</translation>
     </message>
     <message>
         <source>the history holds fewer than 2 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;historique contient moins de 2 tirages</translation>
     </message>
     <message>
         <source>--draws must be between 2 and 300</source>
-        <translation type="unfinished"></translation>
+        <translation>--draws doit être compris entre 2 et 300</translation>
     </message>
     <message>
         <source>--status must be cold, neutral, overdue or long-overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>--status doit valoir cold, neutral, overdue ou long-overdue</translation>
     </message>
     <message>
         <source>the history must hold more than 5 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;historique doit contenir plus de 5 tirages</translation>
     </message>
     <message>
         <source>--overdue must be between -50 and 100</source>
-        <translation type="unfinished"></translation>
+        <translation>--overdue doit être compris entre -50 et 100</translation>
     </message>
     <message>
         <source>the filter set selects no group filters</source>
-        <translation type="unfinished"></translation>
+        <translation>le jeu de filtres ne choisit aucun filtre de groupe</translation>
     </message>
     <message>
         <source>--title must have 1 to 50 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>--title doit avoir de 1 à 50 caractères</translation>
     </message>
     <message>
         <source>--out needs --out-title TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>--out demande --out-title TITRE</translation>
     </message>
     <message>
         <source>the filter stages left no lines</source>
-        <translation type="unfinished"></translation>
+        <translation>les étapes de filtrage n&apos;ont laissé aucune combinaison</translation>
     </message>
     <message>
         <source>--method must be one-click, hot-cold or winning-filters</source>
-        <translation type="unfinished"></translation>
+        <translation>--method doit valoir one-click, hot-cold ou winning-filters</translation>
     </message>
     <message>
         <source>--lines and --title name the line set to print</source>
-        <translation type="unfinished"></translation>
+        <translation>--lines et --title nomment le jeu de combinaisons à imprimer</translation>
     </message>
     <message>
         <source>--ranges: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--ranges&#xa0;: %1</translation>
     </message>
     <message>
         <source>give one of --standard and --optimum</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez --standard ou --optimum</translation>
     </message>
     <message>
         <source>--lines and --title go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--lines et --title vont ensemble</translation>
     </message>
     <message>
         <source>%1 applies to --standard only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne s&apos;applique qu&apos;à --standard</translation>
     </message>
     <message>
         <source>--keep-level applies to --optimum only</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-level ne s&apos;applique qu&apos;à --optimum</translation>
     </message>
     <message>
         <source>--from-all and --from-list go with --improve or --improve-steps</source>
-        <translation type="unfinished"></translation>
+        <translation>--from-all et --from-list vont avec --improve ou --improve-steps</translation>
     </message>
     <message>
         <source>--from-all and --from-list exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--from-all et --from-list s&apos;excluent</translation>
     </message>
     <message>
         <source>--keep-level and --improve exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-level et --improve s&apos;excluent</translation>
     </message>
     <message>
         <source>--keep-level must be 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-level doit valoir 1 ou plus</translation>
     </message>
     <message>
         <source>--columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--columns&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 The history is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 L&apos;historique est inchangé.</translation>
     </message>
     <message>
         <source>%1: not a valid filter set for this lottery%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ce n&apos;est pas un jeu de filtres valide pour cette loterie%2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: no filter set &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: aucun jeu de filtres «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>%1: filter set &quot;%2&quot; is not valid for the current lottery%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le jeu de filtres «&#xa0;%2&#xa0;» n&apos;est pas valide pour la loterie en cours%3</translation>
     </message>
     <message>
         <source>--mode %1 needs --lines LINEFILE --title T</source>
-        <translation type="unfinished"></translation>
+        <translation>--mode %1 demande --lines FICHIER --title T</translation>
     </message>
     <message>
         <source>%1: line set &quot;%2&quot; has no lines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le jeu de combinaisons «&#xa0;%2&#xa0;» n&apos;a aucune combinaison</translation>
     </message>
     <message>
         <source>%1: filter set &quot;%2&quot; selects no filters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le jeu de filtres «&#xa0;%2&#xa0;» ne choisit aucun filtre</translation>
     </message>
     <message>
         <source>a line of this lottery has %1 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>une combinaison de cette loterie a %1 numéros</translation>
     </message>
     <message>
         <source>numbers run from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les numéros vont de 1 à %1</translation>
     </message>
     <message>
         <source>%1; history unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; historique inchangé</translation>
     </message>
     <message>
         <source>%1: the hot number sets were made for another lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: les ensembles de numéros chauds ont été faits pour une autre loterie</translation>
     </message>
     <message>
         <source>update server %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>serveur de mise à jour %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: filter set &quot;%2&quot; is not valid for the current lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le jeu de filtres «&#xa0;%2&#xa0;» n&apos;est pas valide pour la loterie en cours</translation>
     </message>
     <message>
         <source>--pass: %1 is not between 0 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--pass&#xa0;: %1 n&apos;est pas compris entre 0 et %2</translation>
     </message>
     <message>
         <source>--target %1 is not offered for this list (see the ranges)</source>
-        <translation type="unfinished"></translation>
+        <translation>--target %1 n&apos;est pas proposé pour cette liste (voir les plages)</translation>
     </message>
     <message>
         <source>--positions %1: give A-B, draw positions with 1 = the newest</source>
-        <translation type="unfinished"></translation>
+        <translation>--positions %1&#xa0;: indiquez A-B, des positions de tirage où 1 = le plus récent</translation>
     </message>
     <message>
         <source>%1: the lottery has no coupon layout (Lottery Settings, Coupon Layout), or the line set is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: la loterie n&apos;a pas de disposition de bulletin (Paramètres de la loterie, Disposition du bulletin), ou le jeu de combinaisons est vide</translation>
     </message>
     <message>
         <source>%1: line set &quot;%2&quot; is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le jeu de combinaisons «&#xa0;%2&#xa0;» est vide</translation>
     </message>
     <message>
         <source>%1: a line set titled &quot;%2&quot; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: un jeu de combinaisons intitulé «&#xa0;%2&#xa0;» existe déjà</translation>
     </message>
     <message>
         <source>--date-format %1: use d/m/y, m/d/y, y-m-d or yyyymmdd</source>
-        <translation type="unfinished"></translation>
+        <translation>--date-format %1&#xa0;: utilisez d/m/y, m/d/y, y-m-d ou yyyymmdd</translation>
     </message>
     <message>
         <source>%1 (see --dry-run; give --columns or --date-format) The history is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (voir --dry-run&#xa0;; indiquez --columns ou --date-format) L&apos;historique est inchangé.</translation>
     </message>
     <message>
         <source>--source %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--source %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 (sorvanta-cli -l %2 sources set URL, or history fetch --source URL)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sorvanta-cli -l %2 sources set URL, ou history fetch --source URL)</translation>
     </message>
     <message>
         <source>%1: not a results source of %2 (sorvanta-cli -l %3 sources show)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ce n&apos;est pas une source des résultats de %2 (sorvanta-cli -l %3 sources show)</translation>
     </message>
     <message>
         <source>--highest %1: not an allowed highest number (25, 26, 28, 30 to 56, 59, 60)</source>
-        <translation type="unfinished"></translation>
+        <translation>--highest %1&#xa0;: numéro le plus haut non admis (25, 26, 28, 30 à 56, 59, 60)</translation>
     </message>
     <message>
         <source>%1:%2: %3; import cancelled, history unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2&#xa0;: %3&#xa0;; importation annulée, historique inchangé</translation>
     </message>
     <message>
         <source>--ball must lie in 0..%1</source>
-        <translation type="unfinished"></translation>
+        <translation>--ball doit être compris dans 0..%1</translation>
     </message>
     <message>
         <source>the limits must satisfy 0 &lt;= --at-least &lt;= --no-more-than &lt;= %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les limites doivent respecter 0 &lt;= --at-least &lt;= --no-more-than &lt;= %1</translation>
     </message>
     <message>
         <source>no update server: give --server URL or set the desktop program&apos;s update server (Settings/UpdateServer)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun serveur de mise à jour&#xa0;: indiquez --server URL ou définissez le serveur de mise à jour du programme de bureau (Settings/UpdateServer)</translation>
     </message>
     <message>
         <source>--positions %1: the history holds %2 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>--positions %1&#xa0;: l&apos;historique contient %2 tirages</translation>
     </message>
     <message>
         <source>--keep-level must be 1..%1: the levels recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-level doit être compris dans 1..%1&#xa0;: les niveaux enregistrés</translation>
     </message>
     <message>
         <source>--improve, --improve-steps, --from-all and --from-list apply to --optimum only</source>
-        <translation type="unfinished"></translation>
+        <translation>--improve, --improve-steps, --from-all et --from-list ne s&apos;appliquent qu&apos;à --optimum</translation>
     </message>
     <message>
         <source>--improve and --improve-steps must not be negative, --improve-threads at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>--improve et --improve-steps ne doivent pas être négatifs, --improve-threads doit valoir au moins 1</translation>
     </message>
     <message>
         <source>--correct must be 2..%1, --entries one of 1, 2, 3, 5, 10 and --passes at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>--correct doit être compris dans 2..%1, --entries valoir 1, 2, 3, 5 ou 10 et --passes au moins 1</translation>
     </message>
     <message>
         <source>%1 %2: not a date (use YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2&#xa0;: ce n&apos;est pas une date (utilisez AAAA-MM-JJ)</translation>
     </message>
 </context>
 <context>
