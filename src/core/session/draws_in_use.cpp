@@ -187,7 +187,7 @@ void chooseSelectedDates(Workspace& ws, int fromIndex, int toIndex) {
 }
 
 std::string selectDatesCaption(const Workspace& ws) {
-    return formatNumberedUtf8(st(ws).selectedDrawMode ? kAllDrawsCaption : kSelectDraws);
+    return formatNumbered(st(ws).selectedDrawMode ? kAllDrawsCaption : kSelectDraws);
 }
 
 int statsRangeToSave(const Workspace& ws) {
