@@ -61,8 +61,8 @@ const char* sortWinsCaption(bool sortedMostFirst) {
 std::string entriesSelectedText(int selected) {
     if (selected <= 0) return std::string();
     if (selected == 1)
-        return std::string(
-            translate("CheckLines", SORVANTA_TRANSLATE_NOOP("CheckLines", "1 entry selected.")));
+        return std::string(translate(std::string_view("CheckLines"),
+                                     SORVANTA_TRANSLATE_NOOP("CheckLines", "1 entry selected.")));
     return formatTranslated(
         "CheckLines", SORVANTA_TRANSLATE_NOOP("CheckLines", "%d entries selected."), selected);
 }
