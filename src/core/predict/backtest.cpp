@@ -230,7 +230,7 @@ LineList randomLines(const LotteryDefinition& lottery, std::int64_t count, std::
 std::optional<LineList> linesOfMethod(const BacktestSettings& settings,
                                       const LotteryDefinition& lottery, const Catalogue& catalogue,
                                       const PredictHistory& history, std::string& note,
-                                      const PredictProgress& progress) {
+                                      const Progress& progress) {
     note.clear();
     if (history.size() < minimumHistory(settings.method)) {
         char buf[96];
@@ -294,7 +294,7 @@ std::optional<LineList> linesOfMethod(const BacktestSettings& settings,
 
 BacktestReport runBacktest(const LotteryDefinition& lottery, const Catalogue& catalogue,
                            const DrawList& draws, const BacktestSettings& settings,
-                           const PredictProgress& progress, const BacktestDrawDone& drawDone) {
+                           const Progress& progress, const BacktestDrawDone& drawDone) {
     BacktestReport report;
     report.method = settings.method;
     report.linePrice = settings.linePrice;
@@ -318,7 +318,7 @@ BacktestReport runBacktest(const LotteryDefinition& lottery, const Catalogue& ca
         std::snprintf(text, sizeof text, "Testing draw %d of %d (%s)", done + 1, tested,
                       row.date.c_str());
         progress.note(text);
-        const PredictProgress part =
+        const Progress part =
             progress.part(done * 100 / std::max(tested, 1), (done + 1) * 100 / std::max(tested, 1));
         std::string note;
         auto lines = linesOfMethod(settings, lottery, catalogue, all.without(j + 1), note, part);

@@ -12,7 +12,7 @@ namespace sorvanta {
 
 std::optional<LineList> buildPassingLines(const FilterChoice& choice, const Catalogue& catalogue,
                                           const DrawList& draws, int statsRange,
-                                          const PredictProgress& progress, int threads,
+                                          const Progress& progress, int threads,
                                           bool* outOfMemory) {
     LineList out;
     if (!catalogue.valid()) return out;
@@ -48,7 +48,7 @@ std::optional<LineList> buildPassingLines(const FilterChoice& choice, const Cata
 
 std::optional<LineList> filterLines(const LineList& lines, const FilterChoice& choice,
                                     const Catalogue& catalogue, const DrawList& draws,
-                                    int statsRange, const PredictProgress& progress) {
+                                    int statsRange, const Progress& progress) {
     LineList out;
     if (!catalogue.valid()) return out;
     FilterSet set;

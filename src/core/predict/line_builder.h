@@ -14,13 +14,13 @@ namespace sorvanta {
 // stopped, or when the list could not grow (`outOfMemory` set).
 std::optional<LineList> buildPassingLines(const FilterChoice& choice, const Catalogue& catalogue,
                                           const DrawList& draws, int statsRange,
-                                          const PredictProgress& progress = {}, int threads = 0,
+                                          const Progress& progress = {}, int threads = 0,
                                           bool* outOfMemory = nullptr);
 
 // The lines of `lines` that pass `choice` (the build over the current lines),
 // in their order. nullopt when stopped.
 std::optional<LineList> filterLines(const LineList& lines, const FilterChoice& choice,
                                     const Catalogue& catalogue, const DrawList& draws,
-                                    int statsRange, const PredictProgress& progress = {});
+                                    int statsRange, const Progress& progress = {});
 
 }  // namespace sorvanta

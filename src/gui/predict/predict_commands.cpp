@@ -58,7 +58,7 @@ std::optional<PassChoice> passFiltersDialog(CommandContext& c, PassKind kind,
     CKelPassFilters dialog(
         kind, won, active,
         QString::fromStdString(passFiltersLine(kind, ws.drawCount(), ws.statsRange())), checked,
-        [choice, catalogue, draws, statsRange](const PredictProgress& progress,
+        [choice, catalogue, draws, statsRange](const Progress& progress,
                                                const std::function<void(int, std::int64_t)>& row) {
             linesBuiltByPassCount(choice, *catalogue, *draws, statsRange, progress, row);
         },
@@ -84,7 +84,7 @@ std::optional<std::vector<WinningFilterSet>> searchWithProgress(CommandContext& 
     const int basis = ws.winningFilterDraws();
     const WinningFilterTolerance tolerance = WinningFilterTolerance::of(ws.filterSet());
     const bool done = runPredictWork(
-        &c.frame(), QStringLiteral("Winning Filters"), [&](const PredictProgress& progress) {
+        &c.frame(), QStringLiteral("Winning Filters"), [&](const Progress& progress) {
             progress.note("Searching the winning filter sets");
             sets = searchWinningFilters(history.history(), basis, tolerance, progress);
         });
@@ -96,8 +96,8 @@ std::optional<BacktestReport> backtestWithProgress(CommandContext& c,
                                                    const BacktestSettings& settings) {
     Workspace& ws = c.workspace();
     BacktestReport report;
-    const bool done = runPredictWork(
-        &c.frame(), QStringLiteral("Back-test"), [&](const PredictProgress& progress) {
+    const bool done =
+        runPredictWork(&c.frame(), QStringLiteral("Back-test"), [&](const Progress& progress) {
             report = runBacktest(ws.lottery(), ws.catalogue(), ws.drawList(), settings, progress);
         });
     if (!done) return std::nullopt;
@@ -187,7 +187,7 @@ void runOneClick(CommandContext& c) {
     std::optional<OneClickLines> built;
     std::optional<std::vector<OneClickRange>> ranges;
     const bool done = runPredictWork(
-        &c.frame(), QStringLiteral("One Click Prediction"), [&](const PredictProgress& progress) {
+        &c.frame(), QStringLiteral("One Click Prediction"), [&](const Progress& progress) {
             built = oneClickLines(in, progress.part(0, 60));
             if (!built || built->lines.count() < 2) return;
             ranges = oneClickRanges(built->lines, ws.lottery(), progress.part(60, 100));
@@ -212,7 +212,7 @@ void runOneClick(CommandContext& c) {
     const int target = options.target();
     std::optional<MinimumListResult> reduced;
     const bool reducedDone = runPredictWork(
-        &c.frame(), QStringLiteral("One Click Prediction"), [&](const PredictProgress& progress) {
+        &c.frame(), QStringLiteral("One Click Prediction"), [&](const Progress& progress) {
             reduced =
                 oneClickReduce(built->lines, target, ws.lottery(), built->bonusChoice, progress);
         });

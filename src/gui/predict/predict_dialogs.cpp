@@ -26,6 +26,7 @@
 #include "core/lottery/lottery_file.h"
 #include "gui/filters/build_dialogs.h"
 #include "gui/ui/qt_text.h"
+#include "gui/ui/task_relay.h"
 
 namespace sorvanta::gui {
 
@@ -70,7 +71,8 @@ QString thousands(std::int64_t n) {
 }  // namespace
 
 bool runPredictWork(QWidget* parent, const QString& caption,
-                    std::function<void(const PredictProgress&)> body) {
+                    std::function<void(const Progress&)> body) {
+    TaskRelay relay;  // outlives the task
     Task task;
     bool stopped = false;
     PredictProgressDialog dialog(
@@ -80,33 +82,12 @@ bool runPredictWork(QWidget* parent, const QString& caption,
             task.stop();
         },
         parent);
-    PredictProgressDialog* target = &dialog;
-    TaskCallbacks callbacks;
-    callbacks.finished = [target] {
-        QMetaObject::invokeMethod(
-            target, [target] { target->finish(); }, Qt::QueuedConnection);
-    };
-    task.start(
-        [body = std::move(body), target](Task::Control& control) {
-            PredictProgress progress;
-            progress.running = &control.flag();
-            progress.report = [&control, target](int percent, std::int64_t) {
-                control.report([&] {
-                    QMetaObject::invokeMethod(
-                        target, [target, percent] { target->setPercent(percent); },
-                        Qt::QueuedConnection);
-                });
-            };
-            progress.step = [&control, target](const std::string& text) {
-                control.report([&] {
-                    const QString t = QString::fromStdString(text);
-                    QMetaObject::invokeMethod(
-                        target, [target, t] { target->setStep(t); }, Qt::QueuedConnection);
-                });
-            };
-            body(progress);
-        },
-        callbacks);
+    QObject::connect(&relay, &TaskRelay::progressed, &dialog,
+                     [&dialog](int percent) { dialog.setPercent(percent); });
+    QObject::connect(&relay, &TaskRelay::noted, &dialog, &PredictProgressDialog::setStep);
+    QObject::connect(&relay, &TaskRelay::finished, &dialog, &PredictProgressDialog::finish);
+    task.start([body = std::move(body)](Task::Control& control) { body(control.reporter()); },
+               relay.begin());
     dialog.exec();
     task.join();
     return !stopped;
@@ -318,8 +299,7 @@ QPushButton* CKelHotCold::kindButton(PassKind kind) const {
 CKelPassFilters::CKelPassFilters(
     PassKind kind, const PassCounts& won, int active, const QString& lineText,
     const std::array<bool, kPassRows>& checked,
-    std::function<void(const PredictProgress&, const std::function<void(int, std::int64_t)>&)>
-        countLines,
+    std::function<void(const Progress&, const std::function<void(int, std::int64_t)>&)> countLines,
     QWidget* parent)
     : CKelDlg(parent), active_(std::min(active, kPassRows - 1)) {
     setObjectName(QStringLiteral("passFiltersDialog"));
@@ -387,35 +367,35 @@ CKelPassFilters::CKelPassFilters(
     layout->addWidget(buttons);
 
     // The counts, one row after the other, on a worker.
+    // The relay is a child: it outlives the task, which the destructor joins.
+    auto* relay = new TaskRelay(this);
+    relay->begin();
+    auto counting = relay->bind(
+        [this](int k, int percent, std::int64_t count) { rowCounting(k, percent, count); });
+    auto counted = relay->bind([this](int k, std::int64_t n) { rowCounted(k, n); });
     task_ = std::make_unique<Task>();
-    CKelPassFilters* target = this;
     const int rows = active_ + 1;
-    task_->start([countLines = std::move(countLines), target, rows](Task::Control& control) {
-        PredictProgress progress;
-        progress.running = &control.flag();
-        // The running count of the row under way, about ten times a second.
-        auto last = std::chrono::steady_clock::now() - std::chrono::seconds(1);
-        progress.report = [&control, target, rows, last](int percent, std::int64_t count) mutable {
-            const auto now = std::chrono::steady_clock::now();
-            if (now - last < std::chrono::milliseconds(100)) return;
-            last = now;
-            // The per cent of the whole run back to the row's own.
-            const int row = std::min(rows - 1, percent * rows / 100);
-            const int from = row * 100 / rows, to = (row + 1) * 100 / rows;
-            const int own = to > from ? (percent - from) * 100 / (to - from) : 0;
-            control.report([&] {
-                QMetaObject::invokeMethod(
-                    target, [target, row, own, count] { target->rowCounting(row, own, count); },
-                    Qt::QueuedConnection);
-            });
-        };
-        countLines(progress, [&control, target](int k, std::int64_t n) {
-            control.report([&] {
-                QMetaObject::invokeMethod(
-                    target, [target, k, n] { target->rowCounted(k, n); }, Qt::QueuedConnection);
+    task_->start(
+        [countLines = std::move(countLines), counting, counted, rows](Task::Control& control) {
+            Progress progress;
+            progress.running = &control.flag();
+            // The running count of the row under way, about ten times a second.
+            auto last = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+            progress.report = [&control, counting, rows, last](int percent,
+                                                               std::int64_t count) mutable {
+                const auto now = std::chrono::steady_clock::now();
+                if (now - last < std::chrono::milliseconds(100)) return;
+                last = now;
+                // The per cent of the whole run back to the row's own.
+                const int row = std::min(rows - 1, percent * rows / 100);
+                const int from = row * 100 / rows, to = (row + 1) * 100 / rows;
+                const int own = to > from ? (percent - from) * 100 / (to - from) : 0;
+                control.report([&] { counting(row, own, count); });
+            };
+            countLines(progress, [&control, counted](int k, std::int64_t n) {
+                control.report([&] { counted(k, n); });
             });
         });
-    });
 }
 
 CKelPassFilters::~CKelPassFilters() {

@@ -36,7 +36,7 @@ class PercentBar;
 // task and may only read what it was given; the dialog shows the step text and
 // the per cent. Returns false when Stop was pressed.
 bool runPredictWork(QWidget* parent, const QString& caption,
-                    std::function<void(const PredictProgress&)> body);
+                    std::function<void(const Progress&)> body);
 
 // "Winning Filters - Set Up": the basis of the search.
 class CKelWinFiltSetup : public CKelDlg {
@@ -133,7 +133,7 @@ public:
     CKelPassFilters(
         PassKind kind, const PassCounts& won, int active, const QString& lineText,
         const std::array<bool, kPassRows>& checked,
-        std::function<void(const PredictProgress&, const std::function<void(int, std::int64_t)>&)>
+        std::function<void(const Progress&, const std::function<void(int, std::int64_t)>&)>
             countLines,
         QWidget* parent = nullptr);
     ~CKelPassFilters() override;

@@ -150,7 +150,7 @@ TEST_F(OneClickChain, StopEndsWithoutAResult) {
     const PredictWorld w(lot, testing::predictDraws(lot, 20, 2));
     std::atomic<bool> running{false};
     OneClickInput in{&w.lottery, &w.catalogue, w.history(), 0, 2};
-    EXPECT_FALSE(oneClickLines(in, PredictProgress{&running, {}, {}}));
+    EXPECT_FALSE(oneClickLines(in, Progress{&running, {}, {}}));
 }
 
 }  // namespace
