@@ -1,10 +1,11 @@
 // The relay that brings the reports of long work to the user-interface thread.
+#include "gui/ui/task_relay.h"
+
 #include <QSignalSpy>
 #include <QThread>
 #include <thread>
 
 #include "core/base/task.h"
-#include "gui/ui/task_relay.h"
 #include "gui_test_support.h"
 
 using namespace sorvanta;
@@ -26,7 +27,8 @@ private slots:
             progress.append({percent, count});
             threads.append(QThread::currentThread());
         });
-        connect(&relay, &TaskRelay::noted, &relay, [&](const QString& text) { notes.append(text); });
+        connect(&relay, &TaskRelay::noted, &relay,
+                [&](const QString& text) { notes.append(text); });
         connect(&relay, &TaskRelay::finished, &relay, [&] {
             finished = true;
             threads.append(QThread::currentThread());

@@ -266,12 +266,8 @@ bool CKelResultsImport::plan() {
             [&progress](int percent) { progress.setValue(percent); });
     connect(&progress, &QProgressDialog::canceled, &relay, [&task] { task.stop(); });
     connect(&relay, &TaskRelay::finished, &wait, &QEventLoop::quit);
-    task.start(
-        [&](Task::Control& c) {
-            result =
-                planResultsFile(ws_, request, day, &c.flag(), [&c](int p) { c.progress(p, 0); });
-        },
-        relay.begin());
+    task.start([&](Task::Control& c) { result = planResultsFile(ws_, request, day, c.reporter()); },
+               relay.begin());
     wait.exec();
     task.join();
     progress.reset();
