@@ -556,8 +556,9 @@ private slots:
         QVERIFY(r->start(request));
         CKelMinWin* d = r->minimumDialog();
         QVERIFY(d);
-        // The first level (over 50 %) is recorded with the eighth line.
-        QTRY_VERIFY_WITH_TIMEOUT(d->foundLabel()->text().toInt() >= 8 || !r->running(), kLong);
+        // The first level (over 50 %) is recorded with the eighth line. The
+        // dialog closes itself (and goes) once the run has ended: ask first.
+        QTRY_VERIFY_WITH_TIMEOUT(!r->running() || d->foundLabel()->text().toInt() >= 8, kLong);
         QVERIFY(p.ws().filterSet().lines.empty());  // the run has the lines
         if (r->running()) {
             QVERIFY(d->bar()->percent() >= 50);

@@ -259,7 +259,10 @@ bool WindowReduction::startImprovement(const ImprovementRequest& request,
     improveTask_.start(
         [this, settings, progress = std::move(callbacks.progress)](Task::Control& control) {
             CoveringCallbacks cb;
-            cb.progress = progress;
+            if (progress)
+                cb.progress = [&progress](const CoveringProgress& p) {
+                    progress(p.percent, p.bestSize);
+                };
             improveResult_ =
                 improveCovering(improveFull_, improveStart_, settings, cb, control.flag());
             if (improveResult_.error != CoveringError::None ||

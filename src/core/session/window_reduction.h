@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/base/progress.h"
 #include "core/engine/number_filters.h"
 #include "core/reduction/covering_check.h"
 #include "core/reduction/covering_optimiser.h"
@@ -51,12 +52,10 @@ struct ImprovementRequest {
     bool linesFromList = false;             // the new lines only from the full list
 };
 
-struct WindowImprovementCallbacks {
-    // On the worker's thread: the best size so far and the share of the budget spent.
-    std::function<void(const CoveringProgress& progress)> progress;
-    // The worker's last act; then finishImprovement() on the user-interface thread.
-    std::function<void()> finished;
-};
+// On the worker's thread. `progress`: the share of the budget spent (per cent)
+// and the best size so far; `finished`: the worker's last act, then
+// finishImprovement() on the user-interface thread.
+using WindowImprovementCallbacks = TaskCallbacks;
 
 // How an improvement ended.
 struct WindowImprovementEnd {

@@ -247,7 +247,8 @@ bool ReductionController::startImprovement(int seconds, bool linesFromList) {
     if (improveSteps_ > 0) request.threads = 1;
     relay_->begin();
     WindowImprovementCallbacks cb;
-    cb.progress = relay_->bind([this](const CoveringProgress& p) { improveProgress(p); });
+    cb.progress = relay_->bind(
+        [this](int percent, std::int64_t bestSize) { improveProgress(percent, bestSize); });
     cb.finished = relay_->bind([this] { improveFinished(); });
     filters_.setBusy(true);
     if (!reduction_.startImprovement(request, std::move(cb))) {
@@ -262,9 +263,9 @@ bool ReductionController::startImprovement(int seconds, bool linesFromList) {
     return true;
 }
 
-void ReductionController::improveProgress(const CoveringProgress& p) {
+void ReductionController::improveProgress(int percent, std::int64_t bestSize) {
     if (!improve_) return;
-    improve_->setProgress(p.bestSize, p.percent);
+    improve_->setProgress(bestSize, percent);
     filters_.ball()->turn();
 }
 

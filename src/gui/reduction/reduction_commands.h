@@ -73,7 +73,7 @@ private:
     void bestChanged(std::int64_t size, const ReductionStats& stats);
     void minimumProgress(std::int64_t found, int percent);
     void runFinished();
-    void improveProgress(const CoveringProgress& progress);
+    void improveProgress(int percent, std::int64_t bestSize);
     void improveFinished();
     void showResults();
     void showResults(const ResultsInput& input, bool inForce);

@@ -256,7 +256,7 @@ protected:
                                  bool stopAtFirstReport = false) {
         std::promise<void> done;
         WindowImprovementCallbacks cb;
-        cb.progress = [&](const CoveringProgress&) {
+        cb.progress = [&](int, std::int64_t) {
             if (stopAtFirstReport) r.stop();
         };
         cb.finished = [&] { done.set_value(); };
