@@ -74,7 +74,7 @@ void coverBench(benchmark::State& state, const char* name, const std::vector<Lin
         cs.timeBudget = std::chrono::milliseconds(static_cast<std::int64_t>(budget * 1000));
         t = Clock::now();
         const CoveringResult improved =
-            improveCovering(minimum.fullList, minimum.minimumListCopy, cs, {}, running);
+            improveCovering(minimum.fullList, minimum.minimumListCopy, cs, Progress{&running});
         const double improveSeconds = secondsSince(t);
         const CoveringCheck check = checkCovering(minimum.fullList, improved.lines, M);
         if (improved.error != CoveringError::None || !check.holds())

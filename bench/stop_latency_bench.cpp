@@ -292,7 +292,9 @@ void BM_StopImprove(benchmark::State& state) {
             s.numbersCorrect = 3;
             s.seed = 1;
             s.timeBudget = std::chrono::milliseconds(60000);
-            run.start(full, start, s, {}, std::move(finished));
+            TaskCallbacks callbacks;
+            callbacks.finished = std::move(finished);
+            run.start(full, start, s, std::move(callbacks));
         };
         w.stop = [&] { run.stop(); };
         w.end = [&] {

@@ -114,10 +114,10 @@ void improveMinimumList(Session& session, const LotteryDefinition& lottery, cons
     s.threads = o.improveThreads;
     s.linesFromList = o.fromList;
     ProgressBar bar("Improving");
-    CoveringCallbacks cb;
-    cb.progress = [&](const CoveringProgress& p) { bar.update(p.percent, p.bestSize); };
     std::atomic<bool> running{true};
-    const CoveringResult c = improveCovering(r.fullList, r.minimumListCopy, s, cb, running);
+    Progress progress = bar.progress();
+    progress.running = &running;
+    const CoveringResult c = improveCovering(r.fullList, r.minimumListCopy, s, progress);
     bar.finish();
     if (c.error == CoveringError::OutOfMemory)
         throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));

@@ -284,7 +284,8 @@ TEST_F(ReduceCommand, ImproveShrinksTheMinimumListAndChecksTheGuarantee) {
     cs.highestNumber = 25;
     cs.seed = 5;
     cs.stepBudget = 80;
-    const CoveringResult direct = improveCovering(m.fullList, m.minimumListCopy, cs, {}, running);
+    const CoveringResult direct =
+        improveCovering(m.fullList, m.minimumListCopy, cs, Progress{&running});
     const std::vector<Line> saved = readSet("out.625", "I");
     EXPECT_EQ(saved, direct.lines);
     for (const Line& x : every) {
@@ -332,7 +333,8 @@ TEST_F(ReduceCommand, ImproveFromListKeepsToTheLinesOfTheList) {
     cs.seed = 4;
     cs.stepBudget = 120;
     cs.linesFromList = true;
-    const CoveringResult direct = improveCovering(m.fullList, m.minimumListCopy, cs, {}, running);
+    const CoveringResult direct =
+        improveCovering(m.fullList, m.minimumListCopy, cs, Progress{&running});
     EXPECT_EQ(saved, direct.lines);
     EXPECT_EQ(im["searchStart"], direct.searchStartSize);
     EXPECT_EQ(im["lowerBound"], direct.lowerBound);

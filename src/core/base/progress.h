@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace sorvanta {
 
@@ -18,6 +19,12 @@ namespace sorvanta {
 // signals (gui/ui/task_relay.h) or a progress line (the command line's bar).
 // A default Progress reports nothing and is never stopped.
 struct Progress {
+    Progress() = default;
+    explicit Progress(const std::atomic<bool>* flag,
+                      std::function<void(int percent, std::int64_t count)> reports = {},
+                      std::function<void(const std::string& text)> noteTo = {})
+        : running(flag), report(std::move(reports)), notes(std::move(noteTo)) {}
+
     const std::atomic<bool>* running = nullptr;  // cleared: stop (null: never stopped)
     std::function<void(int percent, std::int64_t count)> report;
     // The step now under way, in words ("Building cold filter lines (pass 1)").

@@ -258,13 +258,8 @@ bool WindowReduction::startImprovement(const ImprovementRequest& request,
     reports.finished = std::move(callbacks.finished);
     improveTask_.start(
         [this, settings, progress = std::move(callbacks.progress)](Task::Control& control) {
-            CoveringCallbacks cb;
-            if (progress)
-                cb.progress = [&progress](const CoveringProgress& p) {
-                    progress(p.percent, p.bestSize);
-                };
-            improveResult_ =
-                improveCovering(improveFull_, improveStart_, settings, cb, control.flag());
+            improveResult_ = improveCovering(improveFull_, improveStart_, settings,
+                                             Progress{&control.flag(), progress, {}});
             if (improveResult_.error != CoveringError::None ||
                 improveResult_.lines.size() >= improveStart_.size())
                 return;

@@ -303,7 +303,7 @@ TEST_F(WindowImprovementTest, ImprovedListBecomesTheCurrentLinesWithRestore) {
     s.seed = 21;
     s.stepBudget = 60;
     std::atomic<bool> running{true};
-    const CoveringResult direct = improveCovering(full, minimum, s, {}, running);
+    const CoveringResult direct = improveCovering(full, minimum, s, Progress{&running});
     EXPECT_EQ(current(), direct.lines);
     EXPECT_EQ(second(), lines);
     EXPECT_EQ(ws_.lineCount(), end.size);
