@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 
-#include "core/lines/line_set_commands.h"
 #include "core/lines/line_set_file.h"
+#include "core/lines/line_set_sections.h"
 #include "core/lines/line_stats_check.h"
 #include "core/lottery/lottery_file.h"
 #include "core/reduction/reduction_stats.h"
