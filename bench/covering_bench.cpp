@@ -61,7 +61,7 @@ void coverBench(benchmark::State& state, const char* name, const std::vector<Lin
         auto run = MinimumListRun::prepare(full, ms, nullptr);
         std::atomic<bool> running{true};
         auto t = Clock::now();
-        const MinimumListResult minimum = run->execute({}, running);
+        const MinimumListResult minimum = run->execute(Progress{&running});
         const double minimumSeconds = secondsSince(t);
         const double budget = (seconds > 0 ? seconds : factor * minimumSeconds) * scale();
 

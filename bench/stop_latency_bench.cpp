@@ -237,7 +237,9 @@ void BM_StopMinimum(benchmark::State& state) {
             s.highestNumber = kHighest;
             s.numbersCorrect = 3;
             s.progressInterval = std::chrono::milliseconds(200);
-            run.start(full, s, {}, nullptr, std::move(finished));
+            MinimumListCallbacks callbacks;
+            callbacks.finished = std::move(finished);
+            run.start(full, s, std::move(callbacks), nullptr);
         };
         w.stop = [&] { run.stop(); };
         w.end = [&] {

@@ -162,11 +162,8 @@ Outcome reduceOptimum(Session& session, const LotteryDefinition& lottery, LineLi
     auto run = MinimumListRun::prepare(lines, s, &session.prompt());
     if (!run) throw std::runtime_error("out of memory for the subset counters");
     ProgressBar bar("Minimum list");
-    MinimumListCallbacks cb;
-    cb.progress = [&](std::int64_t found, int percent) { bar.update(percent, found); };
-    std::atomic<bool> running{true};
     const auto start = std::chrono::steady_clock::now();
-    MinimumListResult r = run->execute(cb, running);
+    MinimumListResult r = run->execute(bar.progress());
     Outcome out;
     out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     bar.finish();

@@ -278,7 +278,7 @@ TEST_F(ReduceCommand, ImproveShrinksTheMinimumListAndChecksTheGuarantee) {
     ms.highestNumber = 25;
     auto minimum = MinimumListRun::prepare(full, ms, nullptr);
     std::atomic<bool> running{true};
-    const MinimumListResult m = minimum->execute({}, running);
+    const MinimumListResult m = minimum->execute(Progress{&running});
     EXPECT_EQ(im["minimumList"], m.minimumListCopy.size());
     CoveringSettings cs;
     cs.highestNumber = 25;
@@ -327,7 +327,7 @@ TEST_F(ReduceCommand, ImproveFromListKeepsToTheLinesOfTheList) {
     ms.highestNumber = 25;
     auto minimum = MinimumListRun::prepare(full, ms, nullptr);
     std::atomic<bool> running{true};
-    const MinimumListResult m = minimum->execute({}, running);
+    const MinimumListResult m = minimum->execute(Progress{&running});
     CoveringSettings cs;
     cs.highestNumber = 25;
     cs.seed = 4;

@@ -177,11 +177,7 @@ std::optional<MinimumListResult> minimumList(const LineList& lines, int correct,
     settings.threads = threads;
     auto run = MinimumListRun::prepare(full, settings, nullptr);
     if (!run) return std::nullopt;
-    std::atomic<bool> always{true};
-    MinimumListCallbacks callbacks;
-    callbacks.progress = [&](std::int64_t found, int percent) { progress(percent, found); };
-    MinimumListResult result =
-        run->execute(callbacks, progress.running ? *progress.running : always);
+    MinimumListResult result = run->execute(progress);
     if (result.stopped || progress.stopped()) return std::nullopt;
     return result;
 }

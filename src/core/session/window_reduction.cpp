@@ -56,8 +56,8 @@ bool WindowReduction::start(const ReductionRequest& request, WindowReductionCall
         settings.progressInterval = kWindowProgressInterval;
         MinimumListCallbacks cb;
         cb.progress = std::move(callbacks.minimumProgress);
-        if (!minimum_.start(s.filterSet.lines, settings, std::move(cb), &ws_.prompt(),
-                            std::move(finished)))
+        cb.finished = std::move(finished);
+        if (!minimum_.start(s.filterSet.lines, settings, std::move(cb), &ws_.prompt()))
             return false;
     } else {
         StandardReductionSettings settings;

@@ -28,7 +28,7 @@ struct WindowReductionCallbacks {
     std::function<void(std::int64_t bestSize, const ReductionStats& stats)> bestChanged;
     // The minimum list: new lines built so far and the per cent of the full list
     // they cover.
-    std::function<void(std::int64_t linesFound, int percentCovered)> minimumProgress;
+    std::function<void(int percentCovered, std::int64_t linesFound)> minimumProgress;
     // The worker's last act, whether it ran to its end or was stopped. Then
     // finish() on the user-interface thread.
     std::function<void()> finished;

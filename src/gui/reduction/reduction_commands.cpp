@@ -71,7 +71,7 @@ bool ReductionController::start(const ReductionRequest& request) {
     cb.bestChanged = relay_->bind(
         [this](std::int64_t size, const ReductionStats& stats) { bestChanged(size, stats); });
     cb.minimumProgress =
-        relay_->bind([this](std::int64_t found, int percent) { minimumProgress(found, percent); });
+        relay_->bind([this](int percent, std::int64_t found) { minimumProgress(found, percent); });
     cb.finished = relay_->bind([this] { runFinished(); });
     filters_.setBusy(true);
     if (!reduction_.start(request, std::move(cb), seed_)) {

@@ -33,7 +33,7 @@ std::vector<Line> minimumListOf(const std::vector<Line>& lines, int k, int P, in
     auto run = MinimumListRun::prepare(full, s, nullptr);
     EXPECT_NE(run, nullptr);
     std::atomic<bool> running{true};
-    return run->execute({}, running).minimumListCopy;
+    return run->execute(Progress{&running}).minimumListCopy;
 }
 
 // Every line of `lines` shares at least M numbers with a line of `covering`,
