@@ -284,22 +284,22 @@ void ReductionController::improveFinished() {
     }
     if (improve_) {
         improve_->setRunning(false);
-        const QString how = end.stopped ? QStringLiteral("Stopped. ") : QString();
+        const QString how = end.stopped ? tr("Stopped. ") : QString();
         if (end.improved)
             improve_->setOutcome(
-                how + QStringLiteral("%1 lines instead of %2; every line of the full list was "
-                                     "checked again (seed %3).")
+                how + tr("%1 lines instead of %2; every line of the full list was "
+                         "checked again (seed %3).",
+                         nullptr, pluralCount(end.size))
                           .arg(fromCore(countText(end.size)), fromCore(countText(end.startSize)))
                           .arg(end.seed),
                 end.size);
         else if (end.notCovering)
-            improve_->setOutcome(QStringLiteral("Not every line of the full list has %1 correct "
-                                                "numbers in the reduced list: nothing to improve.")
+            improve_->setOutcome(tr("Not every line of the full list has %1 correct "
+                                    "numbers in the reduced list: nothing to improve.")
                                      .arg(reduction_.request().numbersCorrect),
                                  end.size);
         else
-            improve_->setOutcome(how + QStringLiteral("No shorter list was found in the time."),
-                                 end.size);
+            improve_->setOutcome(how + tr("No shorter list was found in the time."), end.size);
     }
     emit finished();
 }
