@@ -21,68 +21,6 @@
     </message>
 </context>
 <context>
-    <name>CKelAdvBuild</name>
-    <message>
-        <source>&amp;Normal Build</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Execute a normal build.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;List Lines which Fail Filters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List all the lines which fail the current filters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NOT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Apply Filters to Current List Only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apply filters to the lines in the current list only,
-rather than all possible lines.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List 1 AND List 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add &amp;Previous Lines to Built List</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Execute a normal build and add the lines
-in the current list.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List 1 OR List 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Exclude Common Lines from Build</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add new list to previous list but exclude any
-lines common to both lists.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List 1 XOR List 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CKelLoadsets</name>
     <message>
         <source>Loading Winning Sets</source>
@@ -235,6 +173,33 @@ lines common to both lists.</source>
     <message>
         <source>Dozens</source>
         <extracomment>A grid filter: the numbers by their dozen (1-12, 13-24, ...).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FilterSummary</name>
+    <message>
+        <source>%s Filters: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- 1 draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- 1 jackpot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- %s draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- %s jackpots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s Lines:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -882,6 +847,53 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
     </message>
 </context>
 <context>
+    <name>StatsView</name>
+    <message>
+        <source>Group Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winning Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winning Pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winning Triads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times Drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Intervals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no draws on file for this lottery yet. The statistics need past draws:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysis &gt; History, then Add Line: type in the draws one by one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysis &gt; Import History Data: read past draws from a text file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TourPage</name>
     <message>
         <source>Close</source>
@@ -987,6 +999,65 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
     </message>
     <message>
         <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Normal Build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Execute a normal build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;List Lines which Fail Filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List all the lines which fail the current filters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply Filters to Current List Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List 1 AND List 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &amp;Previous Lines to Built List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List 1 OR List 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exclude Common Lines from Build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List 1 XOR List 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply filters to the lines in the current list only,
+rather than all possible lines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Execute a normal build and add the lines
+in the current list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new list to previous list but exclude any
+lines common to both lists.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4564,6 +4635,18 @@ history</source>
         <source>&amp;Vandor on the Web</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the language of the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sorvanta::gui::DrawsCheckOnOpen</name>
@@ -4728,6 +4811,25 @@ Set the server&apos;s address in Help &gt; Vandor on the Web &gt; Update Server.
     </message>
 </context>
 <context>
+    <name>sorvanta::gui::LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system&apos;s language (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new choice applies when the program starts next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>sorvanta::gui::ReductionController</name>
     <message>
         <source>Stopped. </source>
@@ -4748,6 +4850,18 @@ Set the server&apos;s address in Help &gt; Vandor on the Web &gt; Update Server.
     <message>
         <source>No shorter list was found in the time.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No list with this guarantee can be shorter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No list with this guarantee can be shorter than %1 lines.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -525,6 +525,11 @@ private slots:
         QVERIFY(results->improveButton()->isEnabled());  // once more from the shorter list
         QCOMPARE(d->bestLabel()->text(), fromCore(countText(p.ws().lineCount())));
         QVERIFY(d->statusLabel()->text().contains(QStringLiteral("checked again")));
+        // The window gives the same lower bound as the command line.
+        const auto bound = cli.json["improve"]["lowerBound"].get<std::int64_t>();
+        QVERIFY(bound > 0);
+        QVERIFY(d->statusLabel()->text().contains(
+            QStringLiteral("can be shorter than %1 line").arg(fromCore(countText(bound)))));
         QVERIFY(d->startButton()->isEnabled());
 
         // Closing the results closes the improvement; Restore brings the full list back.
@@ -559,8 +564,10 @@ private slots:
         // The first level (over 50 %) is recorded with the eighth line. The
         // dialog closes itself (and goes) once the run has ended: ask first.
         QTRY_VERIFY_WITH_TIMEOUT(!r->running() || d->foundLabel()->text().toInt() >= 8, kLong);
-        QVERIFY(p.ws().filterSet().lines.empty());  // the run has the lines
         if (r->running()) {
+            // The run has the lines until its end is handled on this thread (a
+            // run that already ended on a busy machine has given them back).
+            QVERIFY(p.ws().filterSet().lines.empty());
             QVERIFY(d->bar()->percent() >= 50);
             d->stopButton()->click();
         }

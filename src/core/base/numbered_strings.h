@@ -8,9 +8,19 @@ namespace sorvanta {
 
 // The program's numbered message texts, as shown to the user: in the
 // installed language (core/base/translation.h) when its translation has the
-// same printf arguments, else in English. Returns an empty view for a number
-// that has no text.
+// same printf arguments, else in English. They are engine texts
+// (core/base/text_codec.h): code page 1252, with UTF-8 for a character that
+// code page lacks. Returns an empty view for a number that has no text.
 std::string_view numberedString(int id);
+
+// The same for a text that goes into a data field and is read back from it
+// (the jackpot's "Rollover"): code page 1252 alone, English when the
+// translation does not fit it.
+std::string_view numberedFieldText(int id);
+
+// The same in plain UTF-8, for texts that leave the engine as UTF-8 (window titles,
+// the status bar): here every translation can be used, Polish letters too.
+std::string_view numberedStringUtf8(int id);
 
 // The English text of number `id`, for what must not change with the language.
 std::string_view englishNumberedString(int id);
@@ -37,6 +47,37 @@ std::string formatNumbered(int id, Args... args) {
         return strprintf(fmt.c_str(), args...);
 #pragma GCC diagnostic pop
     }
+}
+
+// Formats numbered string `id` in UTF-8 (numberedStringUtf8); the arguments'
+// strings must be UTF-8 as well.
+template <typename... Args>
+std::string formatNumberedUtf8(int id, Args... args) {
+    std::string fmt(numberedStringUtf8(id));
+    if constexpr (sizeof...(Args) == 0) {
+        return fmt;
+    } else {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+        return strprintf(fmt.c_str(), args...);
+#pragma GCC diagnostic pop
+    }
+}
+
+// printf format `english` of translation context `context` in the installed
+// language (UTF-8), formatted with `args` (UTF-8 strings). A translation with
+// other printf arguments than the English is not used. Mark `english` where it
+// is written with SORVANTA_TRANSLATE_NOOP(context, ...) so lupdate finds it.
+std::string_view translatedFormat(std::string_view context, std::string_view english);
+template <typename... Args>
+std::string formatTranslated(std::string_view context, const char* english, Args... args) {
+    const std::string fmt(translatedFormat(context, english));
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+    return strprintf(fmt.c_str(), args...);
+#pragma GCC diagnostic pop
 }
 
 // Frequently used numbers, named for readability.

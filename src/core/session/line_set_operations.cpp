@@ -28,11 +28,13 @@ LoadLineSetResult loadCurrentLines(Workspace& ws) {
 }
 
 bool saveCurrentLines(Workspace& ws, const SaveLineSetDialog& dialog) {
+    const LinesChange announce(ws);  // the title of the current lines
     LineSetContext ctx = lineSetContext(ws);
     return saveLineSet(ctx, st(ws).filterSet.lines, dialog);
 }
 
 bool deleteSavedLineSet(Workspace& ws) {
+    const LinesChange announce(ws);  // the title of the current lines
     LineSetContext ctx = lineSetContext(ws);
     return deleteLineSet(ctx);
 }
@@ -82,6 +84,7 @@ void LineSetSaveJob::start(TaskCallbacks callbacks) {
 }
 
 bool LineSetSaveJob::finish(Workspace& ws) {
+    const LinesChange announce(ws);  // the title of the current lines
     task_.join();
     LineSetContext ctx = lineSetContext(ws);
     return finishLineSetSave(ctx, plan_, result_);

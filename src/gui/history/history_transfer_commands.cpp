@@ -41,7 +41,6 @@ void exportHistory(CommandContext& c) {
 void importHistory(CommandContext& c) {
     Workspace& ws = c.workspace();
     if (!c.leaveSelectedDraws()) return;
-    c.refreshAll();
     if (ws.prompt().askOkCancel(historyFormatExplanation(ws.lottery(), ws.dateOrder()),
                                 MessageIcon::Information) != Answer::Ok)
         return;
@@ -51,14 +50,12 @@ void importHistory(CommandContext& c) {
 
     importHistoryText(ws, toUtf8(QDir::toNativeSeparators(path)), today(),
                       toUtf8(QFileInfo(path).fileName()));
-    c.refreshAll();
 }
 
 void importResultsFile(CommandContext& c) {
     Workspace& ws = c.workspace();
     if (!ws.hasLottery()) return;
     if (!c.leaveSelectedDraws()) return;
-    c.refreshAll();
     c.useHelpOf(cmd::kImportResultsFile);
     const QString filter = Tr::tr("Results files (*.csv *.txt);;All files (*)");
     const QString path = c.services().chooseOpenFile(Tr::tr("Import Results File"), filter);
@@ -70,8 +67,6 @@ void importResultsFile(CommandContext& c) {
     if (!dialog.plan()) return;  // stopped while reading
     if (dialog.exec() != QDialog::Accepted) return;
     const ResultsImportResult r = importResultsPlan(ws, dialog.currentPlan(), dialog.duplicates());
-    c.refreshAll();
-    c.updateCommands();
     ws.prompt().inform(r.message, r.outcome == ResultsImportResult::Outcome::Imported ||
                                           r.outcome == ResultsImportResult::Outcome::Nothing
                                       ? MessageIcon::Information
@@ -88,7 +83,7 @@ void exportResultsFile(CommandContext& c) {
     if (path.isEmpty()) return;
     const std::string file = toUtf8(QDir::toNativeSeparators(path));
     if (sorvanta::exportResultsFile(ws, file))
-        ws.prompt().inform(toCore(
+        ws.prompt().inform(toCoreMessage(
             Tr::tr("%n draws were written to %1.", nullptr, ws.drawCount()).arg(fromUtf8(file))));
 }
 

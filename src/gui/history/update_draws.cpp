@@ -28,7 +28,6 @@ void updateDraws(CommandContext& c) {
     Workspace& ws = c.workspace();
     if (!ws.hasLottery()) return;
     if (!c.leaveSelectedDraws()) return;
-    c.refreshAll();
     c.useHelpOf(cmd::kUpdateDraws);
 
     LotterySources entry;
@@ -57,16 +56,14 @@ void updateDraws(CommandContext& c) {
         std::string message = fetch.problem;
         if (fetch.outcome != ResultsFetch::Outcome::Stopped)
             message +=
-                toCore(Tr::tr(" Lottery Settings > Results Source gives the "
-                              "lottery's sources."));
+                toCoreMessage(Tr::tr(" Lottery Settings > Results Source gives the "
+                                     "lottery's sources."));
         ws.prompt().inform(message, fetch.outcome == ResultsFetch::Outcome::Failed
                                         ? MessageIcon::Warning
                                         : MessageIcon::Information);
         return;
     }
     const ResultsFetchReport r = commitResultsFetch(ws, fetch, HistoryMerge::Duplicates::Ask);
-    c.refreshAll();
-    c.updateCommands();
     ws.prompt().inform(r.message, r.outcome == ResultsFetchReport::Outcome::Failed
                                       ? MessageIcon::Warning
                                       : MessageIcon::Information);

@@ -61,7 +61,6 @@ void exportWorkingFile(CommandContext& c) {
     Workspace& ws = c.workspace();
     c.useHelpOf(cmd::kExportWorkingFile);
     if (!c.leaveSelectedDraws()) return;
-    c.refreshAll();
     CKelFiletype kindDialog(&c.frame());
     if (kindDialog.exec() != QDialog::Accepted) return;
     const std::string pattern =
@@ -90,7 +89,6 @@ void importWorkingFile(CommandContext& c) {
     Workspace& ws = c.workspace();
     c.useHelpOf(cmd::kImportWorkingFile);
     if (!c.leaveSelectedDraws()) return;
-    c.refreshAll();
     const std::string dataFolder = toUtf8(c.services().dataFolder);
     for (;;) {
         const QString path =
@@ -108,8 +106,6 @@ void importWorkingFile(CommandContext& c) {
             WaitCursor wait;
             sorvanta::importWorkingFile(ws, source);
         }
-        c.refreshAll();
-        c.updateCommands();
         return;
     }
 }
