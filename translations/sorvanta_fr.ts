@@ -43,15 +43,15 @@
     <name>CheckLines</name>
     <message>
         <source>%d entries selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d combinaisons sélectionnées.</translation>
     </message>
     <message>
         <source>Checking draw %d for winning lines....</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des combinaisons gagnantes du tirage %d....</translation>
     </message>
     <message>
         <source>1 entry selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 combinaison sélectionnée.</translation>
     </message>
 </context>
 <context>
@@ -195,7 +195,7 @@
     <name>FilterList</name>
     <message>
         <source>  Filter	Description	Exp Every	 Actual Intervals           </source>
-        <translation type="unfinished"></translation>
+        <translation>  Filtre	Description	Attendu	 Écarts réels           </translation>
     </message>
 </context>
 <context>
@@ -317,7 +317,7 @@
     <name>LotterySettings</name>
     <message>
         <source>All %d numbers correct</source>
-        <translation type="unfinished"></translation>
+        <translation>%d bons numéros</translation>
     </message>
 </context>
 <context>
@@ -947,30 +947,30 @@ ensemble, cliquez sur «&#xa0;Charger l&apos;ensemble&#xa0;» et fermez cette bo
     <name>ReductionTexts</name>
     <message>
         <source>Target: at least 1 line having %d numbers correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif&#xa0;: au moins 1 combinaison ayant %d bons numéros.</translation>
     </message>
     <message>
         <source>Target: at least %d lines having %d numbers correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectif&#xa0;: au moins %d combinaisons ayant %d bons numéros.</translation>
     </message>
     <message>
         <source>Optimising for : Maximum return</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisé pour&#xa0;: gains maximaux</translation>
     </message>
     <message>
         <source>Optimising for: minimum entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisé pour&#xa0;: minimum de combinaisons</translation>
     </message>
     <message>
         <source>Minimum List - %d Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste minimale - %d bons numéros</translation>
     </message>
 </context>
 <context>
     <name>ResultsPrizes</name>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished">Jackpot</translation>
+        <translation>Jackpot</translation>
     </message>
 </context>
 <context>
@@ -1053,23 +1053,23 @@ ensemble, cliquez sur «&#xa0;Charger l&apos;ensemble&#xa0;» et fermez cette bo
     <name>WinningChart</name>
     <message>
         <source>Last %d to %d draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derniers tirages %d à %d.</translation>
     </message>
     <message>
         <source>Last draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier tirage.</translation>
     </message>
     <message>
         <source>Previous draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirage précédent.</translation>
     </message>
     <message>
         <source>Over %d draws ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a plus de %d tirages.</translation>
     </message>
     <message>
         <source>Not drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais sorti.</translation>
     </message>
 </context>
 <context>
@@ -1088,7 +1088,7 @@ ensemble, cliquez sur «&#xa0;Charger l&apos;ensemble&#xa0;» et fermez cette bo
     <name>WinningSets</name>
     <message>
         <source>Winning Number Sets (Last %d Draws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensembles de numéros gagnants (%d derniers tirages)</translation>
     </message>
 </context>
 <context>
