@@ -5,227 +5,227 @@
     <name>Artwork</name>
     <message>
         <source>Lottery analysis and line building</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise de loterias e montagem de jogos</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
     <message>
         <source>Vandor Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor Software</translation>
     </message>
     <message>
         <source>Loading your lotteries…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando suas loterias…</translation>
     </message>
 </context>
 <context>
     <name>CKelLoadsets</name>
     <message>
         <source>Loading Winning Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando os conjuntos vencedores</translation>
     </message>
     <message>
         <source>Checking draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando o sorteio</translation>
     </message>
     <message>
         <source>Analysing Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisando os jogos</translation>
     </message>
     <message>
         <source>Counting line</source>
-        <translation type="unfinished"></translation>
+        <translation>Contando o jogo</translation>
     </message>
 </context>
 <context>
     <name>FilterCategory</name>
     <message>
         <source>Odd - Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Ímpares - Pares</translation>
     </message>
     <message>
         <source>Low - High</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixas - Altas</translation>
     </message>
     <message>
         <source>Outer - Inner</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldura - Miolo</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Consecutivas</translation>
     </message>
     <message>
         <source>Width of Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude do Jogo</translation>
     </message>
     <message>
         <source>Sum of Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Soma do Jogo</translation>
     </message>
     <message>
         <source>Last Digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Último Dígito</translation>
     </message>
     <message>
         <source>Sum of Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Soma dos Dígitos</translation>
     </message>
     <message>
         <source>With Last Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Com o Último Sorteio</translation>
     </message>
     <message>
         <source>Prime Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números Primos</translation>
     </message>
     <message>
         <source>Lucky Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números da Sorte</translation>
     </message>
     <message>
         <source>1st to 2nd</source>
         <extracomment>The gap between the first and the second number of a line (spacing filters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1ª para 2ª</translation>
     </message>
     <message>
         <source>2nd to 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>2ª para 3ª</translation>
     </message>
     <message>
         <source>3rd to 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>3ª para 4ª</translation>
     </message>
     <message>
         <source>4th to 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>4ª para 5ª</translation>
     </message>
     <message>
         <source>5th to 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>5ª para 6ª</translation>
     </message>
     <message>
         <source>Bankers</source>
         <extracomment>Numbers every entry must hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas Fixas</translation>
     </message>
     <message>
         <source>Number Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de Dezenas</translation>
     </message>
     <message>
         <source>Number Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pares de Dezenas</translation>
     </message>
     <message>
         <source>Number Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Trios de Dezenas</translation>
     </message>
     <message>
         <source>History Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de Histórico</translation>
     </message>
     <message>
         <source>Bonus Balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolas Extras</translation>
     </message>
     <message>
         <source>Group filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de grupo</translation>
     </message>
     <message>
         <source>Number filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de dezenas</translation>
     </message>
     <message>
         <source>Spacing filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de espaçamento</translation>
     </message>
     <message>
         <source>User filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros do usuário</translation>
     </message>
     <message>
         <source>%1 Horizontal</source>
         <extracomment>A grid filter: the numbers by the row of a coupon of %1 columns they stand in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Horizontal</translation>
     </message>
     <message>
         <source>%1 Vertical</source>
         <extracomment>A grid filter: the numbers by the column of a coupon of %1 rows they stand in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Vertical</translation>
     </message>
     <message>
         <source>%1 Diagonal A</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Diagonal A</translation>
     </message>
     <message>
         <source>%1 Diagonal B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Diagonal B</translation>
     </message>
     <message>
         <source>Decades</source>
         <extracomment>A grid filter: the numbers by their ten (1-9, 10-19, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faixas de 10</translation>
     </message>
     <message>
         <source>Dozens</source>
         <extracomment>A grid filter: the numbers by their dozen (1-12, 13-24, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faixas de 12</translation>
     </message>
 </context>
 <context>
     <name>FilterSummary</name>
     <message>
         <source>%s Filters: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s Filtros: %s</translation>
     </message>
     <message>
         <source>- 1 draw</source>
-        <translation type="unfinished"></translation>
+        <translation>- 1 sorteio</translation>
     </message>
     <message>
         <source>- 1 jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>- 1 prêmio principal</translation>
     </message>
     <message>
         <source>- %s draws</source>
-        <translation type="unfinished"></translation>
+        <translation>- %s sorteios</translation>
     </message>
     <message>
         <source>- %s jackpots</source>
-        <translation type="unfinished"></translation>
+        <translation>- %s prêmios principais</translation>
     </message>
     <message>
         <source>%s Lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>%s Jogos:</translation>
     </message>
 </context>
 <context>
     <name>HistoryTransferCommands</name>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>Results files (*.csv *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de resultados (*.csv *.txt);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Import Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar Arquivo de Resultados</translation>
     </message>
     <message>
         <source>Bonus Numbers File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de Bolas Extras</translation>
     </message>
     <message numerus="yes">
         <source>%n draws were written to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sorteio foi gravado em %1.</numerusform>
+            <numerusform>%n sorteios foram gravados em %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -233,29 +233,29 @@
     <name>LineCommands</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Loading Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando os jogos...</translation>
     </message>
     <message>
         <source>Reading the line sets....</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo os conjuntos de jogos....</translation>
     </message>
     <message>
         <source>Reading line set &quot;%1&quot;....</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo o conjunto de jogos &quot;%1&quot;....</translation>
     </message>
     <message>
         <source>Saving Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando os jogos...</translation>
     </message>
     <message numerus="yes">
         <source>Writing %1 lines....</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gravando %1 jogo....</numerusform>
+            <numerusform>Gravando %1 jogos....</numerusform>
         </translation>
     </message>
 </context>
@@ -263,24 +263,24 @@
     <name>LinePrinting</name>
     <message>
         <source>Print the lines of this list</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir os jogos desta lista</translation>
     </message>
     <message>
         <source>Printing is not available in this version</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressão não está disponível nesta versão</translation>
     </message>
 </context>
 <context>
     <name>LinesCsvExport</name>
     <message>
         <source>Exporting Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando os jogos...</translation>
     </message>
     <message numerus="yes">
         <source>Writing %1 lines....</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gravando %1 jogo....</numerusform>
+            <numerusform>Gravando %1 jogos....</numerusform>
         </translation>
     </message>
 </context>
@@ -288,7 +288,7 @@
     <name>LotteryCommands</name>
     <message>
         <source>No lottery of the data folder matches %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma loteria da pasta de dados corresponde a %1.</translation>
     </message>
 </context>
 <context>
@@ -296,29 +296,31 @@
     <message>
         <source>You cannot copy a file to itself.</source>
         <comment>7</comment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível copiar um arquivo para ele mesmo.</translation>
     </message>
     <message>
         <source>An unknown error has prevented the successful
 completion of an operation on a file.</source>
         <comment>8</comment>
-        <translation type="unfinished"></translation>
+        <translation>Um erro desconhecido impediu a conclusão
+de uma operação em um arquivo.</translation>
     </message>
     <message>
         <source>An unknown error has prevented the successful
 completion of an operation on file %s.</source>
         <comment>9</comment>
-        <translation type="unfinished"></translation>
+        <translation>Um erro desconhecido impediu a conclusão
+de uma operação no arquivo %s.</translation>
     </message>
     <message>
         <source>Invalid file extension %s.</source>
         <comment>12</comment>
-        <translation type="unfinished"></translation>
+        <translation>Extensão de arquivo inválida %s.</translation>
     </message>
     <message>
         <source>All Draws</source>
         <comment>22</comment>
-        <translation type="unfinished"></translation>
+        <translation>Todos os Sorteios</translation>
     </message>
     <message>
         <source>You have specified that the lottery uses bonus balls,
@@ -326,67 +328,70 @@ but you have not selected any of the bonus ball
 winning combinations.
 </source>
         <comment>27</comment>
-        <translation type="unfinished"></translation>
+        <translation>Você indicou que a loteria usa bolas extras,
+mas não selecionou nenhuma das combinações
+vencedoras com bola extra.
+</translation>
     </message>
     <message>
         <source>Delete the entry for %s ?</source>
         <comment>32</comment>
-        <translation type="unfinished"></translation>
+        <translation>Excluir o registro de %s ?</translation>
     </message>
     <message>
         <source>Please enter values up to 2,000,000,000.</source>
         <comment>34</comment>
-        <translation type="unfinished"></translation>
+        <translation>Digite valores de até 2.000.000.000.</translation>
     </message>
     <message>
         <source>The same number cannot be entered twice.</source>
         <comment>35</comment>
-        <translation type="unfinished"></translation>
+        <translation>A mesma dezena não pode ser digitada duas vezes.</translation>
     </message>
     <message>
         <source>Please enter a valid date in the selected format.</source>
         <comment>36</comment>
-        <translation type="unfinished"></translation>
+        <translation>Digite uma data válida no formato selecionado.</translation>
     </message>
     <message>
         <source>An entry for %s already exists.</source>
         <comment>37</comment>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um registro para %s.</translation>
     </message>
     <message>
         <source>Cannot save results for dates earlier than 1st January 1960.</source>
         <comment>57</comment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar resultados de datas anteriores a 1º de janeiro de 1960.</translation>
     </message>
     <message>
         <source>Filter sets (*.f??) |*.f??|History files (*.hst) |*.hst|lottery files (*.kel) |*.kel|Line files (KelLines.*) |KelLines.*||</source>
         <comment>60</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de filtros (*.f??) |*.f??|Arquivos de histórico (*.hst) |*.hst|Arquivos de loteria (*.kel) |*.kel|Arquivos de jogos (KelLines.*) |KelLines.*||</translation>
     </message>
     <message>
         <source>Replace file:</source>
         <comment>64</comment>
-        <translation type="unfinished"></translation>
+        <translation>Substituir o arquivo:</translation>
     </message>
     <message>
         <source>With file:</source>
         <comment>65</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pelo arquivo:</translation>
     </message>
     <message>
         <source>only</source>
         <comment>74</comment>
-        <translation type="unfinished"></translation>
+        <translation>somente</translation>
     </message>
     <message>
         <source>Select Draws</source>
         <comment>77</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar Sorteios</translation>
     </message>
     <message>
         <source>Confirm Replace File</source>
         <comment>88</comment>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar Substituição do Arquivo</translation>
     </message>
     <message>
         <source>Engaging this function will return the program from
@@ -394,67 +399,70 @@ winning combinations.
 
 Do you want to continue anyway?</source>
         <comment>108</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esta função fará o programa voltar do modo
+&quot;Sorteio Selecionado&quot; para &quot;Todos os Sorteios&quot;.
+
+Deseja continuar mesmo assim?</translation>
     </message>
     <message>
         <source>Rollover</source>
         <comment>117</comment>
-        <translation type="unfinished"></translation>
+        <translation>Acumulado</translation>
     </message>
     <message>
         <source>File %s has been copied to the Vandor working directory.</source>
         <comment>131</comment>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %s foi copiado para a pasta de trabalho do Vandor.</translation>
     </message>
     <message>
         <source>File %s has been copied to %s.</source>
         <comment>132</comment>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %s foi copiado para %s.</translation>
     </message>
     <message>
         <source>This lottery name is already in use.</source>
         <comment>134</comment>
-        <translation type="unfinished"></translation>
+        <translation>Este nome de loteria já está em uso.</translation>
     </message>
     <message>
         <source>Please enter the lottery name.</source>
         <comment>135</comment>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome da loteria.</translation>
     </message>
     <message>
         <source>All %d Draws</source>
         <comment>143</comment>
-        <translation type="unfinished"></translation>
+        <translation>Todos os %d Sorteios</translation>
     </message>
     <message>
         <source>Last %3d Draws</source>
         <comment>144</comment>
-        <translation type="unfinished"></translation>
+        <translation>Últimos %3d Sorteios</translation>
     </message>
     <message>
         <source>Please enter a currency sign.</source>
         <comment>177</comment>
-        <translation type="unfinished"></translation>
+        <translation>Digite um símbolo de moeda.</translation>
     </message>
     <message>
         <source>Last Draw</source>
         <comment>185</comment>
-        <translation type="unfinished"></translation>
+        <translation>Último Sorteio</translation>
     </message>
     <message>
         <source>The year must be entered in 4 digit format.</source>
         <comment>186</comment>
-        <translation type="unfinished"></translation>
+        <translation>O ano deve ser digitado com 4 dígitos.</translation>
     </message>
     <message>
         <source>The history file is corrupt.</source>
         <comment>188</comment>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de histórico está corrompido.</translation>
     </message>
     <message>
         <source>No history data</source>
         <comment>197</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dado de histórico</translation>
     </message>
     <message>
         <source>File %s contains two entries for
@@ -463,7 +471,11 @@ Do you want to continue anyway?</source>
 
 Please correct this error and then try again.</source>
         <comment>199</comment>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %s contém dois registros para
+
+%s
+
+Corrija este erro e tente novamente.</translation>
     </message>
     <message>
         <source>The name of a working file without the extension
@@ -472,32 +484,36 @@ must not be more than 8 characters long.
 You should rename this file before transferring it into
 the working directory.</source>
         <comment>221</comment>
-        <translation type="unfinished"></translation>
+        <translation>O nome de um arquivo de trabalho sem a extensão
+não pode ter mais de 8 caracteres.
+
+Renomeie este arquivo antes de transferi-lo para
+a pasta de trabalho.</translation>
     </message>
     <message>
         <source>Import From Text File</source>
         <comment>222</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importar de Arquivo de Texto</translation>
     </message>
     <message>
         <source>Could not open file %s to save lottery data.</source>
         <comment>224</comment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo %s para salvar os dados da loteria.</translation>
     </message>
     <message>
         <source>Out of memory.</source>
         <comment>225</comment>
-        <translation type="unfinished"></translation>
+        <translation>Memória insuficiente.</translation>
     </message>
     <message>
         <source>Unable to open mapi32.dll.</source>
         <comment>236</comment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir mapi32.dll.</translation>
     </message>
     <message>
         <source>Please enter the name of the lottery file.</source>
         <comment>240</comment>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome do arquivo da loteria.</translation>
     </message>
     <message>
         <source>The lines held in file
@@ -506,7 +522,11 @@ the working directory.</source>
 
 will be appended to any lines already held in file %s.</source>
         <comment>241</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os jogos contidos no arquivo
+
+%s
+
+serão acrescentados aos jogos que já estão no arquivo %s.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -517,7 +537,13 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1 is the bonus number.</source>
         <comment>242</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os dados da loteria podem ser importados de um arquivo de texto no seguinte formato:
+
+%s%s n1 n2 n3 n4 n5 n6 b1
+
+onde %s é a data do sorteio,
+%sn1, n2... são as dezenas sorteadas
+e b1 é a dezena extra.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -527,13 +553,19 @@ and b1 is the bonus number.</source>
 where %s is the date of the draw,
 %sand n1, n2... are the numbers drawn.</source>
         <comment>243</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os dados da loteria podem ser importados de um arquivo de texto no seguinte formato:
+
+%s%s n1 n2 n3 n4 n5 n6
+
+onde %s é a data do sorteio,
+%se n1, n2... são as dezenas sorteadas.</translation>
     </message>
     <message>
         <source>The line sets in file %s
 have been copied to file %s.</source>
         <comment>244</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os conjuntos de jogos do arquivo %s
+foram copiados para o arquivo %s.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -544,12 +576,18 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1, b2 are the bonus numbers.</source>
         <comment>245</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os dados da loteria podem ser importados de um arquivo de texto no seguinte formato:
+
+%s%s n1 n2 n3 n4 n5 n6 b1 b2
+
+onde %s é a data do sorteio,
+%sn1, n2... são as dezenas sorteadas
+e b1, b2 são as dezenas extras.</translation>
     </message>
     <message>
         <source>Imported data  for %d lottery draws.</source>
         <comment>246</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dados importados de %d sorteios da loteria.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -560,7 +598,13 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1 is the bonus number.</source>
         <comment>247</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os dados da loteria podem ser importados de um arquivo de texto no seguinte formato:
+
+%s%s n1 n2 n3 n4 n5 b1
+
+onde %s é a data do sorteio,
+%sn1, n2... são as dezenas sorteadas
+e b1 é a dezena extra.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -570,13 +614,19 @@ and b1 is the bonus number.</source>
 where %s is the date of the draw,
 %sand n1, n2... are the numbers drawn.</source>
         <comment>249</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os dados da loteria podem ser importados de um arquivo de texto no seguinte formato:
+
+%s%s n1 n2 n3 n4 n5
+
+onde %s é a data do sorteio,
+%se n1, n2... são as dezenas sorteadas.</translation>
     </message>
     <message>
         <source>d is the daily draw number,
 </source>
         <comment>253</comment>
-        <translation type="unfinished"></translation>
+        <translation>d é o número do sorteio do dia,
+</translation>
     </message>
     <message>
         <source>Vandor cannot find any lottery files. Try running
@@ -584,7 +634,10 @@ the program when an internet connection is present
 to download new lottery files. If the problem
 persists please contact Vandor Software Ltd.</source>
         <comment>258</comment>
-        <translation type="unfinished"></translation>
+        <translation>O Vandor não encontrou nenhum arquivo de loteria. Tente executar
+o programa com uma conexão com a internet ativa
+para baixar novos arquivos de loteria. Se o problema
+persistir, entre em contato com a Vandor Software Ltd.</translation>
     </message>
     <message>
         <source>The line:
@@ -593,7 +646,11 @@ persists please contact Vandor Software Ltd.</source>
 has an invalid date and will be ignored.
 Select OK to continue or Cancel to abort data import.</source>
         <comment>263</comment>
-        <translation type="unfinished"></translation>
+        <translation>A linha:
+
+%s
+tem uma data inválida e será ignorada.
+Selecione OK para continuar ou Cancelar para interromper a importação.</translation>
     </message>
     <message>
         <source>The line:
@@ -602,24 +659,30 @@ Select OK to continue or Cancel to abort data import.</source>
 contains invalid numbers and will be ignored.
 Select OK to continue or Cancel to abort data import.</source>
         <comment>264</comment>
-        <translation type="unfinished"></translation>
+        <translation>A linha:
+
+%s
+contém dezenas inválidas e será ignorada.
+Selecione OK para continuar ou Cancelar para interromper a importação.</translation>
     </message>
     <message>
         <source>You cannot enter a result for a future date.</source>
         <comment>269</comment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível digitar um resultado para uma data futura.</translation>
     </message>
     <message>
         <source>Please enter a value which is valid for this lottery.</source>
         <comment>272</comment>
-        <translation type="unfinished"></translation>
+        <translation>Digite um valor válido para esta loteria.</translation>
     </message>
     <message>
         <source>The data held in the file %s is corrupt or is not supported in this version.
 The file will be deleted and a fresh copy can be obtained by selecting
 &apos;Download Lottery Data&apos; &apos;New Lotteries&apos; in the File menu.</source>
         <comment>273</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os dados do arquivo %s estão corrompidos ou não são suportados nesta versão.
+O arquivo será excluído; uma nova cópia pode ser obtida selecionando
+&apos;Baixar Dados da Loteria&apos; &apos;Novas Loterias&apos; no menu Arquivo.</translation>
     </message>
     <message>
         <source>The line:
@@ -628,17 +691,21 @@ The file will be deleted and a fresh copy can be obtained by selecting
 contains invalid payout values and will be ignored.
 Select OK to continue or Cancel to abort data import.</source>
         <comment>276</comment>
-        <translation type="unfinished"></translation>
+        <translation>A linha:
+
+%s
+contém valores de prêmios inválidos e será ignorada.
+Selecione OK para continuar ou Cancelar para interromper a importação.</translation>
     </message>
     <message>
         <source>Import Working File</source>
         <comment>277</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importar Arquivo de Trabalho</translation>
     </message>
     <message>
         <source>Save Working File As</source>
         <comment>278</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salvar Arquivo de Trabalho Como</translation>
     </message>
     <message>
         <source>Winning filters for this lottery will be calculated using
@@ -648,7 +715,12 @@ long time to perform.
 Do you want to reset the basis for this calculation
 to the last 50 draws?</source>
         <comment>286</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os filtros vencedores desta loteria serão calculados com
+os últimos %d sorteios. Este cálculo pode levar
+muito tempo.
+
+Deseja redefinir a base deste cálculo
+para os últimos 50 sorteios?</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -659,27 +731,33 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1, b2 are the bonus numbers.</source>
         <comment>305</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os dados da loteria podem ser importados de um arquivo de texto no seguinte formato:
+
+%s%s n1 n2 n3 n4 n5 b1 b2
+
+onde %s é a data do sorteio,
+%sn1, n2... são as dezenas sorteadas
+e b1, b2 são as dezenas extras.</translation>
     </message>
     <message>
         <source>Error initialising Vandor</source>
         <comment>307</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao iniciar o Vandor</translation>
     </message>
     <message>
         <source>	Sorry - no messages at present. Please try later.</source>
         <comment>308</comment>
-        <translation type="unfinished"></translation>
+        <translation>	Desculpe - não há mensagens no momento. Tente mais tarde.</translation>
     </message>
     <message>
         <source>File error: %s</source>
         <comment>310</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erro de arquivo: %s</translation>
     </message>
     <message>
         <source>%s: File error: %s</source>
         <comment>311</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s: Erro de arquivo: %s</translation>
     </message>
     <message>
         <source>There has been no response from the server for 30 seconds.
@@ -688,218 +766,228 @@ a response, or exit the program now and try again later.
 
 Select Yes to exit now.</source>
         <comment>328</comment>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não responde há 30 segundos.
+Talvez o servidor esteja ocupado. Você pode aguardar
+uma resposta ou sair do programa agora e tentar mais tarde.
+
+Selecione Sim para sair agora.</translation>
     </message>
     <message>
         <source>%d balls + 2 bonus balls, %d numbers</source>
         <comment>355</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d bolas + 2 bolas extras, %d dezenas</translation>
     </message>
     <message>
         <source>%d balls + 1 bonus ball, %d numbers</source>
         <comment>356</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d bolas + 1 bola extra, %d dezenas</translation>
     </message>
     <message>
         <source>%d balls, %d numbers</source>
         <comment>357</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d bolas, %d dezenas</translation>
     </message>
 </context>
 <context>
     <name>OnlineCommands</name>
     <message>
         <source>Vandor Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte Vandor.</translation>
     </message>
     <message>
         <source>The mail program (xdg-email) could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o programa de e-mail (xdg-email).</translation>
     </message>
     <message>
         <source>No update server is set now: the program works offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum servidor de atualização definido: o programa trabalha off-line.</translation>
     </message>
     <message>
         <source>The update server is now %1. New lotteries are fetched at the next start, new draws whenever a lottery is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de atualização agora é %1. Novas loterias são buscadas na próxima inicialização; novos sorteios, sempre que uma loteria é aberta.</translation>
     </message>
 </context>
 <context>
     <name>PredictCommands</name>
     <message>
         <source>Winning Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros Vencedores</translation>
     </message>
     <message>
         <source>Searching the winning filter sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando os conjuntos de filtros vencedores</translation>
     </message>
     <message>
         <source>Back-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste retroativo</translation>
     </message>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsão em Um Clique</translation>
     </message>
     <message numerus="yes">
         <source>One Click Prediction found no lines to play: the filter stages left %n lines.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A Previsão em Um Clique não encontrou jogos para apostar: as etapas de filtros deixaram %n jogo.</numerusform>
+            <numerusform>A Previsão em Um Clique não encontrou jogos para apostar: as etapas de filtros deixaram %n jogos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Select a winning filters set and click
 &quot;Load Filters&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um conjunto de filtros vencedores e clique em
+&quot;Carregar Filtros&quot;.</translation>
     </message>
     <message>
         <source>Select another set, click &quot;Load Filters&quot;
 and &quot;Add&quot;, then click &quot;Close&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione outro conjunto, clique em &quot;Carregar Filtros&quot;
+e &quot;Adicionar&quot; e depois em &quot;Fechar&quot;.</translation>
     </message>
     <message>
         <source>Use the mouse to select some numbers. Set the &quot;Include .. at
 least&quot; controls to specify how many of your selected numbers
 to include in your entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use o mouse para selecionar algumas dezenas. Ajuste os controles
+&quot;Incluir .. no mínimo&quot; para indicar quantas das dezenas
+selecionadas devem entrar nas suas apostas.</translation>
     </message>
     <message>
         <source>Click &quot;Next Set&quot; and &quot;Winning Sets&quot;. Select a set, click
 &quot;Load Set&quot; and close this dialog box. Set the &quot;Include ..
 at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em &quot;Próximo Conjunto&quot; e &quot;Conjuntos Vencedores&quot;. Selecione um conjunto,
+clique em &quot;Carregar Conjunto&quot; e feche esta caixa. Ajuste os controles
+&quot;Incluir .. no mínimo&quot; para 6 - 2 e clique em &quot;OK&quot;.</translation>
     </message>
     <message>
         <source>Use the mouse to select bonus balls to include in your entries and click &quot;OK&quot;, or click &quot;Cancel&quot; to select all balls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use o mouse para selecionar as bolas extras das suas apostas e clique em &quot;OK&quot;, ou clique em &quot;Cancelar&quot; para selecionar todas as bolas.</translation>
     </message>
 </context>
 <context>
     <name>PrintJob</name>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>arquivo PDF</translation>
     </message>
     <message>
         <source>the print queue</source>
-        <translation type="unfinished"></translation>
+        <translation>a fila de impressão</translation>
     </message>
     <message>
         <source>Print to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir em PDF</translation>
     </message>
     <message>
         <source>the printer</source>
-        <translation type="unfinished"></translation>
+        <translation>a impressora</translation>
     </message>
     <message>
         <source>Printout</source>
         <extracomment>The name proposed for a print file when the document has no title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impressão</translation>
     </message>
     <message>
         <source>Printer test page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de teste da impressora</translation>
     </message>
     <message>
         <source>%1: 1 page</source>
         <extracomment>The print preview&apos;s caption: %1 is the document&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 página</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n pages</source>
         <extracomment>The print preview&apos;s caption: %1 is the document&apos;s title, %n the number of pages (more than one).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n página</numerusform>
+            <numerusform>%1: %n páginas</numerusform>
         </translation>
     </message>
     <message>
         <source> (the first %1 are shown)</source>
-        <translation type="unfinished"></translation>
+        <translation> (as primeiras %1 são mostradas)</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a impressora.</translation>
     </message>
 </context>
 <context>
     <name>SaveFileTypes</name>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos PDF (*.pdf);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de texto (*.txt);;Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
     <name>StatsView</name>
     <message>
         <source>Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas de Grupos</translation>
     </message>
     <message>
         <source>Winning Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas Sorteadas</translation>
     </message>
     <message>
         <source>Draws Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas dos Sorteios</translation>
     </message>
     <message>
         <source>Winning Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pares Sorteados</translation>
     </message>
     <message>
         <source>Winning Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Trios Sorteados</translation>
     </message>
     <message>
         <source>Times Drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezes Sorteada</translation>
     </message>
     <message>
         <source>Draw Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos entre Sorteios</translation>
     </message>
     <message>
         <source>There are no draws on file for this lottery yet. The statistics need past draws:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há sorteios registrados para esta loteria. As estatísticas precisam de sorteios anteriores:</translation>
     </message>
     <message>
         <source>Analysis &gt; History, then Add Line: type in the draws one by one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise &gt; Histórico e depois Adicionar Linha: digite os sorteios um a um.</translation>
     </message>
     <message>
         <source>Analysis &gt; Import History Data: read past draws from a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise &gt; Importar Dados do Histórico: leia os sorteios anteriores de um arquivo de texto.</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por</translation>
     </message>
 </context>
 <context>
     <name>TourPage</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>UpdateDraws</name>
     <message>
         <source> Lottery Settings &gt; Results Source gives the lottery&apos;s sources.</source>
-        <translation type="unfinished"></translation>
+        <translation> Configurações da Loteria &gt; Fonte dos Resultados mostra as fontes da loteria.</translation>
     </message>
 </context>
 <context>
@@ -907,589 +995,598 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
     <message>
         <source>MM/DD/YYYY</source>
         <extracomment>How a date is typed (month, day, year); a hint in an empty date box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MM/DD/AAAA</translation>
     </message>
     <message>
         <source>DD/MM/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>DD/MM/AAAA</translation>
     </message>
 </context>
 <context>
     <name>WorkingFileCommands</name>
     <message>
         <source>Working files (*.%1);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de trabalho (*.%1);;Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
     <name>sorvanta-cli</name>
     <message>
         <source>%1 (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (veja --help)</translation>
     </message>
     <message>
         <source>internal error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>erro interno: %1</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::AboutBox</name>
     <message>
         <source>About Sorvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Sorvanta</translation>
     </message>
     <message>
         <source>&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Lottery analysis and line building for 5- and 6-ball lotteries: draw histories, statistics, filters, reduced line sets and printing on play slips.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; Vandor Software. All rights reserved.&lt;/p&gt;&lt;p&gt;&lt;small&gt;Data folder:&lt;br&gt;%2&lt;/small&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Versão %1&lt;/p&gt;&lt;p&gt;Análise de loterias e montagem de jogos para loterias de 5 e 6 dezenas: históricos de sorteios, estatísticas, filtros, conjuntos de jogos reduzidos e impressão em volantes.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; Vandor Software. Todos os direitos reservados.&lt;/p&gt;&lt;p&gt;&lt;small&gt;Pasta de dados:&lt;br&gt;%2&lt;/small&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelAbort</name>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimindo</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando</translation>
     </message>
     <message>
         <source>to &apos;%1&apos; on &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>para &apos;%1&apos; em &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cancelling after this page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando após esta página...</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelAdvBuild</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Logical Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Equivalente Lógico</translation>
     </message>
     <message>
         <source>Advanced Build Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções Avançadas de Montagem</translation>
     </message>
     <message>
         <source>Base list of lines on current filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Basear a lista de jogos nos filtros atuais</translation>
     </message>
     <message>
         <source>Combine new list with lines already in memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar a nova lista com os jogos já na memória</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>&amp;Normal Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Montagem &amp;Normal</translation>
     </message>
     <message>
         <source>Execute a normal build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar uma montagem normal.</translation>
     </message>
     <message>
         <source>&amp;List Lines which Fail Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Listar Jogos Reprovados nos Filtros</translation>
     </message>
     <message>
         <source>List all the lines which fail the current filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listar todos os jogos reprovados nos filtros atuais.</translation>
     </message>
     <message>
         <source>NOT</source>
-        <translation type="unfinished"></translation>
+        <translation>NÃO</translation>
     </message>
     <message>
         <source>&amp;Apply Filters to Current List Only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aplicar Filtros Somente à Lista Atual</translation>
     </message>
     <message>
         <source>List 1 AND List 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista 1 E Lista 2</translation>
     </message>
     <message>
         <source>Add &amp;Previous Lines to Built List</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar Jogos Anteriores à Lista &amp;Montada</translation>
     </message>
     <message>
         <source>List 1 OR List 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista 1 OU Lista 2</translation>
     </message>
     <message>
         <source>&amp;Exclude Common Lines from Build</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Excluir da Montagem os Jogos em Comum</translation>
     </message>
     <message>
         <source>List 1 XOR List 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista 1 OU EXCLUSIVO Lista 2</translation>
     </message>
     <message>
         <source>Apply filters to the lines in the current list only,
 rather than all possible lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar os filtros somente aos jogos da lista atual,
+em vez de a todos os jogos possíveis.</translation>
     </message>
     <message>
         <source>Execute a normal build and add the lines
 in the current list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar uma montagem normal e adicionar os jogos
+da lista atual.</translation>
     </message>
     <message>
         <source>Add new list to previous list but exclude any
 lines common to both lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar a nova lista à lista anterior, mas excluir os
+jogos comuns às duas listas.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelBacktest</name>
     <message>
         <source>Back-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste retroativo</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Executar</translation>
     </message>
     <message>
         <source>Each of the last draws is predicted from the draws before it, next to as many random lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada um dos últimos sorteios é previsto a partir dos sorteios anteriores a ele, ao lado do mesmo número de jogos aleatórios.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Método:</translation>
     </message>
     <message>
         <source>Last draws:</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos sorteios:</translation>
     </message>
     <message>
         <source>One Click target (correct):</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta do Um Clique (acertos):</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelBuild</name>
     <message>
         <source>Building Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Montando os jogos...</translation>
     </message>
     <message numerus="yes">
         <source>Checking %1 lottery lines....</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verificando %1 jogo da loteria....</numerusform>
+            <numerusform>Verificando %1 jogos da loteria....</numerusform>
         </translation>
     </message>
     <message>
         <source>Checking line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando o jogo:</translation>
     </message>
     <message>
         <source>Matching lines found :</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos encontrados :</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Stop Build</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar a Montagem</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelBuildOpt</name>
     <message>
         <source>Build Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de Montagem</translation>
     </message>
     <message>
         <source>&amp;Enable advanced build options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ativar as opções avançadas de montagem</translation>
     </message>
     <message>
         <source>Group filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de grupo</translation>
     </message>
     <message>
         <source>Set Pass Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir Filtros a Aprovar</translation>
     </message>
     <message>
         <source>All (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas (%1)</translation>
     </message>
     <message>
         <source>&amp;Threads:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Threads:</translation>
     </message>
     <message>
         <source>Number sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de dezenas</translation>
     </message>
     <message>
         <source>O&amp;nly accept entries which pass all number sets</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ceitar só apostas aprovadas em todos os conjuntos</translation>
     </message>
     <message>
         <source>Acce&amp;pt entries which fail up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar apostas &amp;reprovadas em até</translation>
     </message>
     <message>
         <source>number sets from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>conjuntos de dezenas de %1</translation>
     </message>
     <message>
         <source>Some pass filters currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns filtros a aprovar selecionados</translation>
     </message>
     <message>
         <source>No pass filters currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum filtro a aprovar selecionado</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCoupon</name>
     <message>
         <source>Print Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Jogos</translation>
     </message>
     <message>
         <source>Do you want to print the lines in text format, or do
 you want to print them directly on to coupons?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja imprimir os jogos em formato de texto ou
+imprimi-los diretamente nos volantes?</translation>
     </message>
     <message>
         <source>&amp;Coupon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volante</translation>
     </message>
     <message>
         <source>&amp;Text Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de &amp;Texto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCouponGrid</name>
     <message>
         <source>Fill from Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher pela Grade</translation>
     </message>
     <message>
         <source>Measure the centres of two boxes of the first board, in units of 0.1 mm
 from the slip&apos;s top left corner: number 1&apos;s box and the box in the
 opposite corner of the grid (its last box, even where it holds no
 number). Every other box is worked out from them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meça os centros de duas caselas do primeiro quadro, em unidades de 0,1 mm
+a partir do canto superior esquerdo do volante: a casela do número 1 e a casela
+no canto oposto da grade (a última casela, mesmo que não tenha
+número). Todas as outras caselas são calculadas a partir delas.</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas</translation>
     </message>
     <message>
         <source>Bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolas extras</translation>
     </message>
     <message>
         <source>Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadros</translation>
     </message>
     <message>
         <source>Boards per coupon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadros por volante:</translation>
     </message>
     <message>
         <source>Offset to the next board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância até o próximo quadro:</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizar</translation>
     </message>
     <message>
         <source>Across the rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao longo das linhas</translation>
     </message>
     <message>
         <source>Down the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendo as colunas</translation>
     </message>
     <message>
         <source>Top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior esquerdo</translation>
     </message>
     <message>
         <source>Top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior direito</translation>
     </message>
     <message>
         <source>Bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferior esquerdo</translation>
     </message>
     <message>
         <source>Bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferior direito</translation>
     </message>
     <message>
         <source>rows by</source>
-        <translation type="unfinished"></translation>
+        <translation>linhas por</translation>
     </message>
     <message>
         <source>columns</source>
-        <translation type="unfinished"></translation>
+        <translation>colunas</translation>
     </message>
     <message>
         <source>Grid:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade:</translation>
     </message>
     <message>
         <source>Numbers run:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem dos números:</translation>
     </message>
     <message>
         <source>Number 1 at the:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número 1 no canto:</translation>
     </message>
     <message>
         <source>Centre of the first box:</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro da primeira casela:</translation>
     </message>
     <message>
         <source>Centre of the last box:</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro da última casela:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCouponLayout</name>
     <message>
         <source>Coupon Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout do Volante</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCouponSetup</name>
     <message>
         <source>Coupon Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout do Volante</translation>
     </message>
     <message>
         <source>Coupon dimensions in units of 0.1 mm. Measure your own coupon and enter
 where each number&apos;s box lies; lotteries without a layout print as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensões do volante em unidades de 0,1 mm. Meça o seu próprio volante e digite
+onde fica a casela de cada número; loterias sem layout são impressas como texto.</translation>
     </message>
     <message>
         <source>Coordinates of numbers within each board</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas dos números em cada quadro</translation>
     </message>
     <message>
         <source>Enter coordinates in x, y format. Check the numbers
 which lie on the outside of the coupon layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite as coordenadas no formato x, y. Marque os números
+que ficam na borda externa do layout do volante.</translation>
     </message>
     <message>
         <source>Board coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas do quadro</translation>
     </message>
     <message>
         <source>&amp;Main board</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro &amp;principal</translation>
     </message>
     <message>
         <source>&amp;Bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bolas extras</translation>
     </message>
     <message>
         <source>Print coupon number</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir o número do volante</translation>
     </message>
     <message>
         <source>Coupon</source>
-        <translation type="unfinished"></translation>
+        <translation>Volante</translation>
     </message>
     <message>
         <source>Coupon size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do volante:</translation>
     </message>
     <message>
         <source>Top left margins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margens superior e esquerda:</translation>
     </message>
     <message>
         <source>Boards per coupon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadros por volante:</translation>
     </message>
     <message>
         <source>Print entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir apostas</translation>
     </message>
     <message>
         <source>Solid block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloco sólido</translation>
     </message>
     <message>
         <source>or char</source>
-        <translation type="unfinished"></translation>
+        <translation>ou caractere</translation>
     </message>
     <message>
         <source>Coupon number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número do volante</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição:</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizar</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Fill from &amp;grid…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher pela &amp;grade…</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDisplayLotteries</name>
     <message>
         <source>Lotteries Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Loterias Adicionadas</translation>
     </message>
     <message>
         <source>New lotterie(s) have been added to Vandor. Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Novas loterias foram adicionadas ao Vandor. Selecione</translation>
     </message>
     <message>
         <source>&quot;Open Lottery&quot; in the File menu to view them.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Abrir Loteria&quot; no menu Arquivo para vê-las.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDlg</name>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parando…</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDownload</name>
     <message>
         <source>Downloading Lottery Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando os Dados da Loteria</translation>
     </message>
     <message>
         <source>Reading data for lottery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo os dados da loteria:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDupdate</name>
     <message>
         <source>Duplicate Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Duplicada</translation>
     </message>
     <message>
         <source>An entry for</source>
-        <translation type="unfinished"></translation>
+        <translation>Um registro para</translation>
     </message>
     <message>
         <source>already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>já existe.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelEntry</name>
     <message>
         <source>Lottery Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Aposta na Loteria</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra</translation>
     </message>
     <message>
         <source>Entry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aposta:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelFiletype</name>
     <message>
         <source>File to Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo a Copiar</translation>
     </message>
     <message>
         <source>&amp;Filter file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de &amp;filtros</translation>
     </message>
     <message>
         <source>&amp;History file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de &amp;histórico</translation>
     </message>
     <message>
         <source>&amp;Lottery file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de &amp;loteria</translation>
     </message>
     <message>
         <source>Li&amp;ne file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de &amp;jogos</translation>
     </message>
     <message>
         <source>Copy which kind of file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar que tipo de arquivo?</translation>
     </message>
 </context>
 <context>
@@ -1497,80 +1594,80 @@ which lie on the outside of the coupon layout.</source>
     <message>
         <source>&amp;Build Lines</source>
         <extracomment>The buttons of the Filters window; each also answers its plain key (B, V, D, R, P, O, C, A, E) whatever letter the translation underlines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Montar Jogos</translation>
     </message>
     <message>
         <source>&amp;View Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver Jogos</translation>
     </message>
     <message>
         <source>Re&amp;duce</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;duzir</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>Line S&amp;tats</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;tatísticas</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>One &amp;Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsão em Um &amp;Clique</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar</translation>
     </message>
     <message>
         <source>R&amp;emove</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;emover</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsão em Um Clique</translation>
     </message>
     <message>
         <source>Spacing filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de espaçamento</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGetPair</name>
     <message>
         <source>Add a Number Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar um Trio de Dezenas</translation>
     </message>
     <message>
         <source>Add a Number Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar um Par de Dezenas</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGetfile</name>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar Arquivo</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGpEx</name>
     <message>
         <source>Group Filter Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplos de Filtros de Grupo</translation>
     </message>
     <message>
         <source>Odd - Even 3-3: entries with three odd and three even numbers.
@@ -1582,14 +1679,22 @@ Sum of Line 121-160: the six numbers add up to between 121 and 160.
 Consecutive 1 pair: exactly two of the numbers follow each other, as 17 18.
 
 With Last Draw 1: one number of the entry was drawn in the latest draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ímpares - Pares 3-3: apostas com três dezenas ímpares e três pares.
+
+Baixas - Altas 2-4: duas dezenas da metade inferior da faixa e quatro da metade superior.
+
+Soma do Jogo 121-160: as seis dezenas somam entre 121 e 160.
+
+Consecutivas 1 par: exatamente duas das dezenas são seguidas, como 17 18.
+
+Com o Último Sorteio 1: uma dezena da aposta saiu no último sorteio.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGroupFilters</name>
     <message>
         <source>Group Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de Grupo</translation>
     </message>
     <message>
         <source>Group filters can be loaded from the Winning Filters tool,
@@ -1598,94 +1703,99 @@ the most jackpots in recent draws.
 
 Or they can be made from hot and cold filters: every group
 that is cold, neutral, overdue or long overdue now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os filtros de grupo podem ser carregados da ferramenta Filtros Vencedores,
+que lista os conjuntos de filtros de grupo que teriam ganho
+mais prêmios principais nos sorteios recentes.
+
+Ou podem ser feitos com filtros quentes e frios: todo grupo
+que agora está frio, neutro, atrasado ou muito atrasado.</translation>
     </message>
     <message>
         <source>&amp;Hot/Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros &amp;Quentes/Frios</translation>
     </message>
     <message>
         <source>&amp;Winning Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros &amp;Vencedores</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGroups</name>
     <message>
         <source>Long overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Muito atrasado</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrasado</translation>
     </message>
     <message>
         <source>Last draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Último sorteio</translation>
     </message>
     <message>
         <source>Space filter - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de espaçamento - %1</translation>
     </message>
     <message>
         <source>User defined - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Definido pelo usuário - %1</translation>
     </message>
     <message>
         <source>Last draw:</source>
-        <translation type="unfinished"></translation>
+        <translation>Último sorteio:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Travar</translation>
     </message>
     <message>
         <source>&amp;Edit Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar Filtros</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelHist</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra</translation>
     </message>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêmio principal</translation>
     </message>
     <message>
         <source>History - %1</source>
         <extracomment>The window title; %1 is the lottery&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Histórico - %1</translation>
     </message>
     <message>
         <source>&amp;Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar Linha</translation>
     </message>
     <message>
         <source>&amp;Edit Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar Linha</translation>
     </message>
     <message>
         <source>&amp;Delete Line</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xcluir Linha</translation>
     </message>
     <message>
         <source>A&amp;nalyse</source>
@@ -1693,7 +1803,7 @@ that is cold, neutral, overdue or long overdue now.</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -1722,7 +1832,7 @@ that is cold, neutral, overdue or long overdue now.</source>
     <name>sorvanta::gui::CKelHistFilt</name>
     <message>
         <source>History Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de Histórico</translation>
     </message>
     <message>
         <source>Reject</source>
@@ -1769,7 +1879,7 @@ that is cold, neutral, overdue or long overdue now.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Define overdue filters</source>
@@ -1823,7 +1933,7 @@ still has at least %1 numbers in common with one line.</source>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Searching...</source>
@@ -1846,7 +1956,7 @@ still has at least %1 numbers in common with one line.</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Type a line, or draw a random one, and load the filters it falls into.</source>
@@ -1861,15 +1971,15 @@ still has at least %1 numbers in common with one line.</source>
     </message>
     <message>
         <source>&amp;Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar Linha</translation>
     </message>
     <message>
         <source>&amp;Edit Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar Linha</translation>
     </message>
     <message>
         <source>&amp;Delete Line</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xcluir Linha</translation>
     </message>
     <message>
         <source>D&amp;elete All</source>
@@ -1897,7 +2007,7 @@ still has at least %1 numbers in common with one line.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Number of lines:</source>
@@ -1947,11 +2057,11 @@ still has at least %1 numbers in common with one line.</source>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Analyse</source>
@@ -1967,7 +2077,7 @@ still has at least %1 numbers in common with one line.</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Winners per line for the last</source>
@@ -2102,11 +2212,11 @@ the full range of bonus ball values to build lottery entries.</source>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
@@ -2147,7 +2257,7 @@ the full range of bonus ball values to build lottery entries.</source>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar</translation>
     </message>
     <message numerus="yes">
         <source> %1 of the %2 lines became number sets.</source>
@@ -2172,7 +2282,7 @@ the full range of bonus ball values to build lottery entries.</source>
     <name>sorvanta::gui::CKelOneClickResults</name>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsão em Um Clique</translation>
     </message>
     <message>
         <source>Pass</source>
@@ -2180,7 +2290,7 @@ the full range of bonus ball values to build lottery entries.</source>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
     <message>
         <source>Groups</source>
@@ -2204,7 +2314,7 @@ the full range of bonus ball values to build lottery entries.</source>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrasado</translation>
     </message>
     <message>
         <source>%1 correct</source>
@@ -2227,7 +2337,7 @@ the full range of bonus ball values to build lottery entries.</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -2258,7 +2368,7 @@ draw on file</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Correct Filter Cats</source>
@@ -2360,7 +2470,7 @@ draw on file</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Reduced Guarantee</source>
@@ -2473,7 +2583,7 @@ draw on file</source>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
 </context>
 <context>
@@ -2488,7 +2598,7 @@ draw on file</source>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Print &amp;All</source>
@@ -2496,11 +2606,11 @@ draw on file</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Print:</source>
@@ -2685,7 +2795,7 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>Import Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar Arquivo de Resultados</translation>
     </message>
     <message>
         <source>%1, separated by %2%3.</source>
@@ -2732,7 +2842,7 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -2964,7 +3074,7 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêmio principal</translation>
     </message>
     <message>
         <source>Other prizes</source>
@@ -2972,7 +3082,7 @@ contain at least %1 correct numbers.</source>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas</translation>
     </message>
     <message>
         <source>+ 1 bonus ball</source>
@@ -3300,7 +3410,7 @@ Good luck!</source>
     <name>sorvanta::gui::CKelUser</name>
     <message>
         <source>User defined - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Definido pelo usuário - %1</translation>
     </message>
     <message>
         <source>&amp;Set</source>
@@ -3320,11 +3430,11 @@ Good luck!</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -3389,14 +3499,14 @@ Good luck!</source>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWinDraw</name>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêmio principal</translation>
     </message>
     <message>
         <source>Five correct + bonus</source>
@@ -3453,7 +3563,7 @@ Good luck!</source>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Draw:</source>
@@ -3482,7 +3592,7 @@ Good luck!</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -3497,7 +3607,7 @@ Good luck!</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Base winning filters on</source>
@@ -3531,7 +3641,7 @@ history</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message numerus="yes">
         <source>%1 filter sets allowing between %2 and %3 filters to fail.</source>
@@ -3608,7 +3718,7 @@ history</source>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Numbers:</source>
@@ -3628,15 +3738,15 @@ history</source>
     </message>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêmio principal</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Amounts may be typed with &quot;.&quot; or &quot;,&quot; groups.</source>
@@ -3655,11 +3765,11 @@ history</source>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Display:</source>
@@ -3683,11 +3793,11 @@ history</source>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas</translation>
     </message>
     <message>
         <source>Correct</source>
@@ -3734,7 +3844,7 @@ history</source>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Monospace</source>
@@ -3875,7 +3985,7 @@ history</source>
     </message>
     <message>
         <source>Print Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Jogos</translation>
     </message>
     <message>
         <source>Send to &amp;File</source>
@@ -4175,7 +4285,7 @@ history</source>
     </message>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsão em Um Clique</translation>
     </message>
     <message>
         <source>Predict and reduce in one step</source>
@@ -4215,7 +4325,7 @@ history</source>
     </message>
     <message>
         <source>Winning Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas Sorteadas</translation>
     </message>
     <message>
         <source>Winning &amp;Filters</source>
@@ -4227,7 +4337,7 @@ history</source>
     </message>
     <message>
         <source>Winning Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros Vencedores</translation>
     </message>
     <message>
         <source>F&amp;ilters Window</source>
@@ -4251,7 +4361,7 @@ history</source>
     </message>
     <message>
         <source>Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas de Grupos</translation>
     </message>
     <message>
         <source>&amp;Draws Statistics</source>
@@ -4263,7 +4373,7 @@ history</source>
     </message>
     <message>
         <source>Draws Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas dos Sorteios</translation>
     </message>
     <message>
         <source>&amp;Number Statistics</source>
@@ -4287,7 +4397,7 @@ history</source>
     </message>
     <message>
         <source>Number Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pares de Dezenas</translation>
     </message>
     <message>
         <source>Number &amp;Triads</source>
@@ -4299,7 +4409,7 @@ history</source>
     </message>
     <message>
         <source>Number Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Trios de Dezenas</translation>
     </message>
     <message>
         <source>&amp;Import History Data</source>
@@ -4335,7 +4445,7 @@ history</source>
     </message>
     <message>
         <source>Import Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar Arquivo de Resultados</translation>
     </message>
     <message>
         <source>&amp;Update Draws</source>
@@ -4563,7 +4673,7 @@ history</source>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Help on the window in use</source>
@@ -4658,11 +4768,11 @@ history</source>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parando…</translation>
     </message>
     <message>
         <source>Check %1 for new draws each time this lottery opens?</source>
@@ -4725,11 +4835,11 @@ history</source>
     </message>
     <message>
         <source>Select Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar Sorteios</translation>
     </message>
     <message>
         <source>All Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os Sorteios</translation>
     </message>
 </context>
 <context>
