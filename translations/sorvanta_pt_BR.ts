@@ -2273,7 +2273,7 @@ toda a faixa de bolas extras para montar as apostas.</translation>
     <message numerus="yes">
         <source> %1 of the %2 lines became number sets.</source>
         <translation>
-            <numerusform> %1 do(s) %2 jogo virou conjunto de dezenas.</numerusform>
+            <numerusform> %1 dos %2 jogos virou conjunto de dezenas.</numerusform>
             <numerusform> %1 dos %2 jogos viraram conjuntos de dezenas.</numerusform>
         </translation>
     </message>
@@ -3669,31 +3669,31 @@ Boa sorte!</translation>
     </message>
     <message>
         <source>Three correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Três acertos</translation>
     </message>
     <message>
         <source>Two correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois acertos + extra</translation>
     </message>
     <message>
         <source>Two correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois acertos</translation>
     </message>
     <message>
         <source>One correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Um acerto + extra</translation>
     </message>
     <message>
         <source>One correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Um acerto</translation>
     </message>
     <message>
         <source>Bonus only</source>
-        <translation type="unfinished"></translation>
+        <translation>Só a extra</translation>
     </message>
     <message>
         <source>Winning Line - Lottery Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado - Sorteio da Loteria</translation>
     </message>
     <message>
         <source>Draw</source>
@@ -3707,27 +3707,27 @@ Boa sorte!</translation>
     <message>
         <source>Draw:</source>
         <extracomment>Which draw of the day: 1, 2, ... (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sorteio:</translation>
     </message>
     <message>
         <source>Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas:</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra:</translation>
     </message>
     <message>
         <source>Prizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêmios</translation>
     </message>
     <message>
         <source>No. of winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de ganhadores</translation>
     </message>
     <message>
         <source>Winnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêmios pagos</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -3738,7 +3738,7 @@ Boa sorte!</translation>
     <name>sorvanta::gui::CKelWinFiltSetup</name>
     <message>
         <source>Winning Filters - Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros Vencedores - Configuração</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
@@ -3750,7 +3750,7 @@ Boa sorte!</translation>
     </message>
     <message>
         <source>Base winning filters on</source>
-        <translation type="unfinished"></translation>
+        <translation>Basear os filtros vencedores em</translation>
     </message>
 </context>
 <context>
@@ -3758,17 +3758,20 @@ Boa sorte!</translation>
     <message>
         <source>Filters
 in set</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros
+no conjunto</translation>
     </message>
     <message>
         <source>Jackpots
 covered</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêmios principais
+cobertos</translation>
     </message>
     <message>
         <source>Draw
 history</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de
+sorteios</translation>
     </message>
     <message>
         <source>&amp;Load Filters</source>
@@ -3776,7 +3779,7 @@ history</source>
     </message>
     <message>
         <source>&amp;Set Up...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurar...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -3784,14 +3787,14 @@ history</source>
     </message>
     <message numerus="yes">
         <source>%1 filter sets allowing between %2 and %3 filters to fail.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 conjunto de filtros que permite reprovar entre %2 e %3 filtros.</numerusform>
+            <numerusform>%1 conjuntos de filtros que permitem reprovar entre %2 e %3 filtros.</numerusform>
         </translation>
     </message>
     <message>
         <source>No filter set covers enough of the draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum conjunto de filtros cobre sorteios suficientes.</translation>
     </message>
 </context>
 <context>
@@ -3799,47 +3802,47 @@ history</source>
     <message>
         <source>Six</source>
         <extracomment>Rows of the prize table: how many main numbers are correct.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seis</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatro</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Três</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Um</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>+ 2 Bonus balls correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 2 bolas extras corretas</translation>
     </message>
     <message>
         <source>+ 1 Bonus ball correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 1 bola extra correta</translation>
     </message>
     <message>
         <source>+ 0 Bonus balls correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 0 bolas extras corretas</translation>
     </message>
     <message>
         <source>Winning Line Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor do Resultado</translation>
     </message>
     <message>
         <source>Draw</source>
@@ -3849,11 +3852,11 @@ history</source>
     <message>
         <source>Draw:</source>
         <extracomment>Which draw of the day: 1, 2, ... (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sorteio:</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra:</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -3861,19 +3864,19 @@ history</source>
     </message>
     <message>
         <source>Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas:</translation>
     </message>
     <message>
         <source>Winners and winnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganhadores e prêmios</translation>
     </message>
     <message>
         <source>Winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganhadores</translation>
     </message>
     <message>
         <source>Winnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêmios pagos</translation>
     </message>
     <message>
         <source>Jackpot</source>
@@ -3889,18 +3892,18 @@ history</source>
     </message>
     <message>
         <source>Amounts may be typed with &quot;.&quot; or &quot;,&quot; groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os valores podem ser digitados com separadores &quot;.&quot; ou &quot;,&quot;.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWinners</name>
     <message>
         <source>Winning Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Apostas Premiadas</translation>
     </message>
     <message>
         <source>&amp;View Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver Sorteio</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -3912,23 +3915,23 @@ history</source>
     </message>
     <message>
         <source>Display:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir:</translation>
     </message>
     <message>
         <source>Winning entries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apostas premiadas:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor:</translation>
     </message>
     <message>
         <source>Draws checked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteios conferidos:</translation>
     </message>
     <message>
         <source>Entries checked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apostas conferidas:</translation>
     </message>
     <message>
         <source>Date</source>
@@ -3940,15 +3943,15 @@ history</source>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertos</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperado</translation>
     </message>
     <message>
         <source>Actual</source>
@@ -3956,7 +3959,7 @@ history</source>
     </message>
     <message>
         <source>Winning draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteios premiados</translation>
     </message>
 </context>
 <context>
@@ -3964,22 +3967,23 @@ history</source>
     <message>
         <source>&lt;pre&gt;  Numbers  Jackpots   Draw history
   in set   covered&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;  Dezenas  Prêmios    Histórico de
+  no conj. princ.     sorteios&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>Numbers:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas:%1</translation>
     </message>
     <message numerus="yes">
         <source>%1 number sets with between %2 and %3 numbers selected from each set.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 conjunto de dezenas com entre %2 e %3 dezenas selecionadas de cada conjunto.</numerusform>
+            <numerusform>%1 conjuntos de dezenas com entre %2 e %3 dezenas selecionadas de cada conjunto.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Load Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carregar Conjunto</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -3987,140 +3991,140 @@ history</source>
     </message>
     <message>
         <source>Monospace</source>
-        <translation type="unfinished"></translation>
+        <translation>Monospace</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CMainFrame</name>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar Como</translation>
     </message>
     <message>
         <source>Standard Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de Ferramentas Padrão</translation>
     </message>
     <message>
         <source> (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (somente leitura)</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::ChartView</name>
     <message>
         <source>No number pairs found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum par de dezenas encontrado.</translation>
     </message>
     <message>
         <source>No number triads found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum trio de dezenas encontrado.</translation>
     </message>
     <message>
         <source>No numbers found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma dezena encontrada.</translation>
     </message>
     <message>
         <source>Max %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. %1</translation>
     </message>
     <message>
         <source>Min %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín. %1</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CommandTable</name>
     <message>
         <source>Open Lotter&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Lo&amp;teria</translation>
     </message>
     <message>
         <source>Open another lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir outra loteria</translation>
     </message>
     <message>
         <source>Open Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Loteria</translation>
     </message>
     <message>
         <source>&amp;Edit Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar Loteria</translation>
     </message>
     <message>
         <source>Change the settings of the current lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar as configurações da loteria atual</translation>
     </message>
     <message>
         <source>Edit Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar Loteria</translation>
     </message>
     <message>
         <source>Ne&amp;w Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>No&amp;va Loteria</translation>
     </message>
     <message>
         <source>Create a lottery of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma loteria própria</translation>
     </message>
     <message>
         <source>New Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova Loteria</translation>
     </message>
     <message>
         <source>&amp;Open Filter File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir Arquivo de Filtros</translation>
     </message>
     <message>
         <source>Use another filter file of this lottery size</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar outro arquivo de filtros deste tamanho de loteria</translation>
     </message>
     <message>
         <source>Open Filter File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Arquivo de Filtros</translation>
     </message>
     <message>
         <source>&amp;New Filter File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo Arquivo de Filtros</translation>
     </message>
     <message>
         <source>Start a new filter file</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar um novo arquivo de filtros</translation>
     </message>
     <message>
         <source>New Filter File</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo Arquivo de Filtros</translation>
     </message>
     <message>
         <source>&amp;Export a Working File</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar um Arquivo de Trabalho</translation>
     </message>
     <message>
         <source>Copy a working file to another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar um arquivo de trabalho para outra pasta</translation>
     </message>
     <message>
         <source>Export a Working File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar um Arquivo de Trabalho</translation>
     </message>
     <message>
         <source>&amp;Import a Working File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar um Arquivo de Trabalho</translation>
     </message>
     <message>
         <source>Copy a working file into the data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar um arquivo de trabalho para a pasta de dados</translation>
     </message>
     <message>
         <source>Import a Working File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar um Arquivo de Trabalho</translation>
     </message>
     <message>
         <source>Send to &amp;Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar para a &amp;Impressora</translation>
     </message>
     <message>
         <source>Print the current lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir os jogos atuais</translation>
     </message>
     <message>
         <source>Print Lines</source>
@@ -4128,127 +4132,127 @@ history</source>
     </message>
     <message>
         <source>Send to &amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar para &amp;Arquivo</translation>
     </message>
     <message>
         <source>Write the current lines to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar os jogos atuais em um arquivo de texto</translation>
     </message>
     <message>
         <source>Lines to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos para Arquivo</translation>
     </message>
     <message>
         <source>Send to &amp;CSV File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar para Arquivo &amp;CSV...</translation>
     </message>
     <message>
         <source>Write the current lines to a CSV file, one column per number</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar os jogos atuais em um arquivo CSV, uma coluna por dezena</translation>
     </message>
     <message>
         <source>Lines to CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos para Arquivo CSV</translation>
     </message>
     <message>
         <source>Print the group statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir as estatísticas de grupos</translation>
     </message>
     <message>
         <source>Print Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Estatísticas de Grupos</translation>
     </message>
     <message>
         <source>Write the group statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar as estatísticas de grupos em um arquivo de texto</translation>
     </message>
     <message>
         <source>Group Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas de Grupos para Arquivo</translation>
     </message>
     <message>
         <source>Print the draws statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir as estatísticas dos sorteios</translation>
     </message>
     <message>
         <source>Print Draws Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Estatísticas dos Sorteios</translation>
     </message>
     <message>
         <source>Write the draws statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar as estatísticas dos sorteios em um arquivo de texto</translation>
     </message>
     <message>
         <source>Draws Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas dos Sorteios para Arquivo</translation>
     </message>
     <message>
         <source>Print the number statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir as estatísticas das dezenas</translation>
     </message>
     <message>
         <source>Print Number Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Estatísticas das Dezenas</translation>
     </message>
     <message>
         <source>Write the number statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar as estatísticas das dezenas em um arquivo de texto</translation>
     </message>
     <message>
         <source>Number Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas das Dezenas para Arquivo</translation>
     </message>
     <message>
         <source>Print the number pair statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir as estatísticas dos pares de dezenas</translation>
     </message>
     <message>
         <source>Print Pair Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Estatísticas dos Pares</translation>
     </message>
     <message>
         <source>Write the number pair statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar as estatísticas dos pares de dezenas em um arquivo de texto</translation>
     </message>
     <message>
         <source>Pair Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas dos Pares para Arquivo</translation>
     </message>
     <message>
         <source>Print the number triad statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir as estatísticas dos trios de dezenas</translation>
     </message>
     <message>
         <source>Print Triad Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Estatísticas dos Trios</translation>
     </message>
     <message>
         <source>Write the number triad statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar as estatísticas dos trios de dezenas em um arquivo de texto</translation>
     </message>
     <message>
         <source>Triad Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas dos Trios para Arquivo</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
         <source>Save your work and quit Sorvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o seu trabalho e sair do Sorvanta</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>&amp;Quick Start Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente de &amp;Início Rápido</translation>
     </message>
     <message>
         <source>Build a filter set step by step</source>
-        <translation type="unfinished"></translation>
+        <translation>Montar um conjunto de filtros passo a passo</translation>
     </message>
     <message>
         <source>Quick Start Wizard</source>
@@ -4256,11 +4260,11 @@ history</source>
     </message>
     <message>
         <source>&amp;Hot and Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros &amp;Quentes e Frios</translation>
     </message>
     <message>
         <source>Choose filters by how hot or cold their groups are</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher filtros pelo quanto os seus grupos estão quentes ou frios</translation>
     </message>
     <message>
         <source>Hot and Cold Filters</source>
@@ -4268,131 +4272,131 @@ history</source>
     </message>
     <message>
         <source>Hot Num&amp;ber Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de &amp;Dezenas Quentes</translation>
     </message>
     <message>
         <source>Find the number sets that covered recent draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrar os conjuntos de dezenas que cobriram os sorteios recentes</translation>
     </message>
     <message>
         <source>Hot Number Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de Dezenas Quentes</translation>
     </message>
     <message>
         <source>&amp;Remove Current Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover os Filtros Atuais</translation>
     </message>
     <message>
         <source>Clear every filter of the current filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar todos os filtros do conjunto de filtros atual</translation>
     </message>
     <message>
         <source>Remove Current Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover os Filtros Atuais</translation>
     </message>
     <message>
         <source>&amp;Copy filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar o conjunto de filtros</translation>
     </message>
     <message>
         <source>Copy the current filter set to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar o conjunto de filtros atual para a área de transferência</translation>
     </message>
     <message>
         <source>Copy Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar o Conjunto de Filtros</translation>
     </message>
     <message>
         <source>&amp;Paste filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;olar o conjunto de filtros</translation>
     </message>
     <message>
         <source>Take a filter set from the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar um conjunto de filtros da área de transferência</translation>
     </message>
     <message>
         <source>Paste Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar o Conjunto de Filtros</translation>
     </message>
     <message>
         <source>Load &amp;Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar Conjunto de &amp;Filtros</translation>
     </message>
     <message>
         <source>Load a saved filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar um conjunto de filtros salvo</translation>
     </message>
     <message>
         <source>Load Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar Conjunto de Filtros</translation>
     </message>
     <message>
         <source>Load &amp;Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar Conjunto de &amp;Jogos</translation>
     </message>
     <message>
         <source>Load a saved set of lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar um conjunto de jogos salvo</translation>
     </message>
     <message>
         <source>Load Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar Conjunto de Jogos</translation>
     </message>
     <message>
         <source>&amp;Save Current Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar os Filtros Atuais</translation>
     </message>
     <message>
         <source>Save the current filter set under a title</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o conjunto de filtros atual com um título</translation>
     </message>
     <message>
         <source>Save Current Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar os Filtros Atuais</translation>
     </message>
     <message>
         <source>S&amp;ave Current Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;lvar os Jogos Atuais</translation>
     </message>
     <message>
         <source>Save the current lines under a title</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar os jogos atuais com um título</translation>
     </message>
     <message>
         <source>Save Current Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar os Jogos Atuais</translation>
     </message>
     <message>
         <source>&amp;Delete Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xcluir Conjunto de Filtros</translation>
     </message>
     <message>
         <source>Delete a saved filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir um conjunto de filtros salvo</translation>
     </message>
     <message>
         <source>Delete Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir Conjunto de Filtros</translation>
     </message>
     <message>
         <source>D&amp;elete Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Excl&amp;uir Conjunto de Jogos</translation>
     </message>
     <message>
         <source>Delete a saved set of lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir um conjunto de jogos salvo</translation>
     </message>
     <message>
         <source>Delete Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir Conjunto de Jogos</translation>
     </message>
     <message>
         <source>L&amp;ine Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editor de Jogos</translation>
     </message>
     <message>
         <source>View and edit the current lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver e editar os jogos atuais</translation>
     </message>
     <message>
         <source>Line Editor</source>
@@ -4400,27 +4404,27 @@ history</source>
     </message>
     <message>
         <source>&amp;DD/MM/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;DD/MM/AAAA</translation>
     </message>
     <message>
         <source>Show and type dates day first</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar e digitar as datas com o dia primeiro</translation>
     </message>
     <message>
         <source>Day first</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia primeiro</translation>
     </message>
     <message>
         <source>&amp;MM/DD/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;MM/DD/AAAA</translation>
     </message>
     <message>
         <source>Show and type dates month first</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar e digitar as datas com o mês primeiro</translation>
     </message>
     <message>
         <source>Month first</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês primeiro</translation>
     </message>
     <message>
         <source>One Click Prediction</source>
@@ -4428,15 +4432,15 @@ history</source>
     </message>
     <message>
         <source>Predict and reduce in one step</source>
-        <translation type="unfinished"></translation>
+        <translation>Prever e reduzir em um só passo</translation>
     </message>
     <message>
         <source>&amp;Line Analyser</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analisador de Jogos</translation>
     </message>
     <message>
         <source>Analyse one line group by group</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisar um jogo grupo por grupo</translation>
     </message>
     <message>
         <source>Line Analyser</source>
@@ -4444,23 +4448,23 @@ history</source>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Histórico</translation>
     </message>
     <message>
         <source>View and edit the past draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver e editar os sorteios anteriores</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>&amp;Winning Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas &amp;Sorteadas</translation>
     </message>
     <message>
         <source>Chart of the winning numbers; choose number filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico das dezenas sorteadas; escolha filtros de dezenas</translation>
     </message>
     <message>
         <source>Winning Numbers</source>
@@ -4468,11 +4472,11 @@ history</source>
     </message>
     <message>
         <source>Winning &amp;Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtros Vencedores</translation>
     </message>
     <message>
         <source>Filter sets that would have caught past jackpots</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de filtros que teriam pegado prêmios principais anteriores</translation>
     </message>
     <message>
         <source>Winning Filters</source>
@@ -4480,23 +4484,23 @@ history</source>
     </message>
     <message>
         <source>F&amp;ilters Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela de F&amp;iltros</translation>
     </message>
     <message>
         <source>Bring the Filters window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer a janela Filtros para a frente</translation>
     </message>
     <message>
         <source>Filters Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela de Filtros</translation>
     </message>
     <message>
         <source>&amp;Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas de &amp;Grupos</translation>
     </message>
     <message>
         <source>Bring the Group Statistics window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer a janela Estatísticas de Grupos para a frente</translation>
     </message>
     <message>
         <source>Group Statistics</source>
@@ -4504,11 +4508,11 @@ history</source>
     </message>
     <message>
         <source>&amp;Draws Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas dos &amp;Sorteios</translation>
     </message>
     <message>
         <source>Bring the Draws Statistics window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer a janela Estatísticas dos Sorteios para a frente</translation>
     </message>
     <message>
         <source>Draws Statistics</source>
@@ -4516,23 +4520,23 @@ history</source>
     </message>
     <message>
         <source>&amp;Number Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas das &amp;Dezenas</translation>
     </message>
     <message>
         <source>Bring the Winning Numbers window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer a janela Dezenas Sorteadas para a frente</translation>
     </message>
     <message>
         <source>Number Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas das Dezenas</translation>
     </message>
     <message>
         <source>Number &amp;Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pares de Dezenas</translation>
     </message>
     <message>
         <source>Bring the Winning Pairs window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer a janela Pares Sorteados para a frente</translation>
     </message>
     <message>
         <source>Number Pairs</source>
@@ -4540,11 +4544,11 @@ history</source>
     </message>
     <message>
         <source>Number &amp;Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trios de Dezenas</translation>
     </message>
     <message>
         <source>Bring the Winning Triads window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer a janela Trios Sorteados para a frente</translation>
     </message>
     <message>
         <source>Number Triads</source>
@@ -4552,35 +4556,35 @@ history</source>
     </message>
     <message>
         <source>&amp;Import History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar Dados do Histórico</translation>
     </message>
     <message>
         <source>Read past draws from a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler os sorteios anteriores de um arquivo de texto</translation>
     </message>
     <message>
         <source>Import History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar Dados do Histórico</translation>
     </message>
     <message>
         <source>&amp;Export History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar Dados do Histórico</translation>
     </message>
     <message>
         <source>Write the past draws to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar os sorteios anteriores em um arquivo de texto</translation>
     </message>
     <message>
         <source>Export History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar Dados do Histórico</translation>
     </message>
     <message>
         <source>Import &amp;Results File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar Arquivo de &amp;Resultados...</translation>
     </message>
     <message>
         <source>Read past draws from a results file (CSV) as lotteries publish them</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler os sorteios anteriores de um arquivo de resultados (CSV) como as loterias os publicam</translation>
     </message>
     <message>
         <source>Import Results File</source>
@@ -4588,11 +4592,11 @@ history</source>
     </message>
     <message>
         <source>&amp;Update Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atualizar Sorteios</translation>
     </message>
     <message>
         <source>Download the lottery&apos;s published results and add the new draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar os resultados publicados da loteria e adicionar os novos sorteios</translation>
     </message>
     <message>
         <source>Update Draws</source>
@@ -4600,163 +4604,163 @@ history</source>
     </message>
     <message>
         <source>Export Results &amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar Arquivo de Res&amp;ultados...</translation>
     </message>
     <message>
         <source>Write the past draws to a CSV results file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar os sorteios anteriores em um arquivo de resultados CSV</translation>
     </message>
     <message>
         <source>Export Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar Arquivo de Resultados</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cascata</translation>
     </message>
     <message>
         <source>Arrange the windows so that they overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar as janelas de modo que se sobreponham</translation>
     </message>
     <message>
         <source>Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>Cascata</translation>
     </message>
     <message>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lado a Lado</translation>
     </message>
     <message>
         <source>Arrange the windows side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar as janelas lado a lado</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado a Lado</translation>
     </message>
     <message>
         <source>&amp;Standard Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de Ferramentas &amp;Padrão</translation>
     </message>
     <message>
         <source>Show or hide the standard tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar a barra de ferramentas padrão</translation>
     </message>
     <message>
         <source>Standard Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de Ferramentas Padrão</translation>
     </message>
     <message>
         <source>&amp;Draws Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de Ferramentas de &amp;Sorteios</translation>
     </message>
     <message>
         <source>Show or hide the draws tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar a barra de ferramentas de sorteios</translation>
     </message>
     <message>
         <source>Draws Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de Ferramentas de Sorteios</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conteúdo</translation>
     </message>
     <message>
         <source>The contents of the help</source>
-        <translation type="unfinished"></translation>
+        <translation>O conteúdo da ajuda</translation>
     </message>
     <message>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteúdo da Ajuda</translation>
     </message>
     <message>
         <source>&amp;Index...</source>
-        <translation type="unfinished"></translation>
+        <translation>Índ&amp;ice...</translation>
     </message>
     <message>
         <source>The index of the help</source>
-        <translation type="unfinished"></translation>
+        <translation>O índice da ajuda</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice da Ajuda</translation>
     </message>
     <message>
         <source>&amp;Guided Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tour Guiado</translation>
     </message>
     <message>
         <source>A guided tour of Sorvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Um tour guiado pelo Sorvanta</translation>
     </message>
     <message>
         <source>Guided Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour Guiado</translation>
     </message>
     <message>
         <source>&amp;Data and File Management</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dados e Gerenciamento de Arquivos</translation>
     </message>
     <message>
         <source>Help on the data folder and its files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda sobre a pasta de dados e os seus arquivos</translation>
     </message>
     <message>
         <source>Data and File Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados e Gerenciamento de Arquivos</translation>
     </message>
     <message>
         <source>Filte&amp;r Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorias de Filt&amp;ros</translation>
     </message>
     <message>
         <source>Help on the filter categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda sobre as categorias de filtros</translation>
     </message>
     <message>
         <source>Filter Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorias de Filtros</translation>
     </message>
     <message>
         <source>&amp;Filters Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela de &amp;Filtros</translation>
     </message>
     <message>
         <source>Help on the Filters window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda sobre a janela Filtros</translation>
     </message>
     <message>
         <source>Help on the line analyser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda sobre o analisador de jogos</translation>
     </message>
     <message>
         <source>Line &amp;Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editor de Jogos</translation>
     </message>
     <message>
         <source>Help on the line editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda sobre o editor de jogos</translation>
     </message>
     <message>
         <source>S&amp;tatistics</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;statísticas</translation>
     </message>
     <message>
         <source>Help on the statistics windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda sobre as janelas de estatísticas</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas</translation>
     </message>
     <message>
         <source>&amp;Vandor Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte &amp;Vandor</translation>
     </message>
     <message>
         <source>Write to Vandor support</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrever para o suporte da Vandor</translation>
     </message>
     <message>
         <source>Vandor Support</source>
@@ -4764,23 +4768,23 @@ history</source>
     </message>
     <message>
         <source>&amp;Vandor Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Site da &amp;Vandor</translation>
     </message>
     <message>
         <source>Open the Vandor web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o site da Vandor</translation>
     </message>
     <message>
         <source>Vandor Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Site da Vandor</translation>
     </message>
     <message>
         <source>&amp;News, Hints and Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notícias, Dicas e Sugestões</translation>
     </message>
     <message>
         <source>Read the latest news, hints and tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler as últimas notícias, dicas e sugestões</translation>
     </message>
     <message>
         <source>News, Hints and Tips</source>
@@ -4788,11 +4792,11 @@ history</source>
     </message>
     <message>
         <source>&amp;Update Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de &amp;Atualização...</translation>
     </message>
     <message>
         <source>Set the update server that offers lotteries, draws and news</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o servidor de atualização que oferece loterias, sorteios e notícias</translation>
     </message>
     <message>
         <source>Update Server</source>
@@ -4800,15 +4804,15 @@ history</source>
     </message>
     <message>
         <source>&amp;About Vandor...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o Vandor...</translation>
     </message>
     <message>
         <source>Program information, version and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do programa, versão e copyright</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Help</source>
@@ -4816,94 +4820,94 @@ history</source>
     </message>
     <message>
         <source>Help on the window in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda sobre a janela em uso</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;File Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transferência de Arquivos</translation>
     </message>
     <message>
         <source>Print &amp;Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir &amp;Jogos</translation>
     </message>
     <message>
         <source>Print &amp;Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Estatísticas de &amp;Grupos</translation>
     </message>
     <message>
         <source>Print Draws &amp;Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Estatísticas dos &amp;Sorteios</translation>
     </message>
     <message>
         <source>Print N&amp;umber Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Estatísticas das &amp;Dezenas</translation>
     </message>
     <message>
         <source>Print Number P&amp;air Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Estatísticas dos P&amp;ares</translation>
     </message>
     <message>
         <source>Print Number &amp;Triad Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Estatísticas dos &amp;Trios</translation>
     </message>
     <message>
         <source>&amp;Zorvex</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zorvex</translation>
     </message>
     <message>
         <source>Da&amp;te Format...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato da Data...</translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nálise</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Janela</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Vandor on the Web</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vandor na Web</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma...</translation>
     </message>
     <message>
         <source>Choose the language of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher o idioma do programa</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::DrawsCheckOnOpen</name>
     <message>
         <source>Checking %1 for new draws…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando se %1 tem novos sorteios…</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sim</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Não</translation>
     </message>
     <message>
         <source>&amp;Later</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Depois</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -4915,46 +4919,46 @@ history</source>
     </message>
     <message>
         <source>Check %1 for new draws each time this lottery opens?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar se %1 tem novos sorteios sempre que esta loteria for aberta?</translation>
     </message>
     <message>
         <source>Check %1 for new draws of %2 each time the lottery opens? Lottery Settings &gt; Results Source changes the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar em %1 se há novos sorteios de %2 sempre que a loteria for aberta? Configurações da Loteria &gt; Fonte dos Resultados muda a resposta.</translation>
     </message>
     <message>
         <source>The check for new draws was stopped; the history is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação de novos sorteios foi interrompida; o histórico não mudou.</translation>
     </message>
     <message>
         <source>The check for new draws failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação de novos sorteios falhou: %1</translation>
     </message>
     <message>
         <source>%1 has no new draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tem novos sorteios.</translation>
     </message>
     <message>
         <source>%1 has a new draw; Update Draws brings it in.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem um novo sorteio; Atualizar Sorteios o traz.</translation>
     </message>
     <message>
         <source>%1 has %2 new draws; Update Draws brings them in.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem %2 novos sorteios; Atualizar Sorteios os traz.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::DrawsToolBar</name>
     <message>
         <source>Draws Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de Ferramentas de Sorteios</translation>
     </message>
     <message>
         <source>Use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar:</translation>
     </message>
     <message>
         <source>Draws from</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteios de</translation>
     </message>
     <message>
         <source>to</source>
@@ -4962,15 +4966,15 @@ history</source>
     </message>
     <message>
         <source>Total draws:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de sorteios:</translation>
     </message>
     <message>
         <source>Choose the first date in a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a primeira data em um calendário</translation>
     </message>
     <message>
         <source>Choose the last date in a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a última data em um calendário</translation>
     </message>
     <message>
         <source>Select Draws</source>
@@ -4985,32 +4989,32 @@ history</source>
     <name>sorvanta::gui::GroupBand</name>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperado</translation>
     </message>
     <message>
         <source>Actual (%1 draws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Real (%1 sorteios)</translation>
     </message>
     <message>
         <source>Actual Intervals (all draws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos Reais (todos os sorteios)</translation>
     </message>
     <message>
         <source>Every</source>
         <extracomment>Column headers: &quot;Expected: every N draws&quot;, &quot;Actual: drawn / every&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A cada</translation>
     </message>
     <message>
         <source>Drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Saiu</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Atual</translation>
     </message>
     <message>
         <source>Draw History Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos no Histórico de Sorteios</translation>
     </message>
 </context>
 <context>
@@ -5019,85 +5023,87 @@ history</source>
         <source>No update server is set, so there is no news or web site to show.
 
 Set the server&apos;s address in Help &gt; Vandor on the Web &gt; Update Server....</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum servidor de atualização definido, então não há notícias nem site para mostrar.
+
+Defina o endereço do servidor em Ajuda &gt; Vandor na Web &gt; Servidor de Atualização....</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::HelpWindow</name>
     <message>
         <source>Sorvanta Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Sorvanta</translation>
     </message>
     <message>
         <source>Type a keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite uma palavra-chave</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteúdo</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::LanguageDialog</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>The system&apos;s language (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>O idioma do sistema (%1)</translation>
     </message>
     <message>
         <source>A new choice applies when the program starts next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma nova escolha vale a partir da próxima vez que o programa for iniciado.</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::ReductionController</name>
     <message>
         <source>Stopped. </source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido. </translation>
     </message>
     <message numerus="yes">
         <source>%1 lines instead of %2; every line of the full list was checked again (seed %3).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 jogo em vez de %2; todos os jogos da lista completa foram conferidos de novo (semente %3).</numerusform>
+            <numerusform>%1 jogos em vez de %2; todos os jogos da lista completa foram conferidos de novo (semente %3).</numerusform>
         </translation>
     </message>
     <message>
         <source>Not every line of the full list has %1 correct numbers in the reduced list: nothing to improve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem todo jogo da lista completa tem %1 acertos na lista reduzida: não há o que melhorar.</translation>
     </message>
     <message>
         <source>No shorter list was found in the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma lista mais curta foi encontrada no tempo.</translation>
     </message>
     <message>
         <source>No list with this guarantee can be shorter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma lista com esta garantia pode ser mais curta.</translation>
     </message>
     <message numerus="yes">
         <source>No list with this guarantee can be shorter than %1 lines.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nenhuma lista com esta garantia pode ter menos de %1 jogo.</numerusform>
+            <numerusform>Nenhuma lista com esta garantia pode ter menos de %1 jogos.</numerusform>
         </translation>
     </message>
 </context>
@@ -5105,18 +5111,18 @@ Set the server&apos;s address in Help &gt; Vandor on the Web &gt; Update Server.
     <name>sorvanta::gui::StatisticsRows</name>
     <message>
         <source>of lines give 10 - 100 entries having</source>
-        <translation type="unfinished"></translation>
+        <translation>dos jogos dão 10 - 100 apostas com</translation>
     </message>
     <message>
         <source>%1 correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 acertos.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::WizardButton</name>
     <message>
         <source>Load some</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar alguns</translation>
     </message>
 </context>
 </TS>
