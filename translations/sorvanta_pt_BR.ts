@@ -4036,7 +4036,7 @@ sorteios</translation>
     <name>sorvanta::gui::CommandTable</name>
     <message>
         <source>Open Lotter&amp;y</source>
-        <translation>Abrir Lo&amp;teria</translation>
+        <translation>Abrir &amp;Loteria</translation>
     </message>
     <message>
         <source>Open another lottery</source>
@@ -4460,7 +4460,7 @@ sorteios</translation>
     </message>
     <message>
         <source>&amp;Winning Numbers</source>
-        <translation>Dezenas &amp;Sorteadas</translation>
+        <translation>Deze&amp;nas Sorteadas</translation>
     </message>
     <message>
         <source>Chart of the winning numbers; choose number filters</source>
@@ -4484,7 +4484,7 @@ sorteios</translation>
     </message>
     <message>
         <source>F&amp;ilters Window</source>
-        <translation>Janela de F&amp;iltros</translation>
+        <translation>&amp;Janela de Filtros</translation>
     </message>
     <message>
         <source>Bring the Filters window to the front</source>
@@ -4592,7 +4592,7 @@ sorteios</translation>
     </message>
     <message>
         <source>&amp;Update Draws</source>
-        <translation>&amp;Atualizar Sorteios</translation>
+        <translation>Atuali&amp;zar Sorteios</translation>
     </message>
     <message>
         <source>Download the lottery&apos;s published results and add the new draws</source>
@@ -4756,7 +4756,7 @@ sorteios</translation>
     </message>
     <message>
         <source>&amp;Vandor Support</source>
-        <translation>Suporte &amp;Vandor</translation>
+        <translation>S&amp;uporte Vandor</translation>
     </message>
     <message>
         <source>Write to Vandor support</source>
@@ -4804,7 +4804,7 @@ sorteios</translation>
     </message>
     <message>
         <source>&amp;About Vandor...</source>
-        <translation>&amp;Sobre o Vandor...</translation>
+        <translation>S&amp;obre o Vandor...</translation>
     </message>
     <message>
         <source>Program information, version and copyright</source>
@@ -4828,7 +4828,7 @@ sorteios</translation>
     </message>
     <message>
         <source>&amp;File Transfers</source>
-        <translation>&amp;Transferência de Arquivos</translation>
+        <translation>Trans&amp;ferência de Arquivos</translation>
     </message>
     <message>
         <source>Print &amp;Lines</source>
@@ -4848,11 +4848,11 @@ sorteios</translation>
     </message>
     <message>
         <source>Print Number P&amp;air Statistics</source>
-        <translation>Imprimir Estatísticas dos P&amp;ares</translation>
+        <translation>Imprimir Estatísticas dos &amp;Pares</translation>
     </message>
     <message>
         <source>Print Number &amp;Triad Statistics</source>
-        <translation>Imprimir Estatísticas dos &amp;Trios</translation>
+        <translation>Imprimir Estatísticas dos Tr&amp;ios</translation>
     </message>
     <message>
         <source>&amp;Zorvex</source>
@@ -4860,7 +4860,7 @@ sorteios</translation>
     </message>
     <message>
         <source>Da&amp;te Format...</source>
-        <translation>&amp;Formato da Data...</translation>
+        <translation>Forma&amp;to da Data...</translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
@@ -4880,7 +4880,7 @@ sorteios</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation>&amp;Idioma...</translation>
+        <translation>Idio&amp;ma...</translation>
     </message>
     <message>
         <source>Choose the language of the program</source>
