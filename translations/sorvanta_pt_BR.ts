@@ -1126,7 +1126,7 @@ clique em &quot;Carregar Conjunto&quot; e feche esta caixa. Ajuste os controles
     </message>
     <message>
         <source>List 1 XOR List 2</source>
-        <translation>Lista 1 OU EXCLUSIVO Lista 2</translation>
+        <translation>Lista 1 XOR Lista 2</translation>
     </message>
     <message>
         <source>Apply filters to the lines in the current list only,
