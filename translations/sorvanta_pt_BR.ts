@@ -1986,7 +1986,7 @@ ainda tenha pelo menos %1 dezenas em comum com um jogo.</translation>
     </message>
     <message>
         <source>D&amp;elete All</source>
-        <translation>E&amp;xcluir Todos</translation>
+        <translation>Excluir &amp;Todos</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -1998,7 +1998,7 @@ ainda tenha pelo menos %1 dezenas em comum com um jogo.</translation>
     </message>
     <message>
         <source>C&amp;heck Lines</source>
-        <translation>&amp;Conferir Jogos</translation>
+        <translation>Con&amp;ferir Jogos</translation>
     </message>
     <message>
         <source>&amp;Load History</source>
@@ -2006,7 +2006,7 @@ ainda tenha pelo menos %1 dezenas em comum com um jogo.</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation>&amp;Concluído</translation>
+        <translation>Concl&amp;uído</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2207,7 +2207,7 @@ Filtro de Histórico: rejeite as apostas que têm cinco dezenas em comum com um 
     </message>
     <message>
         <source>&amp;Add Lines</source>
-        <translation>A&amp;dicionar Jogos</translation>
+        <translation>Adicionar &amp;Jogos</translation>
     </message>
     <message>
         <source>Select bonus balls to be used in building lottery entries.
@@ -2914,7 +2914,7 @@ terem pelo menos %1 acertos.</translation>
     </message>
     <message>
         <source>Draws &amp;from:</source>
-        <translation>Sorteios &amp;desde:</translation>
+        <translation>Sorteios de&amp;sde:</translation>
     </message>
     <message>
         <source>&amp;Columns:</source>
@@ -2926,7 +2926,7 @@ terem pelo menos %1 acertos.</translation>
     </message>
     <message>
         <source>&amp;Header row:</source>
-        <translation>Linha de &amp;cabeçalho:</translation>
+        <translation>Linha de ca&amp;beçalho:</translation>
     </message>
     <message>
         <source>File in a &amp;zip archive:</source>
@@ -3025,7 +3025,7 @@ terem pelo menos %1 acertos.</translation>
     </message>
     <message>
         <source>Place before &amp;value</source>
-        <translation>Colocar antes do &amp;valor</translation>
+        <translation>Colocar antes do val&amp;or</translation>
     </message>
     <message>
         <source>+ 1 bonus correct</source>
@@ -3779,7 +3779,7 @@ sorteios</translation>
     </message>
     <message>
         <source>&amp;Set Up...</source>
-        <translation>&amp;Configurar...</translation>
+        <translation>Confi&amp;gurar...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
