@@ -953,7 +953,7 @@ clique em &quot;Carregar Conjunto&quot; e feche esta caixa. Ajuste os controles
     </message>
     <message>
         <source>Times Drawn</source>
-        <translation>Vezes Sorteada</translation>
+        <translation>Frequência</translation>
     </message>
     <message>
         <source>Draw Intervals</source>
