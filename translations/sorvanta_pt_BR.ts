@@ -1262,6 +1262,10 @@ jogos comuns às duas listas.</translation>
         <source>No pass filters currently selected</source>
         <translation>Nenhum filtro a aprovar selecionado</translation>
     </message>
+    <message>
+        <source>and at least</source>
+        <translation>e no mínimo</translation>
+    </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCoupon</name>

@@ -20,7 +20,10 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-PRINTF = re.compile(r"%%|%[-+ #0'0-9.*]*(?:hh|h|ll|l|L|q|j|z|t)?[diouxXeEfFgGaAcspn]")
+# A conversion's parts in their order (flags, width, precision, length), so that
+# a Qt argument followed by a word ("%1 seconds") is not read as one.
+PRINTF = re.compile(
+    r"%%|%[-+ #0']*(?:\*|[0-9]+)?(?:\.(?:\*|[0-9]+)?)?(?:hh|h|ll|l|L|q|j|z|t)?[diouxXeEfFgGaAcspn]")
 QT_ARG = re.compile(r"%L?(\d{1,2})")
 SHOWN = 8
 

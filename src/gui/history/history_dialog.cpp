@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/history/winning_line_editor.h"
 #include "gui/ui/qt_text.h"
@@ -89,9 +90,18 @@ protected:
                 {QT_TRANSLATE_NOOP("sorvanta::gui::CKelHist", "Bonus"), tabs[bonusTab]});
         heads.push_back({QT_TRANSLATE_NOOP("sorvanta::gui::CKelHist", "Jackpot"),
                          dialogUnits(list_->fontMetrics(), 210)});
-        for (const Head& h : heads)
-            p.drawText(QPointF(left + h.x, height() - 4 - p.fontMetrics().descent()),
-                       CKelHist::tr(h.text));
+        // A heading that would run into the next one is drawn smaller.
+        for (size_t i = 0; i < heads.size(); ++i) {
+            const QString text = CKelHist::tr(heads[i].text);
+            const qreal room = (i + 1 < heads.size() ? heads[i + 1].x : width() - left) -
+                               heads[i].x - 3 * kTextMargin;
+            const qreal natural = QFontMetricsF(bold).horizontalAdvance(text);
+            QFont f = bold;
+            if (natural > room && room > 0)
+                f.setPointSizeF(bold.pointSizeF() * std::max(0.7, room / natural));
+            p.setFont(f);
+            p.drawText(QPointF(left + heads[i].x, height() - 4 - p.fontMetrics().descent()), text);
+        }
     }
 
 private:
