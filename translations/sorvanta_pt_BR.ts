@@ -2731,11 +2731,11 @@ terem pelo menos %1 acertos.</translation>
     </message>
     <message>
         <source>first date (YYYY-MM-DD)</source>
-        <translation>primeira data (AAAA-MM-DD)</translation>
+        <translation>início (AAAA-MM-DD)</translation>
     </message>
     <message>
         <source>last date (YYYY-MM-DD)</source>
-        <translation>última data (AAAA-MM-DD)</translation>
+        <translation>fim (AAAA-MM-DD)</translation>
     </message>
     <message>
         <source>to</source>
