@@ -5001,7 +5001,7 @@ sorteios</translation>
     </message>
     <message>
         <source>Actual Intervals (all draws)</source>
-        <translation>Intervalos Reais (todos os sorteios)</translation>
+        <translation>Intervalos (todos os sorteios)</translation>
     </message>
     <message>
         <source>Every</source>
@@ -5018,7 +5018,7 @@ sorteios</translation>
     </message>
     <message>
         <source>Draw History Intervals</source>
-        <translation>Intervalos no Histórico de Sorteios</translation>
+        <translation>Intervalos no Histórico</translation>
     </message>
 </context>
 <context>
