@@ -2396,7 +2396,7 @@ registrado</translation>
     </message>
     <message>
         <source>Build Lines</source>
-        <translation>Montar Jogos</translation>
+        <translation>Jogos Montados</translation>
     </message>
 </context>
 <context>
