@@ -1019,6 +1019,394 @@ clique em &quot;Carregar Conjunto&quot; e feche esta caixa. Ajuste os controles
         <source>internal error: %1</source>
         <translation>erro interno: %1</translation>
     </message>
+    <message>
+        <source>cannot prepare the data folder %1</source>
+        <translation>não é possível preparar a pasta de dados %1</translation>
+    </message>
+    <message>
+        <source>%1; try again when it has finished</source>
+        <translation>%1; tente de novo quando terminar</translation>
+    </message>
+    <message>
+        <source>cannot lock the data folder: %1</source>
+        <translation>não é possível bloquear a pasta de dados: %1</translation>
+    </message>
+    <message>
+        <source>no lottery chosen: give one with -l STEM (see &apos;sorvanta-cli lotteries&apos;)</source>
+        <translation>nenhuma loteria escolhida: indique uma com -l STEM (veja &apos;sorvanta-cli lotteries&apos;)</translation>
+    </message>
+    <message>
+        <source>%1: no such lottery</source>
+        <translation>%1: loteria inexistente</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation>%1: não pode ser lido</translation>
+    </message>
+    <message>
+        <source>%1: %2 (a copy or a renamed file); rename it or remove it</source>
+        <translation>%1: %2 (uma cópia ou um arquivo renomeado); renomeie-o ou remova-o</translation>
+    </message>
+    <message>
+        <source>%1: not a lottery file (shorter than a lottery record)</source>
+        <translation>%1: não é um arquivo de loteria (menor que um registro de loteria)</translation>
+    </message>
+    <message>
+        <source>%1: the lottery record is corrupt or not supported</source>
+        <translation>%1: o registro da loteria está corrompido ou não é suportado</translation>
+    </message>
+    <message>
+        <source>%1: a file of the program&apos;s data folder; write to another file</source>
+        <translation>%1: um arquivo da pasta de dados do programa; grave em outro arquivo</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: arquivo inexistente</translation>
+    </message>
+    <message>
+        <source>%1: no line set titled &quot;%2&quot;</source>
+        <translation>%1: nenhum conjunto de jogos com o título &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: a lottery with highest number %2 cannot be filtered</source>
+        <translation>%1: uma loteria com maior dezena %2 não pode ser filtrada</translation>
+    </message>
+    <message>
+        <source>give --filters FILE --set TITLE or --filter-text FILE</source>
+        <translation>indique --filters FILE --set TITLE ou --filter-text FILE</translation>
+    </message>
+    <message>
+        <source>--filters needs --set TITLE</source>
+        <translation>--filters precisa de --set TITLE</translation>
+    </message>
+    <message>
+        <source>give --out FILE --out-title T</source>
+        <translation>indique --out FILE --out-title T</translation>
+    </message>
+    <message>
+        <source>--out-title: a title may only hold characters of code page 1252</source>
+        <translation>--out-title: um título só pode conter caracteres da página de código 1252</translation>
+    </message>
+    <message>
+        <source>--out-title: %1</source>
+        <translation>--out-title: %1</translation>
+    </message>
+    <message>
+        <source>the previous line set has no lines</source>
+        <translation>o conjunto de jogos anterior não tem jogos</translation>
+    </message>
+    <message>
+        <source>this lottery cannot be filtered</source>
+        <translation>esta loteria não pode ser filtrada</translation>
+    </message>
+    <message>
+        <source>give --out FILE</source>
+        <translation>indique --out FILE</translation>
+    </message>
+    <message>
+        <source>give either -l STEM or --highest and --balls</source>
+        <translation>indique -l STEM ou então --highest e --balls</translation>
+    </message>
+    <message>
+        <source>--balls must be 5 or 6</source>
+        <translation>--balls deve ser 5 ou 6</translation>
+    </message>
+    <message>
+        <source>the same number cannot be given twice</source>
+        <translation>a mesma dezena não pode ser indicada duas vezes</translation>
+    </message>
+    <message>
+        <source>--bonus-set needs bonus balls (--bonus 1 or 2)</source>
+        <translation>--bonus-set precisa de bolas extras (--bonus 1 ou 2)</translation>
+    </message>
+    <message>
+        <source>--name: at most 49 characters</source>
+        <translation>--name: no máximo 49 caracteres</translation>
+    </message>
+    <message>
+        <source>--currency: at most 2 characters</source>
+        <translation>--currency: no máximo 2 caracteres</translation>
+    </message>
+    <message>
+        <source>--prizes: %1</source>
+        <translation>--prizes: %1</translation>
+    </message>
+    <message>
+        <source>give one of --pairs and --triads</source>
+        <translation>indique --pairs ou --triads</translation>
+    </message>
+    <message>
+        <source>the lottery draws no bonus balls</source>
+        <translation>a loteria não sorteia bolas extras</translation>
+    </message>
+    <message>
+        <source>--ball is for the numbers chart only</source>
+        <translation>--ball serve só para o gráfico das dezenas</translation>
+    </message>
+    <message>
+        <source>--lines and --title name the line set to analyse</source>
+        <translation>--lines e --title indicam o conjunto de jogos a analisar</translation>
+    </message>
+    <message>
+        <source>a line set has no bonus chart</source>
+        <translation>um conjunto de jogos não tem gráfico de extras</translation>
+    </message>
+    <message>
+        <source>--range is for the chart of the draws</source>
+        <translation>--range serve para o gráfico dos sorteios</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memória insuficiente.</translation>
+    </message>
+    <message>
+        <source>give one of --winning and --hot</source>
+        <translation>indique --winning ou --hot</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed by them</source>
+        <translation>%1; nada foi alterado por eles</translation>
+    </message>
+    <message>
+        <source>the news could not be read from %1</source>
+        <translation>não foi possível ler as notícias de %1</translation>
+    </message>
+    <message>
+        <source>%1: not a valid filter set for this lottery</source>
+        <translation>%1: não é um conjunto de filtros válido para esta loteria</translation>
+    </message>
+    <message>
+        <source>give --filters FILE --set TITLE</source>
+        <translation>indique --filters FILE --set TITLE</translation>
+    </message>
+    <message>
+        <source>the history holds fewer than 2 draws</source>
+        <translation>o histórico tem menos de 2 sorteios</translation>
+    </message>
+    <message>
+        <source>--draws must be between 2 and 300</source>
+        <translation>--draws deve estar entre 2 e 300</translation>
+    </message>
+    <message>
+        <source>--status must be cold, neutral, overdue or long-overdue</source>
+        <translation>--status deve ser cold, neutral, overdue ou long-overdue</translation>
+    </message>
+    <message>
+        <source>the history must hold more than 5 draws</source>
+        <translation>o histórico deve ter mais de 5 sorteios</translation>
+    </message>
+    <message>
+        <source>--overdue must be between -50 and 100</source>
+        <translation>--overdue deve estar entre -50 e 100</translation>
+    </message>
+    <message>
+        <source>the filter set selects no group filters</source>
+        <translation>o conjunto de filtros não seleciona nenhum filtro de grupo</translation>
+    </message>
+    <message>
+        <source>--title must have 1 to 50 characters</source>
+        <translation>--title deve ter de 1 a 50 caracteres</translation>
+    </message>
+    <message>
+        <source>--out needs --out-title TITLE</source>
+        <translation>--out precisa de --out-title TITLE</translation>
+    </message>
+    <message>
+        <source>the filter stages left no lines</source>
+        <translation>as etapas de filtros não deixaram nenhum jogo</translation>
+    </message>
+    <message>
+        <source>--method must be one-click, hot-cold or winning-filters</source>
+        <translation>--method deve ser one-click, hot-cold ou winning-filters</translation>
+    </message>
+    <message>
+        <source>--lines and --title name the line set to print</source>
+        <translation>--lines e --title indicam o conjunto de jogos a imprimir</translation>
+    </message>
+    <message>
+        <source>--ranges: %1</source>
+        <translation>--ranges: %1</translation>
+    </message>
+    <message>
+        <source>give one of --standard and --optimum</source>
+        <translation>indique --standard ou --optimum</translation>
+    </message>
+    <message>
+        <source>--lines and --title go together</source>
+        <translation>--lines e --title vão juntos</translation>
+    </message>
+    <message>
+        <source>%1 applies to --standard only</source>
+        <translation>%1 vale só para --standard</translation>
+    </message>
+    <message>
+        <source>--keep-level applies to --optimum only</source>
+        <translation>--keep-level vale só para --optimum</translation>
+    </message>
+    <message>
+        <source>--from-all and --from-list go with --improve or --improve-steps</source>
+        <translation>--from-all e --from-list vão com --improve ou --improve-steps</translation>
+    </message>
+    <message>
+        <source>--from-all and --from-list exclude each other</source>
+        <translation>--from-all e --from-list se excluem</translation>
+    </message>
+    <message>
+        <source>--keep-level and --improve exclude each other</source>
+        <translation>--keep-level e --improve se excluem</translation>
+    </message>
+    <message>
+        <source>--keep-level must be 1 or more</source>
+        <translation>--keep-level deve ser 1 ou mais</translation>
+    </message>
+    <message>
+        <source>--columns: %1</source>
+        <translation>--columns: %1</translation>
+    </message>
+    <message>
+        <source>%1 The history is unchanged.</source>
+        <translation>%1 O histórico não foi alterado.</translation>
+    </message>
+    <message>
+        <source>%1: not a valid filter set for this lottery%2</source>
+        <translation>%1: não é um conjunto de filtros válido para esta loteria%2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: no filter set &quot;%2&quot;</source>
+        <translation>%1: nenhum conjunto de filtros &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: filter set &quot;%2&quot; is not valid for the current lottery%3</source>
+        <translation>%1: o conjunto de filtros &quot;%2&quot; não é válido para a loteria atual%3</translation>
+    </message>
+    <message>
+        <source>--mode %1 needs --lines LINEFILE --title T</source>
+        <translation>--mode %1 precisa de --lines LINEFILE --title T</translation>
+    </message>
+    <message>
+        <source>%1: line set &quot;%2&quot; has no lines</source>
+        <translation>%1: o conjunto de jogos &quot;%2&quot; não tem jogos</translation>
+    </message>
+    <message>
+        <source>%1: filter set &quot;%2&quot; selects no filters</source>
+        <translation>%1: o conjunto de filtros &quot;%2&quot; não seleciona nenhum filtro</translation>
+    </message>
+    <message>
+        <source>a line of this lottery has %1 numbers</source>
+        <translation>um jogo desta loteria tem %1 dezenas</translation>
+    </message>
+    <message>
+        <source>numbers run from 1 to %1</source>
+        <translation>as dezenas vão de 1 a %1</translation>
+    </message>
+    <message>
+        <source>%1; history unchanged</source>
+        <translation>%1; histórico não alterado</translation>
+    </message>
+    <message>
+        <source>%1: the hot number sets were made for another lottery</source>
+        <translation>%1: os conjuntos de dezenas quentes foram feitos para outra loteria</translation>
+    </message>
+    <message>
+        <source>update server %1: %2</source>
+        <translation>servidor de atualização %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: filter set &quot;%2&quot; is not valid for the current lottery</source>
+        <translation>%1: o conjunto de filtros &quot;%2&quot; não é válido para a loteria atual</translation>
+    </message>
+    <message>
+        <source>--pass: %1 is not between 0 and %2</source>
+        <translation>--pass: %1 não está entre 0 e %2</translation>
+    </message>
+    <message>
+        <source>--target %1 is not offered for this list (see the ranges)</source>
+        <translation>--target %1 não é oferecido para esta lista (veja as faixas)</translation>
+    </message>
+    <message>
+        <source>--positions %1: give A-B, draw positions with 1 = the newest</source>
+        <translation>--positions %1: indique A-B, posições de sorteio com 1 = o mais recente</translation>
+    </message>
+    <message>
+        <source>%1: the lottery has no coupon layout (Lottery Settings, Coupon Layout), or the line set is empty</source>
+        <translation>%1: a loteria não tem layout de volante (Configurações da Loteria, Layout do Volante), ou o conjunto de jogos está vazio</translation>
+    </message>
+    <message>
+        <source>%1: line set &quot;%2&quot; is empty</source>
+        <translation>%1: o conjunto de jogos &quot;%2&quot; está vazio</translation>
+    </message>
+    <message>
+        <source>%1: a line set titled &quot;%2&quot; already exists</source>
+        <translation>%1: já existe um conjunto de jogos com o título &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--date-format %1: use d/m/y, m/d/y, y-m-d or yyyymmdd</source>
+        <translation>--date-format %1: use d/m/y, m/d/y, y-m-d ou yyyymmdd</translation>
+    </message>
+    <message>
+        <source>%1 (see --dry-run; give --columns or --date-format) The history is unchanged.</source>
+        <translation>%1 (veja --dry-run; indique --columns ou --date-format) O histórico não foi alterado.</translation>
+    </message>
+    <message>
+        <source>--source %1: %2</source>
+        <translation>--source %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (sorvanta-cli -l %2 sources set URL, or history fetch --source URL)</source>
+        <translation>%1 (sorvanta-cli -l %2 sources set URL, ou history fetch --source URL)</translation>
+    </message>
+    <message>
+        <source>%1: not a results source of %2 (sorvanta-cli -l %3 sources show)</source>
+        <translation>%1: não é uma fonte de resultados de %2 (sorvanta-cli -l %3 sources show)</translation>
+    </message>
+    <message>
+        <source>--highest %1: not an allowed highest number (25, 26, 28, 30 to 56, 59, 60)</source>
+        <translation>--highest %1: não é uma maior dezena permitida (25, 26, 28, 30 a 56, 59, 60)</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3; import cancelled, history unchanged</source>
+        <translation>%1:%2: %3; importação cancelada, histórico não alterado</translation>
+    </message>
+    <message>
+        <source>--ball must lie in 0..%1</source>
+        <translation>--ball deve estar em 0..%1</translation>
+    </message>
+    <message>
+        <source>the limits must satisfy 0 &lt;= --at-least &lt;= --no-more-than &lt;= %1</source>
+        <translation>os limites devem satisfazer 0 &lt;= --at-least &lt;= --no-more-than &lt;= %1</translation>
+    </message>
+    <message>
+        <source>no update server: give --server URL or set the desktop program&apos;s update server (Settings/UpdateServer)</source>
+        <translation>nenhum servidor de atualização: indique --server URL ou defina o servidor de atualização do programa de desktop (Settings/UpdateServer)</translation>
+    </message>
+    <message>
+        <source>--positions %1: the history holds %2 draws</source>
+        <translation>--positions %1: o histórico tem %2 sorteios</translation>
+    </message>
+    <message>
+        <source>--keep-level must be 1..%1: the levels recorded</source>
+        <translation>--keep-level deve ser 1..%1: os níveis registrados</translation>
+    </message>
+    <message>
+        <source>--improve, --improve-steps, --from-all and --from-list apply to --optimum only</source>
+        <translation>--improve, --improve-steps, --from-all e --from-list valem só para --optimum</translation>
+    </message>
+    <message>
+        <source>--improve and --improve-steps must not be negative, --improve-threads at least 1</source>
+        <translation>--improve e --improve-steps não podem ser negativos, --improve-threads no mínimo 1</translation>
+    </message>
+    <message>
+        <source>--correct must be 2..%1, --entries one of 1, 2, 3, 5, 10 and --passes at least 1</source>
+        <translation>--correct deve ser 2..%1, --entries um de 1, 2, 3, 5, 10 e --passes no mínimo 1</translation>
+    </message>
+    <message>
+        <source>%1 %2: not a date (use YYYY-MM-DD)</source>
+        <translation>%1 %2: não é uma data (use AAAA-MM-DD)</translation>
+    </message>
 </context>
 <context>
     <name>sorvanta::gui::AboutBox</name>

@@ -56,6 +56,7 @@ private slots:
                  QStringLiteral("Ziehungen ausw\u00e4hlen"));
         QCOMPARE(child<QLabel>(&p.frame(), "statusShape")->text(),
                  QStringLiteral("6 Kugeln + 1 Zusatzzahl, 59 Zahlen"));
+        QCOMPARE(localeCount(13983816), QStringLiteral("13.983.816"));
 
         QtPrompt prompt;
         prompt.setParent(&p.frame());
@@ -167,6 +168,7 @@ private slots:
         QVERIFY(installLanguage("de"));
         QVERIFY(installLanguage({}));
         QCOMPARE(std::string(numberedString(185)), std::string("Last Draw"));
+        QCOMPARE(localeCount(13983816), QStringLiteral("13,983,816"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
     }
 };

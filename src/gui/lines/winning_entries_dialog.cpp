@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "core/lottery/lottery_file.h"
+#include "gui/app/app_translations.h"
 #include "gui/history/winning_draw_view.h"
 #include "gui/lines/line_printing.h"
 #include "gui/ui/qt_text.h"
@@ -57,7 +58,7 @@ CKelWinners::CKelWinners(const Workspace& ws, const CheckReport& report, QWidget
     auto* draws = figureLabel(QStringLiteral("drawsCheckedLabel"), this);
     draws->setText(QString::number(report.draws()));
     auto* entries = figureLabel(QStringLiteral("entriesCheckedLabel"), this);
-    entries->setText(fromCore(groupThousands(report.lines())));
+    entries->setText(localeCount(report.lines()));
 
     makeExpectedTable();
 
@@ -214,7 +215,7 @@ void CKelWinners::showDisplay(int i) {
     // prints the selected entries, or all of them when none is selected.
     if (!items.empty() && !shown_.tooMany)
         list_->setCurrentItem(items.front(), 0, QItemSelectionModel::NoUpdate);
-    count_->setText(fromCore(groupThousands(shown_.winningEntries)));
+    count_->setText(localeCount(shown_.winningEntries));
     value_->setText(fromCore(shown_.valueText));
     viewDraw_->setEnabled(!shown_.tooMany && !shown_.lines.empty());
     preparePrintButton(print_, !shown_.tooMany && !shown_.lines.empty());
