@@ -43,15 +43,15 @@
     <name>CheckLines</name>
     <message>
         <source>%d entries selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d apostas selecionadas.</translation>
     </message>
     <message>
         <source>Checking draw %d for winning lines....</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferindo o sorteio %d em busca de jogos premiados....</translation>
     </message>
     <message>
         <source>1 entry selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 aposta selecionada.</translation>
     </message>
 </context>
 <context>
@@ -195,7 +195,7 @@
     <name>FilterList</name>
     <message>
         <source>  Filter	Description	Exp Every	 Actual Intervals           </source>
-        <translation type="unfinished"></translation>
+        <translation>  Filtro	Descrição	Esp. cada	 Real   Intervalos          </translation>
     </message>
 </context>
 <context>
@@ -317,7 +317,7 @@
     <name>LotterySettings</name>
     <message>
         <source>All %d numbers correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as %d dezenas certas</translation>
     </message>
 </context>
 <context>
@@ -947,30 +947,30 @@ clique em &quot;Carregar Conjunto&quot; e feche esta caixa. Ajuste os controles
     <name>ReductionTexts</name>
     <message>
         <source>Target: at least 1 line having %d numbers correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta: pelo menos 1 jogo com %d acertos.</translation>
     </message>
     <message>
         <source>Target: at least %d lines having %d numbers correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta: pelo menos %d jogos com %d acertos.</translation>
     </message>
     <message>
         <source>Optimising for : Maximum return</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimizando para : Máximo de retorno</translation>
     </message>
     <message>
         <source>Optimising for: minimum entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimizando para: mínimo de apostas</translation>
     </message>
     <message>
         <source>Minimum List - %d Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista Mínima - %d Acertos</translation>
     </message>
 </context>
 <context>
     <name>ResultsPrizes</name>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêmio principal</translation>
     </message>
 </context>
 <context>
@@ -1053,23 +1053,23 @@ clique em &quot;Carregar Conjunto&quot; e feche esta caixa. Ajuste os controles
     <name>WinningChart</name>
     <message>
         <source>Last %d to %d draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos %d a %d sorteios.</translation>
     </message>
     <message>
         <source>Last draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Último sorteio.</translation>
     </message>
     <message>
         <source>Previous draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteio anterior.</translation>
     </message>
     <message>
         <source>Over %d draws ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>Há mais de %d sorteios.</translation>
     </message>
     <message>
         <source>Not drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não sorteada.</translation>
     </message>
 </context>
 <context>
@@ -1088,7 +1088,7 @@ clique em &quot;Carregar Conjunto&quot; e feche esta caixa. Ajuste os controles
     <name>WinningSets</name>
     <message>
         <source>Winning Number Sets (Last %d Draws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de Dezenas Vencedores (Últimos %d Sorteios)</translation>
     </message>
 </context>
 <context>
