@@ -21,6 +21,10 @@ std::string CliPrompt::oneLine(std::string_view text) {
     return out;
 }
 
+std::string CliPrompt::lineOf(const Problem& problem) {
+    return latin1ToUtf8(oneLine(problem.text));
+}
+
 std::string CliPrompt::lastLineSince(size_t mark, std::string_view fallback) const {
     if (texts_.size() <= mark) return std::string(fallback);
     return latin1ToUtf8(oneLine(texts_.back()));

@@ -196,7 +196,8 @@ void runExportCsv(const CommonOptions& options, const std::string& file) {
     Workspace& ws = session.openLottery();
     session.prompt().setQuiet(true);
     const std::string path = session.outputPath(file);
-    if (!exportResultsFile(ws, path)) throw UserError(session.prompt().lastLineSince(0, "failed"));
+    if (const auto written = exportResultsFile(ws, path); !written)
+        throw UserError(CliPrompt::lineOf(written.problem()));
     if (session.json())
         printJson(std::cout, {{"draws", ws.drawCount()}});
     else

@@ -49,8 +49,8 @@ CouponJob currentLinesCouponJob(const Workspace& ws, const CouponPrintSettings& 
     return job;
 }
 
-bool exportCurrentLines(Workspace& ws, const std::string& path, char separator) {
-    return writeLinesExport(ws.fs(), ws.prompt(), path, ws.filterSet().lines, ws.lottery(),
+Expected<void> exportCurrentLines(Workspace& ws, const std::string& path, char separator) {
+    return writeLinesExport(ws.fs(), path, ws.filterSet().lines, ws.lottery(),
                             ws.currentLineSetTitle(), separator);
 }
 

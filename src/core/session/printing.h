@@ -30,9 +30,9 @@ int currentLinesCouponCount(const Workspace& ws);
 FilterEntryContext filterEntryContext(const Workspace& ws);
 
 // "Send to &File" of "Print &Lines": writes the text export of the current lines
-// to `path` (made writable first). A failure is shown with the common file-error
-// report naming the path, and false is returned.
-bool exportCurrentLines(Workspace& ws, const std::string& path, char separator);
+// to `path` (made writable first). A failure gives the common file-error report
+// naming the path.
+Expected<void> exportCurrentLines(Workspace& ws, const std::string& path, char separator);
 
 // Setup Coupon Print's OK for the current lottery: the main and bonus margins
 // go into its coupon layout and the lottery is saved so that they persist.

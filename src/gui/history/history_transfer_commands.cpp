@@ -83,7 +83,7 @@ void exportResultsFile(CommandContext& c) {
     const QString path = c.services().chooseSaveFile(proposed);
     if (path.isEmpty()) return;
     const std::string file = toUtf8(QDir::toNativeSeparators(path));
-    if (sorvanta::exportResultsFile(ws, file))
+    if (succeeded(ws.prompt(), sorvanta::exportResultsFile(ws, file)))
         ws.prompt().inform(strprintf("%d draws were written to %s.", ws.drawCount(), file.c_str()));
 }
 
