@@ -212,27 +212,28 @@ UserFilterBlock readUserFilterBlock(FileSystem& fs, const std::string& fileName)
     return block;
 }
 
-bool saveCurrentLottery(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
-                        const UserFilterBlock& userFilters) {
+Expected<void> saveCurrentLottery(FileSystem& fs, const LotteryDefinition& lottery,
+                                  const UserFilterBlock& userFilters) {
     const std::string name = lotteryFileName(lottery);
     // A record the next read would refuse (and the desktop program delete) is
     // never written: the file keeps the last record that was good.
     if (const LotteryRecordFault fault = checkLotteryRecord(lottery, name);
         fault != LotteryRecordFault::None) {
-        prompt.inform(strprintf(kLotteryNotSaved, fs.displayPath(name).c_str(),
-                                lotteryRecordFaultText(fault, lottery).c_str()),
-                      MessageIcon::Warning);
-        return false;
+        Problem p = textProblem(strprintf(kLotteryNotSaved, fs.displayPath(name).c_str(),
+                                          lotteryRecordFaultText(fault, lottery).c_str()));
+        p.fileName = fs.displayPath(name);
+        return p;
     }
     fs.makeWritable(name);
     FileError err;
     std::string bytes = serializeLotteryRecord(lottery) + serializeUserFilterBlock(userFilters);
     if (!writeWholeFile(fs, name, bytes, &err)) {
-        prompt.inform(formatNumbered(str::kCouldNotSaveLottery, name.c_str()),
-                      MessageIcon::Warning);
-        return false;
+        Problem p = numberedProblem(MessageIcon::Warning, str::kCouldNotSaveLottery, name.c_str());
+        p.fileName = name;
+        p.systemError = err.errorText;
+        return p;
     }
-    return true;
+    return {};
 }
 
 bool writeLotteryRecordOnly(FileSystem& fs, const LotteryDefinition& lottery) {

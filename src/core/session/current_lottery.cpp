@@ -236,11 +236,11 @@ bool applyLotterySettingsToWorkspace(Workspace& ws, SettingsStore& settings,
     return true;
 }
 
-bool saveWorkspaceLottery(Workspace& ws) {
-    if (!ws.hasLottery()) return false;
+Expected<void> saveWorkspaceLottery(Workspace& ws) {
+    if (!ws.hasLottery()) return {};
     st(ws).lottery.statsRange = statsRangeToSave(ws);
     st(ws).lottery.winningFilterDraws = st(ws).winningFilterDraws;
-    return saveCurrentLottery(ws.fs(), ws.prompt(), st(ws).lottery, st(ws).userFilters);
+    return saveCurrentLottery(ws.fs(), st(ws).lottery, st(ws).userFilters);
 }
 
 std::string lotteryShapeText(const LotteryDefinition& lot) {
@@ -302,11 +302,12 @@ void reloadDrawsThroughDateLists(Workspace& ws) {
     refreshAnalyses(ws);
 }
 
-void shutdownWorkspace(Workspace& ws, SettingsStore& settings) {
+Expected<void> shutdownWorkspace(Workspace& ws, SettingsStore& settings) {
     settings.writeInt("Settings", "DateFormat", st(ws).dateOrder);
     st(ws).statsRange = statsRangeToSave(ws);
     // A data folder opened read-only (another program holds it) keeps its files.
-    if (!ws.fs().readOnly()) saveWorkspaceLottery(ws);
+    if (ws.fs().readOnly()) return {};
+    return saveWorkspaceLottery(ws);
 }
 
 }  // namespace sorvanta

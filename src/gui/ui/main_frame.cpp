@@ -407,7 +407,7 @@ void CMainFrame::shutdown() {
     if (!closeConfirmed_ && filters_ && filters_->filterCommands().currentSectionDeleted() &&
         filters_->filterListLines() > 1)
         filters_->filterCommands().confirmDiscard(false);
-    shutdownWorkspace(ws_, settings_);
+    succeeded(ws_.prompt(), shutdownWorkspace(ws_, settings_));
     settings_.writeText(kGeneralSection, "BarState", saveState().toBase64().toStdString());
     WindowPlacement main;
     const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();

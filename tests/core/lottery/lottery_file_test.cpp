@@ -260,7 +260,7 @@ TEST_F(LotteryFileTest, ARecordOfAnotherFileNameIsReportedAndKept) {
 TEST_F(LotteryFileTest, ARecordTheCheckRefusesIsNotSaved) {
     UserFilterBlock block;
     std::memset(&block, 0, sizeof block);
-    ASSERT_TRUE(saveCurrentLottery(fs, prompt, record, block));
+    ASSERT_TRUE(saveCurrentLottery(fs, record, block));
     const std::string saved = fs.files["test649.kel"];
     struct Case {
         const char* what;
@@ -280,7 +280,7 @@ TEST_F(LotteryFileTest, ARecordTheCheckRefusesIsNotSaved) {
         LotteryDefinition bad = record;
         c.change(bad);
         ScriptedPrompt p;
-        EXPECT_FALSE(saveCurrentLottery(fs, p, bad, block));
+        EXPECT_FALSE(succeeded(p, saveCurrentLottery(fs, bad, block)));
         EXPECT_EQ(p.texts(),
                   std::vector<std::string>{strprintf(kLotteryNotSaved, "test649.kel", c.fault)});
         EXPECT_FALSE(writeLotteryRecordOnly(fs, bad));
@@ -294,7 +294,7 @@ TEST_F(LotteryFileTest, SaveWritesRecordAndUserFiltersAndKeepsTheOldFileOnFailur
     block.widthRanges[0] = {10, 20};
     block.sumRanges[1] = {100, 150};
     block.reserved[16383] = 7;
-    ASSERT_TRUE(saveCurrentLottery(fs, prompt, record, block));
+    ASSERT_TRUE(saveCurrentLottery(fs, record, block));
     const std::string saved = fs.files["test649.kel"];
     ASSERT_EQ(saved.size(), 3328u + 16560u);
     EXPECT_TRUE(testing::sameBytes(saved.substr(0, 3328), handMadeRecord()));
@@ -317,7 +317,7 @@ TEST_F(LotteryFileTest, SaveWritesRecordAndUserFiltersAndKeepsTheOldFileOnFailur
             fs.failWritesTo("test649.kel", 5000);
         else
             fs.failOpen("test649.kel");
-        EXPECT_FALSE(saveCurrentLottery(fs, p2, changed, block));
+        EXPECT_FALSE(succeeded(p2, saveCurrentLottery(fs, changed, block)));
         EXPECT_EQ(p2.texts(), std::vector<std::string>{
                                   "Could not open file test649.kel to save lottery data."});
         fs.clearFailures();
