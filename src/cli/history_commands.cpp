@@ -17,8 +17,9 @@ void runExport(const CommonOptions& options, const std::string& file) {
     Workspace& ws = session.openLottery();
     const std::string path = session.outputPath(file);
     session.prompt().setQuiet(true);
-    if (!exportHistoryText(session.fs(), session.prompt(), path, ws.lottery(), ws.drawList()))
-        throw UserError(session.prompt().lastLineSince(0, "failed"));
+    if (const auto written = exportHistoryText(session.fs(), path, ws.lottery(), ws.drawList());
+        !written)
+        throw UserError(CliPrompt::lineOf(written.problem()));
     if (session.json())
         printJson(std::cout, {{"draws", ws.drawCount()}});
     else
@@ -52,7 +53,8 @@ void runImport(const CommonOptions& options, const ImportOptions& o) {
                                       path.c_str(), r.abortLine, r.abortReason.c_str()));
         case Outcome::CannotOpen:
         case Outcome::SaveFailed:
-            throw UserError(prompt.lastLineSince(0, "failed") + "; history unchanged");
+            throw UserError((r.problem ? CliPrompt::lineOf(*r.problem) : std::string("failed")) +
+                            "; history unchanged");
     }
     if (session.json()) {
         printJson(std::cout,

@@ -162,7 +162,8 @@ void runImportCsv(const CommonOptions& options, const ImportCsvOptions& o) {
         const ResultsImportResult r = importResultsPlan(ws, plan, duplicates);
         if (r.outcome == ResultsImportResult::Outcome::SaveFailed ||
             r.outcome == ResultsImportResult::Outcome::Aborted)
-            throw UserError(prompt.lastLineSince(0, r.message.c_str()) + "; history unchanged");
+            throw UserError((r.problem ? CliPrompt::lineOf(*r.problem) : r.message) +
+                            "; history unchanged");
         report["added"] = r.added;
         report["replaced"] = r.replaced;
         report["skipped"] = r.skipped;

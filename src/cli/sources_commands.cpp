@@ -151,7 +151,7 @@ void runFetch(const CommonOptions& options, const FetchOptions& o) {
     } else {
         const ResultsFetchReport r = commitResultsFetch(ws, fetch, duplicates);
         if (r.outcome == ResultsFetchReport::Outcome::Failed)
-            throw UserError(session.prompt().lastLineSince(0, r.message.c_str()) +
+            throw UserError((r.saveProblem ? CliPrompt::lineOf(*r.saveProblem) : r.message) +
                             "; history unchanged");
         report["added"] = r.added;
         report["replaced"] = r.replaced;

@@ -63,7 +63,7 @@ void HistoryMerge::add(const DrawRecord& draw, int key, bool replaces) {
     if (replaces) replaceKeys_.insert(key);
 }
 
-bool HistoryMerge::commit() {
+Expected<void> HistoryMerge::commit() {
     DrawList merged;
     merged.reserve(draws_.size() + waiting_.size());
     for (const DrawRecord& d : draws_)
@@ -84,9 +84,9 @@ bool HistoryMerge::commit() {
     for (const auto& [key, i] : order)
         if (key >= 0) sorted.push_back(merged[i]);
     merged = std::move(sorted);
-    if (!saveHistoryInUse(fs_, prompt_, lot_, dateOrder_, merged)) return false;
+    if (auto saved = saveHistoryInUse(fs_, prompt_, lot_, dateOrder_, merged); !saved) return saved;
     draws_ = std::move(merged);
-    return true;
+    return {};
 }
 
 }  // namespace sorvanta

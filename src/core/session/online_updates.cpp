@@ -300,7 +300,8 @@ HistoryDownloadResult downloadHistory(FileSystem& fs, UserPrompt& prompt, Online
     }
     if (merge.waitingCount() == 0) return result;
     const int added = merge.waitingCount();
-    if (!merge.commit()) {  // reported by the save; nothing changed
+    if (auto saved = merge.commit(); !saved) {  // nothing changed
+        showProblem(prompt, saved.problem());
         result.notSaved = true;
         return result;
     }

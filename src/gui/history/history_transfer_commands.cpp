@@ -28,8 +28,8 @@ void exportHistory(CommandContext& c) {
             .filePath(fromCore(historyStem(ws.lottery())) + QStringLiteral(".txt"));
     const QString path = c.services().chooseSaveFile(proposed);
     if (path.isEmpty()) return;
-    exportHistoryText(ws.fs(), ws.prompt(), toUtf8(QDir::toNativeSeparators(path)), ws.lottery(),
-                      ws.drawList());
+    succeeded(ws.prompt(), exportHistoryText(ws.fs(), toUtf8(QDir::toNativeSeparators(path)),
+                                             ws.lottery(), ws.drawList()));
 }
 
 void importHistory(CommandContext& c) {
@@ -43,8 +43,9 @@ void importHistory(CommandContext& c) {
                                                      QStringLiteral("Text files (*.txt)"));
     if (path.isEmpty()) return;
 
-    importHistoryText(ws, toUtf8(QDir::toNativeSeparators(path)), today(),
-                      toUtf8(QFileInfo(path).fileName()));
+    const HistoryImportResult r = importHistoryText(ws, toUtf8(QDir::toNativeSeparators(path)),
+                                                    today(), toUtf8(QFileInfo(path).fileName()));
+    if (r.problem) showProblem(ws.prompt(), *r.problem);
     c.refreshAll();
 }
 
@@ -66,6 +67,7 @@ void importResultsFile(CommandContext& c) {
     if (!dialog.plan()) return;  // stopped while reading
     if (dialog.exec() != QDialog::Accepted) return;
     const ResultsImportResult r = importResultsPlan(ws, dialog.currentPlan(), dialog.duplicates());
+    if (r.problem) showProblem(ws.prompt(), *r.problem);
     c.refreshAll();
     c.updateCommands();
     ws.prompt().inform(r.message, r.outcome == ResultsImportResult::Outcome::Imported ||

@@ -77,6 +77,7 @@ void updateDraws(CommandContext& c) {
         return;
     }
     const ResultsFetchReport r = commitResultsFetch(ws, fetch, HistoryMerge::Duplicates::Ask);
+    if (r.saveProblem) showProblem(ws.prompt(), *r.saveProblem);
     c.refreshAll();
     c.updateCommands();
     ws.prompt().inform(r.message, r.outcome == ResultsFetchReport::Outcome::Failed

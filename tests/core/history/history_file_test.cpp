@@ -130,7 +130,7 @@ TEST_F(HistoryFileTest, SavingOverADamagedFileKeepsTheOriginalAside) {
     fs.files.erase("t649.hst.damaged");
     fs.failOpen("t649.hst.damaged");
     prompt.log.clear();
-    EXPECT_FALSE(saveHistory(fs, prompt, lot, 1, draws));
+    EXPECT_FALSE(succeeded(prompt, saveHistory(fs, prompt, lot, 1, draws)));
     EXPECT_EQ(fs.files["t649.hst"], original);
     EXPECT_EQ(prompt.texts(),
               std::vector<std::string>{strprintf(kDamagedHistoryNotSaved, "t649.hst")});
@@ -333,7 +333,7 @@ TEST_F(HistoryFileTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     load();
     insertDraw(draws, draw("11/05/2005", 4), 1);
     fs.failWritesTo("t649.hst", 200);
-    EXPECT_FALSE(saveHistory(fs, prompt, lot, 1, draws));
+    EXPECT_FALSE(succeeded(prompt, saveHistory(fs, prompt, lot, 1, draws)));
     EXPECT_EQ(prompt.texts(),
               std::vector<std::string>{"t649.hst: File error: No space left on device"});
     EXPECT_EQ(prompt.beeps, 1);
