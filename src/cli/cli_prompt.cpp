@@ -25,11 +25,6 @@ std::string CliPrompt::lineOf(const Problem& problem) {
     return latin1ToUtf8(oneLine(problem.text));
 }
 
-std::string CliPrompt::lastLineSince(size_t mark, std::string_view fallback) const {
-    if (texts_.size() <= mark) return std::string(fallback);
-    return latin1ToUtf8(oneLine(texts_.back()));
-}
-
 void CliPrompt::write(std::string_view text, const char* suffix) {
     err_ << "sorvanta-cli: " << latin1ToUtf8(oneLine(text)) << suffix << "\n";
     err_.flush();

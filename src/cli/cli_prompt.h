@@ -44,9 +44,6 @@ public:
     static std::string oneLine(std::string_view text);
     // A problem as the text of an error line: folded onto one line, as UTF-8.
     static std::string lineOf(const Problem& problem);
-    // For error lines: the newest text given after texts() had `mark` entries,
-    // folded onto one line as UTF-8; `fallback` when none came.
-    std::string lastLineSince(size_t mark, std::string_view fallback) const;
 
 private:
     void write(std::string_view text, const char* suffix = "");

@@ -95,7 +95,8 @@ void runUpdate(const CommonOptions& options, const OnlineOptions& o) {
         if (h.added > 0 && lottery.statsRange == before) {
             // All draws were in use; they stay so, as in the desktop program.
             lottery.statsRange = static_cast<int>(draws.size());
-            if (!succeeded(session.prompt(), saveCurrentLottery(session.fs(), lottery, ws.userFilters())))
+            if (!succeeded(session.prompt(),
+                           saveCurrentLottery(session.fs(), lottery, ws.userFilters())))
                 problems.push_back(session.pathOf(stem + ".kel") +
                                    ": the draws in use were not updated");
         }

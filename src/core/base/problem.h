@@ -38,11 +38,14 @@ inline Problem textProblem(std::string text, MessageIcon icon = MessageIcon::War
 }
 
 namespace detail {
-inline std::string argumentText(const char* s) { return s; }
-inline std::string argumentText(const std::string& s) { return s; }
+inline std::string argumentText(const char* s) {
+    return s;
+}
+inline std::string argumentText(const std::string& s) {
+    return s;
+}
 template <typename T>
-    requires std::is_arithmetic_v<T>
-std::string argumentText(T v) {
+requires std::is_arithmetic_v<T> std::string argumentText(T v) {
     return std::to_string(v);
 }
 }  // namespace detail
@@ -71,7 +74,7 @@ template <typename T>
 class [[nodiscard]] Expected {
 public:
     Expected(T value) : v_(std::in_place_index<0>, std::move(value)) {}  // NOLINT(*-explicit-*)
-    Expected(Problem problem)                                             // NOLINT(*-explicit-*)
+    Expected(Problem problem)                                            // NOLINT(*-explicit-*)
         : v_(std::in_place_index<1>, std::move(problem)) {}
 
     bool hasValue() const { return v_.index() == 0; }
@@ -113,6 +116,13 @@ private:
 template <typename T>
 bool succeeded(UserPrompt& prompt, const Expected<T>& result) {
     if (result) return true;
+    showProblem(prompt, result.problem());
+    return false;
+}
+// For an operation that can also end without doing its work (a Cancel, a
+// Stop): true when it did (the value is true); a problem is shown.
+inline bool succeeded(UserPrompt& prompt, const Expected<bool>& result) {
+    if (result) return *result;
     showProblem(prompt, result.problem());
     return false;
 }

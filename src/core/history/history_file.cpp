@@ -309,8 +309,9 @@ Expected<void> saveHistory(FileSystem& fs, UserPrompt& prompt, const LotteryDefi
     if (damaged > 0) {
         const std::string backup = keepCopyAside(fs, name, bytes);
         if (backup.empty()) {
-            Problem p = textProblem(strprintf(kDamagedHistoryNotSaved, fs.displayPath(name).c_str()),
-                                    MessageIcon::Error);
+            Problem p =
+                textProblem(strprintf(kDamagedHistoryNotSaved, fs.displayPath(name).c_str()),
+                            MessageIcon::Error);
             p.fileName = fs.displayPath(name);
             return p;
         }

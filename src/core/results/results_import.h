@@ -120,7 +120,7 @@ struct ResultsImportResult {
     int skipped = 0;  // dates already held that were left as they were
     int unchanged = 0;
     int refused = 0;
-    std::string message;  // the summary shown to the user
+    std::string message;             // the summary shown to the user
     std::optional<Problem> problem;  // of SaveFailed: why the history could not be saved
 };
 

@@ -34,7 +34,7 @@ LoadLineSetResult loadCurrentLines(Workspace& ws) {
     return r;
 }
 
-bool saveCurrentLines(Workspace& ws, const SaveLineSetDialog& dialog) {
+Expected<bool> saveCurrentLines(Workspace& ws, const SaveLineSetDialog& dialog) {
     LineSetContext ctx = lineSetContext(ws);
     return saveLineSet(ctx, st(ws).filterSet.lines, dialog);
 }
@@ -70,12 +70,13 @@ void LineSetSaveJob::scanNow() {
     file_ = readLineSetTitles(fs_, fileName_);
 }
 
-bool LineSetSaveJob::ask(Workspace& ws, const SaveLineSetDialog& dialog) {
+Expected<bool> LineSetSaveJob::ask(Workspace& ws, const SaveLineSetDialog& dialog) {
     task_.join();
     LineSetContext ctx = lineSetContext(ws);
     auto plan = askLineSetSave(ctx, dialog, &file_);
-    if (!plan) return false;
-    plan_ = std::move(*plan);
+    if (!plan) return plan.problem();
+    if (!*plan) return false;
+    plan_ = std::move(**plan);
     return true;
 }
 
@@ -88,7 +89,7 @@ void LineSetSaveJob::start(TaskCallbacks callbacks) {
         std::move(callbacks));
 }
 
-bool LineSetSaveJob::finish(Workspace& ws) {
+Expected<bool> LineSetSaveJob::finish(Workspace& ws) {
     task_.join();
     LineSetContext ctx = lineSetContext(ws);
     return finishLineSetSave(ctx, plan_, result_);

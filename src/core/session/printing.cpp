@@ -55,7 +55,7 @@ Expected<void> exportCurrentLines(Workspace& ws, const std::string& path, char s
 }
 
 Expected<void> setCouponMargins(Workspace& ws, const CouponPoint& mainMargins,
-                      const CouponPoint& bonusMargins) {
+                                const CouponPoint& bonusMargins) {
     CouponLayout& coupon = st(ws).lottery.coupon;
     coupon.mainMargins = mainMargins;
     coupon.bonusMargins = bonusMargins;

@@ -159,14 +159,14 @@ void LineCommands::start(CommandContext& c) {
                             QStringLiteral("Reading the line sets...."), &frame);
         else
             job.scanNow();
-        if (!stopped && job.ask(ws, [&w, &ws](const SaveLineSetQuery& q) {
+        if (!stopped && succeeded(ws.prompt(), job.ask(ws, [&w, &ws](const SaveLineSetQuery& q) {
                 return CKelSalin::ask(q, ws.prompt(), &w);
-            })) {
+            }))) {
             runLineFileJob(job, QStringLiteral("Saving Lines..."),
                            QStringLiteral("Writing ") + fromCore(groupThousands(job.lineCount())) +
                                QStringLiteral(" lines...."),
                            &frame);
-            job.finish(ws);
+            succeeded(ws.prompt(), job.finish(ws));
         }
         after();
     });

@@ -47,7 +47,8 @@ TEST_F(LineSetCommands, SaveIntoANewFileThenAppend) {
     lines.append(line6(1, 2, 3, 4, 5, 6));
     lines.append(line6(7, 8, 9, 10, 11, 49));
     auto c = ctx();
-    ASSERT_TRUE(saveLineSet(c, lines, scripted({SaveLineSetAnswer{"First", false}})));
+    ASSERT_TRUE(
+        succeeded(c.prompt, saveLineSet(c, lines, scripted({SaveLineSetAnswer{"First", false}}))));
     EXPECT_EQ(file(), "\r\n[First]\r\n 1\t 2\t 3\t 4\t 5\t 6\r\n 7\t 8\t 9\t10\t11\t49\r\n\r\n");
     EXPECT_EQ(title, "First");
     // The first dialog starts empty with Update disabled.
@@ -57,7 +58,8 @@ TEST_F(LineSetCommands, SaveIntoANewFileThenAppend) {
 
     LineList one;
     one.append(line6(2, 3, 4, 5, 6, 7));
-    ASSERT_TRUE(saveLineSet(c, one, scripted({SaveLineSetAnswer{"Second", false}})));
+    ASSERT_TRUE(
+        succeeded(c.prompt, saveLineSet(c, one, scripted({SaveLineSetAnswer{"Second", false}}))));
     EXPECT_EQ(file(),
               "\r\n[First]\r\n 1\t 2\t 3\t 4\t 5\t 6\r\n 7\t 8\t 9\t10\t11\t49\r\n\r\n"
               "[Second]\r\n 2\t 3\t 4\t 5\t 6\t 7\r\n\r\n");
@@ -71,7 +73,8 @@ TEST_F(LineSetCommands, UsedTitleIsRefusedAndAskedAgain) {
     LineList lines;
     lines.append(line6(1, 2, 3, 4, 5, 7));
     auto c = ctx();
-    EXPECT_FALSE(saveLineSet(c, lines, scripted({SaveLineSetAnswer{"A", false}, std::nullopt})));
+    EXPECT_FALSE(succeeded(
+        c.prompt, saveLineSet(c, lines, scripted({SaveLineSetAnswer{"A", false}, std::nullopt}))));
     EXPECT_TRUE(prompt.saw("This title has already been used."));
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].title, "");
@@ -87,16 +90,19 @@ TEST_F(LineSetCommands, UpdateReplacesOrRenamesTheCurrentSet) {
     lines.append(line6(9, 10, 11, 12, 13, 14));
     auto c = ctx();
     // Update under the same title: the section moves to the end with the new lines.
-    ASSERT_TRUE(saveLineSet(c, lines, scripted({SaveLineSetAnswer{"A", true}})));
+    ASSERT_TRUE(
+        succeeded(c.prompt, saveLineSet(c, lines, scripted({SaveLineSetAnswer{"A", true}}))));
     EXPECT_EQ(file(),
               "\r\n[B]\r\n 2\t 3\t 4\t 5\t 6\t 7\r\n\r\n[A]\r\n 9\t10\t11\t12\t13\t14\r\n\r\n");
     // Update with a new title renames it.
-    ASSERT_TRUE(saveLineSet(c, lines, scripted({SaveLineSetAnswer{"C", true}})));
+    ASSERT_TRUE(
+        succeeded(c.prompt, saveLineSet(c, lines, scripted({SaveLineSetAnswer{"C", true}}))));
     EXPECT_EQ(file(),
               "\r\n[B]\r\n 2\t 3\t 4\t 5\t 6\t 7\r\n\r\n[C]\r\n 9\t10\t11\t12\t13\t14\r\n\r\n");
     EXPECT_EQ(title, "C");
     // Update with the title of another set is refused.
-    EXPECT_FALSE(saveLineSet(c, lines, scripted({SaveLineSetAnswer{"B", true}})));
+    EXPECT_FALSE(
+        succeeded(c.prompt, saveLineSet(c, lines, scripted({SaveLineSetAnswer{"B", true}}))));
     EXPECT_TRUE(prompt.saw("This title has already been used."));
 }
 
@@ -109,7 +115,8 @@ TEST_F(LineSetCommands, FailedWriteKeepsTheFile) {
     LineList lines;
     lines.append(line6(9, 10, 11, 12, 13, 14));
     auto c = ctx();
-    EXPECT_FALSE(saveLineSet(c, lines, scripted({SaveLineSetAnswer{"A", true}})));
+    EXPECT_FALSE(
+        succeeded(c.prompt, saveLineSet(c, lines, scripted({SaveLineSetAnswer{"A", true}}))));
     EXPECT_EQ(file(), before);
     EXPECT_EQ(title, "A");
     EXPECT_EQ(prompt.beeps, 1);
@@ -126,7 +133,8 @@ TEST_F(LineSetCommands, SaveAfterASetThatRunsToTheEndOfTheFile) {
     LineList lines;
     lines.append(line6(9, 10, 11, 12, 13, 14));
     auto c = ctx();
-    ASSERT_TRUE(saveLineSet(c, lines, scripted({SaveLineSetAnswer{"B", false}})));
+    ASSERT_TRUE(
+        succeeded(c.prompt, saveLineSet(c, lines, scripted({SaveLineSetAnswer{"B", false}}))));
     EXPECT_EQ(file(),
               "\r\n[A]\r\n 1\t 2\t 3\t 4\t 5\t 6\r\n\r\n[B]\r\n 9\t10\t11\t12\t13\t14\r\n\r\n");
 }
@@ -242,7 +250,8 @@ TEST_F(LineSetCommands, MissingFileIsReported) {
     EXPECT_EQ(prompt.beeps, 2);
     EXPECT_TRUE(prompt.saw("Kellines.649: File error: No such file or directory"));
     fs.failOpen("Kellines.649");
-    EXPECT_FALSE(saveLineSet(c, current, scripted({SaveLineSetAnswer{"X", false}})));
+    EXPECT_FALSE(
+        succeeded(c.prompt, saveLineSet(c, current, scripted({SaveLineSetAnswer{"X", false}}))));
     EXPECT_TRUE(shown.empty());  // the dialog is not shown when the file cannot be made
 }
 
