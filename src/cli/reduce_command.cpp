@@ -55,6 +55,8 @@ struct Improvement {
     bool fromList = false;
     std::int64_t searchStart = 0;  // the covering the search started from
     bool construction = false;     // the group construction, smaller than the minimum list
+    std::int64_t lowerBound = 0;   // no covering of the list is smaller
+    bool optimal = false;          // the result reached the lower bound
     CoveringCheck check;
 };
 
@@ -132,6 +134,8 @@ void improveMinimumList(Session& session, const LotteryDefinition& lottery, cons
     im.fromList = o.fromList;
     im.searchStart = c.searchStartSize;
     im.construction = c.groupConstruction;
+    im.lowerBound = c.lowerBound;
+    im.optimal = c.optimal;
     im.check = checkCovering(r.fullList, c.lines, o.correct);
     if (!im.check.holds()) throw std::runtime_error("the improved list failed the guarantee check");
     out.reduced.clear();
@@ -295,6 +299,8 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
                               {"linesFrom", im.fromList ? "list" : "all"},
                               {"searchStart", im.searchStart},
                               {"construction", im.construction},
+                              {"lowerBound", im.lowerBound},
+                              {"optimal", im.optimal},
                               {"linesChecked", im.check.linesChecked},
                               {"guaranteeHolds", im.check.holds()}};
         }
@@ -338,7 +344,9 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
                                            : im.fromList && im.searchStart != im.startSize
                                                ? " (completed from the list)"
                                                : "")},
-             {"Improved", countText(im.size) + (im.fromList ? " (lines of the list only)" : "")},
+             {"Improved", countText(im.size) + (im.fromList ? " (lines of the list only)" : "") +
+                              (im.optimal ? " (the fewest possible)" : "")},
+             {"Lower bound", countText(im.lowerBound)},
              {"Improving", strprintf("%.1f s, %s steps on %d core%s, seed %u", im.seconds,
                                      countText(im.steps).c_str(), im.threads,
                                      im.threads == 1 ? "" : "s", im.seed)},

@@ -11,10 +11,11 @@
 #include "core/lines/line_editor.h"
 #include "core/session/line_editing.h"
 #include "gui/filters/filters_window.h"
-#include "gui/lines/check_dialogs.h"
 #include "gui/lines/line_analyser_window.h"
-#include "gui/lines/line_editor_dialog.h"
+#include "gui/lines/line_format_dialog.h"
 #include "gui/lines/selected_lines_dialog.h"
+#include "gui/lines/winning_entries_dialog.h"
+#include "gui/lines/winning_lines_progress_dialog.h"
 #include "gui/ui/main_frame.h"
 #include "screenshots/shooter.h"
 

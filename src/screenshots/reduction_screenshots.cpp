@@ -6,8 +6,12 @@
 #include <QSpinBox>
 
 #include "gui/filters/filters_window.h"
+#include "gui/reduction/improve_dialog.h"
+#include "gui/reduction/minimum_list_dialog.h"
+#include "gui/reduction/reduced_guarantee_dialog.h"
 #include "gui/reduction/reduction_commands.h"
-#include "gui/reduction/reduction_dialogs.h"
+#include "gui/reduction/reduction_progress_dialog.h"
+#include "gui/reduction/reduction_results_dialog.h"
 #include "gui/ui/main_frame.h"
 #include "screenshots/shooter.h"
 

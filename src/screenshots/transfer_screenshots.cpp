@@ -8,7 +8,7 @@
 #include "core/session/command_rules.h"
 #include "core/session/results_import.h"
 #include "core/session/working_files.h"
-#include "gui/transfer/working_file_dialogs.h"
+#include "gui/transfer/select_working_file_dialog.h"
 #include "gui/ui/main_frame.h"
 #include "gui/ui/qt_text.h"
 #include "screenshots/shooter.h"

@@ -335,6 +335,8 @@ TEST_F(ReduceCommand, ImproveFromListKeepsToTheLinesOfTheList) {
     const CoveringResult direct = improveCovering(m.fullList, m.minimumListCopy, cs, {}, running);
     EXPECT_EQ(saved, direct.lines);
     EXPECT_EQ(im["searchStart"], direct.searchStartSize);
+    EXPECT_EQ(im["lowerBound"], direct.lowerBound);
+    EXPECT_EQ(im["optimal"], direct.optimal);
 
     const CliRun text = cli({"--seed", "4", "reduce", "--lines", "lines.625", "--title", "Some",
                              "--optimum", "--correct", "3", "--improve-steps", "20", "--from-list",

@@ -25,9 +25,9 @@
 #include "gui/filters/filters_window_parts.h"
 #include "gui/filters/group_dialog.h"
 #include "gui/filters/user_ranges_dialog.h"
-#include "gui/online/online_dialogs.h"
-#include "gui/print/coupon_layout_dialog.h"
-#include "gui/print/print_dialogs.h"
+#include "gui/online/update_server_dialog.h"
+#include "gui/print/coupon_setup_dialog.h"
+#include "gui/print/print_range_dialog.h"
 #include "gui_test_support.h"
 #include "support/memory_settings_store.h"
 

@@ -32,6 +32,7 @@
 #include "gui/chart/chart_commands.h"
 #include "gui/chart/chart_view.h"
 #include "gui/chart/numbers_dialog.h"
+#include "gui/chart/pair_triad_dialog.h"
 #include "gui/filters/filters_window.h"
 #include "gui/lines/selected_lines_dialog.h"
 #include "gui/print/print_job.h"

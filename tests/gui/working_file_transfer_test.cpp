@@ -9,7 +9,8 @@
 
 #include "core/base/numbered_strings.h"
 #include "core/session/command_rules.h"
-#include "gui/transfer/working_file_dialogs.h"
+#include "gui/transfer/file_to_copy_dialog.h"
+#include "gui/transfer/select_working_file_dialog.h"
 #include "gui/ui/command_table.h"
 #include "gui/ui/qt_text.h"
 #include "gui_test_support.h"

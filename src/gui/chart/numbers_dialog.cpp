@@ -8,8 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,13 +16,14 @@
 #include <QVBoxLayout>
 
 #include "core/base/numbered_strings.h"
-#include "core/base/task.h"
 #include "core/session/draws_in_use.h"
 #include "core/session/number_filter_edits.h"
 #include "core/session/workspace.h"
 #include "gui/chart/chart_print.h"
+#include "gui/chart/chart_tasks.h"
 #include "gui/chart/chart_view.h"
-#include "gui/filters/build_dialogs.h"
+#include "gui/chart/pair_triad_dialog.h"
+#include "gui/chart/winning_sets_dialog.h"
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
@@ -640,203 +639,6 @@ void CKelNumbers::accept() {
     applyNumberFilterEdit(ws_, ctx_.kind, edited_);
     emit applied(ctx_.kind);
     CKelDlg::accept();
-}
-
-CKelGetPair::CKelGetPair(int count, QWidget* parent) : CKelDlg(parent, 1, false) {
-    setObjectName(count == 3 ? QStringLiteral("addTriadDialog") : QStringLiteral("addPairDialog"));
-    setWindowTitle(count == 3 ? tr("Add a Number Triad") : tr("Add a Number Pair"));
-    auto* layout = new QVBoxLayout(this);
-    auto* row = new QHBoxLayout;
-    for (int i = 0; i < count; ++i) {
-        auto* edit = new QSpinBox(this);
-        edit->setObjectName(QStringLiteral("pairEdit%1").arg(i));
-        edit->setRange(0, 999);
-        edit->setSpecialValueText(QStringLiteral(" "));
-        row->addWidget(edit);
-        edits_.push_back(edit);
-    }
-    layout->addLayout(row);
-    layout->addWidget(okCancelButtons());
-}
-
-std::vector<int> CKelGetPair::values() const {
-    std::vector<int> out;
-    for (QSpinBox* e : edits_) out.push_back(e->value());
-    return out;
-}
-
-void CKelGetPair::setValues(const std::vector<int>& values) {
-    for (size_t i = 0; i < values.size() && i < edits_.size(); ++i) edits_[i]->setValue(values[i]);
-}
-
-CKelWinsets::CKelWinsets(CKelNumbers& chart, int range, int atLeast, int noMoreThan,
-                         QWidget* parent)
-    : CKelDlg(parent, 1, true), chart_(chart) {
-    setObjectName(QStringLiteral("winningSetsDialog"));
-    setWindowTitle(fromCore(winningSetsCaption(range)));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 10, 10, 10);
-    auto* header =
-        new QLabel(tr("<pre>  Numbers  Jackpots   Draw history\n  in set   covered</pre>"), this);
-    layout->addWidget(header);
-    list_ = new QListWidget(this);
-    list_->setObjectName(QStringLiteral("winningSetsList"));
-    QFont mono(QStringLiteral("Monospace"));
-    mono.setStyleHint(QFont::TypeWriter);
-    list_->setFont(mono);
-    for (const NumberSetCandidate& s : chart.winningSets()) {
-        QString row = fromCore(winningSetRow(s));
-        row.replace(QLatin1Char('\t'), QStringLiteral("  "));
-        QString members;
-        for (int n = 1; n <= 100; ++n)
-            if (s.members[static_cast<size_t>(n)]) members += QStringLiteral(" %1").arg(n);
-        auto* item = new QListWidgetItem(row, list_);
-        item->setToolTip(tr("Numbers:%1").arg(members));
-    }
-    list_->setCurrentRow(0);
-    list_->setMinimumSize(420, 300);
-    layout->addWidget(list_);
-    auto* summary =
-        new QLabel(tr("%1 number sets with between %2 and %3 numbers selected from each set.")
-                       .arg(chart.winningSets().size())
-                       .arg(atLeast)
-                       .arg(noMoreThan),
-                   this);
-    summary->setObjectName(QStringLiteral("winningSetsSummary"));
-    layout->addWidget(summary);
-    auto* buttons = new QHBoxLayout;
-    auto* load = new QPushButton(tr("&Load Set"), this);
-    load->setObjectName(QStringLiteral("loadSetButton"));
-    auto* close = new QPushButton(tr("&Close"), this);
-    close->setObjectName(QStringLiteral("closeButton"));
-    buttons->addStretch(1);
-    buttons->addWidget(load);
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
-    connect(load, &QPushButton::clicked, this, &CKelWinsets::loadPressed);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(list_, &QListWidget::itemDoubleClicked, this, &CKelWinsets::loadPressed);
-}
-
-int CKelWinsets::currentRow() const {
-    return list_->currentRow();
-}
-
-void CKelWinsets::setCurrentRow(int row) {
-    list_->setCurrentRow(row);
-}
-
-void CKelWinsets::loadPressed() {
-    chart_.loadWinningSet(list_->currentRow());
-}
-
-namespace {
-
-// "Loading Winning Sets": "Checking draw" with the running number and "&Stop".
-// The same dialog counts the lines of a line set analysis ("Analysing Lines").
-class CKelLoadsets : public CKelProgressDlg {
-public:
-    explicit CKelLoadsets(QWidget* parent, const QString& title = tr("Loading Winning Sets"),
-                          const QString& label = tr("Checking draw"),
-                          const QString& name = QStringLiteral("loadingWinningSetsDialog"))
-        : CKelProgressDlg(parent, 1, true) {
-        setObjectName(name);
-        setWindowTitle(title);
-        setModal(true);
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(12, 12, 12, 12);
-        auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(label, this));
-        count_ = new QLabel(QStringLiteral("0"), this);
-        count_->setObjectName(QStringLiteral("checkingDraw"));
-        row->addWidget(count_);
-        row->addStretch(1);
-        layout->addLayout(row);
-        bar_ = new PercentBar(this);
-        layout->addWidget(bar_);
-        stop_ = makeStopButton([this] {
-            stopRequested = true;
-            if (onStop) onStop();
-        });
-        layout->addWidget(stop_, 0, Qt::AlignHCenter);
-        setMinimumWidth(340);
-    }
-    void setProgress(std::int64_t handled, int percent) {
-        count_->setText(QLocale::c().toString(static_cast<qlonglong>(handled)));
-        bar_->setPercent(percent);
-    }
-    void finish() {
-        markFinished();
-        accept();
-    }
-    std::function<void()> onStop;
-    bool stopRequested = false;
-
-private:
-    QLabel* count_;
-    PercentBar* bar_;
-};
-
-// Runs `work` on a task while `dialog` shows its progress; Stop stops the task.
-// Returns once the work has ended and the dialog has closed.
-void runBehindDialog(CKelLoadsets& dialog, const std::function<void(Task::Control&)>& work) {
-    Task task;
-    dialog.onStop = [&task] { task.stop(); };
-    CKelLoadsets* target = &dialog;
-    TaskCallbacks callbacks;
-    callbacks.progress = [target](int percent, std::int64_t handled) {
-        QMetaObject::invokeMethod(
-            target, [target, percent, handled] { target->setProgress(handled, percent); },
-            Qt::QueuedConnection);
-    };
-    callbacks.finished = [target] {
-        QMetaObject::invokeMethod(
-            target, [target] { target->finish(); }, Qt::QueuedConnection);
-    };
-    task.start(work, std::move(callbacks));
-    dialog.exec();
-    task.join();
-}
-
-}  // namespace
-
-std::vector<NumberSetCandidate> runWinningSetsSearch(const DrawList& draws,
-                                                     const WinningSetsRequest& request,
-                                                     QWidget* parent) {
-    WinningSetsSearch search(draws, request);
-    CKelLoadsets dialog(parent);
-    const int total = search.drawsToHandle();
-    runBehindDialog(dialog, [&search, total](Task::Control& control) {
-        while (control.running() && search.step())
-            control.progress(total > 0 ? search.drawsHandled() * 100 / total : 100,
-                             search.drawsHandled());
-    });
-    return search.sets();
-}
-
-std::shared_ptr<const LineSetCounts> countLinesForChart(const LineList& lines, int highestNumber,
-                                                        int ballsDrawn, QWidget* parent) {
-    auto counts = std::make_shared<LineSetCounts>();
-    // A short list is counted at once (a quarter of a million lines take a few
-    // tens of milliseconds); a long one on a task behind a dialog with Stop.
-    constexpr std::int64_t kAtOnce = 250000;
-    if (lines.count() <= kAtOnce) {
-        if (!countLineSet(lines, highestNumber, ballsDrawn, *counts)) return nullptr;
-        return counts;
-    }
-    CKelLoadsets dialog(parent, QObject::tr("Analysing Lines"), QObject::tr("Counting line"),
-                        QStringLiteral("analysingLinesDialog"));
-    const std::int64_t total = lines.count();
-    bool complete = false;
-    runBehindDialog(dialog, [&](Task::Control& control) {
-        complete = countLineSet(lines, highestNumber, ballsDrawn, *counts,
-                                [&control, total](std::int64_t done) {
-                                    control.progress(static_cast<int>(done * 100 / total), done);
-                                    return control.running();
-                                });
-    });
-    if (!complete || dialog.stopRequested) return nullptr;
-    return counts;
 }
 
 }  // namespace sorvanta::gui

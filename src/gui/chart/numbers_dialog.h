@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -15,18 +14,16 @@
 #include "gui/ui/kel_button.h"
 #include "gui/ui/kel_dlg.h"
 
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
 namespace sorvanta {
 class Workspace;
-}
+}  // namespace sorvanta
 
 namespace sorvanta::gui {
 
@@ -147,46 +144,5 @@ private:
     QPushButton* winningSetsButton_ = nullptr;
     QPushButton* addLinesButton_ = nullptr;
 };
-
-// "Add a Number Pair" / "Add a Number Triad": two or three numbers.
-class CKelGetPair : public CKelDlg {
-    Q_OBJECT
-public:
-    CKelGetPair(int count, QWidget* parent = nullptr);
-    std::vector<int> values() const;
-    void setValues(const std::vector<int>& values);
-    QSpinBox* edit(int i) const { return edits_[static_cast<size_t>(i)]; }
-
-private:
-    std::vector<QSpinBox*> edits_;
-};
-
-// "Winning Number Sets": the list of proposed sets, "&Load Set" and "&Close".
-class CKelWinsets : public CKelDlg {
-    Q_OBJECT
-public:
-    CKelWinsets(CKelNumbers& chart, int range, int atLeast, int noMoreThan,
-                QWidget* parent = nullptr);
-    int currentRow() const;
-    void setCurrentRow(int row);
-    void loadPressed();
-
-private:
-    CKelNumbers& chart_;
-    QListWidget* list_;
-};
-
-// Counts the lines for the line set analysis; a long list is counted on a task
-// behind "Analysing Lines" with its "&Stop". Nothing when stopped or when the
-// counters cannot be allocated.
-std::shared_ptr<const LineSetCounts> countLinesForChart(const LineList& lines, int highestNumber,
-                                                        int ballsDrawn, QWidget* parent);
-
-// "Loading Winning Sets": runs the search on a task with "Checking draw" and
-// "&Stop"; returns when the search has ended. A stopped search keeps the sets
-// found so far.
-std::vector<NumberSetCandidate> runWinningSetsSearch(const DrawList& draws,
-                                                     const WinningSetsRequest& request,
-                                                     QWidget* parent);
 
 }  // namespace sorvanta::gui

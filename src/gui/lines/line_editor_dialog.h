@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "core/lines/line_editor.h"
 #include "core/session/workspace.h"
 #include "gui/ui/kel_dlg.h"
@@ -9,29 +7,10 @@
 class QLabel;
 class QListView;
 class QPushButton;
-class QRadioButton;
 
 namespace sorvanta::gui {
 
 class EditorLinesModel;
-
-// "Select Line Format": the separator of the clipboard form, "&Comma
-// delimited" (preselected), "&Dash delimited" or "&Space delimited".
-//
-// objectNames: lineFormat, commaButton, dashButton, spaceButton, okButton,
-// cancelButton.
-class CKelLineFormat : public CKelDlg {
-    Q_OBJECT
-public:
-    explicit CKelLineFormat(QWidget* parent = nullptr);
-    LineFormat format() const;
-    static std::optional<LineFormat> ask(QWidget* parent);
-
-private:
-    QRadioButton* comma_;
-    QRadioButton* dash_;
-    QRadioButton* space_;
-};
 
 // "Line Editor": a copy of the current lines, always in order without a second
 // copy of a line, with Add, Edit, Delete, Delete All, Copy, Paste, Check Lines

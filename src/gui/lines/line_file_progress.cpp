@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/filters/build_dialogs.h"
+#include "gui/ui/percent_bar.h"
 
 namespace sorvanta::gui {
 

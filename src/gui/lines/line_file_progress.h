@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/base/task.h"
-#include "gui/ui/kel_dlg.h"
+#include "gui/ui/kel_progress_dlg.h"
 
 class QPushButton;
 

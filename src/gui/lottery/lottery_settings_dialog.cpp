@@ -18,7 +18,7 @@
 
 #include "core/session/current_lottery.h"
 #include "gui/lottery/weekdays_dialog.h"
-#include "gui/print/coupon_layout_dialog.h"
+#include "gui/print/coupon_setup_dialog.h"
 #include "gui/ui/kel_wait.h"
 #include "gui/ui/qt_text.h"
 

@@ -7,8 +7,12 @@
 
 #include "core/lottery/lottery_definition.h"
 #include "core/online/server_names.h"
-#include "gui/online/online_dialogs.h"
+#include "gui/online/display_lotteries_dialog.h"
+#include "gui/online/download_dialog.h"
+#include "gui/online/history_download_dialog.h"
+#include "gui/online/history_download_done_dialog.h"
 #include "gui/online/qt_http_client.h"
+#include "gui/online/web_messages_dialog.h"
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {

@@ -4,7 +4,8 @@
 
 #include "core/session/command_rules.h"
 #include "gui/online/gui_online.h"
-#include "gui/online/online_dialogs.h"
+#include "gui/online/support_dialog.h"
+#include "gui/online/update_server_dialog.h"
 #include "gui/ui/command_table.h"
 #include "gui/ui/main_frame.h"
 #include "gui/ui/qt_text.h"

@@ -5,7 +5,7 @@
 #include "core/lines/line_text.h"
 #include "core/session/printing.h"
 #include "gui/filters/filters_window.h"
-#include "gui/lines/line_editor_dialog.h"
+#include "gui/lines/line_format_dialog.h"
 #include "gui/lines/line_printing.h"
 #include "gui/print/print_flows.h"
 #include "gui/print/print_job.h"

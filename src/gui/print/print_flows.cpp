@@ -4,8 +4,11 @@
 #include "core/base/user_prompt.h"
 #include "core/session/printing.h"
 #include "core/session/workspace.h"
-#include "gui/print/print_dialogs.h"
+#include "gui/print/coupon_print_setup_dialog.h"
 #include "gui/print/print_job.h"
+#include "gui/print/print_lines_choice_dialog.h"
+#include "gui/print/print_range_dialog.h"
+#include "gui/print/printer_margins_dialog.h"
 
 namespace sorvanta::gui {
 

@@ -13,7 +13,8 @@
 #include <algorithm>
 
 #include "core/base/user_prompt.h"
-#include "gui/print/print_job_dialogs.h"
+#include "gui/print/print_abort_dialog.h"
+#include "gui/print/print_preview_dialog.h"
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {

@@ -7,7 +7,12 @@
 #include "core/base/numbered_strings.h"
 #include "gui/filters/filters_window.h"
 #include "gui/filters/filters_window_parts.h"
-#include "gui/reduction/reduction_dialogs.h"
+#include "gui/reduction/improve_dialog.h"
+#include "gui/reduction/minimum_list_dialog.h"
+#include "gui/reduction/reduced_guarantee_dialog.h"
+#include "gui/reduction/reduction_progress_dialog.h"
+#include "gui/reduction/reduction_results_dialog.h"
+#include "gui/reduction/reduction_setup_dialog.h"
 #include "gui/ui/main_frame.h"
 #include "gui/ui/qt_text.h"
 

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -16,6 +17,7 @@
 #include "gui/ui/main_frame.h"
 
 namespace sorvanta::gui {
+
 namespace {
 QPointer<QMainWindow>& mainWindowRef() {
     static QPointer<QMainWindow> window;
@@ -77,6 +79,7 @@ QDialogButtonBox* CKelDlg::okCancelButtons(std::function<void()> onOk, const QSt
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     return buttons;
 }
+
 QPushButton* CKelDlg::makeStopButton(std::function<void()> onStop) {
     auto* stop = new QPushButton(QStringLiteral("&Stop"), this);
     stop->setObjectName(QStringLiteral("stopButton"));
@@ -90,14 +93,6 @@ QPushButton* CKelDlg::makeStopButton(std::function<void()> onStop) {
 void CKelDlg::showStopping(QPushButton* stop) {
     stop->setEnabled(false);
     stop->setText(QStringLiteral("Stopping\u2026"));
-}
-
-void CKelProgressDlg::reject() {
-    if (finished_) {
-        CKelDlg::reject();
-        return;
-    }
-    if (stop_ && stop_->isEnabled()) stop_->click();
 }
 
 QMainWindow* CKelDlg::mainWindow() {

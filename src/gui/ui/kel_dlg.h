@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
 #include <functional>
 
 class QDialogButtonBox;
@@ -75,29 +74,11 @@ private:
     bool opensTools_ = false;
 };
 
-// A dialog that shows long work with a Stop button: until the work has ended,
-// Esc and the close box press Stop instead of closing it.
-class CKelProgressDlg : public CKelDlg {
-    Q_OBJECT
-public:
-    using CKelDlg::CKelDlg;
-    QPushButton* stopButton() const { return stop_; }
-    void reject() override;
-
-protected:
-    // The work has ended: the dialog closes like any other.
-    void markFinished() { finished_ = true; }
-
-    QPushButton* stop_ = nullptr;  // set by the derived dialog's constructor
-
-private:
-    bool finished_ = false;
-};
-
 // A one-pixel frame just outside the rectangle's left and top edges and on its
 // right and bottom edges: raised white top-left and grey bottom-right, sunken the
 // other way round.
 void drawFrame3d(QPainter& painter, const QRect& rect, bool sunken);
+
 // A grey line at y and a white line at y + 1, from x1 to x2.
 void drawEtchedLine(QPainter& painter, int x1, int x2, int y);
 

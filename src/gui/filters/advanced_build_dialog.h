@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "core/base/user_prompt.h"
+#include "gui/ui/kel_dlg.h"
+
+class QPushButton;
+
+namespace sorvanta::gui {
+
+// "Advanced Build Options": the five build modes as buttons in two groups with
+// their descriptions and logical equivalents. The three that combine lists are
+// disabled when the current list is empty (the choice then offers two modes).
+class CKelAdvBuild : public CKelDlg {
+    Q_OBJECT
+public:
+    explicit CKelAdvBuild(const Choice& choice, QWidget* parent = nullptr,
+                          std::function<void()> help = {});
+    // The index of the chosen option, -1 for "&Cancel".
+    int chosen() const { return chosen_; }
+    QPushButton* modeButton(int index) const;
+
+    // The dialog as UserPrompt::choose shows it.
+    static int ask(const Choice& choice, QWidget* parent, std::function<void()> help = {});
+
+private:
+    std::vector<QPushButton*> buttons_;
+    int chosen_ = -1;
+};
+
+}  // namespace sorvanta::gui
