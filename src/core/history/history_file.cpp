@@ -302,7 +302,13 @@ Expected<void> saveHistory(FileSystem& fs, UserPrompt& prompt, const LotteryDefi
     // without a copy (the draws behind its damage stay in the copy, and the
     // user is told where); with play days its hidden weekdays are kept.
     std::string bytes;
-    const bool existed = fs.exists(name) && readWholeFile(fs, name, bytes);
+    const bool existed = fs.exists(name);
+    FileError readError;
+    if (existed && !readWholeFile(fs, name, bytes, &readError)) {
+        // Written over unread, the file would lose what memory does not hold.
+        if (readError.fileName.empty()) readError.fileName = name;
+        return fileProblem(readError);
+    }
     const std::vector<DrawRecord> stored =
         existed ? parseRecords(bytes, lottery) : std::vector<DrawRecord>{};
     const int damaged = existed ? damagedRecordCount(bytes, stored, lottery) : 0;

@@ -95,8 +95,9 @@ inline constexpr const char* kDamagedHistoryNotSaved =
 // can be made nothing is written. When the lottery's playDays hide some
 // weekdays, the file's draws of those hidden weekdays are kept, so the file keeps
 // every draw. The copy is told through `prompt` (the save goes on); a failure
-// (no copy could be made, or the common file-error report of a failed write) is
-// returned, and the old file and the draws in memory stay.
+// (a file that cannot be read, no copy could be made, or the common file-error
+// report of a failed write) is returned, and the old file and the draws in
+// memory stay.
 Expected<void> saveHistory(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
                            int dateOrder, const DrawList& draws);
 

@@ -128,6 +128,51 @@ TEST_F(LineSetCommands, FailedWriteKeepsTheFile) {
     EXPECT_EQ(file(), before);
 }
 
+// Adding a set copies the old file first and Update copies it without the set:
+// a read of it that fails partway, or the rename of the finished file, leaves
+// the file and the current title as they were, and the save returns the file
+// error.
+TEST_F(LineSetCommands, ARenameOrAReadThatFailsKeepsTheFile) {
+    const std::string before =
+        "\r\n[A]\r\n 1\t 2\t 3\t 4\t 5\t 6\r\n\r\n[B]\r\n 2\t 3\t 4\t 5\t 6\t 7\r\n\r\n";
+    LineList lines;
+    lines.append(line6(9, 10, 11, 12, 13, 14));
+    struct Case {
+        const char* what;
+        bool update;
+        bool rename;  // else the read fails
+        const char* error;
+    };
+    const Case cases[] = {
+        {"add, rename", false, true, "Device or resource busy"},
+        {"add, read", false, false, "Input/output error"},
+        {"update, rename", true, true, "Device or resource busy"},
+        {"update, read", true, false, "Input/output error"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        file() = before;
+        title = "A";
+        fs.clearFailures();
+        auto c = ctx();
+        const auto asked =
+            askLineSetSave(c, scripted({SaveLineSetAnswer{k.update ? "A" : "C", k.update}}));
+        ASSERT_TRUE(asked && *asked);
+        const LineSetSavePlan& plan = **asked;
+        if (k.rename)
+            fs.failRenameTo("Kellines.649");
+        else
+            fs.failReadsOf("Kellines.649", 12);  // inside the first set
+        const Expected<bool> saved =
+            finishLineSetSave(c, plan, writeLineSetFile(fs, "Kellines.649", plan, lines, lottery));
+        ASSERT_FALSE(saved);
+        EXPECT_EQ(saved.problem().text, std::string("Kellines.649: File error: ") + k.error);
+        EXPECT_EQ(saved.problem().systemError, k.error);
+        EXPECT_EQ(file(), before);
+        EXPECT_EQ(title, "A");
+    }
+}
+
 TEST_F(LineSetCommands, SaveAfterASetThatRunsToTheEndOfTheFile) {
     file() = "\r\n[A]\r\n 1\t 2\t 3\t 4\t 5\t 6";
     LineList lines;

@@ -307,16 +307,19 @@ TEST_F(LotteryFileTest, SaveWritesRecordAndUserFiltersAndKeepsTheOldFileOnFailur
     const UserFilterBlock back = readUserFilterBlock(fs, "test649.kel");
     EXPECT_EQ(back.sumRanges[1].high, 150);
 
-    // A write that fails halfway, and an open that fails: string 224, old bytes intact.
+    // A write that fails halfway, an open that fails and a failing rename: string
+    // 224, old bytes intact.
     LotteryDefinition changed = record;
     changed.statsRange = 1;
-    for (int failure = 0; failure < 2; ++failure) {
+    for (int failure = 0; failure < 3; ++failure) {
         ScriptedPrompt p2;
         fs.clearFailures();
         if (failure == 0)
             fs.failWritesTo("test649.kel", 5000);
-        else
+        else if (failure == 1)
             fs.failOpen("test649.kel");
+        else
+            fs.failRenameTo("test649.kel");
         EXPECT_FALSE(succeeded(p2, saveCurrentLottery(fs, changed, block)));
         EXPECT_EQ(p2.texts(), std::vector<std::string>{
                                   "Could not open file test649.kel to save lottery data."});
