@@ -10,6 +10,7 @@
 #include "core/base/ini_file.h"
 #include "core/base/numbered_strings.h"
 #include "core/base/printable_text.h"
+#include "core/base/setting_values.h"
 #include "core/base/text_codec.h"
 #include "core/lottery/lottery_file.h"
 #include "core/session/online_updates.h"
@@ -24,8 +25,10 @@ struct OnlineOptions {
 
 std::string serverOf(const OnlineOptions& o) {
     if (!o.server.empty()) return o.server;
-    std::string server =
-        IniFile::load(desktopSettingsPath()).value("Settings", "UpdateServer").value_or("");
+    const auto& key = setting::kUpdateServer;
+    std::string server = IniFile::load(desktopSettingsPath())
+                             .value(std::string(key.section), std::string(key.key))
+                             .value_or("");
     while (!server.empty() && static_cast<unsigned char>(server.back()) <= ' ') server.pop_back();
     return server;
 }

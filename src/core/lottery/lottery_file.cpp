@@ -8,6 +8,7 @@
 #include "core/base/file_error.h"
 #include "core/base/numbered_strings.h"
 #include "core/base/profile_file.h"
+#include "core/base/setting_values.h"
 
 namespace sorvanta {
 
@@ -314,7 +315,7 @@ long long storedAmount(const LotteryDefinition& lottery, long long typed) {
 
 void recordCurrentLotteryChoice(SettingsStore& settings, FileSystem& fs,
                                 const LotteryDefinition& lottery) {
-    settings.writeText("Settings", "CurrentLottery", lotteryFileName(lottery));
+    setting::kCurrentLottery.set(settings, lotteryFileName(lottery));
     if (!settings.controlIniPath.empty())
         writeProfileValue(fs, settings.controlIniPath, "Screen Saver.Pelarind", "LotterySize",
                           strprintf("%d", lottery.highestNumber));

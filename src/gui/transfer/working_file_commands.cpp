@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "core/base/numbered_strings.h"
+#include "core/base/setting_values.h"
 #include "core/base/settings_store.h"
 #include "core/session/command_rules.h"
 #include "core/session/draws_in_use.h"
@@ -36,11 +37,11 @@ struct WaitCursor {
 // Settings/SearchDir: the folder last used outside the data folder (default:
 // the home folder).
 QString searchDir(CommandContext& c) {
-    const auto dir = c.settings().readText("Settings", "SearchDir");
+    const auto dir = setting::kSearchDir.find(c.settings());
     return dir && !dir->empty() ? fromUtf8(*dir) : QDir::homePath();
 }
 void setSearchDir(CommandContext& c, const QString& folder) {
-    c.settings().writeText("Settings", "SearchDir", toUtf8(folder));
+    setting::kSearchDir.set(c.settings(), toUtf8(folder));
 }
 
 // The filter of string 60 ("Name (*.ext) |*.ext|...||") in the file dialog's
