@@ -175,12 +175,15 @@ ReadLotteryResult readLotteryRecord(FileSystem& fs, UserPrompt& prompt, const st
     if (!f) return ReadLotteryResult::CannotOpen;
     std::string bytes(kLotteryRecordSize, '\0');
     size_t got = 0;
+    FileError readError;
     while (got < bytes.size()) {
-        size_t n = f->read(bytes.data() + got, bytes.size() - got);
+        size_t n = f->read(bytes.data() + got, bytes.size() - got, &readError);
         if (n == 0) break;
         got += n;
     }
     f.reset();
+    // A file that could not be read whole is not known to be corrupt: kept.
+    if (!readError.errorText.empty()) return ReadLotteryResult::CannotOpen;
     auto lot = got == kLotteryRecordSize ? parseLotteryRecord(bytes) : std::nullopt;
     if (lot && checkLotteryRecord(*lot, fileName) == LotteryRecordFault::OtherStem) {
         // Nothing of the file is damaged: it is a copy, or was renamed. It is not

@@ -78,8 +78,9 @@ struct ReadLotteryOptions {
 // Reads and validates the record of lottery file `fileName`. An invalid record
 // shows string 273 with the file name and the file is deleted (unless the
 // options keep it); a sound record of another file name (OtherStem) shows
-// kLotteryFileOfOtherStem and is never deleted. `out` is left unchanged unless
-// the result is Ok. A valid record is mended with repairLotteryRecord.
+// kLotteryFileOfOtherStem and is never deleted. A file that cannot be opened or
+// read is CannotOpen (nothing shown, the file kept). `out` is left unchanged
+// unless the result is Ok. A valid record is mended with repairLotteryRecord.
 ReadLotteryResult readLotteryRecord(FileSystem& fs, UserPrompt& prompt, const std::string& fileName,
                                     LotteryDefinition& out, const ReadLotteryOptions& options = {});
 

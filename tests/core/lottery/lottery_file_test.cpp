@@ -153,6 +153,17 @@ TEST_F(LotteryFileTest, ReadLotteryRecordAcceptsAValidFileOfJustTheRecord) {
     EXPECT_TRUE(prompt.log.empty());
 }
 
+// A read that fails partway is no corrupt record: the file is neither reported
+// corrupt nor deleted.
+TEST_F(LotteryFileTest, AReadThatFailsKeepsTheFile) {
+    fs.files["test649.kel"] = handMadeRecord();
+    fs.failReadsOf("test649.kel", 1000);
+    LotteryDefinition out{};
+    EXPECT_EQ(readLotteryRecord(fs, prompt, "test649.kel", out), ReadLotteryResult::CannotOpen);
+    EXPECT_TRUE(prompt.log.empty());
+    EXPECT_TRUE(testing::sameBytes(fs.files["test649.kel"], handMadeRecord()));
+}
+
 // Fields no check looked at, from a record written elsewhere: each is mended at
 // read, so no reader goes outside the data folder, overflows or shows nonsense.
 TEST_F(LotteryFileTest, FieldsOutOfRangeAreMendedAtRead) {
