@@ -79,7 +79,8 @@ void exportWorkingFile(CommandContext& c) {
     if (destination.isEmpty()) return;
     setSearchDir(c, QFileInfo(destination).absolutePath());
     WaitCursor wait;
-    sorvanta::exportWorkingFile(ws, name, toUtf8(QDir::toNativeSeparators(destination)));
+    succeeded(ws.prompt(),
+              sorvanta::exportWorkingFile(ws, name, toUtf8(QDir::toNativeSeparators(destination))));
 }
 
 void importWorkingFile(CommandContext& c) {
@@ -102,7 +103,7 @@ void importWorkingFile(CommandContext& c) {
         setSearchDir(c, QFileInfo(path).absolutePath());
         {
             WaitCursor wait;
-            sorvanta::importWorkingFile(ws, source);
+            succeeded(ws.prompt(), sorvanta::importWorkingFile(ws, source));
         }
         c.refreshAll();
         c.updateCommands();
