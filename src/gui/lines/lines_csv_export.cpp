@@ -19,7 +19,7 @@ void exportLinesCsv(Workspace& ws, const LineList& lines, const ChooseSaveFile& 
                    QStringLiteral("Writing ") + fromCore(groupThousands(lines.count())) +
                        QStringLiteral(" lines...."),
                    parent);
-    job.finish(ws);
+    succeeded(ws.prompt(), job.finish(ws));
 }
 
 }  // namespace sorvanta::gui
