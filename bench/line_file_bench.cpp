@@ -33,8 +33,8 @@
 #include <vector>
 
 #include "core/base/file_system.h"
-#include "core/lines/line_set_commands.h"
 #include "core/lines/line_set_io.h"
+#include "core/lines/line_set_sections.h"
 #include "core/lines/line_space.h"
 #include "core/lottery/lottery_file.h"
 

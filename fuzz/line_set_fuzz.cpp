@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/lines/line_set_commands.h"
 #include "core/lines/line_set_file.h"
+#include "core/lines/line_set_sections.h"
 #include "core/reduction/minimum_list.h"
 #include "core/reduction/standard_reduction.h"
 #include "fuzz_lottery.h"

@@ -7,8 +7,10 @@
 #include <memory>
 #include <string_view>
 
+#include "cli/cli_language.h"
 #include "cli/cli_output.h"
 #include "cli/command_registry.h"
+#include "core/base/translation.h"
 #include "core/base/version.h"
 
 namespace sorvanta::cli {
@@ -40,6 +42,7 @@ public:
 }  // namespace
 
 int run(int argc, char** argv) {
+    installLocaleLanguage();
     CLI::App app{"sorvanta-cli: the Sorvanta lottery engine on the command line"};
     app.set_version_flag("--version", std::string("sorvanta-cli ") + kVersion,
                          "Print the version and exit");
@@ -78,14 +81,14 @@ int run(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0) return app.exit(e);  // --help
-        return fail(std::string(e.what()) + " (see --help)", 1);
+        return fail(withArgs(translate("sorvanta-cli", "%1 (see --help)"), {e.what()}), 1);
     } catch (const PartlyDone& e) {
         std::cerr << "sorvanta-cli: " << e.what() << "\n";
         return kExitPartlyDone;
     } catch (const UserError& e) {
         return fail(e.what(), 1);
     } catch (const std::exception& e) {
-        return fail(std::string("internal error: ") + e.what(), 2);
+        return fail(withArgs(translate("sorvanta-cli", "internal error: %1"), {e.what()}), 2);
     }
     return 0;
 }

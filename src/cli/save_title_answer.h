@@ -6,7 +6,7 @@
 
 #include "cli/cli_prompt.h"
 #include "core/base/text_codec.h"
-#include "core/lines/line_set_commands.h"
+#include "core/lines/line_set_sections.h"
 
 namespace sorvanta::cli {
 

@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "core/base/version.h"
+#include "gui/app/app_translations.h"
 #include "gui/app/vandor_app.h"
 #include "gui/ui/artwork.h"
+#include "gui/ui/qt_settings_store.h"
 
 int main(int argc, char** argv) {
     // Read before any window system is needed: --help, --version and a bad
@@ -40,5 +42,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Sorvanta"));
     QApplication::setApplicationVersion(QString::fromLatin1(sorvanta::kVersion));
     QApplication::setWindowIcon(sorvanta::gui::applicationIcon());
+    {
+        const sorvanta::gui::QtSettingsStore settings;
+        sorvanta::gui::installLanguage(sorvanta::gui::programLanguage(settings));
+    }
     return sorvanta::gui::runVandorApp(command.options);
 }

@@ -26,6 +26,7 @@
 #include "screenshots/predict_screenshots.h"
 #include "screenshots/print_screenshots.h"
 #include "screenshots/reduction_screenshots.h"
+#include "screenshots/results_source_screenshots.h"
 #include "screenshots/shooter.h"
 #include "screenshots/transfer_screenshots.h"
 
@@ -152,6 +153,7 @@ int takeScreenshots(CMainFrame& frame, const QString& folder) {
     shootHistoryDialogs(frame, shoot);
     shootTransferDialogs(frame, shoot);
     shootOnlineDialogs(frame, shoot);
+    shootResultsSources(frame, shoot);
     shoot.commandDialog(frame, cmd::kAbout, QStringLiteral("about"));
     {
         SplashWindow splash;

@@ -19,7 +19,7 @@
 
 #include "cli_runner.h"
 #include "core/base/file_system.h"
-#include "core/lines/line_set_commands.h"
+#include "core/lines/line_set_sections.h"
 #include "core/lines/line_space.h"
 #include "core/session/data_folder.h"
 #include "support/lottery_fixtures.h"

@@ -15,8 +15,8 @@
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 
-#include "core/lines/line_set_commands.h"
 #include "core/lines/line_set_file.h"
+#include "core/lines/line_set_sections.h"
 #include "core/lines/line_stats_check.h"
 #include "core/lottery/lottery_file.h"
 #include "core/reduction/reduction_stats.h"
@@ -525,6 +525,11 @@ private slots:
         QVERIFY(results->improveButton()->isEnabled());  // once more from the shorter list
         QCOMPARE(d->bestLabel()->text(), fromCore(countText(p.ws().lineCount())));
         QVERIFY(d->statusLabel()->text().contains(QStringLiteral("checked again")));
+        // The window gives the same lower bound as the command line.
+        const auto bound = cli.json["improve"]["lowerBound"].get<std::int64_t>();
+        QVERIFY(bound > 0);
+        QVERIFY(d->statusLabel()->text().contains(
+            QStringLiteral("can be shorter than %1 line").arg(fromCore(countText(bound)))));
         QVERIFY(d->startButton()->isEnabled());
 
         // Closing the results closes the improvement; Restore brings the full list back.

@@ -3,8 +3,10 @@
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include <utility>
 
 #include "core/base/c_locale.h"
+#include "core/base/translation.h"
 
 namespace sorvanta {
 
@@ -18,136 +20,219 @@ CLocaleScope::~CLocaleScope() {
 }
 namespace {
 
-// Number -> text. The texts are used as they stand; keep them byte for byte.
-const std::map<int, std::string_view>& table() {
+constexpr int parseNumber(std::string_view digits) {
+    int n = 0;
+    for (char c : digits) n = n * 10 + (c - '0');
+    return n;
+}
+
+// Each text is written NUMBERED_TEXT(text, "number"): the translation tools
+// read it as a text of the context NumberedStrings with its number as the
+// disambiguation, which is how a translation is found again (translate()).
+#define NUMBERED_TEXT(text, number)          \
+    std::pair<const int, std::string_view> { \
+        parseNumber(number), text            \
+    }
+
+struct NumberedStrings {
+    SORVANTA_TRANSLATION_CONTEXT(NumberedStrings)
+    static const std::map<int, std::string_view>& table();
+};
+
+constexpr std::string_view kContext = "NumberedStrings";
+
+// Number -> English text. The texts are used as they stand; keep them byte for byte.
+const std::map<int, std::string_view>& NumberedStrings::table() {
     static const std::map<int, std::string_view> kTable = {
-        {7, "You cannot copy a file to itself."},
-        {8, "An unknown error has prevented the successful\ncompletion of an operation on a file."},
-        {9,
-         "An unknown error has prevented the successful\ncompletion of an operation on file %s."},
-        {12, "Invalid file extension %s."},
-        {22, "All Draws"},
-        {27,
-         "You have specified that the lottery uses bonus balls,\nbut you have not selected any "
-         "of the bonus ball\nwinning combinations.\n"},
-        {32, "Delete the entry for %s ?"},
-        {34, "Please enter values up to 2,000,000,000."},
-        {35, "The same number cannot be entered twice."},
-        {36, "Please enter a valid date in the selected format."},
-        {37, "An entry for %s already exists."},
-        {57, "Cannot save results for dates earlier than 1st January 1960."},
-        {60,
-         "Filter sets (*.f?\?) |*.f?\?|History files (*.hst) |*.hst|lottery files (*.kel) "
-         "|*.kel|Line files (KelLines.*) |KelLines.*||"},
-        {64, "Replace file:"},
-        {65, "With file:"},
-        {74, "only"},
-        {77, "Select Draws"},
-        {88, "Confirm Replace File"},
-        {108,
-         "Engaging this function will return the program from\n\"Selected Draw\" mode to "
-         "\"All Draws\".\n\nDo you want to continue anyway?"},
-        {117, "Rollover"},
-        {131, "File %s has been copied to the Vandor working directory."},
-        {132, "File %s has been copied to %s."},
-        {134, "This lottery name is already in use."},
-        {135, "Please enter the lottery name."},
-        {143, "All %d Draws"},
-        {144, "Last %3d Draws"},
-        {177, "Please enter a currency sign."},
-        {185, "Last Draw"},
-        {186, "The year must be entered in 4 digit format."},
-        {188, "The history file is corrupt."},
-        {197, "No history data"},
-        {199,
-         "File %s contains two entries for\n\n%s\n\nPlease correct this error and then try "
-         "again."},
-        {221,
-         "The name of a working file without the extension\nmust not be more than 8 "
-         "characters long.\n\nYou should rename this file before transferring it into\nthe "
-         "working directory."},
-        {222, "Import From Text File"},
-        {224, "Could not open file %s to save lottery data."},
-        {225, "Out of memory."},
-        {236, "Unable to open mapi32.dll."},
-        {240, "Please enter the name of the lottery file."},
-        {241,
-         "The lines held in file\n\n%s\n\nwill be appended to any lines already held in file "
-         "%s."},
+        NUMBERED_TEXT("You cannot copy a file to itself.", "7"),
+        NUMBERED_TEXT(
+            "An unknown error has prevented the successful\ncompletion of an operation on a file.",
+            "8"),
+        NUMBERED_TEXT(
+            "An unknown error has prevented the successful\ncompletion of an operation on file %s.",
+            "9"),
+        NUMBERED_TEXT("Invalid file extension %s.", "12"),
+        NUMBERED_TEXT("All Draws", "22"),
+        NUMBERED_TEXT(
+            "You have specified that the lottery uses bonus balls,\nbut you have not selected any "
+            "of the bonus ball\nwinning combinations.\n",
+            "27"),
+        NUMBERED_TEXT("Delete the entry for %s ?", "32"),
+        NUMBERED_TEXT("Please enter values up to 2,000,000,000.", "34"),
+        NUMBERED_TEXT("The same number cannot be entered twice.", "35"),
+        NUMBERED_TEXT("Please enter a valid date in the selected format.", "36"),
+        NUMBERED_TEXT("An entry for %s already exists.", "37"),
+        NUMBERED_TEXT("Cannot save results for dates earlier than 1st January 1960.", "57"),
+        NUMBERED_TEXT(
+            "Filter sets (*.f?\?) |*.f?\?|History files (*.hst) |*.hst|lottery files (*.kel) "
+            "|*.kel|Line files (KelLines.*) |KelLines.*||",
+            "60"),
+        NUMBERED_TEXT("Replace file:", "64"),
+        NUMBERED_TEXT("With file:", "65"),
+        NUMBERED_TEXT("only", "74"),
+        NUMBERED_TEXT("Select Draws", "77"),
+        NUMBERED_TEXT("Confirm Replace File", "88"),
+        NUMBERED_TEXT(
+            "Engaging this function will return the program from\n\"Selected Draw\" mode to "
+            "\"All Draws\".\n\nDo you want to continue anyway?",
+            "108"),
+        NUMBERED_TEXT("Rollover", "117"),
+        NUMBERED_TEXT("File %s has been copied to the Vandor working directory.", "131"),
+        NUMBERED_TEXT("File %s has been copied to %s.", "132"),
+        NUMBERED_TEXT("This lottery name is already in use.", "134"),
+        NUMBERED_TEXT("Please enter the lottery name.", "135"),
+        NUMBERED_TEXT("All %d Draws", "143"),
+        NUMBERED_TEXT("Last %3d Draws", "144"),
+        NUMBERED_TEXT("Please enter a currency sign.", "177"),
+        NUMBERED_TEXT("Last Draw", "185"),
+        NUMBERED_TEXT("The year must be entered in 4 digit format.", "186"),
+        NUMBERED_TEXT("The history file is corrupt.", "188"),
+        NUMBERED_TEXT("No history data", "197"),
+        NUMBERED_TEXT(
+            "File %s contains two entries for\n\n%s\n\nPlease correct this error and then try "
+            "again.",
+            "199"),
+        NUMBERED_TEXT(
+            "The name of a working file without the extension\nmust not be more than 8 "
+            "characters long.\n\nYou should rename this file before transferring it into\nthe "
+            "working directory.",
+            "221"),
+        NUMBERED_TEXT("Import From Text File", "222"),
+        NUMBERED_TEXT("Could not open file %s to save lottery data.", "224"),
+        NUMBERED_TEXT("Out of memory.", "225"),
+        NUMBERED_TEXT("Unable to open mapi32.dll.", "236"),
+        NUMBERED_TEXT("Please enter the name of the lottery file.", "240"),
+        NUMBERED_TEXT(
+            "The lines held in file\n\n%s\n\nwill be appended to any lines already held in file "
+            "%s.",
+            "241"),
         // Import format explanations, by lottery shape (see historyFormatStringId).
-        {242,
-         "Lottery data can be imported from a text file using the following format:\n\n%s%s "
-         "n1 n2 n3 n4 n5 n6 b1\n\nwhere %s is the date of the draw,\n%sn1, n2... are the "
-         "numbers drawn\nand b1 is the bonus number."},
-        {243,
-         "Lottery data can be imported from a text file using the following format:\n\n%s%s "
-         "n1 n2 n3 n4 n5 n6\n\nwhere %s is the date of the draw,\n%sand n1, n2... are the "
-         "numbers drawn."},
-        {244, "The line sets in file %s\nhave been copied to file %s."},
-        {245,
-         "Lottery data can be imported from a text file using the following format:\n\n%s%s "
-         "n1 n2 n3 n4 n5 n6 b1 b2\n\nwhere %s is the date of the draw,\n%sn1, n2... are the "
-         "numbers drawn\nand b1, b2 are the bonus numbers."},
-        {246, "Imported data  for %d lottery draws."},
-        {247,
-         "Lottery data can be imported from a text file using the following format:\n\n%s%s "
-         "n1 n2 n3 n4 n5 b1\n\nwhere %s is the date of the draw,\n%sn1, n2... are the "
-         "numbers drawn\nand b1 is the bonus number."},
-        {249,
-         "Lottery data can be imported from a text file using the following format:\n\n%s%s "
-         "n1 n2 n3 n4 n5\n\nwhere %s is the date of the draw,\n%sand n1, n2... are the "
-         "numbers drawn."},
-        {253, "d is the daily draw number,\n"},
-        {258,
-         "Vandor cannot find any lottery files. Try running\nthe program when an internet "
-         "connection is present\nto download new lottery files. If the problem\npersists "
-         "please contact Vandor Software Ltd."},
-        {263,
-         "The line:\n\n%s\nhas an invalid date and will be ignored.\nSelect OK to continue "
-         "or Cancel to abort data import."},
-        {264,
-         "The line:\n\n%s\ncontains invalid numbers and will be ignored.\nSelect OK to "
-         "continue or Cancel to abort data import."},
-        {269, "You cannot enter a result for a future date."},
-        {272, "Please enter a value which is valid for this lottery."},
-        {273,
-         "The data held in the file %s is corrupt or is not supported in this version.\nThe "
-         "file will be deleted and a fresh copy can be obtained by selecting\n'Download "
-         "Lottery Data' 'New Lotteries' in the File menu."},
-        {276,
-         "The line:\n\n%s\ncontains invalid payout values and will be ignored.\nSelect OK "
-         "to continue or Cancel to abort data import."},
-        {277, "Import Working File"},
-        {278, "Save Working File As"},
-        {286,
-         "Winning filters for this lottery will be calculated using\nthe last %d draws. This "
-         "calculation could take a\nlong time to perform.\n\nDo you want to reset the basis "
-         "for this calculation\nto the last 50 draws?"},
-        {305,
-         "Lottery data can be imported from a text file using the following format:\n\n%s%s "
-         "n1 n2 n3 n4 n5 b1 b2\n\nwhere %s is the date of the draw,\n%sn1, n2... are the "
-         "numbers drawn\nand b1, b2 are the bonus numbers."},
-        {307, "Error initialising Vandor"},
-        {308, "\tSorry - no messages at present. Please try later."},
-        {310, "File error: %s"},
-        {311, "%s: File error: %s"},
-        {328,
-         "There has been no response from the server for 30 seconds.\nThis may be because "
-         "the server is busy. You can wait for\na response, or exit the program now and try "
-         "again later.\n\nSelect Yes to exit now."},
-        {355, "%d balls + 2 bonus balls, %d numbers"},
-        {356, "%d balls + 1 bonus ball, %d numbers"},
-        {357, "%d balls, %d numbers"},
+        NUMBERED_TEXT(
+            "Lottery data can be imported from a text file using the following format:\n\n%s%s "
+            "n1 n2 n3 n4 n5 n6 b1\n\nwhere %s is the date of the draw,\n%sn1, n2... are the "
+            "numbers drawn\nand b1 is the bonus number.",
+            "242"),
+        NUMBERED_TEXT(
+            "Lottery data can be imported from a text file using the following format:\n\n%s%s "
+            "n1 n2 n3 n4 n5 n6\n\nwhere %s is the date of the draw,\n%sand n1, n2... are the "
+            "numbers drawn.",
+            "243"),
+        NUMBERED_TEXT("The line sets in file %s\nhave been copied to file %s.", "244"),
+        NUMBERED_TEXT(
+            "Lottery data can be imported from a text file using the following format:\n\n%s%s "
+            "n1 n2 n3 n4 n5 n6 b1 b2\n\nwhere %s is the date of the draw,\n%sn1, n2... are the "
+            "numbers drawn\nand b1, b2 are the bonus numbers.",
+            "245"),
+        NUMBERED_TEXT("Imported data  for %d lottery draws.", "246"),
+        NUMBERED_TEXT(
+            "Lottery data can be imported from a text file using the following format:\n\n%s%s "
+            "n1 n2 n3 n4 n5 b1\n\nwhere %s is the date of the draw,\n%sn1, n2... are the "
+            "numbers drawn\nand b1 is the bonus number.",
+            "247"),
+        NUMBERED_TEXT(
+            "Lottery data can be imported from a text file using the following format:\n\n%s%s "
+            "n1 n2 n3 n4 n5\n\nwhere %s is the date of the draw,\n%sand n1, n2... are the "
+            "numbers drawn.",
+            "249"),
+        NUMBERED_TEXT("d is the daily draw number,\n", "253"),
+        NUMBERED_TEXT(
+            "Vandor cannot find any lottery files. Try running\nthe program when an internet "
+            "connection is present\nto download new lottery files. If the problem\npersists "
+            "please contact Vandor Software Ltd.",
+            "258"),
+        NUMBERED_TEXT(
+            "The line:\n\n%s\nhas an invalid date and will be ignored.\nSelect OK to continue "
+            "or Cancel to abort data import.",
+            "263"),
+        NUMBERED_TEXT(
+            "The line:\n\n%s\ncontains invalid numbers and will be ignored.\nSelect OK to "
+            "continue or Cancel to abort data import.",
+            "264"),
+        NUMBERED_TEXT("You cannot enter a result for a future date.", "269"),
+        NUMBERED_TEXT("Please enter a value which is valid for this lottery.", "272"),
+        NUMBERED_TEXT(
+            "The data held in the file %s is corrupt or is not supported in this version.\nThe "
+            "file will be deleted and a fresh copy can be obtained by selecting\n'Download "
+            "Lottery Data' 'New Lotteries' in the File menu.",
+            "273"),
+        NUMBERED_TEXT(
+            "The line:\n\n%s\ncontains invalid payout values and will be ignored.\nSelect OK "
+            "to continue or Cancel to abort data import.",
+            "276"),
+        NUMBERED_TEXT("Import Working File", "277"),
+        NUMBERED_TEXT("Save Working File As", "278"),
+        NUMBERED_TEXT(
+            "Winning filters for this lottery will be calculated using\nthe last %d draws. This "
+            "calculation could take a\nlong time to perform.\n\nDo you want to reset the basis "
+            "for this calculation\nto the last 50 draws?",
+            "286"),
+        NUMBERED_TEXT(
+            "Lottery data can be imported from a text file using the following format:\n\n%s%s "
+            "n1 n2 n3 n4 n5 b1 b2\n\nwhere %s is the date of the draw,\n%sn1, n2... are the "
+            "numbers drawn\nand b1, b2 are the bonus numbers.",
+            "305"),
+        NUMBERED_TEXT("Error initialising Vandor", "307"),
+        NUMBERED_TEXT("\tSorry - no messages at present. Please try later.", "308"),
+        NUMBERED_TEXT("File error: %s", "310"),
+        NUMBERED_TEXT("%s: File error: %s", "311"),
+        NUMBERED_TEXT(
+            "There has been no response from the server for 30 seconds.\nThis may be because "
+            "the server is busy. You can wait for\na response, or exit the program now and try "
+            "again later.\n\nSelect Yes to exit now.",
+            "328"),
+        NUMBERED_TEXT("%d balls + 2 bonus balls, %d numbers", "355"),
+        NUMBERED_TEXT("%d balls + 1 bonus ball, %d numbers", "356"),
+        NUMBERED_TEXT("%d balls, %d numbers", "357"),
     };
     return kTable;
 }
 
 }  // namespace
 
-std::string_view numberedString(int id) {
-    const auto& t = table();
+std::string_view englishNumberedString(int id) {
+    const auto& t = NumberedStrings::table();
     auto it = t.find(id);
     return it == t.end() ? std::string_view{} : it->second;
+}
+
+std::string_view numberedString(int id) {
+    const std::string_view english = englishNumberedString(id);
+    if (english.empty()) return english;
+    const std::string number = std::to_string(id);
+    const std::string_view text = translateCp1252(kContext, english, number);
+    // A translation whose arguments differ would format the wrong values or
+    // read past them: such a text is not used.
+    if (text.data() != english.data() && formatSpecifiers(text) != formatSpecifiers(english))
+        return english;
+    return text;
+}
+
+std::vector<int> numberedStringIds() {
+    std::vector<int> ids;
+    ids.reserve(NumberedStrings::table().size());
+    for (const auto& entry : NumberedStrings::table()) ids.push_back(entry.first);
+    return ids;
+}
+
+std::vector<std::string> formatSpecifiers(std::string_view format) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%') continue;
+        if (i + 1 < format.size() && format[i + 1] == '%') {
+            ++i;
+            continue;
+        }
+        // flags, width, precision and length, then the conversion
+        size_t end = i + 1;
+        while (end < format.size() &&
+               std::string_view("-+ #0123456789.*hlLqjzt'").find(format[end]) !=
+                   std::string_view::npos)
+            ++end;
+        if (end < format.size()) ++end;
+        out.emplace_back(format.substr(i, end - i));
+        i = end - 1;
+    }
+    return out;
 }
 
 std::string strprintf(const char* format, ...) {

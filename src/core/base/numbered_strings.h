@@ -2,12 +2,24 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sorvanta {
 
-// The program's numbered message texts, exactly as shown to the user.
-// Returns an empty view for a number that has no text.
+// The program's numbered message texts, as shown to the user: in the
+// installed language (core/base/translation.h) when its translation has the
+// same printf arguments, else in English. Returns an empty view for a number
+// that has no text.
 std::string_view numberedString(int id);
+
+// The English text of number `id`, for what must not change with the language.
+std::string_view englishNumberedString(int id);
+
+// Every number that has a text, in ascending order.
+std::vector<int> numberedStringIds();
+
+// The printf conversions of `format` in order ("%-12s", "%3d"); "%%" is none.
+std::vector<std::string> formatSpecifiers(std::string_view format);
 
 // printf-style formatting into a std::string (the message texts are printf formats).
 std::string strprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));

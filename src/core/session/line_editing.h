@@ -2,7 +2,7 @@
 
 #include "core/engine/build_run.h"
 #include "core/lines/line_editor.h"
-#include "core/lines/line_set_commands.h"
+#include "core/lines/line_set_sections.h"
 #include "core/session/workspace.h"
 
 namespace sorvanta {

@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "core/base/task.h"
-#include "core/lines/line_set_commands.h"
+#include "core/lines/line_set_sections.h"
 #include "core/session/workspace.h"
 
 namespace sorvanta {
 
 // The line set menu commands on the workspace's current lines and the current
-// lottery's line set file (see line_set_commands.h for the dialogs and texts).
+// lottery's line set file (see line_set_sections.h for the dialogs and texts).
 
 // Load Line Set into the current lines (Replace also empties the second set and
 // ends a reduction); the line count follows what was read.

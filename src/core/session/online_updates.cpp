@@ -109,6 +109,7 @@ std::optional<std::string> OnlineService::fileAddress(const std::string& folder,
 
 void OnlineService::setTimeLimit(int seconds) {
     limitSeconds_ = seconds;
+    ranOut_ = false;
     if (seconds > 0)
         deadline_ = clock_() + std::chrono::seconds(seconds);
     else
@@ -116,7 +117,7 @@ void OnlineService::setTimeLimit(int seconds) {
 }
 
 bool OnlineService::outOfTime() const {
-    return deadline_ && clock_() >= *deadline_;
+    return deadline_ && (ranOut_ || clock_() >= *deadline_);
 }
 
 std::string OnlineService::timeLimitText() const {
@@ -128,7 +129,7 @@ HttpResponse OnlineService::get(HttpRequest request, const std::atomic<bool>* st
     if (deadline_) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(*deadline_ - clock_()).count();
-        if (left <= 0) {
+        if (left <= 0 || ranOut_) {
             HttpResponse late;
             late.failure = HttpFailure::Timeout;
             late.errorText = timeLimitText();
@@ -147,8 +148,10 @@ HttpResponse OnlineService::get(HttpRequest request, const std::atomic<bool>* st
     HttpResponse r = http_.get(request, stop);
     // A request given only the time left that runs out ran out of the update's
     // time, even when the client's clock fires a moment before the deadline's.
-    if (r.failure == HttpFailure::Timeout && (cutByDeadline || outOfTime()))
+    if (r.failure == HttpFailure::Timeout && (cutByDeadline || outOfTime())) {
+        ranOut_ = true;
         r.errorText = timeLimitText();
+    }
     return r;
 }
 

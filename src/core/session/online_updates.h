@@ -81,6 +81,9 @@ private:
     Clock clock_ = [] { return std::chrono::steady_clock::now(); };
     std::optional<std::chrono::steady_clock::time_point> deadline_;
     int limitSeconds_ = 0;
+    // A request cut to the time left ran out: the update is out of time from
+    // then on, even if the deadline itself is a moment away.
+    bool ranOut_ = false;
 };
 
 // Every failure of one online operation, each a line for the user; reported

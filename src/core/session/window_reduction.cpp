@@ -298,6 +298,9 @@ WindowImprovementEnd WindowReduction::finishImprovement() {
     end.check = improveCheck_;
     end.notCovering = improveResult_.error == CoveringError::StartNotCovering;
     if (end.notCovering) coversFull_ = false;
+    end.lowerBound = improveResult_.lowerBound;
+    // Also when nothing shorter was found: the start itself may be at the bound.
+    end.optimal = !end.notCovering && end.lowerBound > 0 && end.size <= end.lowerBound;
     improveStart_.clear();
     if (improveResult_.error != CoveringError::None ||
         improveResult_.lines.size() >= static_cast<std::size_t>(end.startSize) ||
@@ -317,6 +320,7 @@ WindowImprovementEnd WindowReduction::finishImprovement() {
     levelIndex_ = -1;
     end.improved = true;
     end.size = s.lineCount;
+    end.optimal = end.lowerBound > 0 && end.size <= end.lowerBound;
     return end;
 }
 

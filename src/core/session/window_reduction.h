@@ -70,6 +70,10 @@ struct WindowImprovementEnd {
     std::int64_t steps = 0;
     double seconds = 0;
     std::uint32_t seed = 0;
+    // No covering of the full list is smaller than `lowerBound`; `optimal`:
+    // the lines now current reached it.
+    std::int64_t lowerBound = 0;
+    bool optimal = false;
     // The recount of the new list against the full list (linesChecked 0 when
     // nothing changed).
     CoveringCheck check;

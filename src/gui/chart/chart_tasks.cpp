@@ -1,5 +1,6 @@
 #include "gui/chart/chart_tasks.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -18,6 +19,8 @@ namespace {
 // "Loading Winning Sets": "Checking draw" with the running number and "&Stop".
 // The same dialog counts the lines of a line set analysis ("Analysing Lines").
 class CKelLoadsets : public CKelProgressDlg {
+    Q_DECLARE_TR_FUNCTIONS(CKelLoadsets)
+
 public:
     explicit CKelLoadsets(QWidget* parent, const QString& title = tr("Loading Winning Sets"),
                           const QString& label = tr("Checking draw"),
@@ -107,8 +110,8 @@ std::shared_ptr<const LineSetCounts> countLinesForChart(const LineList& lines, i
         if (!countLineSet(lines, highestNumber, ballsDrawn, *counts)) return nullptr;
         return counts;
     }
-    CKelLoadsets dialog(parent, QObject::tr("Analysing Lines"), QObject::tr("Counting line"),
-                        QStringLiteral("analysingLinesDialog"));
+    CKelLoadsets dialog(parent, CKelLoadsets::tr("Analysing Lines"),
+                        CKelLoadsets::tr("Counting line"), QStringLiteral("analysingLinesDialog"));
     const std::int64_t total = lines.count();
     bool complete = false;
     runBehindDialog(dialog, [&](Task::Control& control) {

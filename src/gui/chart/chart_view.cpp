@@ -133,14 +133,14 @@ void ChartView::paintChart(QPainter& p, const QRect& rect, const ChartFigures& f
     const int axis = g.plot.bottom();
 
     if (f.maxCount <= 0) {
-        const char* text = f.request.kind == ChartKind::Pairs    ? "No number pairs found."
-                           : f.request.kind == ChartKind::Triads ? "No number triads found."
-                                                                 : "No numbers found.";
+        const QString text = f.request.kind == ChartKind::Pairs    ? tr("No number pairs found.")
+                             : f.request.kind == ChartKind::Triads ? tr("No number triads found.")
+                                                                   : tr("No numbers found.");
         const bool anySelected =
             std::any_of(f.bars.begin(), f.bars.end(), [](const ChartBar& b) { return b.selected; });
         if (!anySelected || !tuples) {
             p.setPen(ink);
-            p.drawText(rect, Qt::AlignCenter, QString::fromLatin1(text));
+            p.drawText(rect, Qt::AlignCenter, text);
         }
     }
     // Axis.
@@ -150,17 +150,16 @@ void ChartView::paintChart(QPainter& p, const QRect& rect, const ChartFigures& f
     // Max (and Min) labels.
     if (f.maxCount > 0 && !tuples) {
         const int labelX = rect.left() + 2;
-        p.drawText(QPoint(labelX, rect.top() + fm.ascent() + 2),
-                   QStringLiteral("Max %1").arg(f.maxCount));
+        p.drawText(QPoint(labelX, rect.top() + fm.ascent() + 2), tr("Max %1").arg(f.maxCount));
         if (f.request.ballPosition == 0 && f.minCount != f.maxCount) {
             const int y =
                 zoom ? rect.top() + fm.height() + fm.ascent() + 4
                      : std::min(axis - 2, levelY(f, g, false, f.minCount) + fm.ascent() / 2);
-            p.drawText(QPoint(labelX, y), QStringLiteral("Min %1").arg(f.minCount));
+            p.drawText(QPoint(labelX, y), tr("Min %1").arg(f.minCount));
         }
     } else if (f.maxCount > 0) {
         p.drawText(QPoint(g.plot.left(), rect.top() + fm.ascent() + 2),
-                   QStringLiteral("Max %1").arg(f.maxCount));
+                   tr("Max %1").arg(f.maxCount));
     }
 
     for (size_t i = 0; i < f.bars.size(); ++i) {

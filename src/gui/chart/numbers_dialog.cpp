@@ -122,6 +122,38 @@ ChartKind CKelNumbers::chartKind() const {
 void CKelNumbers::buildControls() {
     const bool editor = ctx_.kind != NumberEditorKind::Display;
     auto* layout = new QVBoxLayout(this);
+    addChart(layout, editor);
+    addLegend(layout, editor);
+
+    // The controls of the mode.
+    auto* controls = new QHBoxLayout;
+    layout->addLayout(controls);
+    addKindChoice(controls);
+    addBallChoice(controls);
+    addSetChoice(controls);
+    // The limits and the set's own buttons on a row of their own.
+    auto* limits = new QHBoxLayout;
+    layout->addLayout(limits);
+    addLimits(limits);
+    limits->addStretch(1);
+    if (ctx_.kind == NumberEditorKind::Bonus) {
+        auto* text = new QLabel(
+            tr("Select bonus balls to be used in building lottery entries.\nIf no bonus balls are "
+               "selected, Vandor will draw from\nthe full range of bonus ball values to build "
+               "lottery entries."),
+            this);
+        controls->addWidget(text);
+    }
+    controls->addStretch(1);
+
+    // The bottom row: range, zoom, print and the closing buttons.
+    auto* bottom = new QHBoxLayout;
+    layout->addLayout(bottom);
+    addBottomRow(bottom, editor);
+}
+
+// The summary above the chart, the chart and the text of the bar under the mouse.
+void CKelNumbers::addChart(QVBoxLayout* layout, bool editor) {
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("chartSummary"));
     summary_->setWordWrap(true);
@@ -150,8 +182,10 @@ void CKelNumbers::buildControls() {
     hover_->setFrameShape(QFrame::StyledPanel);
     hover_->setFrameShadow(QFrame::Sunken);
     layout->addWidget(hover_);
+}
 
-    // The legend: a colour and text per class; buttons in the editors.
+// The legend: a colour and text per class; buttons in the editors.
+void CKelNumbers::addLegend(QVBoxLayout* layout, bool editor) {
     auto* legend = new QGridLayout;
     legend->setHorizontalSpacing(6);
     for (int c = 0; c < kRecencyClassCount; ++c) {
@@ -177,13 +211,13 @@ void CKelNumbers::buildControls() {
         legend->setColumnStretch((c % 3) * 2 + 1, 1);
     }
     layout->addLayout(legend);
+}
 
-    // The controls of the mode.
-    auto* controls = new QHBoxLayout;
-    layout->addLayout(controls);
+// Numbers, pairs or triads (the display and the bankers), and the bankers' hint.
+void CKelNumbers::addKindChoice(QHBoxLayout* controls) {
     if (ctx_.kind == NumberEditorKind::Display || ctx_.kind == NumberEditorKind::Bankers) {
         auto* group = new QButtonGroup(this);
-        const char* names[] = {"&Numbers", "P&airs", "&Triads"};
+        const char* names[] = {QT_TR_NOOP("&Numbers"), QT_TR_NOOP("P&airs"), QT_TR_NOOP("&Triads")};
         const ChartKind kinds[] = {ChartKind::Numbers, ChartKind::Pairs, ChartKind::Triads};
         for (int i = 0; i < 3; ++i) {
             auto* r = new QRadioButton(tr(names[i]), this);
@@ -202,6 +236,10 @@ void CKelNumbers::buildControls() {
         controls->addWidget(hint);
         controls->addSpacing(12);
     }
+}
+
+// The ball position (the display and a number set) and the number sets' browser.
+void CKelNumbers::addBallChoice(QHBoxLayout* controls) {
     if (ctx_.kind == NumberEditorKind::Display || ctx_.kind == NumberEditorKind::NumberSet) {
         auto* label = new QLabel(ctx_.kind == NumberEditorKind::Display ? tr("Statistics for ball")
                                                                         : tr("Apply to ball"),
@@ -238,9 +276,13 @@ void CKelNumbers::buildControls() {
         controls->addWidget(lock_);
         controls->addSpacing(12);
     }
+}
+
+// The three pair or triad sets and "New Pair" / "New Triad".
+void CKelNumbers::addSetChoice(QHBoxLayout* controls) {
     if (ctx_.kind == NumberEditorKind::PairSet || ctx_.kind == NumberEditorKind::TriadSet) {
         auto* group = new QButtonGroup(this);
-        const char* names[] = {"Set &1", "Set &2", "Set &3"};
+        const char* names[] = {QT_TR_NOOP("Set &1"), QT_TR_NOOP("Set &2"), QT_TR_NOOP("Set &3")};
         for (int i = 0; i < 3; ++i) {
             auto* r = new QRadioButton(tr(names[i]), this);
             r->setObjectName(QStringLiteral("setRadio%1").arg(i));
@@ -257,9 +299,10 @@ void CKelNumbers::buildControls() {
         controls->addWidget(newPair_);
         controls->addSpacing(12);
     }
-    // The limits and the set's own buttons on a row of their own.
-    auto* limits = new QHBoxLayout;
-    layout->addLayout(limits);
+}
+
+// "Include no more than ... and at least" of a set, and a number set's buttons.
+void CKelNumbers::addLimits(QHBoxLayout* limits) {
     if (ctx_.kind == NumberEditorKind::NumberSet || ctx_.kind == NumberEditorKind::PairSet ||
         ctx_.kind == NumberEditorKind::TriadSet) {
         noMoreThan_ = new QSpinBox(this);
@@ -288,20 +331,10 @@ void CKelNumbers::buildControls() {
         limits->addWidget(winningSetsButton_);
         limits->addWidget(addLinesButton_);
     }
-    limits->addStretch(1);
-    if (ctx_.kind == NumberEditorKind::Bonus) {
-        auto* text = new QLabel(
-            tr("Select bonus balls to be used in building lottery entries.\nIf no bonus balls are "
-               "selected, Vandor will draw from\nthe full range of bonus ball values to build "
-               "lottery entries."),
-            this);
-        controls->addWidget(text);
-    }
-    controls->addStretch(1);
+}
 
-    // The bottom row: range, zoom, print and the closing buttons.
-    auto* bottom = new QHBoxLayout;
-    layout->addLayout(bottom);
+// The range of draws, Zoom, Print and the closing buttons.
+void CKelNumbers::addBottomRow(QHBoxLayout* bottom, bool editor) {
     rangeList_ = new QComboBox(this);
     rangeList_->setObjectName(QStringLiteral("rangeList"));
     // The usual counts at any history length; any other count can be typed.
@@ -387,6 +420,7 @@ void CKelNumbers::updateLimitsControls() {
     const int k = ctx_.ballsDrawn;
     if (ctx_.kind == NumberEditorKind::NumberSet) {
         NumberSet& s = editedNumberSet(edited_, ctx_);
+        //: A number set: %1 is its number.
         setNumber_->setText(tr("Set %1").arg(ctx_.setIndex + 1));
         previousSet_->setEnabled(ctx_.setIndex > 0);
         lock_->setEnabled(ws_.filterSet().setFailMax > 0);
@@ -588,7 +622,7 @@ void CKelNumbers::loadWinningSet(int i) {
         Choice choice;
         choice.id = editortext::kLoadNumberSetCaption;
         choice.text = editortext::kReplaceOrAddSet;
-        choice.options = {"&Replace", "&Add"};
+        choice.options = {toCore(tr("&Replace")), toCore(tr("&Add"))};
         const int answer = ws_.prompt().choose(choice);
         if (answer < 0) return;
         replace = answer == 0;
@@ -610,8 +644,11 @@ void CKelNumbers::addLines() {
     if (added < wanted) {
         const auto own = ownModal();
         ws_.prompt().inform(
-            numberSetLimitMessage() + strprintf(" %d of the %lld lines became number sets.", added,
-                                                static_cast<long long>(wanted)),
+            numberSetLimitMessage() +
+                toCore(tr(" %1 of the %2 lines became number sets.", nullptr, pluralCount(wanted))
+                           .arg(added)
+                           .arg(wanted)),
+
             MessageIcon::Warning);
     }
 }

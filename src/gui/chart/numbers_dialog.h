@@ -15,6 +15,8 @@
 #include "gui/ui/kel_dlg.h"
 
 class QCheckBox;
+class QHBoxLayout;
+class QVBoxLayout;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -94,6 +96,13 @@ protected:
 
 private:
     void buildControls();
+    void addChart(QVBoxLayout* layout, bool editor);
+    void addLegend(QVBoxLayout* layout, bool editor);
+    void addKindChoice(QHBoxLayout* controls);
+    void addBallChoice(QHBoxLayout* controls);
+    void addSetChoice(QHBoxLayout* controls);
+    void addLimits(QHBoxLayout* limits);
+    void addBottomRow(QHBoxLayout* bottom, bool editor);
     void recompute();  // the figures for the range, kind and ball position
     void refresh();    // selection, legend, summary, captions
     void updateLimitsControls();

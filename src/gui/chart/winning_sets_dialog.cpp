@@ -23,7 +23,7 @@ CKelWinsets::CKelWinsets(CKelNumbers& chart, int range, int atLeast, int noMoreT
     layout->addWidget(header);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("winningSetsList"));
-    QFont mono(QStringLiteral("Monospace"));
+    QFont mono(tr("Monospace"));
     mono.setStyleHint(QFont::TypeWriter);
     list_->setFont(mono);
     for (const NumberSetCandidate& s : chart.winningSets()) {
@@ -39,7 +39,8 @@ CKelWinsets::CKelWinsets(CKelNumbers& chart, int range, int atLeast, int noMoreT
     list_->setMinimumSize(420, 300);
     layout->addWidget(list_);
     auto* summary =
-        new QLabel(tr("%1 number sets with between %2 and %3 numbers selected from each set.")
+        new QLabel(tr("%1 number sets with between %2 and %3 numbers selected from each set.",
+                      nullptr, pluralCount(static_cast<std::int64_t>(chart.winningSets().size())))
                        .arg(chart.winningSets().size())
                        .arg(atLeast)
                        .arg(noMoreThan),

@@ -2,10 +2,13 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "core/base/user_prompt.h"
 #include "gui/ui/kel_dlg.h"
 
+class QGroupBox;
+class QLabel;
 class QPushButton;
 
 namespace sorvanta::gui {
@@ -26,6 +29,9 @@ public:
     static int ask(const Choice& choice, QWidget* parent, std::function<void()> help = {});
 
 private:
+    QGroupBox* modeGroup(const char* title, int first, int last, int available,
+                         std::vector<QLabel*>& descriptions);
+
     std::vector<QPushButton*> buttons_;
     int chosen_ = -1;
 };

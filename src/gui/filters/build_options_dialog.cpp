@@ -20,41 +20,16 @@ CKelBuildOpt::CKelBuildOpt(const BuildOptions& options, int numberSets, bool gro
                            std::function<bool(BuildOptions&)> passFilters)
     : CKelDlg(parent), options_(options), passFilters_(std::move(passFilters)) {
     setObjectName(QStringLiteral("buildOptionsDialog"));
-    setWindowTitle(QStringLiteral("Build Options"));
+    setWindowTitle(tr("Build Options"));
 
-    advanced_ = new QCheckBox(QStringLiteral("&Enable advanced build options"), this);
+    advanced_ = new QCheckBox(tr("&Enable advanced build options"), this);
     advanced_->setObjectName(QStringLiteral("advancedCheck"));
     advanced_->setChecked(advanced);
 
-    auto* sets = new QGroupBox(QStringLiteral("Number sets"), this);
-    passAll_ =
-        new QRadioButton(QStringLiteral("O&nly accept entries which pass all number sets"), sets);
-    passAll_->setObjectName(QStringLiteral("passAllButton"));
-    tolerate_ = new QRadioButton(QStringLiteral("Acce&pt entries which fail up to"), sets);
-    tolerate_->setObjectName(QStringLiteral("tolerateButton"));
-    failMax_ = new QSpinBox(sets);
-    failMax_->setObjectName(QStringLiteral("failMaxSpin"));
-    failMax_->setRange(0, std::max(0, numberSets));
-    failMin_ = new QSpinBox(sets);
-    failMin_->setObjectName(QStringLiteral("failMinSpin"));
-    auto* of = new QLabel(QStringLiteral("number sets from %1").arg(numberSets), sets);
-    of->setObjectName(QStringLiteral("setCountLabel"));
-    const bool tolerant = options.setFailMax > 0;
-    (tolerant ? tolerate_ : passAll_)->setChecked(true);
-    failMax_->setValue(std::min(options.setFailMax, failMax_->maximum()));
-    failMin_->setRange(0, failMax_->value());
-    failMin_->setValue(std::min(options.setFailMin, failMax_->value()));
-    auto* setsLayout = new QGridLayout(sets);
-    setsLayout->addWidget(passAll_, 0, 0, 1, 6);
-    setsLayout->addWidget(tolerate_, 1, 0);
-    setsLayout->addWidget(failMax_, 1, 1);
-    setsLayout->addWidget(new QLabel(QStringLiteral("and at least"), sets), 1, 2);
-    setsLayout->addWidget(failMin_, 1, 3);
-    setsLayout->addWidget(of, 1, 4);
-    setsLayout->setColumnStretch(5, 1);
+    QGroupBox* sets = makeSetsBox(numberSets);
 
-    auto* groups = new QGroupBox(QStringLiteral("Group filters"), this);
-    passButton_ = new QPushButton(QStringLiteral("Set Pass Filters"), groups);
+    auto* groups = new QGroupBox(tr("Group filters"), this);
+    passButton_ = new QPushButton(tr("Set Pass Filters"), groups);
     passButton_->setObjectName(QStringLiteral("passFiltersButton"));
     passButton_->setAutoDefault(false);
     passButton_->setEnabled(groupCategoryActive && passFilters_ != nullptr);
@@ -68,8 +43,8 @@ CKelBuildOpt::CKelBuildOpt(const BuildOptions& options, int numberSets, bool gro
     threads_ = new QSpinBox(this);
     threads_->setObjectName(QStringLiteral("threadsSpin"));
     threads_->setRange(0, 1024);
-    threads_->setSpecialValueText(QStringLiteral("All (%1)").arg(allowedCpuCount()));
-    auto* threadsLabel = new QLabel(QStringLiteral("&Threads:"), this);
+    threads_->setSpecialValueText(tr("All (%1)").arg(allowedCpuCount()));
+    auto* threadsLabel = new QLabel(tr("&Threads:"), this);
     threadsLabel->setBuddy(threads_);
     auto* threadsLayout = new QHBoxLayout;
     threadsLayout->addWidget(threadsLabel);
@@ -103,6 +78,36 @@ CKelBuildOpt::CKelBuildOpt(const BuildOptions& options, int numberSets, bool gro
     updateState();
 }
 
+// "Number sets": pass all, or fail up to A and at least B of them.
+QGroupBox* CKelBuildOpt::makeSetsBox(int numberSets) {
+    auto* sets = new QGroupBox(tr("Number sets"), this);
+    passAll_ = new QRadioButton(tr("O&nly accept entries which pass all number sets"), sets);
+    passAll_->setObjectName(QStringLiteral("passAllButton"));
+    tolerate_ = new QRadioButton(tr("Acce&pt entries which fail up to"), sets);
+    tolerate_->setObjectName(QStringLiteral("tolerateButton"));
+    failMax_ = new QSpinBox(sets);
+    failMax_->setObjectName(QStringLiteral("failMaxSpin"));
+    failMax_->setRange(0, std::max(0, numberSets));
+    failMin_ = new QSpinBox(sets);
+    failMin_->setObjectName(QStringLiteral("failMinSpin"));
+    auto* of = new QLabel(tr("number sets from %1").arg(numberSets), sets);
+    of->setObjectName(QStringLiteral("setCountLabel"));
+    const bool tolerant = options_.setFailMax > 0;
+    (tolerant ? tolerate_ : passAll_)->setChecked(true);
+    failMax_->setValue(std::min(options_.setFailMax, failMax_->maximum()));
+    failMin_->setRange(0, failMax_->value());
+    failMin_->setValue(std::min(options_.setFailMin, failMax_->value()));
+    auto* setsLayout = new QGridLayout(sets);
+    setsLayout->addWidget(passAll_, 0, 0, 1, 6);
+    setsLayout->addWidget(tolerate_, 1, 0);
+    setsLayout->addWidget(failMax_, 1, 1);
+    setsLayout->addWidget(new QLabel(QStringLiteral("and at least"), sets), 1, 2);
+    setsLayout->addWidget(failMin_, 1, 3);
+    setsLayout->addWidget(of, 1, 4);
+    setsLayout->setColumnStretch(5, 1);
+    return sets;
+}
+
 void CKelBuildOpt::updateState() {
     const bool tolerate = tolerate_->isChecked();
     failMax_->setEnabled(tolerate);
@@ -113,8 +118,8 @@ void CKelBuildOpt::updateState() {
     }
     bool any = false;
     for (int v : options_.passCountAllowed) any = any || v != 0;
-    passText_->setText(any ? QStringLiteral("Some pass filters currently selected")
-                           : QStringLiteral("No pass filters currently selected"));
+    passText_->setText(any ? tr("Some pass filters currently selected")
+                           : tr("No pass filters currently selected"));
 }
 
 BuildOptions CKelBuildOpt::options() const {

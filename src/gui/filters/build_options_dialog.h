@@ -7,6 +7,7 @@
 #include "gui/ui/kel_dlg.h"
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -40,6 +41,7 @@ public:
     QRadioButton* tolerateButton() const { return tolerate_; }
 
 private:
+    QGroupBox* makeSetsBox(int numberSets);
     void updateState();
 
     BuildOptions options_;

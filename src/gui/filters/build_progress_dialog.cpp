@@ -12,20 +12,20 @@ namespace sorvanta::gui {
 CKelBuild::CKelBuild(std::int64_t total, BuildMode mode, QWidget* parent)
     : CKelProgressDlg(parent) {
     setObjectName(QStringLiteral("buildProgressDialog"));
-    setWindowTitle(QStringLiteral("Building Lines..."));
+    setWindowTitle(tr("Building Lines..."));
     setModal(false);
     const bool stats = mode == BuildMode::StatsAll || mode == BuildMode::StatsFiltered;
-    auto* checking = new QLabel(
-        fromCore(std::string("Checking ") + groupThousands(total) + " lottery lines...."), this);
+    auto* checking = new QLabel(tr("Checking %1 lottery lines....", nullptr, pluralCount(total))
+                                    .arg(fromCore(groupThousands(total))),
+                                this);
     checking->setObjectName(QStringLiteral("checkingLabel"));
     checking->setAlignment(Qt::AlignCenter);
-    foundText_ =
-        stats ? QStringLiteral("Checking line:") : QStringLiteral("Matching lines found :");
+    foundText_ = stats ? tr("Checking line:") : tr("Matching lines found :");
     found_ = new QLabel(this);
     found_->setObjectName(QStringLiteral("foundLabel"));
     found_->setAlignment(Qt::AlignCenter);
     bar_ = new PercentBar(this);
-    stop_ = new QPushButton(stats ? QStringLiteral("Cancel") : QStringLiteral("&Stop Build"), this);
+    stop_ = new QPushButton(stats ? tr("Cancel") : tr("&Stop Build"), this);
     stop_->setObjectName(QStringLiteral("stopButton"));
     connect(stop_, &QPushButton::clicked, this, [this] {
         showStopping(stop_);

@@ -5,7 +5,7 @@
 #include "core/base/user_prompt.h"
 #include "core/engine/build_options.h"
 #include "core/filters/filter_messages.h"
-#include "core/lines/line_set_commands.h"
+#include "core/lines/line_set_sections.h"
 #include "core/lines/line_stats_check.h"
 #include "gui/filters/advanced_build_dialog.h"
 #include "gui/filters/loaded_filters_dialog.h"

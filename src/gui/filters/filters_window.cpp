@@ -17,6 +17,7 @@
 #include "core/session/window_build.h"
 #include "gui/filters/build_options_dialog.h"
 #include "gui/filters/build_progress_dialog.h"
+#include "gui/filters/category_text.h"
 #include "gui/filters/filters_window_parts.h"
 #include "gui/filters/group_dialog.h"
 #include "gui/filters/history_filter_dialog.h"
@@ -34,17 +35,19 @@ struct ButtonSpec {
     Qt::Key key;  // the plain-key accelerator, 0 for none
 };
 // clang-format off
+//: The buttons of the Filters window; each also answers its plain key (B, V, D, R,
+//: P, O, C, A, E) whatever letter the translation underlines.
 constexpr ButtonSpec kButtons[CKelFilt::ButtonCount] = {
-    {"&Build Lines", "buildButton", Qt::Key_B},
-    {"&View Lines", "viewButton", Qt::Key_V},
-    {"Re&duce", "reduceButton", Qt::Key_D},
-    {"&Restore", "restoreButton", Qt::Key_R},
-    {"Line S&tats", "statsButton", Qt::Key(0)},
-    {"&Print", "printButton", Qt::Key_P},
-    {"&Options", "optionsButton", Qt::Key_O},
-    {"One &Click Prediction", "oneClickButton", Qt::Key_C},
-    {"&Add", "addButton", Qt::Key_A},
-    {"R&emove", "removeButton", Qt::Key_E},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelFilt", "&Build Lines"), "buildButton", Qt::Key_B},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelFilt", "&View Lines"), "viewButton", Qt::Key_V},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelFilt", "Re&duce"), "reduceButton", Qt::Key_D},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelFilt", "&Restore"), "restoreButton", Qt::Key_R},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelFilt", "Line S&tats"), "statsButton", Qt::Key(0)},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelFilt", "&Print"), "printButton", Qt::Key_P},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelFilt", "&Options"), "optionsButton", Qt::Key_O},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelFilt", "One &Click Prediction"), "oneClickButton", Qt::Key_C},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelFilt", "&Add"), "addButton", Qt::Key_A},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelFilt", "R&emove"), "removeButton", Qt::Key_E},
 };
 // clang-format on
 
@@ -59,7 +62,7 @@ bool ownAction(int b) {
 CKelFilt::CKelFilt(Workspace& ws, QWidget* parent)
     : QWidget(parent), ws_(ws), expanded_(kGroupHeadingItem) {
     setObjectName(QStringLiteral("Filters"));
-    setWindowTitle(QStringLiteral("Filters"));
+    setWindowTitle(tr("Filters"));
     setWindowIcon(commandIcon(cmd::kFiltersWindow));
     setMinimumSize(560, 330);
 
@@ -89,7 +92,7 @@ CKelFilt::CKelFilt(Workspace& ws, QWidget* parent)
     filters_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     filters_->setAlternatingRowColors(false);
     for (int b = 0; b < ButtonCount; ++b) {
-        auto* button = new QPushButton(QString::fromLatin1(kButtons[b].text), this);
+        auto* button = new QPushButton(tr(kButtons[b].text), this);
         button->setObjectName(QString::fromLatin1(kButtons[b].name));
         button->setAutoDefault(false);
         buttons_[static_cast<size_t>(b)] = button;
@@ -157,7 +160,7 @@ void CKelFilt::buildCategoryList() {
     categories_->clear();
     if (!ws_.catalogue().valid()) return;
     for (const CategoryListItem& i : categoryListItems(ws_.catalogue(), expanded_)) {
-        auto* item = new QListWidgetItem(fromCore(i.text), categories_);
+        auto* item = new QListWidgetItem(categoryText(i.text), categories_);
         item->setData(kItemDataRole, i.itemData);
         item->setData(kCategoryRole, i.category);
         item->setData(kExpandedRole, i.itemData == expanded_);
@@ -580,10 +583,8 @@ void CKelFilt::layoutChildren() {
     summary_->setGeometry(0, 0, w, summaryH);
     const int top = summaryH + margin;
     const int buttonH = fm.height() + 14;
-    const int columnW =
-        std::max(fm.horizontalAdvance(QStringLiteral("One Click Prediction")) + 24, 120);
-    const int categoryW =
-        std::max(fm.horizontalAdvance(QStringLiteral("Spacing filters")) + 60, 150);
+    const int columnW = std::max(fm.horizontalAdvance(tr("One Click Prediction")) + 24, 120);
+    const int categoryW = std::max(fm.horizontalAdvance(tr("Spacing filters")) + 60, 150);
     const int bottom = h - margin;
 
     const int columnX = w - margin - columnW;

@@ -13,6 +13,7 @@
 
 #include "core/filters/catalogue.h"
 #include "core/session/filter_commands.h"
+#include "gui/filters/category_text.h"
 #include "gui/filters/filters_window_parts.h"
 #include "gui/filters/user_ranges_dialog.h"
 #include "gui/ui/qt_text.h"
@@ -47,7 +48,7 @@ public:
     }
     QSize sizeHint() const override {
         const QFontMetrics fm(font());
-        return {fm.horizontalAdvance(QStringLiteral("Long overdue")) * 3 + 90, fm.height() + 8};
+        return {fm.horizontalAdvance(CKelGroups::tr("Long overdue")) * 3 + 90, fm.height() + 8};
     }
 
 protected:
@@ -56,16 +57,16 @@ protected:
         const QFontMetrics fm(font());
         const int s = fm.height();
         int x = 0;
-        const std::pair<GroupMark, const char*> marks[] = {{GroupMark::LongOverdue, "Long overdue"},
-                                                           {GroupMark::Overdue, "Overdue"},
-                                                           {GroupMark::LastDraw, "Last draw"}};
+        const std::pair<GroupMark, QString> marks[] = {
+            {GroupMark::LongOverdue, CKelGroups::tr("Long overdue")},
+            {GroupMark::Overdue, CKelGroups::tr("Overdue")},
+            {GroupMark::LastDraw, CKelGroups::tr("Last draw")}};
         for (const auto& [mark, text] : marks) {
             p.drawPixmap(x, (height() - s) / 2, groupMarkPicture(mark, s));
             x += s + 4;
             p.setPen(palette().windowText().color());
-            p.drawText(QRect(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft,
-                       QString::fromLatin1(text));
-            x += fm.horizontalAdvance(QString::fromLatin1(text)) + 18;
+            p.drawText(QRect(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, text);
+            x += fm.horizontalAdvance(text) + 18;
         }
     }
 };
@@ -171,24 +172,25 @@ void GroupBand::paintEvent(QPaintEvent*) {
         const QColor ink = palette().windowText().color();
         const qreal lh = height() / 2.0;
         p.setPen(ink);
-        p.drawText(QRectF(0, 0, u * 14, lh), Qt::AlignCenter, QStringLiteral("Expected"));
+        p.drawText(QRectF(0, 0, u * 14, lh), Qt::AlignCenter, tr("Expected"));
         p.drawText(QRectF(u * 14, 0, u * 18.5, lh), Qt::AlignCenter,
-                   QStringLiteral("Actual (%1 draws)").arg(statsRange_));
+                   tr("Actual (%1 draws)").arg(statsRange_));
         p.drawText(QRectF(u * 32.5, 0, u * 25.5, lh), Qt::AlignCenter,
-                   QStringLiteral("Actual Intervals (all draws)"));
+                   tr("Actual Intervals (all draws)"));
         QFont small = font();
         small.setPointSizeF(small.pointSizeF() * 0.9);
         p.setFont(small);
-        at(7, QStringLiteral("Every"), ink, 1, 2);
+        //: Column headers: "Expected: every N draws", "Actual: drawn / every".
+        at(7, tr("Every"), ink, 1, 2);
         at(14, QStringLiteral("%"), ink, 1, 2);
-        at(19, QStringLiteral("Drawn"), ink, 1, 2);
-        at(25, QStringLiteral("Every"), ink, 1, 2);
+        at(19, tr("Drawn"), ink, 1, 2);
+        at(25, tr("Every"), ink, 1, 2);
         at(32, QStringLiteral("%"), ink, 1, 2);
         p.setPen(ink);
         p.drawText(QRectF(u * 32.8, lh, u * 6, lh), Qt::AlignVCenter | Qt::AlignLeft,
-                   QStringLiteral("Current"));
+                   tr("Current"));
         p.drawText(QRectF(u * 39.2, lh, u * 19, lh), Qt::AlignVCenter | Qt::AlignLeft,
-                   QStringLiteral("Draw History Intervals"));
+                   tr("Draw History Intervals"));
         p.setPen(palette().mid().color());
         p.drawLine(QPointF(u * 0.5, height() - 1), QPointF(width() - u * 0.5, height() - 1));
         return;
@@ -215,7 +217,10 @@ void GroupBand::paintEvent(QPaintEvent*) {
 CKelGroups::CKelGroups(Workspace& ws, int category, QWidget* parent)
     : CKelDlg(parent), ws_(ws), category_(category) {
     setObjectName(QStringLiteral("groupDialog"));
-    setWindowTitle(fromCore(groupDialogCaption(ws.catalogue(), category)));
+    const QString name = categoryText(ws.catalogue().categoryName(category));
+    setWindowTitle(isSpacingCategory(category) ? tr("Space filter - %1").arg(name)
+                   : isUserCategory(category)  ? tr("User defined - %1").arg(name)
+                                               : name);
     setModal(false);
 
     auto* outer = new QVBoxLayout(this);
@@ -243,23 +248,23 @@ CKelGroups::CKelGroups(Workspace& ws, int category, QWidget* parent)
         QFont bold = numbers->font();
         bold.setBold(true);
         numbers->setFont(bold);
-        last->addWidget(new QLabel(QStringLiteral("Last draw:"), this), 0, 0);
+        last->addWidget(new QLabel(tr("Last draw:"), this), 0, 0);
         last->addWidget(numbers, 0, 1);
-        last->addWidget(new QLabel(QStringLiteral("Date:"), this), 1, 0);
+        last->addWidget(new QLabel(tr("Date:"), this), 1, 0);
         last->addWidget(date, 1, 1);
         last->setColumnStretch(2, 1);
         outer->addLayout(last);
     }
 
     auto* bottom = new QHBoxLayout;
-    lock_ = new QCheckBox(QStringLiteral("Lock"), this);
+    lock_ = new QCheckBox(tr("Lock"), this);
     lock_->setObjectName(QStringLiteral("lockBox"));
     lock_->setEnabled(ws.filterSet().failTolerance > 0);
     lock_->setChecked(ws.filterSet().mustPass[static_cast<size_t>(category)] != 0);
     bottom->addWidget(lock_);
     bottom->addStretch(1);
     if (isUserCategory(category)) {
-        auto* edit = new QPushButton(QStringLiteral("&Edit Filters"), this);
+        auto* edit = new QPushButton(tr("&Edit Filters"), this);
         edit->setObjectName(QStringLiteral("editFiltersButton"));
         edit->setAutoDefault(false);
         connect(edit, &QPushButton::clicked, this, &CKelGroups::editUserRanges);
@@ -326,9 +331,9 @@ void CKelGroups::editUserRanges() {
     ownModal_ = true;
     const auto done = qScopeGuard([this] { ownModal_ = false; });
     if (!succeeded(ws_.prompt(), mayEditUserRanges(ws_, category_))) return;
-    CKelUser dialog(
-        ws_.userFilters(), category_, ws_.lottery().highestNumber, ws_.lottery().ballsDrawn,
-        fromCore(std::string(ws_.catalogue().categoryName(category_))), ws_.prompt(), this);
+    CKelUser dialog(ws_.userFilters(), category_, ws_.lottery().highestNumber,
+                    ws_.lottery().ballsDrawn, categoryText(ws_.catalogue().categoryName(category_)),
+                    ws_.prompt(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     if (!storeUserRanges(ws_, category_, dialog.editor().stored())) return;
     emit userRangesChanged();

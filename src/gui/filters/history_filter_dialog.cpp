@@ -14,10 +14,10 @@ namespace sorvanta::gui {
 CKelHistFilt::CKelHistFilt(const FilterChoice& choice, int balls, int statsRange, QWidget* parent)
     : CKelDlg(parent), balls_(balls) {
     setObjectName(QStringLiteral("historyFilterDialog"));
-    setWindowTitle(QStringLiteral("History Filter"));
-    reject_ = new QRadioButton(QStringLiteral("Reject"), this);
+    setWindowTitle(tr("History Filter"));
+    reject_ = new QRadioButton(tr("Reject"), this);
     reject_->setObjectName(QStringLiteral("rejectButton"));
-    accept_ = new QRadioButton(QStringLiteral("only accept"), this);
+    accept_ = new QRadioButton(tr("only accept"), this);
     accept_->setObjectName(QStringLiteral("acceptButton"));
     (choice.historyAccept ? accept_ : reject_)->setChecked(true);
 
@@ -35,14 +35,14 @@ CKelHistFilt::CKelHistFilt(const FilterChoice& choice, int balls, int statsRange
     auto* layout = new QVBoxLayout(this);
     auto* mode = new QHBoxLayout;
     mode->addWidget(reject_);
-    mode->addWidget(new QLabel(QStringLiteral("or"), this));
+    mode->addWidget(new QLabel(tr("or"), this));
     mode->addWidget(accept_);
     mode->addStretch(1);
     layout->addLayout(mode);
-    layout->addWidget(new QLabel(QStringLiteral("lines which match"), this));
+    layout->addWidget(new QLabel(tr("lines which match"), this));
     layout->addLayout(counts);
-    auto* draws = new QLabel(
-        QStringLiteral("numbers in the %1 currently selected draws.").arg(statsRange), this);
+    auto* draws =
+        new QLabel(tr("numbers in the %1 currently selected draws.").arg(statsRange), this);
     draws->setObjectName(QStringLiteral("drawsLabel"));
     layout->addWidget(draws);
     auto* buttons = okCancelButtons();

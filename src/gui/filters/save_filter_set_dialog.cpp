@@ -25,9 +25,9 @@ CKelSaveFilt::CKelSaveFilt(const SaveFilterSetRequest& r, UserPrompt& prompt, QW
     title_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\\[\\]]*")), title_));
     title_->setMinimumWidth(title_->fontMetrics().averageCharWidth() * 40);
-    auto* file = new QLabel(QStringLiteral("Filter file:  %1").arg(fromCore(r.fileName)), this);
+    auto* file = new QLabel(tr("Filter file:  %1").arg(fromCore(r.fileName)), this);
     file->setObjectName(QStringLiteral("fileLabel"));
-    auto* box = new QGroupBox(QStringLiteral("Save as"), this);
+    auto* box = new QGroupBox(tr("Save as"), this);
     new_ = new QRadioButton(QString::fromLatin1(filtermsg::kNewFilterSet), box);
     new_->setObjectName(QStringLiteral("newSetButton"));
     update_ = new QRadioButton(QString::fromLatin1(filtermsg::kUpdateCurrentSet), box);
@@ -39,7 +39,7 @@ CKelSaveFilt::CKelSaveFilt(const SaveFilterSetRequest& r, UserPrompt& prompt, QW
     boxLayout->addWidget(update_);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Filter set title:"), this));
+    layout->addWidget(new QLabel(tr("Filter set title:"), this));
     layout->addWidget(title_);
     layout->addWidget(file);
     layout->addWidget(box);

@@ -40,8 +40,7 @@ int CKelSelFilt::ask(const Choice& choice, QWidget* parent) {
     const QString caption = choice.id.starts_with(filtermsg::kSelectFile)
                                 ? QString::fromLatin1(filtermsg::kSelectFile)
                                 : QString::fromLatin1(filtermsg::kSelectFilterSet);
-    CKelSelFilt dialog(caption, choice.options, deleting ? QStringLiteral("Delete") : QString(),
-                       parent);
+    CKelSelFilt dialog(caption, choice.options, deleting ? tr("Delete") : QString(), parent);
     return dialog.exec() == QDialog::Accepted ? dialog.chosen() : -1;
 }
 

@@ -28,7 +28,7 @@ CKelUser::CKelUser(const UserFilterBlock& block, int category, int highest, int 
                    const QString& name, UserPrompt& prompt, QWidget* parent)
     : CKelDlg(parent), editor_(block, category, highest, balls), prompt_(prompt) {
     setObjectName(QStringLiteral("userRangesDialog"));
-    setWindowTitle(QStringLiteral("User defined - %1").arg(name));
+    setWindowTitle(tr("User defined - %1").arg(name));
 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("rangeList"));
@@ -72,19 +72,19 @@ CKelUser::CKelUser(const UserFilterBlock& block, int category, int highest, int 
         refresh();
     });
 
-    auto button = [this](const char* text, const char* object) {
-        auto* b = new QPushButton(QString::fromLatin1(text), this);
+    auto button = [this](const QString& text, const char* object) {
+        auto* b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(object));
         b->setAutoDefault(false);
         return b;
     };
-    set_ = button("&Set", "setButton");
-    edit_ = button("&Edit", "editButton");
-    new_ = button("&New", "newButton");
-    delete_ = button("&Delete", "deleteButton");
-    ok_ = button("OK", "okButton");
+    set_ = button(tr("&Set"), "setButton");
+    edit_ = button(tr("&Edit"), "editButton");
+    new_ = button(tr("&New"), "newButton");
+    delete_ = button(tr("&Delete"), "deleteButton");
+    ok_ = button(tr("OK"), "okButton");
     ok_->setDefault(true);
-    auto* cancel = button("Cancel", "cancelButton");
+    auto* cancel = button(tr("Cancel"), "cancelButton");
 
     auto* left = new QVBoxLayout;
     left->addWidget(list_);

@@ -49,7 +49,7 @@ QIcon calendarIcon(const QPalette& palette) {
 }  // namespace
 
 DrawsToolBar::DrawsToolBar(Workspace& ws, QWidget* parent)
-    : QToolBar(QStringLiteral("Draws Tool Bar"), parent), ws_(ws) {
+    : QToolBar(tr("Draws Tool Bar"), parent), ws_(ws) {
     setObjectName(QStringLiteral("drawsToolBar"));
     setMovable(true);
 
@@ -69,7 +69,7 @@ DrawsToolBar::DrawsToolBar(Workspace& ws, QWidget* parent)
     auto [datesGroup, datesLayout] = group();
     auto [totalGroup, totalLayout] = group();
 
-    auto* useLabel = new QLabel(QStringLiteral("Use:"), useGroup);
+    auto* useLabel = new QLabel(tr("Use:"), useGroup);
     use_ = new QComboBox(useGroup);
     use_->setObjectName(QStringLiteral("useList"));
     QFont bold = use_->font();
@@ -83,10 +83,10 @@ DrawsToolBar::DrawsToolBar(Workspace& ws, QWidget* parent)
 
     select_ = new QPushButton(selectGroup);
     select_->setObjectName(QStringLiteral("selectDatesButton"));
-    fromLabel_ = new QLabel(QStringLiteral("Draws from"), datesGroup);
+    fromLabel_ = new QLabel(tr("Draws from"), datesGroup);
     from_ = new QComboBox(datesGroup);
     from_->setObjectName(QStringLiteral("fromDates"));
-    toLabel_ = new QLabel(QStringLiteral("to"), datesGroup);
+    toLabel_ = new QLabel(tr("to"), datesGroup);
     to_ = new QComboBox(datesGroup);
     to_->setObjectName(QStringLiteral("toDates"));
     for (QComboBox* c : {from_, to_}) {
@@ -97,7 +97,7 @@ DrawsToolBar::DrawsToolBar(Workspace& ws, QWidget* parent)
     }
     fromCalendar_ = makeCalendar(from_, QStringLiteral("fromCalendar"));
     toCalendar_ = makeCalendar(to_, QStringLiteral("toCalendar"));
-    totalCaption_ = new QLabel(QStringLiteral("Total draws:"), totalGroup);
+    totalCaption_ = new QLabel(tr("Total draws:"), totalGroup);
     total_ = new QLabel(totalGroup);
     total_->setObjectName(QStringLiteral("totalDraws"));
 
@@ -189,8 +189,8 @@ void DrawsToolBar::refresh() {
 QToolButton* DrawsToolBar::makeCalendar(QComboBox* list, const QString& name) {
     auto* button = new QToolButton(list->parentWidget());
     button->setObjectName(name);
-    button->setToolTip(list == from_ ? QStringLiteral("Choose the first date in a calendar")
-                                     : QStringLiteral("Choose the last date in a calendar"));
+    button->setToolTip(list == from_ ? tr("Choose the first date in a calendar")
+                                     : tr("Choose the last date in a calendar"));
     button->setIcon(calendarIcon(palette()));
     button->setPopupMode(QToolButton::InstantPopup);
     button->setAutoRaise(true);
@@ -291,8 +291,7 @@ void DrawsToolBar::fitWidths() {
     // The button fits both of its captions.
     const QFontMetrics bm(select_->font());
     int caption = 0;
-    for (const QString& t :
-         {select_->text(), QStringLiteral("Select Draws"), QStringLiteral("All Draws")})
+    for (const QString& t : {select_->text(), tr("Select Draws"), tr("All Draws")})
         caption = std::max(caption, bm.horizontalAdvance(t));
     select_->setMinimumWidth(
         std::max(96, caption + 2 * bm.horizontalAdvance(QLatin1Char('0')) + 16));

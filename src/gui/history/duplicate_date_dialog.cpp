@@ -13,7 +13,7 @@
 namespace sorvanta::gui {
 CKelDupdate::CKelDupdate(const QString& date, QWidget* parent) : CKelDlg(parent, 1, true) {
     setObjectName(QStringLiteral("duplicateDateDialog"));
-    setWindowTitle(QStringLiteral("Duplicate Date"));
+    setWindowTitle(tr("Duplicate Date"));
 
     auto* dateLabel = new QLabel(date, this);
     dateLabel->setObjectName(QStringLiteral("duplicateDate"));
@@ -21,9 +21,9 @@ CKelDupdate::CKelDupdate(const QString& date, QWidget* parent) : CKelDlg(parent,
     bold.setBold(true);
     dateLabel->setFont(bold);
     auto* text = new QHBoxLayout;
-    text->addWidget(new QLabel(QStringLiteral("An entry for"), this));
+    text->addWidget(new QLabel(tr("An entry for"), this));
     text->addWidget(dateLabel);
-    text->addWidget(new QLabel(QStringLiteral("already exists."), this));
+    text->addWidget(new QLabel(tr("already exists."), this));
     text->addStretch(1);
 
     auto* options = new QVBoxLayout;
@@ -36,7 +36,7 @@ CKelDupdate::CKelDupdate(const QString& date, QWidget* parent) : CKelDlg(parent,
     }
     choices_[0]->setChecked(true);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

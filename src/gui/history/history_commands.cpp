@@ -6,6 +6,7 @@
 #include "core/session/current_lottery.h"
 #include "core/session/draws_in_use.h"
 #include "core/session/history_edit.h"
+#include "gui/history/draws_check_on_open.h"
 #include "gui/history/history_dialog.h"
 #include "gui/history/history_transfer_commands.h"
 #include "gui/history/update_draws.h"
@@ -43,6 +44,19 @@ void setDateOrder(CommandContext& c, int order) {
 
 }  // namespace
 
+HistoryCommands::HistoryCommands() = default;
+HistoryCommands::~HistoryCommands() = default;
+
+void HistoryCommands::start(CommandContext& c) {
+    check_ = new DrawsCheckOnOpen(c);
+    QObject::connect(&c.frame(), &CMainFrame::lotteryOpened, check_,
+                     [this] { check_->lotteryBecameCurrent(); });
+}
+
+void HistoryCommands::started(CommandContext&) {
+    check_->lotteryBecameCurrent();
+}
+
 void HistoryCommands::install(CommandContext& c) {
     CommandTable& table = c.commands();
     table.setHandler(cmd::kHistory, [&c] { showHistory(c); });
@@ -50,7 +64,10 @@ void HistoryCommands::install(CommandContext& c) {
     table.setHandler(cmd::kImportHistory, [&c] { importHistory(c); });
     table.setHandler(cmd::kImportResultsFile, [&c] { importResultsFile(c); });
     table.setHandler(cmd::kExportResultsFile, [&c] { exportResultsFile(c); });
-    table.setHandler(cmd::kUpdateDraws, [&c] { updateDraws(c); });
+    table.setHandler(cmd::kUpdateDraws, [this, &c] {
+        if (check_) check_->stopCheck();
+        updateDraws(c);
+    });
     table.setHandler(cmd::kDayFirstDates, [&c] { setDateOrder(c, 1); });
     table.setHandler(cmd::kMonthFirstDates, [&c] { setDateOrder(c, 2); });
 }

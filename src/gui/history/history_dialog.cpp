@@ -82,12 +82,16 @@ protected:
             const char* text;
             qreal x;
         };
-        std::vector<Head> heads = {{"Date", 0}, {"Line", tabs[0]}};
-        if (lottery_.bonusBallsDrawn > 0) heads.push_back({"Bonus", tabs[bonusTab]});
-        heads.push_back({"Jackpot", dialogUnits(list_->fontMetrics(), 210)});
+        std::vector<Head> heads = {{QT_TRANSLATE_NOOP("sorvanta::gui::CKelHist", "Date"), 0},
+                                   {QT_TRANSLATE_NOOP("sorvanta::gui::CKelHist", "Line"), tabs[0]}};
+        if (lottery_.bonusBallsDrawn > 0)
+            heads.push_back(
+                {QT_TRANSLATE_NOOP("sorvanta::gui::CKelHist", "Bonus"), tabs[bonusTab]});
+        heads.push_back({QT_TRANSLATE_NOOP("sorvanta::gui::CKelHist", "Jackpot"),
+                         dialogUnits(list_->fontMetrics(), 210)});
         for (const Head& h : heads)
             p.drawText(QPointF(left + h.x, height() - 4 - p.fontMetrics().descent()),
-                       QString::fromLatin1(h.text));
+                       CKelHist::tr(h.text));
     }
 
 private:
@@ -104,7 +108,9 @@ CKelHist::CKelHist(HistoryEditSession& session, std::function<void(const DrawRec
       ws_(session.workspace()),
       analyse_(std::move(analyse)) {
     setObjectName(QStringLiteral("historyDialog"));
-    setWindowTitle(QStringLiteral("History - ") + fromCore(fieldText(ws_.lottery().name)));
+    //: The window title; %1 is the lottery's name.
+    setWindowTitle(tr("History - %1").arg(fromCore(fieldText(ws_.lottery().name))));
+
     setProperty("dialogId", ws_.lottery().bonusBallsDrawn > 0 ? 155 : 278);
     buildControls();
     fillList();
@@ -124,15 +130,15 @@ void CKelHist::buildControls() {
     list_->setMinimumHeight(fm.height() * 20);
     auto* header = new HistoryHeader(ws_.lottery(), list_, this);
 
-    add_ = new QPushButton(QStringLiteral("&Add Line"), this);
+    add_ = new QPushButton(tr("&Add Line"), this);
     add_->setObjectName(QStringLiteral("addLineButton"));
-    edit_ = new QPushButton(QStringLiteral("&Edit Line"), this);
+    edit_ = new QPushButton(tr("&Edit Line"), this);
     edit_->setObjectName(QStringLiteral("editLineButton"));
-    delete_ = new QPushButton(QStringLiteral("&Delete Line"), this);
+    delete_ = new QPushButton(tr("&Delete Line"), this);
     delete_->setObjectName(QStringLiteral("deleteLineButton"));
-    analyseButton_ = new QPushButton(QStringLiteral("A&nalyse"), this);
+    analyseButton_ = new QPushButton(tr("A&nalyse"), this);
     analyseButton_->setObjectName(QStringLiteral("analyseButton"));
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
     for (QPushButton* b : {add_, edit_, delete_, analyseButton_, close}) b->setAutoDefault(false);
 

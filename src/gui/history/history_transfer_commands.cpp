@@ -1,5 +1,6 @@
 #include "gui/history/history_transfer_commands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,6 +18,11 @@
 namespace sorvanta::gui {
 
 namespace {
+// The texts of this file's functions, in their own translation context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(HistoryTransferCommands)
+};
+
 constexpr int kImportTitle = 222;
 }  // namespace
 
@@ -40,7 +46,7 @@ void importHistory(CommandContext& c) {
                                 MessageIcon::Information) != Answer::Ok)
         return;
     const QString path = c.services().chooseOpenFile(fromCore(numberedString(kImportTitle)),
-                                                     QStringLiteral("Text files (*.txt)"));
+                                                     Tr::tr("Text files (*.txt)"));
     if (path.isEmpty()) return;
 
     const HistoryImportResult r = importHistoryText(ws, toUtf8(QDir::toNativeSeparators(path)),
@@ -55,14 +61,12 @@ void importResultsFile(CommandContext& c) {
     if (!c.leaveSelectedDraws()) return;
     c.refreshAll();
     c.useHelpOf(cmd::kImportResultsFile);
-    const QString filter = QStringLiteral("Results files (*.csv *.txt);;All files (*)");
-    const QString path = c.services().chooseOpenFile(QStringLiteral("Import Results File"), filter);
+    const QString filter = Tr::tr("Results files (*.csv *.txt);;All files (*)");
+    const QString path = c.services().chooseOpenFile(Tr::tr("Import Results File"), filter);
     if (path.isEmpty()) return;
     CKelResultsImport dialog(
         ws, path,
-        [&c, filter] {
-            return c.services().chooseOpenFile(QStringLiteral("Bonus Numbers File"), filter);
-        },
+        [&c, filter] { return c.services().chooseOpenFile(Tr::tr("Bonus Numbers File"), filter); },
         &c.frame());
     if (!dialog.plan()) return;  // stopped while reading
     if (dialog.exec() != QDialog::Accepted) return;
@@ -86,7 +90,8 @@ void exportResultsFile(CommandContext& c) {
     if (path.isEmpty()) return;
     const std::string file = toUtf8(QDir::toNativeSeparators(path));
     if (succeeded(ws.prompt(), sorvanta::exportResultsFile(ws, file)))
-        ws.prompt().inform(strprintf("%d draws were written to %s.", ws.drawCount(), file.c_str()));
+        ws.prompt().inform(toCore(
+            Tr::tr("%n draws were written to %1.", nullptr, ws.drawCount()).arg(fromUtf8(file))));
 }
 
 }  // namespace sorvanta::gui

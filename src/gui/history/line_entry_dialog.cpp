@@ -16,7 +16,7 @@ CKelEntry::CKelEntry(const LotteryDefinition& lottery, UserPrompt& prompt, const
                      QWidget* parent)
     : CKelDlg(parent, 1, false), lottery_(lottery), prompt_(prompt), values_(values) {
     setObjectName(QStringLiteral("lineEntryDialog"));
-    setWindowTitle(QStringLiteral("Lottery Entry"));
+    setWindowTitle(tr("Lottery Entry"));
     const std::array<bool, 8> enabled = lineEntryFieldsEnabled(lottery);
     auto* digits =
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), this);
@@ -38,22 +38,22 @@ CKelEntry::CKelEntry(const LotteryDefinition& lottery, UserPrompt& prompt, const
         });
         fields_[i] = e;
     }
-    auto* bonusLabel = new QLabel(QStringLiteral("Bonus"), this);
+    auto* bonusLabel = new QLabel(tr("Bonus"), this);
     bonusLabel->setObjectName(QStringLiteral("bonusLabel"));
     bonusLabel->setEnabled(enabled[6]);
 
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Entry:"), this));
+    row->addWidget(new QLabel(tr("Entry:"), this));
     for (size_t i = 0; i < 6; ++i) row->addWidget(fields_[i]);
     row->addSpacing(12);
     row->addWidget(bonusLabel);
     row->addWidget(fields_[6]);
     row->addWidget(fields_[7]);
 
-    auto* save = new QPushButton(QStringLiteral("&Save"), this);
+    auto* save = new QPushButton(tr("&Save"), this);
     save->setObjectName(QStringLiteral("saveButton"));
     save->setDefault(true);
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setAutoDefault(false);
     connect(save, &QPushButton::clicked, this, &CKelEntry::save);

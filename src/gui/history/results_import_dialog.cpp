@@ -70,7 +70,7 @@ CKelResultsImport::CKelResultsImport(Workspace& ws, const QString& path,
                                      std::function<QString()> chooseBonusFile, QWidget* parent)
     : CKelDlg(parent, 1, false), ws_(ws), chooseBonusFile_(std::move(chooseBonusFile)) {
     setObjectName(QStringLiteral("resultsImportDialog"));
-    setWindowTitle(QStringLiteral("Import Results File - %1").arg(QFileInfo(path).fileName()));
+    setWindowTitle(tr("Import Results File - %1").arg(QFileInfo(path).fileName()));
     request_.path = toUtf8(path);
     request_.fileLabel = toUtf8(QFileInfo(path).fileName());
     request_.layout.thisYear = today().year;
@@ -83,42 +83,39 @@ CKelResultsImport::CKelResultsImport(Workspace& ws, const QString& path,
     table_->verticalHeader()->setDefaultSectionSize(20);
     table_->horizontalHeader()->setDefaultSectionSize(64);
 
-    auto* settings = new QGroupBox(QStringLiteral("How the file is read"), this);
+    auto* settings = new QGroupBox(tr("How the file is read"), this);
     auto* form = new QFormLayout(settings);
     dateFormat_ = new QComboBox(settings);
     dateFormat_->setObjectName(QStringLiteral("dateFormat"));
-    dateFormat_->addItems({QStringLiteral("Detect"), QStringLiteral("d/m/y"),
-                           QStringLiteral("m/d/y"), QStringLiteral("y-m-d"),
-                           QStringLiteral("yyyymmdd")});
+    dateFormat_->addItems({tr("Detect"), QStringLiteral("d/m/y"), QStringLiteral("m/d/y"),
+                           QStringLiteral("y-m-d"), QStringLiteral("yyyymmdd")});
     header_ = new QComboBox(settings);
     header_->setObjectName(QStringLiteral("headerRow"));
-    header_->addItems(
-        {QStringLiteral("Detect"), QStringLiteral("Column names"), QStringLiteral("A draw")});
+    header_->addItems({tr("Detect"), tr("Column names"), tr("A draw")});
     columns_ = new QLineEdit(settings);
     columns_->setObjectName(QStringLiteral("columns"));
     columns_->setToolTip(
-        QStringLiteral("ROLE:COLUMNS items, columns counted from 1: date, day, month, year, draw, "
-                       "main, bonus, winners=CATEGORY, prize=CATEGORY, e.g. "
-                       "date:1,main:2-7,bonus:8"));
+        tr("ROLE:COLUMNS items, columns counted from 1: date, day, month, year, draw, "
+           "main, bonus, winners=CATEGORY, prize=CATEGORY, e.g. "
+           "date:1,main:2-7,bonus:8"));
     from_ = new QLineEdit(settings);
     from_->setObjectName(QStringLiteral("fromDate"));
-    from_->setPlaceholderText(QStringLiteral("first date (YYYY-MM-DD)"));
+    from_->setPlaceholderText(tr("first date (YYYY-MM-DD)"));
     to_ = new QLineEdit(settings);
     to_->setObjectName(QStringLiteral("toDate"));
-    to_->setPlaceholderText(QStringLiteral("last date (YYYY-MM-DD)"));
+    to_->setPlaceholderText(tr("last date (YYYY-MM-DD)"));
     auto* range = new QHBoxLayout;
     range->addWidget(from_);
-    range->addWidget(new QLabel(QStringLiteral("to"), settings));
+    range->addWidget(new QLabel(tr("to"), settings));
     range->addWidget(to_);
     duplicates_ = new QComboBox(settings);
     duplicates_->setObjectName(QStringLiteral("duplicates"));
-    duplicates_->addItems({QStringLiteral("Ask for each date"),
-                           QStringLiteral("Replace the history's draws"),
-                           QStringLiteral("Keep the history's draws")});
+    duplicates_->addItems({tr("Ask for each date"), tr("Replace the history's draws"),
+                           tr("Keep the history's draws")});
     bonusFile_ = new QLineEdit(settings);
     bonusFile_->setObjectName(QStringLiteral("bonusFile"));
-    bonusFile_->setPlaceholderText(QStringLiteral("only when another file holds them"));
-    auto* browse = new QPushButton(QStringLiteral("&Browse..."), settings);
+    bonusFile_->setPlaceholderText(tr("only when another file holds them"));
+    auto* browse = new QPushButton(tr("&Browse..."), settings);
     browse->setObjectName(QStringLiteral("bonusBrowse"));
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString f = chooseBonusFile_ ? chooseBonusFile_() : QString();
@@ -127,24 +124,24 @@ CKelResultsImport::CKelResultsImport(Workspace& ws, const QString& path,
     auto* bonusRow = new QHBoxLayout;
     bonusRow->addWidget(bonusFile_, 1);
     bonusRow->addWidget(browse);
-    auto* apply = new QPushButton(QStringLiteral("&Apply"), settings);
+    auto* apply = new QPushButton(tr("&Apply"), settings);
     apply->setObjectName(QStringLiteral("applyButton"));
     apply->setAutoDefault(false);
     connect(apply, &QPushButton::clicked, this, &CKelResultsImport::apply);
-    form->addRow(QStringLiteral("&Dates:"), dateFormat_);
-    form->addRow(QStringLiteral("First &row:"), header_);
-    form->addRow(QStringLiteral("&Columns:"), columns_);
-    form->addRow(QStringLiteral("Date range:"), range);
+    form->addRow(tr("&Dates:"), dateFormat_);
+    form->addRow(tr("First &row:"), header_);
+    form->addRow(tr("&Columns:"), columns_);
+    form->addRow(tr("Date range:"), range);
     if (ws.lottery().bonusBallsDrawn > 0)
-        form->addRow(QStringLiteral("Bonus file:"), bonusRow);
+        form->addRow(tr("Bonus file:"), bonusRow);
     else {
         bonusFile_->hide();
         browse->hide();
     }
-    form->addRow(QStringLiteral("Dates held &already:"), duplicates_);
+    form->addRow(tr("Dates held &already:"), duplicates_);
     form->addRow(QString(), apply);
 
-    auto* found = new QGroupBox(QStringLiteral("What the import will do"), this);
+    auto* found = new QGroupBox(tr("What the import will do"), this);
     auto* foundLayout = new QVBoxLayout(found);
     notes_ = new QLabel(found);
     notes_->setObjectName(QStringLiteral("notes"));
@@ -158,7 +155,7 @@ CKelResultsImport::CKelResultsImport(Workspace& ws, const QString& path,
                             pick(QColor(0xa0, 0x20, 0x00), QColor(0xff, 0x8a, 0x65), palette()),
                             palette())
                      .name()));
-    useFit_ = new QPushButton(QStringLiteral("Use the dates that &fit"), found);
+    useFit_ = new QPushButton(tr("Use the dates that &fit"), found);
     useFit_->setObjectName(QStringLiteral("useFittingDates"));
     useFit_->setAutoDefault(false);
     useFit_->hide();
@@ -184,7 +181,7 @@ CKelResultsImport::CKelResultsImport(Workspace& ws, const QString& path,
     foundLayout->addWidget(questions_);
     foundLayout->addWidget(useFit_, 0, Qt::AlignLeft);
     foundLayout->addWidget(summary_);
-    foundLayout->addWidget(new QLabel(QStringLiteral("Rows that will be refused:"), found));
+    foundLayout->addWidget(new QLabel(tr("Rows that will be refused:"), found));
     foundLayout->addWidget(refused_);
     foundLayout->addStretch(1);
 
@@ -192,7 +189,7 @@ CKelResultsImport::CKelResultsImport(Workspace& ws, const QString& path,
     side->addWidget(settings, 1);
     side->addWidget(found, 1);
 
-    auto* buttons = okCancelButtons({}, QStringLiteral("&Import"));
+    auto* buttons = okCancelButtons({}, tr("&Import"));
     ok_ = buttons->findChild<QPushButton*>(QStringLiteral("okButton"));
 
     auto* layout = new QVBoxLayout(this);
@@ -227,7 +224,7 @@ bool CKelResultsImport::readSettings(QString& error) {
         std::string why;
         o.columns = parseColumnList(toCore(columns_->text()), ws_.lottery(), why);
         if (!o.columns) {
-            error = QStringLiteral("Columns: %1").arg(fromCore(why));
+            error = tr("Columns: %1").arg(fromCore(why));
             return false;
         }
     }
@@ -235,7 +232,7 @@ bool CKelResultsImport::readSettings(QString& error) {
     o.from = fieldDate(from_->text(), bad);
     o.to = fieldDate(to_->text(), bad);
     if (bad) {
-        error = QStringLiteral("The date range needs dates like 2015-10-10.");
+        error = tr("The date range needs dates like 2015-10-10.");
         return false;
     }
     request_.bonusPath = toUtf8(bonusFile_->text().trimmed());
@@ -261,9 +258,9 @@ bool CKelResultsImport::plan() {
                 planResultsFile(ws_, request, day, &c.flag(), [&](int p) { c.progress(p, 0); });
         },
         TaskCallbacks{[&](int p, std::int64_t) { percent = p; }, [&] { done = true; }});
-    QProgressDialog progress(QStringLiteral("Reading the results file..."), QStringLiteral("Stop"),
-                             0, 100, isVisible() ? this : parentWidget());
-    progress.setWindowTitle(QStringLiteral("Import Results File"));
+    QProgressDialog progress(tr("Reading the results file..."), tr("Stop"), 0, 100,
+                             isVisible() ? this : parentWidget());
+    progress.setWindowTitle(tr("Import Results File"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
     while (!done.load()) {
@@ -357,13 +354,12 @@ void CKelResultsImport::showPlan() {
     table_->resizeColumnsToContents();
 
     QStringList notes;
-    notes << QStringLiteral("%1, separated by %2%3.")
+    notes << tr("%1, separated by %2%3.")
                  .arg(QString::fromLatin1(encodingName(t.encoding)),
-                      t.separator == '\t'  ? QStringLiteral("tabs")
-                      : t.separator == ' ' ? QStringLiteral("blanks")
+                      t.separator == '\t'  ? tr("tabs")
+                      : t.separator == ' ' ? tr("blanks")
                                            : QStringLiteral("\"%1\"").arg(QLatin1Char(t.separator)),
-                      layout.headerRow >= 0 ? QStringLiteral(", column names in the first row")
-                                            : QString());
+                      layout.headerRow >= 0 ? tr(", column names in the first row") : QString());
     for (const std::string& n : layout.notes) notes << fromCore(n);
     notes_->setText(notes.join(QLatin1Char('\n')));
     QStringList questions;
@@ -375,9 +371,9 @@ void CKelResultsImport::showPlan() {
     summary_->setText(plan_.problem.empty() ? fromCore(planSummary(plan_)) : QString());
     refused_->clear();
     for (const ResultsRefusal& r : plan_.refused)
-        refused_->addItem(QStringLiteral("Row %1: %2").arg(r.line).arg(fromCore(r.reason)));
+        refused_->addItem(tr("Row %1: %2").arg(r.line).arg(fromCore(r.reason)));
     if (plan_.moreRefused > 0)
-        refused_->addItem(QStringLiteral("(%1 more rows refused)").arg(plan_.moreRefused));
+        refused_->addItem(tr("(%1 more rows refused)").arg(plan_.moreRefused));
     useFit_->setVisible(plan_.fitFrom.has_value() && plan_.fitTo.has_value());
     if (ok_)
         ok_->setEnabled(settingsError_.isEmpty() && plan_.problem.empty() && !plan_.draws.empty());

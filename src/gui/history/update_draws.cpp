@@ -1,20 +1,28 @@
 #include "gui/history/update_draws.h"
 
-#include <QApplication>
-#include <QProgressDialog>
-#include <atomic>
+#include <QCoreApplication>
 
 #include "core/base/file_error.h"
-#include "core/history/draw_date.h"
 #include "core/session/draws_in_use.h"
 #include "core/session/results_fetch.h"
 #include "core/session/results_sources.h"
+#include "gui/history/draws_fetch.h"
+#include "gui/history/update_draws_dialog.h"
 #include "gui/online/qt_http_client.h"
 #include "gui/ui/command_provider.h"
+#include "gui/ui/command_table.h"
 #include "gui/ui/main_frame.h"
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
+namespace {
+
+// The texts of this file's functions, in their own translation context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(UpdateDraws)
+};
+
+}  // namespace
 
 void updateDraws(CommandContext& c) {
     Workspace& ws = c.workspace();
@@ -23,54 +31,34 @@ void updateDraws(CommandContext& c) {
     c.refreshAll();
     c.useHelpOf(cmd::kUpdateDraws);
 
-    ResultsSourceList list;
+    LotterySources entry;
     FileError error;
-    if (!loadResultsSources(ws.fs(), list, nullptr, &error)) {
+    if (!loadLotterySources(ws.fs(), historyStem(ws.lottery()), entry, &error)) {
         reportFileError(ws.prompt(), error);
         return;
     }
-    const std::string stem = historyStem(ws.lottery());
-    ResultsFetchOptions options;
-    if (const LotterySources* l = list.find(stem)) options.sources = l->sources;
-    options.lotteryName = fieldText(ws.lottery().name);
-    options.today = today();
-    options.thisYear = options.today.year;
-    options.preferMonthFirst = ws.dateOrder() == kMonthFirst;
-
-    std::atomic<bool> stop{false};
-    options.stop = &stop;
-    QProgressDialog progress(QStringLiteral("Connecting..."), QStringLiteral("Stop"), 0, 100,
-                             &c.frame());
-    progress.setObjectName(QStringLiteral("updateDrawsProgress"));
-    progress.setWindowTitle(QStringLiteral("Update Draws"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    QObject::connect(&progress, &QProgressDialog::canceled, [&stop] { stop = true; });
-    options.progress = [&progress, &stop](const std::string& step, int percent) {
-        if (progress.wasCanceled()) stop = true;
-        progress.setLabelText(fromCore(step) + QStringLiteral("..."));
-        if (percent < 0) {
-            progress.setRange(0, 0);
-        } else {
-            progress.setRange(0, 100);
-            progress.setValue(percent);
-        }
-    };
-    if (!options.sources.empty()) progress.show();
-
-    // The downloads run QtNetwork's event loop, so the window paints and Stop
-    // works while they wait.
-    QtHttpClient http;
-    const ResultsFetch fetch = planResultsFetch(ws, http, options);
-    progress.reset();
-    progress.hide();
+    const ResultsFetchOptions options = DrawsFetch::optionsFor(ws, entry.sources);
+    ResultsFetch fetch;
+    if (options.sources.empty()) {
+        QtHttpClient unused;  // nothing to download: says that there is no source
+        fetch = planResultsFetch(ws, unused, options);
+    } else {
+        // The downloads and the reading run on a worker; the dialog shows them.
+        CKelUpdateDraws dialog(&c.frame());
+        DrawsFetch run;
+        QObject::connect(&run, &DrawsFetch::progress, &dialog, &CKelUpdateDraws::setStep);
+        QObject::connect(&run, &DrawsFetch::finished, &dialog, &CKelUpdateDraws::finish);
+        QObject::connect(&dialog, &CKelUpdateDraws::stopRequested, &run, &DrawsFetch::stop);
+        run.start(ws, options);
+        dialog.exec();
+        fetch = run.result();
+    }
     if (fetch.outcome != ResultsFetch::Outcome::Ready) {
         std::string message = fetch.problem;
         if (fetch.outcome != ResultsFetch::Outcome::Stopped)
-            message += std::string(" The results sources are kept in the data folder's ") +
-                       kResultsSourcesFile + " (or: sorvanta-cli sources set).";
+            message +=
+                toCore(Tr::tr(" Lottery Settings > Results Source gives the "
+                              "lottery's sources."));
         ws.prompt().inform(message, fetch.outcome == ResultsFetch::Outcome::Failed
                                         ? MessageIcon::Warning
                                         : MessageIcon::Information);

@@ -20,12 +20,18 @@ struct Row {
     int slot;
 };
 const Row kRows[] = {
-    {"Jackpot", kJackpotSlot},          {"Five correct + bonus", prizeSlot(5, 1)},
-    {"Five correct", prizeSlot(5, 0)},  {"Four correct + bonus", prizeSlot(4, 1)},
-    {"Four correct", prizeSlot(4, 0)},  {"Three correct + bonus", prizeSlot(3, 1)},
-    {"Three correct", prizeSlot(3, 0)}, {"Two correct + bonus", prizeSlot(2, 1)},
-    {"Two correct", prizeSlot(2, 0)},   {"One correct + bonus", prizeSlot(1, 1)},
-    {"One correct", prizeSlot(1, 0)},   {"Bonus only", prizeSlot(0, 1)},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelWinDraw", "Jackpot"), kJackpotSlot},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelWinDraw", "Five correct + bonus"), prizeSlot(5, 1)},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelWinDraw", "Five correct"), prizeSlot(5, 0)},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelWinDraw", "Four correct + bonus"), prizeSlot(4, 1)},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelWinDraw", "Four correct"), prizeSlot(4, 0)},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelWinDraw", "Three correct + bonus"), prizeSlot(3, 1)},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelWinDraw", "Three correct"), prizeSlot(3, 0)},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelWinDraw", "Two correct + bonus"), prizeSlot(2, 1)},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelWinDraw", "Two correct"), prizeSlot(2, 0)},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelWinDraw", "One correct + bonus"), prizeSlot(1, 1)},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelWinDraw", "One correct"), prizeSlot(1, 0)},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelWinDraw", "Bonus only"), prizeSlot(0, 1)},
 };
 
 QLineEdit* readOnly(QWidget* parent, const QString& name, const QString& text, int width) {
@@ -42,24 +48,26 @@ QLineEdit* readOnly(QWidget* parent, const QString& name, const QString& text, i
 CKelWinDraw::CKelWinDraw(const LotteryDefinition& lottery, const DrawRecord& draw, QWidget* parent)
     : CKelDlg(parent, 1, true) {
     setObjectName(QStringLiteral("winningDrawView"));
-    setWindowTitle(QStringLiteral("Winning Line - Lottery Draw"));
+    setWindowTitle(tr("Winning Line - Lottery Draw"));
     const WinningLineLayout layout = winningLineLayout(lottery);
     const WinningLineTexts texts = winningLineTexts(draw, lottery);
 
-    auto* drawBox = new QGroupBox(QStringLiteral("Draw"), this);
+    //: The lottery draw shown (a noun).
+    auto* drawBox = new QGroupBox(tr("Draw"), this);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Date:"), drawBox));
+    top->addWidget(new QLabel(tr("Date:"), drawBox));
     top->addWidget(readOnly(drawBox, QStringLiteral("dateEdit"), fromCore(texts.date), 100));
     if (layout.drawOfDay) {
         top->addSpacing(12);
-        top->addWidget(new QLabel(QStringLiteral("Draw:"), drawBox));
+        //: Which draw of the day: 1, 2, ... (a noun).
+        top->addWidget(new QLabel(tr("Draw:"), drawBox));
         auto* d = readOnly(drawBox, QStringLiteral("drawOfDayEdit"), fromCore(texts.drawOfDay), 34);
         d->setAlignment(Qt::AlignCenter);
         top->addWidget(d);
     }
     top->addStretch(1);
     auto* numbers = new QHBoxLayout;
-    numbers->addWidget(new QLabel(QStringLiteral("Numbers:"), drawBox));
+    numbers->addWidget(new QLabel(tr("Numbers:"), drawBox));
     for (int i = 0; i < layout.numberFields; ++i) {
         auto* e = readOnly(drawBox, QStringLiteral("number%1").arg(i + 1),
                            fromCore(texts.numbers[static_cast<size_t>(i)]), 34);
@@ -68,7 +76,7 @@ CKelWinDraw::CKelWinDraw(const LotteryDefinition& lottery, const DrawRecord& dra
     }
     if (layout.bonusFields > 0) {
         numbers->addSpacing(12);
-        numbers->addWidget(new QLabel(QStringLiteral("Bonus:"), drawBox));
+        numbers->addWidget(new QLabel(tr("Bonus:"), drawBox));
         for (int i = 0; i < layout.bonusFields; ++i) {
             auto* e = readOnly(drawBox, QStringLiteral("bonus%1").arg(i + 1),
                                fromCore(texts.bonus[static_cast<size_t>(i)]), 34);
@@ -81,13 +89,13 @@ CKelWinDraw::CKelWinDraw(const LotteryDefinition& lottery, const DrawRecord& dra
     drawLayout->addLayout(top);
     drawLayout->addLayout(numbers);
 
-    auto* prizeBox = new QGroupBox(QStringLiteral("Prizes"), this);
+    auto* prizeBox = new QGroupBox(tr("Prizes"), this);
     auto* grid = new QGridLayout(prizeBox);
     grid->setVerticalSpacing(3);  // thirteen rows: the dialog fits a small screen at 1.5x
     QFont bold = font();
     bold.setBold(true);
-    auto* winnersHead = new QLabel(QStringLiteral("No. of winners"), prizeBox);
-    auto* winningsHead = new QLabel(QStringLiteral("Winnings"), prizeBox);
+    auto* winnersHead = new QLabel(tr("No. of winners"), prizeBox);
+    auto* winningsHead = new QLabel(tr("Winnings"), prizeBox);
     for (QLabel* l : {winnersHead, winningsHead}) {
         l->setFont(bold);
         l->setAlignment(Qt::AlignCenter);
@@ -98,7 +106,7 @@ CKelWinDraw::CKelWinDraw(const LotteryDefinition& lottery, const DrawRecord& dra
     for (const Row& r : kRows) {
         const auto s = static_cast<size_t>(r.slot);
         const bool shown = layout.slotEnabled[s];
-        auto* label = new QLabel(QString::fromLatin1(r.label), prizeBox);
+        auto* label = new QLabel(tr(r.label), prizeBox);
         label->setEnabled(shown);
         grid->addWidget(label, row, 0);
         auto* w = readOnly(prizeBox, QStringLiteral("winners%1").arg(r.slot),
@@ -114,7 +122,7 @@ CKelWinDraw::CKelWinDraw(const LotteryDefinition& lottery, const DrawRecord& dra
         ++row;
     }
 
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,5 +1,6 @@
 #include "gui/history/winning_line_editor.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,6 +17,10 @@
 
 namespace sorvanta::gui {
 namespace {
+// The texts of this file's functions, in their own translation context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(WinningLineEditor)
+};
 
 using Kind = WinningLineField::Kind;
 
@@ -23,12 +28,22 @@ constexpr int kNumberWidth = 34;
 constexpr int kWinnersWidth = 84;
 constexpr int kWinningsWidth = 118;
 
-const char* const kRowNames[] = {"Six", "Five", "Four", "Three", "Two", "One", "None"};
-const char* const kColumnNames[] = {"+ 2 Bonus balls correct", "+ 1 Bonus ball correct",
-                                    "+ 0 Bonus balls correct"};
+//: Rows of the prize table: how many main numbers are correct.
+const char* const kRowNames[] = {QT_TRANSLATE_NOOP("sorvanta::gui::CKelWinline", "Six"),
+                                 QT_TRANSLATE_NOOP("sorvanta::gui::CKelWinline", "Five"),
+                                 QT_TRANSLATE_NOOP("sorvanta::gui::CKelWinline", "Four"),
+                                 QT_TRANSLATE_NOOP("sorvanta::gui::CKelWinline", "Three"),
+                                 QT_TRANSLATE_NOOP("sorvanta::gui::CKelWinline", "Two"),
+                                 QT_TRANSLATE_NOOP("sorvanta::gui::CKelWinline", "One"),
+                                 QT_TRANSLATE_NOOP("sorvanta::gui::CKelWinline", "None")};
+const char* const kColumnNames[] = {
+    QT_TRANSLATE_NOOP("sorvanta::gui::CKelWinline", "+ 2 Bonus balls correct"),
+    QT_TRANSLATE_NOOP("sorvanta::gui::CKelWinline", "+ 1 Bonus ball correct"),
+    QT_TRANSLATE_NOOP("sorvanta::gui::CKelWinline", "+ 0 Bonus balls correct")};
 
 QString datePattern(int dateOrder) {
-    return dateOrder == kMonthFirst ? QStringLiteral("MM/DD/YYYY") : QStringLiteral("DD/MM/YYYY");
+    //: How a date is typed (month, day, year); a hint in an empty date box.
+    return dateOrder == kMonthFirst ? Tr::tr("MM/DD/YYYY") : Tr::tr("DD/MM/YYYY");
 }
 
 }  // namespace
@@ -40,7 +55,7 @@ CKelWinline::CKelWinline(HistoryEditSession& session, int editIndex, QWidget* pa
       editIndex_(editIndex),
       layout_(winningLineLayout(session.workspace().lottery())) {
     setObjectName(QStringLiteral("winningLineEditor"));
-    setWindowTitle(QStringLiteral("Winning Line Editor"));
+    setWindowTitle(tr("Winning Line Editor"));
     buildControls();
     if (editIndex_ >= 0 && editIndex_ < ws_.drawCount()) {
         edited_ = ws_.drawList()[static_cast<size_t>(editIndex_)];
@@ -87,14 +102,16 @@ QGroupBox* CKelWinline::buildDrawBox() {
     const auto* twoDigits =
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), this);
 
-    auto* drawBox = new QGroupBox(QStringLiteral("Draw"), this);
+    //: The lottery draw being edited (a noun).
+    auto* drawBox = new QGroupBox(tr("Draw"), this);
     date_ = makeEdit(QStringLiteral("dateEdit"), 10, 110);
     date_->setPlaceholderText(datePattern(ws_.dateOrder()));
     drawOfDay_ = makeEdit(QStringLiteral("drawOfDayEdit"), 1, kNumberWidth);
     drawOfDay_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-9]?")), this));
     drawOfDay_->setAlignment(Qt::AlignCenter);
-    auto* drawLabel = new QLabel(QStringLiteral("Draw:"), drawBox);
+    //: Which draw of the day: 1, 2, ... (a noun).
+    auto* drawLabel = new QLabel(tr("Draw:"), drawBox);
     drawLabel->setObjectName(QStringLiteral("drawLabel"));
     for (int i = 0; i < 6; ++i) {
         QLineEdit* e = makeEdit(QStringLiteral("number%1").arg(i + 1), 2, kNumberWidth);
@@ -108,18 +125,18 @@ QGroupBox* CKelWinline::buildDrawBox() {
         e->setAlignment(Qt::AlignCenter);
         bonus_[static_cast<size_t>(i)] = e;
     }
-    auto* bonusLabel = new QLabel(QStringLiteral("Bonus:"), drawBox);
+    auto* bonusLabel = new QLabel(tr("Bonus:"), drawBox);
     bonusLabel->setObjectName(QStringLiteral("bonusLabel"));
 
     auto* dateRow = new QHBoxLayout;
-    dateRow->addWidget(new QLabel(QStringLiteral("Date:"), drawBox));
+    dateRow->addWidget(new QLabel(tr("Date:"), drawBox));
     dateRow->addWidget(date_);
     dateRow->addSpacing(16);
     dateRow->addWidget(drawLabel);
     dateRow->addWidget(drawOfDay_);
     dateRow->addStretch(1);
     auto* numberRow = new QHBoxLayout;
-    numberRow->addWidget(new QLabel(QStringLiteral("Numbers:"), drawBox));
+    numberRow->addWidget(new QLabel(tr("Numbers:"), drawBox));
     for (QLineEdit* e : numbers_) numberRow->addWidget(e);
     numberRow->addSpacing(16);
     numberRow->addWidget(bonusLabel);
@@ -142,7 +159,7 @@ QGroupBox* CKelWinline::buildDrawBox() {
 // The prizes: the jackpot, then one row per number of correct numbers with a
 // winners and winnings pair for each number of correct bonus balls.
 QGroupBox* CKelWinline::buildPrizeBox() {
-    auto* prizeBox = new QGroupBox(QStringLiteral("Winners and winnings"), this);
+    auto* prizeBox = new QGroupBox(tr("Winners and winnings"), this);
     auto* grid = new QGridLayout(prizeBox);
     grid->setHorizontalSpacing(6);
     const QFont small = smallFont();
@@ -151,14 +168,14 @@ QGroupBox* CKelWinline::buildPrizeBox() {
     const auto columnShown = [this](int c) { return 2 - c <= layout_.bonusFields; };
     for (int c = 0; c < 3; ++c) {
         if (!columnShown(c)) continue;
-        auto* head = new QLabel(QString::fromLatin1(kColumnNames[c]), prizeBox);
+        auto* head = new QLabel(tr(kColumnNames[c]), prizeBox);
         head->setAlignment(Qt::AlignCenter);
         QFont bold = font();
         bold.setBold(true);
         head->setFont(bold);
         grid->addWidget(head, 0, 1 + 2 * c, 1, 2);
-        auto* w = new QLabel(QStringLiteral("Winners"), prizeBox);
-        auto* m = new QLabel(QStringLiteral("Winnings"), prizeBox);
+        auto* w = new QLabel(tr("Winners"), prizeBox);
+        auto* m = new QLabel(tr("Winnings"), prizeBox);
         for (QLabel* l : {w, m}) {
             l->setFont(small);
             l->setAlignment(Qt::AlignCenter);
@@ -186,7 +203,7 @@ QGroupBox* CKelWinline::buildPrizeBox() {
         grid->addWidget(w, row, 1 + 2 * column, Qt::AlignRight);
         grid->addWidget(m, row, 2 + 2 * column);
     };
-    auto* jackpotLabel = new QLabel(QStringLiteral("Jackpot"), prizeBox);
+    auto* jackpotLabel = new QLabel(tr("Jackpot"), prizeBox);
     QFont bold = font();
     bold.setBold(true);
     jackpotLabel->setFont(bold);
@@ -200,7 +217,7 @@ QGroupBox* CKelWinline::buildPrizeBox() {
     for (int r = 0; r < 7; ++r) {
         const int correct = 6 - r;
         if (r > 0 || layout_.numberFields == 6)
-            grid->addWidget(new QLabel(QString::fromLatin1(kRowNames[r]), prizeBox), 4 + r, 0);
+            grid->addWidget(new QLabel(tr(kRowNames[r]), prizeBox), 4 + r, 0);
         for (int c = 0; c < 3; ++c) {
             const int slot = prizeSlot(correct, 2 - c);
             if (slot >= 0) addPair(slot, 4 + r, c);
@@ -211,17 +228,15 @@ QGroupBox* CKelWinline::buildPrizeBox() {
 }
 
 QHBoxLayout* CKelWinline::buildButtonRow(QPushButton*& save, QPushButton*& close) {
-    save = new QPushButton(QStringLiteral("&Save"), this);
+    save = new QPushButton(tr("&Save"), this);
     save->setObjectName(QStringLiteral("saveButton"));
     save->setDefault(true);
-    close = new QPushButton(QStringLiteral("&Close"), this);
+    close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     auto* hint = new QLabel(
-        editIndex_ >= 0 ? QString()
-                        : QStringLiteral("Amounts may be typed with \".\" or \",\" groups."),
-        this);
+        editIndex_ >= 0 ? QString() : tr("Amounts may be typed with \".\" or \",\" groups."), this);
     hint->setFont(smallFont());
     hint->setEnabled(false);
     buttons->addWidget(hint);

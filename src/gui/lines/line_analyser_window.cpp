@@ -25,7 +25,7 @@ CKelLan::CKelLan(Workspace& ws, std::function<void(const Line&)> loadFilters, QW
       random_(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count() &
                                     0x7fff)) {
     setObjectName(QStringLiteral("lineAnalyser"));
-    setWindowTitle(QStringLiteral("Line Analyser"));
+    setWindowTitle(tr("Line Analyser"));
     setModal(false);
     setHelpContext(kLineAnalyserHelpContext);
     const bool six = ws.lottery().ballsDrawn != 5;
@@ -49,12 +49,12 @@ CKelLan::CKelLan(Workspace& ws, std::function<void(const Line&)> loadFilters, QW
     }
     numbers->addStretch(1);
 
-    auto* random = new QPushButton(QStringLiteral("&Random Line"), this);
+    auto* random = new QPushButton(tr("&Random Line"), this);
     random->setObjectName(QStringLiteral("randomButton"));
-    auto* load = new QPushButton(QStringLiteral("&Load Filters"), this);
+    auto* load = new QPushButton(tr("&Load Filters"), this);
     load->setObjectName(QStringLiteral("loadButton"));
     load->setDefault(true);
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
     connect(random, &QPushButton::clicked, this, &CKelLan::randomLine);
     connect(load, &QPushButton::clicked, this, &CKelLan::loadFilters);
@@ -62,8 +62,8 @@ CKelLan::CKelLan(Workspace& ws, std::function<void(const Line&)> loadFilters, QW
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
-    auto* hint = new QLabel(QStringLiteral("Type a line, or draw a random one, and load the "
-                                           "filters it falls into."),
+    auto* hint = new QLabel(tr("Type a line, or draw a random one, and load the "
+                               "filters it falls into."),
                             this);
     hint->setWordWrap(true);
     layout->addWidget(hint);

@@ -1,5 +1,6 @@
 #include "gui/lines/line_commands.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 #include "core/lines/line_stats_check.h"
@@ -20,6 +21,14 @@
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
+namespace {
+
+// The texts of this file's functions, in their own translation context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(LineCommands)
+};
+
+}  // namespace
 
 void LineCommands::install(CommandContext& c) {
     CommandTable& table = c.commands();
@@ -102,7 +111,7 @@ void LineCommands::lineStats(CommandContext& c) {
     Choice question;
     question.id = kLineStatsCaption;
     question.text = lineStatsQuestion(mode == BuildMode::StatsFiltered, ws.totalLines());
-    question.options = {"OK"};
+    question.options = {toCore(Tr::tr("OK"))};
     if (ws.prompt().choose(question) != 0) return;
     auto check = std::make_shared<LineStatsCheck>(ws.lottery(), ws.drawList(), ws.statsRange());
     w->runLineStats(
@@ -134,15 +143,14 @@ void LineCommands::start(CommandContext& c) {
         bool stopped = false;
         if (job.largeFile())
             runLineFileWork([&job](TaskCallbacks cb) { job.startScan(std::move(cb)); },
-                            [&stopped] { stopped = true; }, QStringLiteral("Loading Lines..."),
-                            QStringLiteral("Reading the line sets...."), &frame);
+                            [&stopped] { stopped = true; }, Tr::tr("Loading Lines..."),
+                            Tr::tr("Reading the line sets...."), &frame);
         else
             job.scanNow();
         LoadLineSetResult r;
         if (!stopped && job.ask(ws)) {
-            runLineFileJob(job, QStringLiteral("Loading Lines..."),
-                           QStringLiteral("Reading line set \"") + fromCore(job.title()) +
-                               QStringLiteral("\"...."),
+            runLineFileJob(job, Tr::tr("Loading Lines..."),
+                           Tr::tr("Reading line set \"%1\"....").arg(fromCore(job.title())),
                            &frame);
             r = job.finish(ws);
         }
@@ -155,16 +163,17 @@ void LineCommands::start(CommandContext& c) {
         bool stopped = false;
         if (job.largeFile())
             runLineFileWork([&job](TaskCallbacks cb) { job.startScan(std::move(cb)); },
-                            [&stopped] { stopped = true; }, QStringLiteral("Saving Lines..."),
-                            QStringLiteral("Reading the line sets...."), &frame);
+                            [&stopped] { stopped = true; }, Tr::tr("Saving Lines..."),
+                            Tr::tr("Reading the line sets...."), &frame);
         else
             job.scanNow();
         if (!stopped && succeeded(ws.prompt(), job.ask(ws, [&w, &ws](const SaveLineSetQuery& q) {
                 return CKelSalin::ask(q, ws.prompt(), &w);
             }))) {
-            runLineFileJob(job, QStringLiteral("Saving Lines..."),
-                           QStringLiteral("Writing ") + fromCore(groupThousands(job.lineCount())) +
-                               QStringLiteral(" lines...."),
+            runLineFileJob(job, Tr::tr("Saving Lines..."),
+                           Tr::tr("Writing %1 lines....", nullptr, pluralCount(job.lineCount()))
+                               .arg(fromCore(groupThousands(job.lineCount()))),
+
                            &frame);
             succeeded(ws.prompt(), job.finish(ws));
         }

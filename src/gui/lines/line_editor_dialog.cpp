@@ -46,7 +46,7 @@ private:
 };
 
 QPushButton* CKelLineEdit::makeButton(const char* text, const char* name) {
-    auto* b = new QPushButton(QString::fromLatin1(text), this);
+    auto* b = new QPushButton(tr(text), this);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
     return b;
@@ -54,7 +54,7 @@ QPushButton* CKelLineEdit::makeButton(const char* text, const char* name) {
 
 CKelLineEdit::CKelLineEdit(Workspace& ws, QWidget* parent) : CKelDlg(parent, 1, true), ws_(ws) {
     setObjectName(QStringLiteral("lineEditor"));
-    setWindowTitle(QStringLiteral("Line Editor"));
+    setWindowTitle(tr("Line Editor"));
     opened_ = editor_.open(ws.filterSet().lines, ws.prompt());
 
     const QFontMetrics fm(font());
@@ -70,17 +70,17 @@ CKelLineEdit::CKelLineEdit(Workspace& ws, QWidget* parent) : CKelDlg(parent, 1, 
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("countLabel"));
 
-    add_ = makeButton("&Add Line", "addButton");
-    edit_ = makeButton("&Edit Line", "editButton");
-    delete_ = makeButton("&Delete Line", "deleteButton");
-    deleteAll_ = makeButton("D&elete All", "deleteAllButton");
-    copy_ = makeButton("&Copy", "copyButton");
-    paste_ = makeButton("&Paste", "pasteButton");
-    check_ = makeButton("C&heck Lines", "checkButton");
-    loadHistory_ = makeButton("&Load History", "loadHistoryButton");
-    auto* doneButton = makeButton("&Done", "doneButton");
+    add_ = makeButton(QT_TR_NOOP("&Add Line"), "addButton");
+    edit_ = makeButton(QT_TR_NOOP("&Edit Line"), "editButton");
+    delete_ = makeButton(QT_TR_NOOP("&Delete Line"), "deleteButton");
+    deleteAll_ = makeButton(QT_TR_NOOP("D&elete All"), "deleteAllButton");
+    copy_ = makeButton(QT_TR_NOOP("&Copy"), "copyButton");
+    paste_ = makeButton(QT_TR_NOOP("&Paste"), "pasteButton");
+    check_ = makeButton(QT_TR_NOOP("C&heck Lines"), "checkButton");
+    loadHistory_ = makeButton(QT_TR_NOOP("&Load History"), "loadHistoryButton");
+    auto* doneButton = makeButton(QT_TR_NOOP("&Done"), "doneButton");
     doneButton->setDefault(true);
-    auto* cancel = makeButton("Cancel", "cancelButton");
+    auto* cancel = makeButton(QT_TR_NOOP("Cancel"), "cancelButton");
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {add_, edit_, delete_, deleteAll_}) buttons->addWidget(b);
@@ -95,7 +95,7 @@ CKelLineEdit::CKelLineEdit(Workspace& ws, QWidget* parent) : CKelDlg(parent, 1, 
     auto* left = new QVBoxLayout;
     left->addWidget(view_, 1);
     auto* countRow = new QHBoxLayout;
-    countRow->addWidget(new QLabel(QStringLiteral("Number of lines:"), this));
+    countRow->addWidget(new QLabel(tr("Number of lines:"), this));
     countRow->addWidget(count_);
     countRow->addStretch(1);
     left->addLayout(countRow);

@@ -12,20 +12,20 @@ namespace sorvanta::gui {
 
 CKelLineFormat::CKelLineFormat(QWidget* parent) : CKelDlg(parent, 1, false) {
     setObjectName(QStringLiteral("lineFormat"));
-    setWindowTitle(QStringLiteral("Select Line Format"));
-    auto* box = new QGroupBox(QStringLiteral("Line format"), this);
+    setWindowTitle(tr("Select Line Format"));
+    auto* box = new QGroupBox(tr("Line format"), this);
     auto* grid = new QGridLayout(box);
     struct Choice {
         const char* text;
         const char* name;
         const char* example;
     };
-    const Choice choices[] = {{"&Comma delimited", "commaButton", "01,02,03,04,05,06"},
-                              {"&Dash delimited", "dashButton", "01-02-03-04-05-06"},
-                              {"&Space delimited", "spaceButton", "01 02 03 04 05 06"}};
+    const Choice choices[] = {{QT_TR_NOOP("&Comma delimited"), "commaButton", "01,02,03,04,05,06"},
+                              {QT_TR_NOOP("&Dash delimited"), "dashButton", "01-02-03-04-05-06"},
+                              {QT_TR_NOOP("&Space delimited"), "spaceButton", "01 02 03 04 05 06"}};
     QRadioButton* buttons[3];
     for (int i = 0; i < 3; ++i) {
-        buttons[i] = new QRadioButton(QString::fromLatin1(choices[i].text), box);
+        buttons[i] = new QRadioButton(tr(choices[i].text), box);
         buttons[i]->setObjectName(QString::fromLatin1(choices[i].name));
         grid->addWidget(buttons[i], i, 0);
         auto* example = new QLabel(QString::fromLatin1(choices[i].example), box);

@@ -1,5 +1,6 @@
 #include "gui/lines/lines_csv_export.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "core/lottery/lottery_file.h"
@@ -8,6 +9,14 @@
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
+namespace {
+
+// The texts of this file's functions, in their own translation context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(LinesCsvExport)
+};
+
+}  // namespace
 
 void exportLinesCsv(Workspace& ws, const LineList& lines, const ChooseSaveFile& choose,
                     const QString& folder, QWidget* parent) {
@@ -15,9 +24,9 @@ void exportLinesCsv(Workspace& ws, const LineList& lines, const ChooseSaveFile& 
     const QString path = choose(QDir(folder).filePath(QStringLiteral("lines.csv")));
     if (path.isEmpty()) return;
     LinesCsvExportJob job(ws, lines, toUtf8(QDir::toNativeSeparators(path)));
-    runLineFileJob(job, QStringLiteral("Exporting Lines..."),
-                   QStringLiteral("Writing ") + fromCore(groupThousands(lines.count())) +
-                       QStringLiteral(" lines...."),
+    runLineFileJob(job, Tr::tr("Exporting Lines..."),
+                   Tr::tr("Writing %1 lines....", nullptr, pluralCount(lines.count()))
+                       .arg(fromCore(groupThousands(lines.count()))),
                    parent);
     succeeded(ws.prompt(), job.finish(ws));
 }

@@ -5,7 +5,7 @@
 namespace sorvanta::gui {
 
 CKelNewLines::CKelNewLines(const Choice& choice, QWidget* parent)
-    : CKelLoaded(QStringLiteral("Load Lines"), fromCore(choice.text), parent) {
+    : CKelLoaded(tr("Load Lines"), fromCore(choice.text), parent) {
     setObjectName(QStringLiteral("loadLinesDialog"));
 }
 

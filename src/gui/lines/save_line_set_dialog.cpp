@@ -14,15 +14,15 @@ namespace sorvanta::gui {
 CKelSalin::CKelSalin(const SaveLineSetQuery& q, UserPrompt& prompt, QWidget* parent)
     : CKelDlg(parent), prompt_(prompt) {
     setObjectName(QStringLiteral("saveLineSetDialog"));
-    setWindowTitle(QStringLiteral("Save Line Set"));
+    setWindowTitle(tr("Save Line Set"));
     title_ = new QLineEdit(fromCore(q.title), this);
     title_->setObjectName(QStringLiteral("titleEdit"));
     title_->setMaxLength(static_cast<int>(kMaxLineSetTitle));
     title_->setMinimumWidth(title_->fontMetrics().averageCharWidth() * 40);
-    auto* box = new QGroupBox(QStringLiteral("Save as"), this);
-    new_ = new QRadioButton(QStringLiteral("&New line set"), box);
+    auto* box = new QGroupBox(tr("Save as"), this);
+    new_ = new QRadioButton(tr("&New line set"), box);
     new_->setObjectName(QStringLiteral("newSetButton"));
-    update_ = new QRadioButton(QStringLiteral("&Update current set"), box);
+    update_ = new QRadioButton(tr("&Update current set"), box);
     update_->setObjectName(QStringLiteral("updateSetButton"));
     update_->setEnabled(q.updateEnabled);
     (q.updateEnabled && q.update ? update_ : new_)->setChecked(true);
@@ -30,7 +30,7 @@ CKelSalin::CKelSalin(const SaveLineSetQuery& q, UserPrompt& prompt, QWidget* par
     boxLayout->addWidget(new_);
     boxLayout->addWidget(update_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Line set title:"), this));
+    layout->addWidget(new QLabel(tr("Line set title:"), this));
     layout->addWidget(title_);
     layout->addWidget(box);
     auto* buttons = okCancelButtons([this] {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/base/user_prompt.h"
-#include "core/lines/line_set_commands.h"
+#include "core/lines/line_set_sections.h"
 #include "gui/ui/kel_dlg.h"
 
 class QLineEdit;

@@ -3,8 +3,8 @@
 namespace sorvanta::gui {
 
 CKelSelln::CKelSelln(const Choice& choice, QWidget* parent)
-    : CKelSelFilt(QStringLiteral("Select Line Set"), choice.options,
-                  choice.text == "Delete" ? QStringLiteral("Delete") : QString(), parent) {
+    : CKelSelFilt(tr("Select Line Set"), choice.options,
+                  choice.text == "Delete" ? tr("Delete") : QString(), parent) {
     setObjectName(QStringLiteral("selectLineSetDialog"));
 }
 

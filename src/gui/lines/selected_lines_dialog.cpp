@@ -24,8 +24,8 @@
 namespace sorvanta::gui {
 namespace {
 
-QPushButton* makeButton(const char* text, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromLatin1(text), parent);
+QPushButton* makeButton(const QString& text, const char* name, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
     return b;
@@ -51,7 +51,7 @@ QLabel* redLabel(const char* name, QWidget* parent) {
 
 CKelList::CKelList(Workspace& ws, QWidget* parent) : CKelDlg(parent, 1, true), ws_(ws) {
     setObjectName(QStringLiteral("selectedLines"));
-    setWindowTitle(QStringLiteral("Selected Lottery Lines"));
+    setWindowTitle(tr("Selected Lottery Lines"));
     const QFontMetrics fm(font());
     const int avg = fm.averageCharWidth();
 
@@ -63,17 +63,17 @@ CKelList::CKelList(Workspace& ws, QWidget* parent) : CKelDlg(parent, 1, true), w
     view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view_->setMinimumSize(avg * 48, 300);
 
-    check_ = makeButton("Check &Lines", "checkButton", this);
-    sort_ = makeButton("S&ort List", "sortButton", this);
-    selectAll_ = makeButton("Select &All", "selectAllButton", this);
-    save_ = makeButton("&Save", "saveButton", this);
-    print_ = makeButton("&Print", "printButton", this);
-    analyse_ = makeButton("Analyse", "analyseButton", this);
-    exportCsv_ = makeButton("E&xport CSV", "exportCsvButton", this);
-    exportCsv_->setToolTip(QStringLiteral(
-        "Write the selected lines (all of them when none is selected) to a CSV file"));
+    check_ = makeButton(tr("Check &Lines"), "checkButton", this);
+    sort_ = makeButton(tr("S&ort List"), "sortButton", this);
+    selectAll_ = makeButton(tr("Select &All"), "selectAllButton", this);
+    save_ = makeButton(tr("&Save"), "saveButton", this);
+    print_ = makeButton(tr("&Print"), "printButton", this);
+    analyse_ = makeButton(tr("Analyse"), "analyseButton", this);
+    exportCsv_ = makeButton(tr("E&xport CSV"), "exportCsvButton", this);
+    exportCsv_->setToolTip(
+        tr("Write the selected lines (all of them when none is selected) to a CSV file"));
     exportCsv_->setVisible(false);
-    auto* close = makeButton("&Close", "closeButton", this);
+    auto* close = makeButton(tr("&Close"), "closeButton", this);
 
     selected_ = new QLabel(this);
     selected_->setObjectName(QStringLiteral("selectedLabel"));
@@ -82,14 +82,14 @@ CKelList::CKelList(Workspace& ws, QWidget* parent) : CKelDlg(parent, 1, true), w
     expected_ = redLabel("expectedLabel", results_);
     auto* resultRow = new QHBoxLayout(results_);
     resultRow->setContentsMargins(0, 0, 0, 0);
-    resultRow->addWidget(new QLabel(QStringLiteral("Winners per line for the last"), results_));
+    resultRow->addWidget(new QLabel(tr("Winners per line for the last"), results_));
     resultRow->addWidget(draws_);
-    resultRow->addWidget(new QLabel(QStringLiteral("draws"), results_));
+    resultRow->addWidget(new QLabel(tr("draws"), results_));
     resultRow->addSpacing(12);
-    resultRow->addWidget(new QLabel(QStringLiteral("Expected:"), results_));
+    resultRow->addWidget(new QLabel(tr("Expected:"), results_));
     resultRow->addWidget(expected_);
     resultRow->addSpacing(12);
-    auto* actual = new QLabel(QStringLiteral("Actual"), results_);
+    auto* actual = new QLabel(tr("Actual"), results_);
     resultRow->addWidget(actual);
     resultRow->addStretch(1);
     results_->setVisible(false);
@@ -210,7 +210,7 @@ void CKelList::showCheckResults(const CheckReport& report, const std::vector<Lin
     results_->setVisible(true);
     sort_->setEnabled(true);
     sortMostFirst_ = true;
-    sort_->setText(QStringLiteral("S&ort List"));
+    sort_->setText(tr("S&ort List"));
     if (model_->rowCount() > 0) view_->setCurrentIndex(model_->index(0));
     view_->selectionModel()->clearSelection();
     selectionChanged();
@@ -266,7 +266,8 @@ void CKelList::analyse() {
         countLinesForChart(lines, ws_.lottery().highestNumber, ws_.lottery().ballsDrawn, this);
     if (!counts) return;
     const std::string title = all ? ws_.currentLineSetTitle() : std::string();
-    auto* chart = new CKelNumbers(ws_, counts, title.empty() ? "Untitled" : title, this);
+    auto* chart =
+        new CKelNumbers(ws_, counts, title.empty() ? toCore(tr("Untitled")) : title, this);
     chart->setModal(true);
     chart->exec();  // deletes itself on closing
 }

@@ -44,27 +44,13 @@ QLabel* figureLabel(const QString& name, QWidget* parent) {
 CKelWinners::CKelWinners(const Workspace& ws, const CheckReport& report, QWidget* parent)
     : CKelDlg(parent, 1, true), ws_(ws), report_(report), items_(displayItems(ws.lottery())) {
     setObjectName(QStringLiteral("winningEntries"));
-    setWindowTitle(QStringLiteral("Winning Entries"));
+    setWindowTitle(tr("Winning Entries"));
 
     display_ = new QComboBox(this);
     display_->setObjectName(QStringLiteral("displayCombo"));
     for (const DisplayItem& item : items_) display_->addItem(fromCore(item.text));
 
-    list_ = new QTreeWidget(this);
-    list_->setObjectName(QStringLiteral("entryList"));
-    list_->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Line"),
-                            QStringLiteral("Correct"), QStringLiteral("Value")});
-    list_->setRootIsDecorated(false);
-    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list_->setUniformRowHeights(true);
-    list_->setAlternatingRowColors(true);
-    const QFontMetrics fm(font());
-    list_->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("00/00/0000-0")) + 20);
-    list_->setColumnWidth(
-        1, fm.horizontalAdvance(QStringLiteral("00  00  00  00  00  00  +00,00")) + 24);
-    list_->setColumnWidth(2, fm.horizontalAdvance(QStringLiteral("Correct")) + 20);
-    list_->setMinimumWidth(520);
-    list_->setMinimumHeight(240);
+    makeEntryList();
 
     count_ = figureLabel(QStringLiteral("winningEntriesLabel"), this);
     value_ = figureLabel(QStringLiteral("valueLabel"), this);
@@ -73,60 +59,29 @@ CKelWinners::CKelWinners(const Workspace& ws, const CheckReport& report, QWidget
     auto* entries = figureLabel(QStringLiteral("entriesCheckedLabel"), this);
     entries->setText(fromCore(groupThousands(report.lines())));
 
-    table_ = new QTableWidget(static_cast<int>(report.expected.size()), 4, this);
-    table_->setObjectName(QStringLiteral("expectedTable"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Correct"), QStringLiteral("Expected"),
-                                       QStringLiteral("Actual"), QStringLiteral("Winning draws")});
-    table_->verticalHeader()->hide();
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionMode(QAbstractItemView::NoSelection);
-    table_->setFocusPolicy(Qt::NoFocus);
-    // The labels ("5 + 5 with bonus") keep their whole width; the figures share the rest.
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    for (int r = 0; r < table_->rowCount(); ++r) {
-        const ExpectedRow& row = report.expected[static_cast<size_t>(r)];
-        const QString cells[4] = {fromCore(row.label), QString::asprintf("%.2f", row.expected),
-                                  QString::number(row.actual), QString::number(row.winningDraws)};
-        for (int c = 0; c < 4; ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-            table_->setItem(r, c, item);
-        }
-    }
-    const int rowH = fm.height() + 8;
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->verticalHeader()->setDefaultSectionSize(rowH);
-    const int tableH =
-        table_->horizontalHeader()->sizeHint().height() + table_->rowCount() * rowH + 4;
-    table_->setFixedHeight(std::max(tableH, 60));
-    int figuresWidth = 0;
-    for (int c = 1; c < 4; ++c)
-        figuresWidth += fm.horizontalAdvance(table_->horizontalHeaderItem(c)->text()) +
-                        2 * fm.averageCharWidth();
-    table_->setMinimumWidth(table_->horizontalHeader()->sectionSizeHint(0) + figuresWidth + 4);
+    makeExpectedTable();
 
-    viewDraw_ = new QPushButton(QStringLiteral("&View Draw"), this);
+    viewDraw_ = new QPushButton(tr("&View Draw"), this);
     viewDraw_->setObjectName(QStringLiteral("viewDrawButton"));
-    print_ = new QPushButton(QStringLiteral("&Print"), this);
+    print_ = new QPushButton(tr("&Print"), this);
     print_->setObjectName(QStringLiteral("printButton"));
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setDefault(true);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Display:"), this));
+    top->addWidget(new QLabel(tr("Display:"), this));
     top->addWidget(display_, 1);
     top->addSpacing(16);
-    top->addWidget(new QLabel(QStringLiteral("Winning entries:"), this));
+    top->addWidget(new QLabel(tr("Winning entries:"), this));
     top->addWidget(count_);
-    top->addWidget(new QLabel(QStringLiteral("Value:"), this));
+    top->addWidget(new QLabel(tr("Value:"), this));
     top->addWidget(value_, 1);
 
     auto* figures = new QGridLayout;
-    figures->addWidget(new QLabel(QStringLiteral("Draws checked:"), this), 0, 0);
+    figures->addWidget(new QLabel(tr("Draws checked:"), this), 0, 0);
     figures->addWidget(draws, 0, 1);
-    figures->addWidget(new QLabel(QStringLiteral("Entries checked:"), this), 1, 0);
+    figures->addWidget(new QLabel(tr("Entries checked:"), this), 1, 0);
     figures->addWidget(entries, 1, 1);
     figures->setRowStretch(2, 1);
     auto* bottom = new QHBoxLayout;
@@ -152,26 +107,85 @@ CKelWinners::CKelWinners(const Workspace& ws, const CheckReport& report, QWidget
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (viewDraw_->isEnabled()) viewDraw();
     });
-    connect(print_, &QPushButton::clicked, this, [this] {
-        PrintableLines lines;
-        // The selected rows in order, or every row when none is selected.
-        std::vector<size_t> rows;
-        for (QTreeWidgetItem* item : list_->selectedItems())
-            rows.push_back(static_cast<size_t>(list_->indexOfTopLevelItem(item)));
-        std::sort(rows.begin(), rows.end());
-        lines.title = fromCore(ws_.currentLineSetTitle());
-        lines.count = static_cast<std::int64_t>(rows.empty() ? shown_.lines.size() : rows.size());
-        lines.line = [this, rows](std::int64_t row) {
-            const auto r = static_cast<size_t>(row);
-            return shown_.lines[rows.empty() ? r : rows[r]];
-        };
-        setEnabled(false);
-        linePrinter()(this, lines);
-        setEnabled(true);
-    });
+    connect(print_, &QPushButton::clicked, this, &CKelWinners::printEntries);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     resize(660, 560);
     showDisplay(0);
+}
+
+// The winning entries: date, line, correct numbers and value.
+void CKelWinners::makeEntryList() {
+    list_ = new QTreeWidget(this);
+    list_->setObjectName(QStringLiteral("entryList"));
+    list_->setHeaderLabels({tr("Date"), tr("Line"), tr("Correct"), tr("Value")});
+    list_->setRootIsDecorated(false);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setUniformRowHeights(true);
+    list_->setAlternatingRowColors(true);
+    const QFontMetrics fm(font());
+    list_->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("00/00/0000-0")) + 20);
+    list_->setColumnWidth(
+        1, fm.horizontalAdvance(QStringLiteral("00  00  00  00  00  00  +00,00")) + 24);
+    list_->setColumnWidth(2, fm.horizontalAdvance(tr("Correct")) + 20);
+    list_->setMinimumWidth(520);
+    list_->setMinimumHeight(240);
+}
+
+// The table of expected against actual winners, one row a prize level, as tall
+// as its rows.
+void CKelWinners::makeExpectedTable() {
+    const QFontMetrics fm(font());
+    table_ = new QTableWidget(static_cast<int>(report_.expected.size()), 4, this);
+    table_->setObjectName(QStringLiteral("expectedTable"));
+    table_->setHorizontalHeaderLabels(
+        {tr("Correct"), tr("Expected"), tr("Actual"), tr("Winning draws")});
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setFocusPolicy(Qt::NoFocus);
+    // The labels ("5 + 5 with bonus") keep their whole width; the figures share the rest.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    for (int r = 0; r < table_->rowCount(); ++r) {
+        const ExpectedRow& row = report_.expected[static_cast<size_t>(r)];
+        const QString cells[4] = {fromCore(row.label), QString::asprintf("%.2f", row.expected),
+                                  QString::number(row.actual), QString::number(row.winningDraws)};
+        for (int c = 0; c < 4; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            table_->setItem(r, c, item);
+        }
+    }
+    const int rowH = fm.height() + 8;
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(rowH);
+    const int tableH =
+        table_->horizontalHeader()->sizeHint().height() + table_->rowCount() * rowH + 4;
+    table_->setFixedHeight(std::max(tableH, 60));
+    int figuresWidth = 0;
+    for (int c = 1; c < 4; ++c)
+        figuresWidth += fm.horizontalAdvance(table_->horizontalHeaderItem(c)->text()) +
+                        2 * fm.averageCharWidth();
+    table_->setMinimumWidth(table_->horizontalHeader()->sectionSizeHint(0) + figuresWidth + 4);
+}
+
+// "&Print": the selected entries in order, or every entry shown when none is selected.
+void CKelWinners::printEntries() {
+    PrintableLines lines;
+    // The selected rows in order, or every row when none is selected.
+    std::vector<size_t> rows;
+    for (QTreeWidgetItem* item : list_->selectedItems())
+        rows.push_back(static_cast<size_t>(list_->indexOfTopLevelItem(item)));
+    std::sort(rows.begin(), rows.end());
+    lines.title = fromCore(ws_.currentLineSetTitle());
+    lines.count = static_cast<std::int64_t>(rows.empty() ? shown_.lines.size() : rows.size());
+    lines.line = [this, rows](std::int64_t row) {
+        const auto r = static_cast<size_t>(row);
+        return shown_.lines[rows.empty() ? r : rows[r]];
+    };
+    setEnabled(false);
+    linePrinter()(this, lines);
+    setEnabled(true);
 }
 
 void CKelWinners::showDisplay(int i) {

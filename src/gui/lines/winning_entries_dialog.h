@@ -40,6 +40,10 @@ public:
     void viewDraw();
 
 private:
+    void makeEntryList();
+    void makeExpectedTable();
+    void printEntries();
+
     const Workspace& ws_;
     const CheckReport& report_;
     std::vector<DisplayItem> items_;

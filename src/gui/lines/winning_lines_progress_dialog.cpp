@@ -14,7 +14,7 @@ namespace sorvanta::gui {
 
 CKelWinCount::CKelWinCount(int draws, QWidget* parent) : CKelDlg(parent, 1, false), draws_(draws) {
     setObjectName(QStringLiteral("winningLinesProgress"));
-    setWindowTitle(QStringLiteral("Winning Lines"));
+    setWindowTitle(tr("Winning Lines"));
     text_ = new QLabel(this);
     text_->setObjectName(QStringLiteral("checkingLabel"));
     text_->setAlignment(Qt::AlignCenter);
@@ -22,7 +22,7 @@ CKelWinCount::CKelWinCount(int draws, QWidget* parent) : CKelDlg(parent, 1, fals
     bar_->setObjectName(QStringLiteral("checkingBar"));
     bar_->setRange(0, std::max(1, draws));
     bar_->setTextVisible(false);
-    stop_ = new QPushButton(QStringLiteral("&Stop"), this);
+    stop_ = new QPushButton(tr("&Stop"), this);
     stop_->setObjectName(QStringLiteral("stopButton"));
     connect(stop_, &QPushButton::clicked, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

@@ -36,9 +36,12 @@ void openHandedFile(CommandContext& c, const QString& argument) {
     Workspace& ws = c.workspace();
     const auto file = lotteryFileFromArgument(toCore(argument), ws.fs());
     if (!file) {
-        ws.prompt().inform(strprintf("No lottery of the data folder matches %s.",
-                                     toCore(QFileInfo(argument).fileName()).c_str()),
-                           MessageIcon::Warning);
+        ws.prompt().inform(
+            toCore(QCoreApplication::translate("LotteryCommands",
+                                               "No lottery of the data folder matches %1.")
+                       .arg(QFileInfo(argument).fileName())),
+            MessageIcon::Warning);
+
         return;
     }
     if (!c.leaveSelectedDraws()) return;

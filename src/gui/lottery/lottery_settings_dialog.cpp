@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "core/session/current_lottery.h"
+#include "gui/lottery/results_source_dialog.h"
 #include "gui/lottery/weekdays_dialog.h"
 #include "gui/print/coupon_setup_dialog.h"
 #include "gui/ui/kel_wait.h"
@@ -32,9 +33,10 @@ CKelSettings::CKelSettings(Workspace& ws, SettingsStore& settings, bool isNew, Q
     : CKelDlg(parent, 1, true),
       ws_(ws),
       settings_(settings),
-      form_(openLotterySettings(ws.lottery(), isNew)) {
+      form_(openLotterySettings(ws.lottery(), isNew)),
+      isNew_(isNew) {
     setObjectName(QStringLiteral("lotterySettingsDialog"));
-    setWindowTitle(QStringLiteral("Lottery Settings"));
+    setWindowTitle(tr("Lottery Settings"));
     buildControls();
     showForm();
     applyEnabling();
@@ -53,6 +55,7 @@ void CKelSettings::buildControls() {
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(coupon_);
     bottom->addWidget(days_);
+    bottom->addWidget(source_);
     bottom->addStretch(1);
     bottom->addWidget(buttons);
     auto* layout = new QVBoxLayout(this);
@@ -79,70 +82,79 @@ void CKelSettings::createFields() {
     bonusBalls_ = new QSpinBox(this);
     bonusBalls_->setObjectName(QStringLiteral("bonusBalls"));
     bonusBalls_->setRange(0, 2);
-    sameSet_ = new QRadioButton(QStringLiteral("Same ball set as main draw"), this);
+    sameSet_ = new QRadioButton(tr("Same ball set as main draw"), this);
     sameSet_->setObjectName(QStringLiteral("sameBallSet"));
-    separateSet_ = new QRadioButton(QStringLiteral("Separate set of bonus balls"), this);
+    separateSet_ = new QRadioButton(tr("Separate set of bonus balls"), this);
     separateSet_->setObjectName(QStringLiteral("separateBallSet"));
     setSize_ = new QSpinBox(this);
     setSize_->setObjectName(QStringLiteral("bonusSetSize"));
     setSize_->setRange(kNoSetSize, 60);
     setSize_->setSpecialValueText(QStringLiteral(" "));
-    multipleDaily_ = new QCheckBox(QStringLiteral("&Multiple daily draws"), this);
+    multipleDaily_ = new QCheckBox(tr("&Multiple daily draws"), this);
     multipleDaily_->setObjectName(QStringLiteral("multipleDaily"));
 
     currency_ = new QLineEdit(this);
     currency_->setObjectName(QStringLiteral("currencySign"));
     currency_->setMaxLength(2);
     currency_->setMaximumWidth(48);
-    before_ = new QCheckBox(QStringLiteral("Place before &value"), this);
+    before_ = new QCheckBox(tr("Place before &value"), this);
     before_->setObjectName(QStringLiteral("placeBefore"));
     example_ = new QLabel(this);
     example_->setObjectName(QStringLiteral("currencyExample"));
 
     jackpotAll_ = new QRadioButton(this);
     jackpotAll_->setObjectName(QStringLiteral("jackpotAll"));
-    jackpotPlus1_ = new QRadioButton(QStringLiteral("+ 1 bonus correct"), this);
+    jackpotPlus1_ = new QRadioButton(tr("+ 1 bonus correct"), this);
     jackpotPlus1_->setObjectName(QStringLiteral("jackpotPlus1"));
-    jackpotPlus2_ = new QRadioButton(QStringLiteral("+ 2 bonus correct"), this);
+    jackpotPlus2_ = new QRadioButton(tr("+ 2 bonus correct"), this);
     jackpotPlus2_->setObjectName(QStringLiteral("jackpotPlus2"));
 
-    coupon_ = new QPushButton(QStringLiteral("&Coupon Layout"), this);
+    coupon_ = new QPushButton(tr("&Coupon Layout"), this);
     coupon_->setObjectName(QStringLiteral("couponLayoutButton"));
-    days_ = new QPushButton(QStringLiteral("&Play on Selected Days Only"), this);
+    days_ = new QPushButton(tr("&Play on Selected Days Only"), this);
     days_->setObjectName(QStringLiteral("playDaysButton"));
+    source_ = new QPushButton(tr("Results &Source\u2026"), this);
+    source_->setObjectName(QStringLiteral("resultsSourceButton"));
+    // A new lottery's sources are given once it is saved (they belong to its file name).
+    source_->setEnabled(!isNew_);
+    if (isNew_)
+        source_->setToolTip(
+            tr("Once the new lottery is saved, Lottery Settings gives its "
+               "results source."));
 }
 
 // The lottery, its draw and its currency.
 QVBoxLayout* CKelSettings::buildLotteryColumn() {
     // Lottery box.
-    auto* lotteryBox = new QGroupBox(QStringLiteral("Lottery"), this);
+    auto* lotteryBox = new QGroupBox(tr("Lottery"), this);
     auto* lotteryForm = new QFormLayout(lotteryBox);
-    lotteryForm->addRow(QStringLiteral("Lottery name:"), name_);
-    lotteryForm->addRow(QStringLiteral("File name:"), fileName_);
+    lotteryForm->addRow(tr("Lottery name:"), name_);
+    lotteryForm->addRow(tr("File name:"), fileName_);
 
     // Draw box.
-    auto* drawBox = new QGroupBox(QStringLiteral("Draw"), this);
+    //: How the lottery's draw is made: balls drawn, from how many (a noun).
+    auto* drawBox = new QGroupBox(tr("Draw"), this);
     auto* drawGrid = new QGridLayout(drawBox);
-    drawGrid->addWidget(new QLabel(QStringLiteral("Balls drawn:"), drawBox), 0, 0);
+    drawGrid->addWidget(new QLabel(tr("Balls drawn:"), drawBox), 0, 0);
     drawGrid->addWidget(balls_, 0, 1);
-    drawGrid->addWidget(new QLabel(QStringLiteral("From:"), drawBox), 0, 2, Qt::AlignRight);
+    drawGrid->addWidget(new QLabel(tr("From:"), drawBox), 0, 2, Qt::AlignRight);
     drawGrid->addWidget(highest_, 0, 3);
-    drawGrid->addWidget(new QLabel(QStringLiteral("Bonus balls drawn:"), drawBox), 1, 0);
+    drawGrid->addWidget(new QLabel(tr("Bonus balls drawn:"), drawBox), 1, 0);
     drawGrid->addWidget(bonusBalls_, 1, 1);
     drawGrid->addWidget(sameSet_, 2, 0, 1, 4);
     drawGrid->addWidget(separateSet_, 3, 0, 1, 2);
-    auto* sizeLabel = new QLabel(QStringLiteral("Size of bonus ball set:"), drawBox);
+    auto* sizeLabel = new QLabel(tr("Size of bonus ball set:"), drawBox);
     drawGrid->addWidget(sizeLabel, 4, 0, 1, 2);
     drawGrid->addWidget(setSize_, 4, 2, 1, 2);
     drawGrid->addWidget(multipleDaily_, 5, 0, 1, 4);
 
     // Currency box.
-    auto* moneyBox = new QGroupBox(QStringLiteral("Currency"), this);
+    auto* moneyBox = new QGroupBox(tr("Currency"), this);
     auto* moneyGrid = new QGridLayout(moneyBox);
-    moneyGrid->addWidget(new QLabel(QStringLiteral("Currency sign:"), moneyBox), 0, 0);
+    moneyGrid->addWidget(new QLabel(tr("Currency sign:"), moneyBox), 0, 0);
     moneyGrid->addWidget(currency_, 0, 1);
     moneyGrid->addWidget(before_, 0, 2);
-    moneyGrid->addWidget(new QLabel(QStringLiteral("Example:"), moneyBox), 1, 0);
+    moneyGrid->addWidget(new QLabel(tr("Example:"), moneyBox), 1, 0);
     moneyGrid->addWidget(example_, 1, 1, 1, 2);
     moneyGrid->setColumnStretch(2, 1);
 
@@ -157,21 +169,19 @@ QVBoxLayout* CKelSettings::buildLotteryColumn() {
 // The jackpot and the other prizes.
 QVBoxLayout* CKelSettings::buildPrizeColumn() {
     // Jackpot box.
-    auto* jackpotBox = new QGroupBox(QStringLiteral("Jackpot"), this);
+    auto* jackpotBox = new QGroupBox(tr("Jackpot"), this);
     auto* jackpotLayout = new QVBoxLayout(jackpotBox);
     jackpotLayout->addWidget(jackpotAll_);
     jackpotLayout->addWidget(jackpotPlus1_);
     jackpotLayout->addWidget(jackpotPlus2_);
 
     // Other prizes: one row per number of correct main numbers.
-    auto* prizeBox = new QGroupBox(QStringLiteral("Other prizes"), this);
+    auto* prizeBox = new QGroupBox(tr("Other prizes"), this);
     auto* prizeGrid = new QGridLayout(prizeBox);
     prizeGrid->setHorizontalSpacing(22);
-    prizeGrid->addWidget(new QLabel(QStringLiteral("Numbers"), prizeBox), 0, 0);
-    prizeGrid->addWidget(new QLabel(QStringLiteral("+ 1 bonus ball"), prizeBox), 0, 1,
-                         Qt::AlignHCenter);
-    prizeGrid->addWidget(new QLabel(QStringLiteral("+ 2 bonus balls"), prizeBox), 0, 2,
-                         Qt::AlignHCenter);
+    prizeGrid->addWidget(new QLabel(tr("Numbers"), prizeBox), 0, 0);
+    prizeGrid->addWidget(new QLabel(tr("+ 1 bonus ball"), prizeBox), 0, 1, Qt::AlignHCenter);
+    prizeGrid->addWidget(new QLabel(tr("+ 2 bonus balls"), prizeBox), 0, 2, Qt::AlignHCenter);
     for (int row = 0; row <= 6; ++row) {
         auto* n = new QCheckBox(QString::number(row), prizeBox);
         n->setObjectName(QStringLiteral("prizeN%1").arg(row));
@@ -211,6 +221,7 @@ void CKelSettings::connectFields() {
     });
     connect(days_, &QPushButton::clicked, this, &CKelSettings::chooseDays);
     connect(coupon_, &QPushButton::clicked, this, &CKelSettings::editCouponLayout);
+    connect(source_, &QPushButton::clicked, this, &CKelSettings::editResultsSource);
 }
 
 void CKelSettings::showForm() {
@@ -333,7 +344,7 @@ void CKelSettings::onOk() {
     }
     bool applied = false;
     {
-        CKelWait wait(QStringLiteral("Please wait..."));
+        CKelWait wait(tr("Please wait..."));
         applied = applyLotterySettingsToWorkspace(ws_, settings_, form_);
     }
     if (applied) accept();
@@ -347,6 +358,13 @@ void CKelSettings::editCouponLayout() {
     CouponLayout copy = form_.coupon;
     CKelCouponSetup dialog(form_.highestNumber, copy, bonus, settings_, ws_.prompt(), this);
     if (dialog.exec() == QDialog::Accepted) form_.coupon = copy;
+}
+
+void CKelSettings::editResultsSource() {
+    // The sources are the data folder's, apart from the lottery record: the
+    // dialog's OK stores them at once.
+    CKelResultsSource dialog(ws_, this);
+    dialog.exec();
 }
 
 }  // namespace sorvanta::gui

@@ -42,11 +42,13 @@ private:
     void onOk();
     void chooseDays();
     void editCouponLayout();
+    void editResultsSource();
 
     Workspace& ws_;
     SettingsStore& settings_;
     LotterySettingsForm form_;
     bool updating_ = false;
+    bool isNew_;
 
     QLineEdit* name_;
     QLineEdit* fileName_;
@@ -68,6 +70,7 @@ private:
     std::array<QCheckBox*, 6> plusTwo_{};
     QPushButton* coupon_;
     QPushButton* days_;
+    QPushButton* source_;
 };
 
 }  // namespace sorvanta::gui

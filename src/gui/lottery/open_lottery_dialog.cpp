@@ -116,7 +116,7 @@ void ChooserList::keyPressEvent(QKeyEvent* event) {
 CKelOpenLottery::CKelOpenLottery(Workspace& ws, QWidget* parent)
     : CKelDlg(parent, 1, true), ws_(ws) {
     setObjectName(QStringLiteral("openLotteryDialog"));
-    setWindowTitle(QStringLiteral("Select Lottery"));
+    setWindowTitle(tr("Select Lottery"));
     entries_ = loadChooserEntries(ws_.fs(), ws_.prompt(), ws_.dateOrder());
 
     list_ = new ChooserList(entries_, this);
@@ -125,8 +125,8 @@ CKelOpenLottery::CKelOpenLottery(Workspace& ws, QWidget* parent)
     auto* header = new QWidget(this);
     auto* headerLayout = new QHBoxLayout(header);
     headerLayout->setContentsMargins(6, 0, 0, 0);
-    auto* lotteryLabel = new QLabel(QStringLiteral("Lottery"), header);
-    auto* dateLabel = new QLabel(QStringLiteral("Most recent\ndraw on file"), header);
+    auto* lotteryLabel = new QLabel(tr("Lottery"), header);
+    auto* dateLabel = new QLabel(tr("Most recent\ndraw on file"), header);
     QFont bold = lotteryLabel->font();
     bold.setBold(true);
     lotteryLabel->setFont(bold);

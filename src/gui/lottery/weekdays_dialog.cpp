@@ -14,21 +14,23 @@ namespace sorvanta::gui {
 
 CKelWeekdays::CKelWeekdays(std::int32_t playDays, QWidget* parent) : CKelDlg(parent, 1, true) {
     setObjectName(QStringLiteral("weekdaysDialog"));
-    setWindowTitle(QStringLiteral("Set Draws to Play"));
+    setWindowTitle(tr("Set Draws to Play"));
 
-    all_ = new QRadioButton(QStringLiteral("&Play all draws"), this);
+    all_ = new QRadioButton(tr("&Play all draws"), this);
     all_->setObjectName(QStringLiteral("playAll"));
-    selected_ = new QRadioButton(QStringLiteral("&Only play selected draws"), this);
+    selected_ = new QRadioButton(tr("&Only play selected draws"), this);
     selected_->setObjectName(QStringLiteral("playSelected"));
 
-    static const char* const kNames[7] = {"&Sunday",   "&Monday", "&Tuesday", "&Wednesday",
-                                          "T&hursday", "&Friday", "S&aturday"};
+    static const char* const kNames[7] = {QT_TR_NOOP("&Sunday"),   QT_TR_NOOP("&Monday"),
+                                          QT_TR_NOOP("&Tuesday"),  QT_TR_NOOP("&Wednesday"),
+                                          QT_TR_NOOP("T&hursday"), QT_TR_NOOP("&Friday"),
+                                          QT_TR_NOOP("S&aturday")};
     static const char* const kObjects[7] = {"sunday",   "monday", "tuesday", "wednesday",
                                             "thursday", "friday", "saturday"};
     auto* daysBox = new QGroupBox(this);
     auto* grid = new QGridLayout(daysBox);
     for (int d = 0; d < 7; ++d) {
-        days_[static_cast<size_t>(d)] = new QCheckBox(QString::fromLatin1(kNames[d]), daysBox);
+        days_[static_cast<size_t>(d)] = new QCheckBox(tr(kNames[d]), daysBox);
         days_[static_cast<size_t>(d)]->setObjectName(QString::fromLatin1(kObjects[d]));
         days_[static_cast<size_t>(d)]->setChecked(playDays & (1 << d));
         grid->addWidget(days_[static_cast<size_t>(d)], d % 4, d / 4);

@@ -11,7 +11,7 @@ namespace sorvanta::gui {
 CKelDisplayLotteries::CKelDisplayLotteries(const QStringList& names, QWidget* parent)
     : CKelDlg(parent, 1, true) {
     setObjectName(QStringLiteral("lotteriesAddedDialog"));
-    setWindowTitle(QStringLiteral("Lotteries Added"));
+    setWindowTitle(tr("Lotteries Added"));
     auto* layout = new QVBoxLayout(this);
     auto* list = new QListWidget(this);
     list->setObjectName(QStringLiteral("addedLotteries"));
@@ -21,10 +21,8 @@ CKelDisplayLotteries::CKelDisplayLotteries(const QStringList& names, QWidget* pa
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(list);
-    layout->addWidget(
-        new QLabel(QStringLiteral("New lotterie(s) have been added to Vandor. Select"), this));
-    layout->addWidget(
-        new QLabel(QStringLiteral("\"Open Lottery\" in the File menu to view them."), this));
+    layout->addWidget(new QLabel(tr("New lotterie(s) have been added to Vandor. Select"), this));
+    layout->addWidget(new QLabel(tr("\"Open Lottery\" in the File menu to view them."), this));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("closeButton"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);

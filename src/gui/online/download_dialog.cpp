@@ -7,9 +7,9 @@ namespace sorvanta::gui {
 
 CKelDownload::CKelDownload(QWidget* parent) : CKelDlg(parent, 1, true) {
     setObjectName(QStringLiteral("downloadDialog"));
-    setWindowTitle(QStringLiteral("Downloading Lottery Data"));
+    setWindowTitle(tr("Downloading Lottery Data"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Reading data for lottery:"), this));
+    layout->addWidget(new QLabel(tr("Reading data for lottery:"), this));
     name_ = new QLabel(this);
     name_->setObjectName(QStringLiteral("lotteryName"));
     QFont bold = name_->font();

@@ -59,9 +59,10 @@ public:
     std::function<bool(const QStringList& xdgEmailArguments)> sendMail;
 
     // What News and Web Site say when no update server is set.
-    static constexpr const char* kNoServerText =
+    static constexpr const char* kNoServerText = QT_TRANSLATE_NOOP(
+        "sorvanta::gui::GuiOnline",
         "No update server is set, so there is no news or web site to show.\n\nSet the "
-        "server's address in Help > Vandor on the Web > Update Server....";
+        "server's address in Help > Vandor on the Web > Update Server....");
 
 private:
     void showMessages(const std::vector<std::string>& lines);

@@ -13,9 +13,9 @@ CKelHistDownload::CKelHistDownload(const QString& lotteryName, std::atomic<bool>
                                    QWidget* parent)
     : CKelDlg(parent, 1, true) {
     setObjectName(QStringLiteral("historyDownloadDialog"));
-    setWindowTitle(QStringLiteral("Updating History Data"));
+    setWindowTitle(tr("Updating History Data"));
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(QStringLiteral("Reading history data for lottery: -"), this);
+    auto* label = new QLabel(tr("Reading history data for lottery: -"), this);
     layout->addWidget(label);
     auto* name = plainLabel(lotteryName, this);
     name->setObjectName(QStringLiteral("lotteryName"));

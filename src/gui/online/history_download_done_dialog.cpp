@@ -23,14 +23,13 @@ CKelHistDownloadDone::CKelHistDownloadDone(const QString& lotteryName, int added
     count->setFont(big);
     auto* row = new QHBoxLayout;
     row->addWidget(count);
-    row->addWidget(
-        new QLabel(QStringLiteral("new draws have been added to your history file."), this));
+    row->addWidget(new QLabel(tr("new draws have been added to your history file."), this));
     row->addStretch();
     layout->addLayout(row);
-    layout->addWidget(wrappedLabel(
-        QStringLiteral("Please check your paid coupons against the official results of the "
-                       "lottery organiser: only they decide which coupons win."),
-        this));
+    layout->addWidget(
+        wrappedLabel(tr("Please check your paid coupons against the official results of the "
+                        "lottery organiser: only they decide which coupons win."),
+                     this));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("closeButton"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);

@@ -12,7 +12,7 @@ namespace sorvanta::gui {
 CKelNotConnected::CKelNotConnected(const Choice& choice, QWidget* parent)
     : CKelDlg(parent, 1, true) {
     setObjectName(QStringLiteral("notConnectedDialog"));
-    setWindowTitle(QStringLiteral("Internet connection not found"));
+    setWindowTitle(tr("Internet connection not found"));
     auto* layout = new QVBoxLayout(this);
     auto* text = wrappedLabel(fromCore(choice.text), this);
     text->setObjectName(QStringLiteral("notConnectedText"));

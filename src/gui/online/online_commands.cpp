@@ -1,6 +1,7 @@
 #include "gui/online/online_commands.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "core/base/setting_values.h"
 #include "core/session/command_rules.h"
@@ -14,6 +15,11 @@
 namespace sorvanta::gui {
 
 namespace {
+// The texts of this file's functions, in their own translation context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(OnlineCommands)
+};
+
 constexpr const char* kDefaultSupportAddress = "support@sorvanta.example";
 
 void sendSupportMail(CommandContext& c) {
@@ -21,12 +27,13 @@ void sendSupportMail(CommandContext& c) {
     if (dialog.exec() != QDialog::Accepted) return;
     const std::string address = setting::kSupportAddress.get(c.settings(), kDefaultSupportAddress);
     // Arguments, never a shell line: the text goes to the mail program as it is.
-    const QStringList arguments{QStringLiteral("--subject"), QStringLiteral("Vandor Support."),
+    const QStringList arguments{QStringLiteral("--subject"), Tr::tr("Vandor Support."),
                                 QStringLiteral("--body"), dialog.text(), fromUtf8(address)};
     GuiOnline* online = c.frame().findChild<GuiOnline*>(QStringLiteral("online"));
     if (online && !online->sendMail(arguments))
-        c.workspace().prompt().inform("The mail program (xdg-email) could not be started.",
-                                      MessageIcon::Warning);
+        c.workspace().prompt().inform(
+            toCore(Tr::tr("The mail program (xdg-email) could not be started.")),
+            MessageIcon::Warning);
 }
 }  // namespace
 
@@ -58,12 +65,13 @@ void OnlineCommands::install(CommandContext& c) {
         const std::string address = toUtf8(dialog.address());
         if (address == o->service().server()) return;
         o->setServer(address);
-        prompt.inform(address.empty()
-                          ? std::string("No update server is set now: the program works offline.")
-                          : "The update server is now " + address +
-                                ". New lotteries are fetched at the next start, new draws "
-                                "whenever a lottery is opened.",
-                      MessageIcon::Information);
+        prompt.inform(
+            toCore(address.empty()
+                       ? Tr::tr("No update server is set now: the program works offline.")
+                       : Tr::tr("The update server is now %1. New lotteries are fetched at the "
+                                "next start, new draws whenever a lottery is opened.")
+                             .arg(fromUtf8(address))),
+            MessageIcon::Information);
     });
 }
 

@@ -9,13 +9,13 @@ namespace sorvanta::gui {
 
 CKelSupport::CKelSupport(QWidget* parent) : CKelDlg(parent, 1, true) {
     setObjectName(QStringLiteral("supportDialog"));
-    setWindowTitle(QStringLiteral("Vandor Support"));
+    setWindowTitle(tr("Vandor Support"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Describe your question or problem:"), this));
+    layout->addWidget(new QLabel(tr("Describe your question or problem:"), this));
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("supportText"));
     layout->addWidget(text_);
-    layout->addWidget(okCancelButtons({}, QStringLiteral("Send Email")));
+    layout->addWidget(okCancelButtons({}, tr("Send Email")));
     resize(460, 320);
 }
 

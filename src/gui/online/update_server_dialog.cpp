@@ -16,23 +16,22 @@ CKelUpdateServer::CKelUpdateServer(const QString& address, UserPrompt& prompt, Q
                                    std::function<void(const QString& address)> checkNow)
     : CKelDlg(parent, 1, true) {
     setObjectName(QStringLiteral("updateServerDialog"));
-    setWindowTitle(QStringLiteral("Update Server"));
+    setWindowTitle(tr("Update Server"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(wrappedLabel(
-        QStringLiteral("The address of the web server that offers new lotteries, the latest "
-                       "draws and news (for example http://127.0.0.1:8000). Leave it empty to "
-                       "work offline."),
-        this));
+    layout->addWidget(
+        wrappedLabel(tr("The address of the web server that offers new lotteries, the latest "
+                        "draws and news (for example http://127.0.0.1:8000). Leave it empty to "
+                        "work offline."),
+                     this));
     address_ = new QLineEdit(address, this);
     address_->setObjectName(QStringLiteral("serverAddress"));
-    address_->setPlaceholderText(QStringLiteral("none: work offline"));
+    address_->setPlaceholderText(tr("none: work offline"));
     auto valid = [this, &prompt] {
         const QString a = this->address();
         if (!a.isEmpty() && !isWebAddress(toUtf8(a))) {
-            prompt.inform(
-                "The update server's address must begin with http:// or https:// "
-                "and name a host.",
-                MessageIcon::Warning);
+            prompt.inform(toCore(tr("The update server's address must begin with http:// or "
+                                    "https:// and name a host.")),
+                          MessageIcon::Warning);
             address_->setFocus();
             return false;
         }
@@ -41,7 +40,7 @@ CKelUpdateServer::CKelUpdateServer(const QString& address, UserPrompt& prompt, Q
     if (checkNow) {
         auto* row = new QHBoxLayout;
         row->addWidget(address_, 1);
-        auto* check = new QPushButton(QStringLiteral("&Check for updates now"), this);
+        auto* check = new QPushButton(tr("&Check for updates now"), this);
         check->setObjectName(QStringLiteral("checkNowButton"));
         check->setAutoDefault(false);
         connect(check, &QPushButton::clicked, this, [this, valid, checkNow] {

@@ -14,7 +14,7 @@ namespace sorvanta::gui {
 CKelWebMessages::CKelWebMessages(const std::vector<std::string>& lines, QWidget* parent)
     : CKelDlg(parent, 1, true) {
     setObjectName(QStringLiteral("webMessagesDialog"));
-    setWindowTitle(QStringLiteral("News, Hints and Tips"));
+    setWindowTitle(tr("News, Hints and Tips"));
     auto* layout = new QVBoxLayout(this);
     auto* text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("messagesText"));
@@ -27,8 +27,8 @@ CKelWebMessages::CKelWebMessages(const std::vector<std::string>& lines, QWidget*
     text->setPlainText(all.join(QLatin1Char('\n')));
     layout->addWidget(text);
     auto* buttons = new QDialogButtonBox(this);
-    auto* visit = buttons->addButton(QStringLiteral("&Visit The Vandor Web Site"),
-                                     QDialogButtonBox::ActionRole);
+    auto* visit =
+        buttons->addButton(tr("&Visit The Vandor Web Site"), QDialogButtonBox::ActionRole);
     visit->setObjectName(QStringLiteral("visitButton"));
     connect(visit, &QPushButton::clicked, this, [this] { done(kVisitWebSite); });
     auto* close = buttons->addButton(QDialogButtonBox::Close);

@@ -21,7 +21,7 @@ CKelBacktest::CKelBacktest(
     std::function<std::optional<BacktestReport>(const BacktestSettings&)> run, QWidget* parent)
     : CKelDlg(parent), lottery_(lottery), settings_(settings), runner_(std::move(run)) {
     setObjectName(QStringLiteral("backtestDialog"));
-    setWindowTitle(QStringLiteral("Back-test"));
+    setWindowTitle(tr("Back-test"));
     method_ = new QComboBox(this);
     method_->setObjectName(QStringLiteral("methodCombo"));
     for (BacktestMethod m :
@@ -36,7 +36,7 @@ CKelBacktest::CKelBacktest(
     target_->setObjectName(QStringLiteral("targetSpin"));
     target_->setRange(2, lottery.ballsDrawn == 6 ? 5 : 4);
     target_->setValue(std::clamp(settings.target, 2, target_->maximum()));
-    run_ = new QPushButton(QStringLiteral("&Run"), this);
+    run_ = new QPushButton(tr("&Run"), this);
     run_->setObjectName(QStringLiteral("runButton"));
     table_ = new QTableWidget(0, 8, this);
     table_->setObjectName(QStringLiteral("backtestTable"));
@@ -47,12 +47,12 @@ CKelBacktest::CKelBacktest(
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setMinimumSize(860, 300);
-    summary_ = new QLabel(QStringLiteral("Each of the last draws is predicted from the draws "
-                                         "before it, next to as many random lines."),
+    summary_ = new QLabel(tr("Each of the last draws is predicted from the draws "
+                             "before it, next to as many random lines."),
                           this);
     summary_->setObjectName(QStringLiteral("backtestSummary"));
     summary_->setWordWrap(true);
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(run_, &QPushButton::clicked, this, [this] {
@@ -64,11 +64,11 @@ CKelBacktest::CKelBacktest(
         if (report) showReport(*report);
     });
     auto* controls = new QHBoxLayout;
-    controls->addWidget(new QLabel(QStringLiteral("Method:"), this));
+    controls->addWidget(new QLabel(tr("Method:"), this));
     controls->addWidget(method_);
-    controls->addWidget(new QLabel(QStringLiteral("Last draws:"), this));
+    controls->addWidget(new QLabel(tr("Last draws:"), this));
     controls->addWidget(draws_);
-    controls->addWidget(new QLabel(QStringLiteral("One Click target (correct):"), this));
+    controls->addWidget(new QLabel(tr("One Click target (correct):"), this));
     controls->addWidget(target_);
     controls->addStretch();
     controls->addWidget(run_);
@@ -99,7 +99,7 @@ void CKelBacktest::showReport(const BacktestReport& report) {
     for (const BacktestDraw& d : report.draws)
         put(row++, backtestRow(d, lottery_, report.linePrice), false);
     put(row,
-        {"Total", "", "", std::to_string(report.methodTotal.lines),
+        {toCore(tr("Total")), "", "", std::to_string(report.methodTotal.lines),
          backtestHits(report.methodTotal, lottery_),
          moneyText(lottery_, std::llround(report.methodTotal.won), true),
          backtestHits(report.randomTotal, lottery_),

@@ -12,18 +12,18 @@ namespace sorvanta::gui {
 
 CKelHotCold::CKelHotCold(int overduePercent, QWidget* parent) : CKelDlg(parent) {
     setObjectName(QStringLiteral("hotColdDialog"));
-    setWindowTitle(QStringLiteral("Hot and Cold Filters"));
+    setWindowTitle(tr("Hot and Cold Filters"));
     const struct {
         PassKind kind;
         const char* text;
         const char* name;
-    } kButtons[] = {{PassKind::Cold, "&Cold Filters", "coldButton"},
-                    {PassKind::Neutral, "&Neutral Filters", "neutralButton"},
-                    {PassKind::Overdue, "&Overdue Filters", "overdueButton"},
-                    {PassKind::LongOverdue, "&Long Overdue", "longOverdueButton"}};
+    } kButtons[] = {{PassKind::Cold, QT_TR_NOOP("&Cold Filters"), "coldButton"},
+                    {PassKind::Neutral, QT_TR_NOOP("&Neutral Filters"), "neutralButton"},
+                    {PassKind::Overdue, QT_TR_NOOP("&Overdue Filters"), "overdueButton"},
+                    {PassKind::LongOverdue, QT_TR_NOOP("&Long Overdue"), "longOverdueButton"}};
     auto* column = new QVBoxLayout;
     for (size_t i = 0; i < 4; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(kButtons[i].text), this);
+        auto* b = new QPushButton(tr(kButtons[i].text), this);
         b->setObjectName(QString::fromLatin1(kButtons[i].name));
         b->setMinimumWidth(150);
         const PassKind kind = kButtons[i].kind;
@@ -35,16 +35,16 @@ CKelHotCold::CKelHotCold(int overduePercent, QWidget* parent) : CKelDlg(parent) 
         column->addWidget(b);
     }
     column->addStretch();
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     column->addWidget(cancel);
 
-    auto* group = new QGroupBox(QStringLiteral("Define overdue filters"), this);
+    auto* group = new QGroupBox(tr("Define overdue filters"), this);
     auto* g = new QVBoxLayout(group);
-    g->addWidget(new QLabel(QStringLiteral("If N draws have passed since a filter\n"
-                                           "was last drawn, then it is 'Overdue'\n"
-                                           "if N is greater than expected by:"),
+    g->addWidget(new QLabel(tr("If N draws have passed since a filter\n"
+                               "was last drawn, then it is 'Overdue'\n"
+                               "if N is greater than expected by:"),
                             group));
     spin_ = new QSpinBox(group);
     spin_->setObjectName(QStringLiteral("overduePercentSpin"));
@@ -52,7 +52,7 @@ CKelHotCold::CKelHotCold(int overduePercent, QWidget* parent) : CKelDlg(parent) 
     spin_->setValue(std::clamp(overduePercent, -50, 100));
     auto* row = new QHBoxLayout;
     row->addWidget(spin_);
-    row->addWidget(new QLabel(QStringLiteral("percent."), group));
+    row->addWidget(new QLabel(tr("percent."), group));
     row->addStretch();
     g->addLayout(row);
     auto* layout = new QHBoxLayout(this);

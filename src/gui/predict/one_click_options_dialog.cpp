@@ -11,11 +11,11 @@ namespace sorvanta::gui {
 CKelOneClickOptions::CKelOneClickOptions(const std::vector<OneClickRange>& ranges, QWidget* parent)
     : CKelDlg(parent) {
     setObjectName(QStringLiteral("oneClickOptionsDialog"));
-    setWindowTitle(QStringLiteral("One Click Options"));
+    setWindowTitle(tr("One Click Options"));
     auto* layout = new QVBoxLayout(this);
     auto* group = new QButtonGroup(this);
     for (int c = 2; c <= 5; ++c) {
-        auto* b = new QRadioButton(QStringLiteral("%1 correct").arg(c), this);
+        auto* b = new QRadioButton(tr("%1 correct").arg(c), this);
         b->setObjectName(QStringLiteral("target%1").arg(c));
         targets_[static_cast<size_t>(c - 2)] = b;
         group->addButton(b, c);

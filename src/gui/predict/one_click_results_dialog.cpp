@@ -27,12 +27,11 @@ CKelOneClickResults::CKelOneClickResults(const OneClickLines& built,
                                          QWidget* parent)
     : CKelDlg(parent) {
     setObjectName(QStringLiteral("oneClickResultsDialog"));
-    setWindowTitle(QStringLiteral("One Click Prediction"));
+    setWindowTitle(tr("One Click Prediction"));
     auto* table = new QTableWidget(static_cast<int>(built.stages.size()), 5, this);
     table->setObjectName(QStringLiteral("oneClickStages"));
-    table->setHorizontalHeaderLabels({QStringLiteral("Pass"), QStringLiteral("Filters"),
-                                      QStringLiteral("Groups"), QStringLiteral("Accepted"),
-                                      QStringLiteral("Lines left")});
+    table->setHorizontalHeaderLabels(
+        {tr("Pass"), tr("Filters"), tr("Groups"), tr("Accepted"), tr("Lines left")});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     int row = 0;
@@ -41,13 +40,13 @@ CKelOneClickResults::CKelOneClickResults(const OneClickLines& built,
         for (int k = 0; k < kPassRows; ++k)
             if (s.tolerance.passCountAllowed[static_cast<size_t>(k)])
                 accepted << QString::number(k);
-        const QString status = s.status == PassKind::Cold      ? QStringLiteral("Cold")
-                               : s.status == PassKind::Neutral ? QStringLiteral("Neutral")
-                                                               : QStringLiteral("Overdue");
-        const QStringList cells = {
-            QString::number(s.pass), status, QString::number(s.selectedGroups),
-            accepted.join(QStringLiteral(", ")) + QStringLiteral(" correct"),
-            s.skipped ? QStringLiteral("(none in status)") : thousands(s.lines)};
+        const QString status = s.status == PassKind::Cold      ? tr("Cold")
+                               : s.status == PassKind::Neutral ? tr("Neutral")
+                                                               : tr("Overdue");
+        const QStringList cells = {QString::number(s.pass), status,
+                                   QString::number(s.selectedGroups),
+                                   tr("%1 correct").arg(accepted.join(QStringLiteral(", "))),
+                                   s.skipped ? tr("(none in status)") : thousands(s.lines)};
         for (int c = 0; c < cells.size(); ++c)
             table->setItem(row, c, new QTableWidgetItem(cells[c]));
         ++row;
@@ -60,8 +59,8 @@ CKelOneClickResults::CKelOneClickResults(const OneClickLines& built,
         rangeLines << QString::fromStdString(oneClickChoiceText(r));
     auto* rangesLabel = new QLabel(rangeLines.join(QLatin1Char('\n')), this);
     auto* result = new QLabel(
-        QStringLiteral(
-            "%1 entries for at least %2 correct are now the current lines (from %3 built).")
+        tr("%1 entries for at least %2 correct are now the current lines (from %3 built).", nullptr,
+           pluralCount(entries))
             .arg(thousands(entries))
             .arg(target)
             .arg(thousands(built.lines.count())),
@@ -70,12 +69,12 @@ CKelOneClickResults::CKelOneClickResults(const OneClickLines& built,
     QFont bold = result->font();
     bold.setBold(true);
     result->setFont(bold);
-    backtest_ = new QPushButton(QStringLiteral("&Back-test..."), this);
+    backtest_ = new QPushButton(tr("&Back-test..."), this);
     backtest_->setObjectName(QStringLiteral("backtestButton"));
     connect(backtest_, &QPushButton::clicked, this, [backtest] {
         if (backtest) backtest();
     });
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto* row2 = new QHBoxLayout;

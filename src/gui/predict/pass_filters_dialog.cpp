@@ -31,7 +31,7 @@ CKelPassFilters::CKelPassFilters(
     QWidget* parent)
     : CKelDlg(parent), active_(std::min(active, kPassRows - 1)) {
     setObjectName(QStringLiteral("passFiltersDialog"));
-    setWindowTitle(QStringLiteral("Select number of filters categories  to pass"));
+    setWindowTitle(tr("Select number of filters categories  to pass"));
     auto* caption = new QLabel(QString::fromStdString(passFiltersCaption(kind)), this);
     caption->setObjectName(QStringLiteral("passFiltersCaption"));
     QFont bold = caption->font();
@@ -39,47 +39,11 @@ CKelPassFilters::CKelPassFilters(
     caption->setFont(bold);
     auto* line = new QLabel(lineText, this);
     line->setObjectName(QStringLiteral("passFiltersLine"));
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(14);
-    for (int half = 0; half < 2; ++half) {
-        const int col = half * 4;
-        grid->addWidget(new QLabel(QStringLiteral("Correct Filter Cats"), this), 0, col);
-        grid->addWidget(new QLabel(QStringLiteral("Jackpots Won"), this), 0, col + 1);
-        grid->addWidget(new QLabel(QStringLiteral("Build Lines"), this), 0, col + 2);
-    }
-    grid->setColumnMinimumWidth(3, 24);
-    for (int k = 0; k < kPassRows; ++k) {
-        const int half = k < 13 ? 0 : 1;
-        const int row = 1 + (half ? k - 13 : k);
-        const int col = half * 4;
-        auto* box = new QCheckBox(QStringLiteral("%1").arg(k, 3), this);
-        box->setObjectName(QStringLiteral("passRow%1").arg(k));
-        auto* w = new QLabel(this);
-        w->setObjectName(QStringLiteral("jackpotsWon%1").arg(k));
-        w->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* l = new CountLabel(this);
-        l->setObjectName(QStringLiteral("linesBuilt%1").arg(k));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setMinimumWidth(90);
-        const bool inUse = k <= active_;
-        box->setEnabled(inUse);
-        box->setChecked(inUse && checked[static_cast<size_t>(k)]);
-        w->setVisible(inUse);
-        l->setVisible(inUse);
-        if (inUse) w->setText(QStringLiteral("%1").arg(won[static_cast<size_t>(k)], 2));
-        boxes_[static_cast<size_t>(k)] = box;
-        won_[static_cast<size_t>(k)] = w;
-        lines_[static_cast<size_t>(k)] = l;
-        grid->addWidget(box, row, col);
-        grid->addWidget(w, row, col + 1);
-        grid->addWidget(l, row, col + 2);
-    }
+    QGridLayout* grid = makeRows(won, checked);
     auto* ask = new QLabel(
-        QStringLiteral(
-            "Select the number of correct filter categories you expect for  the next draw"),
-        this);
+        tr("Select the number of correct filter categories you expect for  the next draw"), this);
     auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    auto* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
     addHelpButton(buttons);
@@ -124,6 +88,48 @@ CKelPassFilters::CKelPassFilters(
             });
         });
     });
+}
+
+// The rows of the counts of correct categories, in two halves: the row's box, the
+// jackpots won and the lines built; the rows past the active count are hidden.
+QGridLayout* CKelPassFilters::makeRows(const PassCounts& won,
+                                       const std::array<bool, kPassRows>& checked) {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(14);
+    for (int half = 0; half < 2; ++half) {
+        const int col = half * 4;
+        grid->addWidget(new QLabel(tr("Correct Filter Cats"), this), 0, col);
+        grid->addWidget(new QLabel(tr("Jackpots Won"), this), 0, col + 1);
+        grid->addWidget(new QLabel(tr("Build Lines"), this), 0, col + 2);
+    }
+    grid->setColumnMinimumWidth(3, 24);
+    for (int k = 0; k < kPassRows; ++k) {
+        const int half = k < 13 ? 0 : 1;
+        const int row = 1 + (half ? k - 13 : k);
+        const int col = half * 4;
+        auto* box = new QCheckBox(QStringLiteral("%1").arg(k, 3), this);
+        box->setObjectName(QStringLiteral("passRow%1").arg(k));
+        auto* w = new QLabel(this);
+        w->setObjectName(QStringLiteral("jackpotsWon%1").arg(k));
+        w->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* l = new CountLabel(this);
+        l->setObjectName(QStringLiteral("linesBuilt%1").arg(k));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setMinimumWidth(90);
+        const bool inUse = k <= active_;
+        box->setEnabled(inUse);
+        box->setChecked(inUse && checked[static_cast<size_t>(k)]);
+        w->setVisible(inUse);
+        l->setVisible(inUse);
+        if (inUse) w->setText(QStringLiteral("%1").arg(won[static_cast<size_t>(k)], 2));
+        boxes_[static_cast<size_t>(k)] = box;
+        won_[static_cast<size_t>(k)] = w;
+        lines_[static_cast<size_t>(k)] = l;
+        grid->addWidget(box, row, col);
+        grid->addWidget(w, row, col + 1);
+        grid->addWidget(l, row, col + 2);
+    }
+    return grid;
 }
 
 CKelPassFilters::~CKelPassFilters() {

@@ -11,6 +11,7 @@
 #include "gui/ui/kel_dlg.h"
 
 class QCheckBox;
+class QGridLayout;
 
 namespace sorvanta {
 class Task;
@@ -60,6 +61,7 @@ public:
     void rowCounting(int k, int percent, std::int64_t count);
 
 private:
+    QGridLayout* makeRows(const PassCounts& won, const std::array<bool, kPassRows>& checked);
     void rowCounted(int k, std::int64_t lines);
     int active_;
     int lastCounted_ = -1;

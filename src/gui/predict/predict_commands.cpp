@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
 #include <QPushButton>
@@ -38,6 +39,10 @@
 namespace sorvanta::gui {
 
 namespace {
+// The texts of this file's functions, in their own translation context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(PredictCommands)
+};
 
 // After the filter set changed outside the Filters window's own edits.
 void filtersChanged(CommandContext& c) {
@@ -92,9 +97,9 @@ std::optional<std::vector<WinningFilterSet>> searchWithProgress(CommandContext& 
     const WorkspaceHistory history(ws);
     const int basis = ws.winningFilterDraws();
     const WinningFilterTolerance tolerance = WinningFilterTolerance::of(ws.filterSet());
-    const bool done = runPredictWork(
-        &c.frame(), QStringLiteral("Winning Filters"), [&](const PredictProgress& progress) {
-            progress.note("Searching the winning filter sets");
+    const bool done =
+        runPredictWork(&c.frame(), Tr::tr("Winning Filters"), [&](const PredictProgress& progress) {
+            progress.note(toCore(Tr::tr("Searching the winning filter sets")));
             sets = searchWinningFilters(history.history(), basis, tolerance, progress);
         });
     if (!done) return std::nullopt;
@@ -105,8 +110,8 @@ std::optional<BacktestReport> backtestWithProgress(CommandContext& c,
                                                    const BacktestSettings& settings) {
     Workspace& ws = c.workspace();
     BacktestReport report;
-    const bool done = runPredictWork(
-        &c.frame(), QStringLiteral("Back-test"), [&](const PredictProgress& progress) {
+    const bool done =
+        runPredictWork(&c.frame(), Tr::tr("Back-test"), [&](const PredictProgress& progress) {
             report = runBacktest(ws.lottery(), ws.catalogue(), ws.drawList(), settings, progress);
         });
     if (!done) return std::nullopt;
@@ -196,7 +201,7 @@ void runOneClick(CommandContext& c) {
     std::optional<OneClickLines> built;
     std::optional<std::vector<OneClickRange>> ranges;
     const bool done = runPredictWork(
-        &c.frame(), QStringLiteral("One Click Prediction"), [&](const PredictProgress& progress) {
+        &c.frame(), Tr::tr("One Click Prediction"), [&](const PredictProgress& progress) {
             built = oneClickLines(in, progress.part(0, 60));
             if (!built || built->lines.count() < 2) return;
             ranges = oneClickRanges(built->lines, ws.lottery(), progress.part(60, 100));
@@ -206,10 +211,12 @@ void runOneClick(CommandContext& c) {
         return;
     }
     if (built->lines.count() < 2 || !ranges) {
+        const std::int64_t left = built->lines.count();
         ws.prompt().inform(
-            "One Click Prediction found no lines to play: the filter stages "
-            "left " +
-            std::to_string(built->lines.count()) + " lines.");
+            toCore(Tr::tr("One Click Prediction found no lines to play: the "
+                          "filter stages left %n lines.",
+                          nullptr, static_cast<int>(left))));
+
         w->filterSetChanged();
         return;
     }
@@ -221,7 +228,7 @@ void runOneClick(CommandContext& c) {
     const int target = options.target();
     std::optional<MinimumListResult> reduced;
     const bool reducedDone = runPredictWork(
-        &c.frame(), QStringLiteral("One Click Prediction"), [&](const PredictProgress& progress) {
+        &c.frame(), Tr::tr("One Click Prediction"), [&](const PredictProgress& progress) {
             reduced =
                 oneClickReduce(built->lines, target, ws.lottery(), built->bonusChoice, progress);
         });
@@ -302,22 +309,22 @@ void wizardCheck(CommandContext& c) {
 }  // namespace
 
 QStringList winningFiltersHint() {
-    return {QStringLiteral("Select a winning filters set and click\n\"Load Filters\"."),
-            QStringLiteral("Select another set, click \"Load Filters\"\nand \"Add\", then click "
-                           "\"Close\".")};
+    return {Tr::tr("Select a winning filters set and click\n\"Load Filters\"."),
+            Tr::tr("Select another set, click \"Load Filters\"\nand \"Add\", then click "
+                   "\"Close\".")};
 }
 QStringList numberSetHint() {
-    return {QStringLiteral("Use the mouse to select some numbers. Set the \"Include .. at\n"
-                           "least\" controls to specify how many of your selected numbers\n"
-                           "to include in your entries."),
-            QStringLiteral("Click \"Next Set\" and \"Winning Sets\". Select a set, click\n"
-                           "\"Load Set\" and close this dialog box. Set the \"Include ..\n"
-                           "at least\" controls to 6 - 2 and click \"OK\".")};
+    return {Tr::tr("Use the mouse to select some numbers. Set the \"Include .. at\n"
+                   "least\" controls to specify how many of your selected numbers\n"
+                   "to include in your entries."),
+            Tr::tr("Click \"Next Set\" and \"Winning Sets\". Select a set, click\n"
+                   "\"Load Set\" and close this dialog box. Set the \"Include ..\n"
+                   "at least\" controls to 6 - 2 and click \"OK\".")};
 }
 QStringList bonusHint() {
     return {
-        QStringLiteral("Use the mouse to select bonus balls to include in your entries and "
-                       "click \"OK\", or click \"Cancel\" to select all balls.")};
+        Tr::tr("Use the mouse to select bonus balls to include in your entries and "
+               "click \"OK\", or click \"Cancel\" to select all balls.")};
 }
 
 void openQuickStartWizard(CommandContext& c) {

@@ -21,34 +21,60 @@ namespace sorvanta::gui {
 namespace {
 
 const char* const kWizardPages[CKelStart::kSteps] = {
-    "Vandor lists sets of winning group filters, based on an\nanalysis of past results.\n\n"
-    "These filter sets can be a useful starting point for developing\na set of filters. They can "
-    "be accessed from the tool bar or\nfrom the Analysis menu.\n\nAnother approach is to select "
-    "\"Hot\" or \"Cold\" filters.\nThese can be accessed from the Zorvex menu.\n\nClick on the "
-    "\"Load\" button to load some group filters.",
-    "Next, you can create additional filters based on sets of\nnumbers.\n\nOne way of doing this "
-    "is to select numbers by placing the\nmouse cursor over the bar corresponding to the "
-    "required\nnumber and clicking the left mouse button.\n\nOr you can use of the \"Winning "
-    "Number Set\" feature to\ngenerate a set of numbers for you.",
-    "You now have some group and number filters loaded into the\nZorvex.\n\nGo back to add more "
-    "filters if you want to.\n\nThe next step is to run the Zorvex to generate a list of\n"
-    "possible lottery entries based on these filters.",
-    "You may find that the Zorvex has found no lines which\nmatch your filters, or it may have "
-    "found a much larger number\nthan you could possibly want.\n\nThe next 2 screens describe "
-    "ways of dealing with these\noutcomes.",
-    "No lines found:\n\n     - change the build options to accept lines which fail\n        one "
-    "or more  filters.\n\n     - go back and change your number sets.\n\n     - go back and "
-    "choose new group filters.",
-    "Too many lines found:\n\n     - select \"Reduce\" to reduce the list size - the Help file\n"
-    "        explains the features available and how to use them.\n\n     - check \"Build "
-    "reduced list\" in the build options and\n        rebuild the list.",
-    "When you are satisfied with your list of lottery entries then you\ncan test them to see how "
-    "they would have performed if you\nhad entered them in earlier draws.\n\nGood luck!",
+    QT_TRANSLATE_NOOP(
+        "sorvanta::gui::CKelStart",
+        "Vandor lists sets of winning group filters, based on an\nanalysis of past results.\n\n"
+        "These filter sets can be a useful starting point for developing\na set of filters. They "
+        "can "
+        "be accessed from the tool bar or\nfrom the Analysis menu.\n\nAnother approach is to "
+        "select "
+        "\"Hot\" or \"Cold\" filters.\nThese can be accessed from the Zorvex menu.\n\nClick on the "
+        "\"Load\" button to load some group filters."),
+    QT_TRANSLATE_NOOP(
+        "sorvanta::gui::CKelStart",
+        "Next, you can create additional filters based on sets of\nnumbers.\n\nOne way of doing "
+        "this "
+        "is to select numbers by placing the\nmouse cursor over the bar corresponding to the "
+        "required\nnumber and clicking the left mouse button.\n\nOr you can use of the \"Winning "
+        "Number Set\" feature to\ngenerate a set of numbers for you."),
+    QT_TRANSLATE_NOOP(
+        "sorvanta::gui::CKelStart",
+        "You now have some group and number filters loaded into the\nZorvex.\n\nGo back to add "
+        "more "
+        "filters if you want to.\n\nThe next step is to run the Zorvex to generate a list of\n"
+        "possible lottery entries based on these filters."),
+    QT_TRANSLATE_NOOP(
+        "sorvanta::gui::CKelStart",
+        "You may find that the Zorvex has found no lines which\nmatch your filters, or it may have "
+        "found a much larger number\nthan you could possibly want.\n\nThe next 2 screens describe "
+        "ways of dealing with these\noutcomes."),
+    QT_TRANSLATE_NOOP(
+        "sorvanta::gui::CKelStart",
+        "No lines found:\n\n     - change the build options to accept lines which fail\n        "
+        "one "
+        "or more  filters.\n\n     - go back and change your number sets.\n\n     - go back and "
+        "choose new group filters."),
+    QT_TRANSLATE_NOOP(
+        "sorvanta::gui::CKelStart",
+        "Too many lines found:\n\n     - select \"Reduce\" to reduce the list size - the Help "
+        "file\n"
+        "        explains the features available and how to use them.\n\n     - check \"Build "
+        "reduced list\" in the build options and\n        rebuild the list."),
+    QT_TRANSLATE_NOOP(
+        "sorvanta::gui::CKelStart",
+        "When you are satisfied with your list of lottery entries then you\ncan test them to see "
+        "how "
+        "they would have performed if you\nhad entered them in earlier draws.\n\nGood luck!"),
 };
 
 const char* const kWizardButtons[CKelStart::kSteps] = {
-    "Load some\ngroup\nfilters", "Load some\nnumber\nfilters", "Build\nlottery\nentries", "",
-    "Zorvex\noptions",           "Reduce\nlottery\nentries",   "Check\nentries\n"};
+    QT_TRANSLATE_NOOP("sorvanta::gui::CKelStart", "Load some\ngroup\nfilters"),
+    QT_TRANSLATE_NOOP("sorvanta::gui::CKelStart", "Load some\nnumber\nfilters"),
+    QT_TRANSLATE_NOOP("sorvanta::gui::CKelStart", "Build\nlottery\nentries"),
+    "",
+    QT_TRANSLATE_NOOP("sorvanta::gui::CKelStart", "Zorvex\noptions"),
+    QT_TRANSLATE_NOOP("sorvanta::gui::CKelStart", "Reduce\nlottery\nentries"),
+    QT_TRANSLATE_NOOP("sorvanta::gui::CKelStart", "Check\nentries\n")};
 
 }  // namespace
 
@@ -178,7 +204,7 @@ WizardButton::WizardButton(QWidget* parent) : QPushButton(parent) {
 
 QSize WizardButton::sizeHint() const {
     const int line = fontMetrics().height();
-    return {std::max(130, fontMetrics().horizontalAdvance(QStringLiteral("Load some")) + 24),
+    return {std::max(130, fontMetrics().horizontalAdvance(tr("Load some")) + 24),
             84 + 3 * line + 16};
 }
 
@@ -221,14 +247,14 @@ void WizardButton::paintEvent(QPaintEvent*) {
 CKelStart::CKelStart(std::array<std::function<void()>, kSteps> actions, QWidget* parent)
     : CKelDlg(parent), actions_(std::move(actions)) {
     setObjectName(QStringLiteral("quickStartWizard"));
-    setWindowTitle(QStringLiteral("Quick Start Wizard"));
+    setWindowTitle(tr("Quick Start Wizard"));
     action_ = new WizardButton(this);
     text_ = pageLabel(this, "wizardPageText");
-    back_ = new QPushButton(QStringLiteral("<< &Back"), this);
+    back_ = new QPushButton(tr("<< &Back"), this);
     back_->setObjectName(QStringLiteral("backButton"));
-    next_ = new QPushButton(QStringLiteral("&Next >>"), this);
+    next_ = new QPushButton(tr("&Next >>"), this);
     next_->setObjectName(QStringLiteral("nextButton"));
-    auto* finish = new QPushButton(QStringLiteral("&Finish"), this);
+    auto* finish = new QPushButton(tr("&Finish"), this);
     finish->setObjectName(QStringLiteral("finishButton"));
     connect(back_, &QPushButton::clicked, this, [this] { setStep(step_ - 1); });
     connect(next_, &QPushButton::clicked, this, [this] { setStep(step_ + 1); });
@@ -258,10 +284,9 @@ CKelStart::CKelStart(std::array<std::function<void()>, kSteps> actions, QWidget*
 
 void CKelStart::setStep(int step) {
     step_ = std::clamp(step, 0, kSteps - 1);
-    text_->setText(QString::fromLatin1(kWizardPages[step_]));
+    text_->setText(tr(kWizardPages[step_]));
     const bool hasAction = static_cast<bool>(actions_[static_cast<size_t>(step_)]) && step_ != 3;
-    action_->setStep(step_, QString::fromLatin1(kWizardButtons[step_]),
-                     visited_[static_cast<size_t>(step_)]);
+    action_->setStep(step_, tr(kWizardButtons[step_]), visited_[static_cast<size_t>(step_)]);
     action_->setEnabled(hasAction);
     back_->setEnabled(step_ > 0);
     next_->setEnabled(step_ < kSteps - 1);

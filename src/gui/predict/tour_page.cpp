@@ -1,5 +1,6 @@
 #include "gui/predict/tour_page.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -7,6 +8,14 @@
 #include "gui/ui/kel_dlg.h"
 
 namespace sorvanta::gui {
+namespace {
+
+// The texts of this file's functions, in their own translation context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(TourPage)
+};
+
+}  // namespace
 
 QLabel* pageLabel(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
@@ -27,7 +36,7 @@ void examplesDialog(CKelDlg* d, const QString& name, const QString& title, const
     d->setWindowTitle(title);
     auto* label = new QLabel(text, d);
     label->setWordWrap(true);
-    auto* close = new QPushButton(QStringLiteral("Close"), d);
+    auto* close = new QPushButton(Tr::tr("Close"), d);
     close->setObjectName(QStringLiteral("closeButton"));
     QObject::connect(close, &QPushButton::clicked, d, &QDialog::accept);
     auto* layout = new QVBoxLayout(d);

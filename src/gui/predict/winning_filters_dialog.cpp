@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/filters/catalogue.h"
+#include "gui/filters/category_text.h"
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
@@ -24,9 +25,8 @@ CKelWinFilters::CKelWinFilters(const Catalogue& catalogue, int failTolerance, in
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setColumnCount(7);
-    list_->setHeaderLabels({QStringLiteral("Filters\nin set"), QStringLiteral("Jackpots\ncovered"),
-                            QStringLiteral("Draw\nhistory"), QString(), QString(), QString(),
-                            QString()});
+    list_->setHeaderLabels({tr("Filters\nin set"), tr("Jackpots\ncovered"), tr("Draw\nhistory"),
+                            QString(), QString(), QString(), QString()});
     list_->header()->setDefaultAlignment(Qt::AlignCenter);
     for (int c = 0; c < 7; ++c) list_->setColumnWidth(c, c < 2 ? 80 : 60);
     list_->setMinimumSize(520, 260);
@@ -37,11 +37,11 @@ CKelWinFilters::CKelWinFilters(const Catalogue& catalogue, int failTolerance, in
     groups_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("winningFiltersCount"));
-    load_ = new QPushButton(QStringLiteral("&Load Filters"), this);
+    load_ = new QPushButton(tr("&Load Filters"), this);
     load_->setObjectName(QStringLiteral("loadFiltersButton"));
-    setUp_ = new QPushButton(QStringLiteral("&Set Up..."), this);
+    setUp_ = new QPushButton(tr("&Set Up..."), this);
     setUp_->setObjectName(QStringLiteral("setUpButton"));
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(list_, &QTreeWidget::currentItemChanged, this, [this] { showGroups(); });
@@ -90,7 +90,8 @@ void CKelWinFilters::setSets(std::vector<WinningFilterSet> sets, int basis) {
     }
     if (!sets_.empty()) list_->setCurrentItem(list_->topLevelItem(0));
     load_->setEnabled(!sets_.empty());
-    count_->setText(QStringLiteral("%1 filter sets allowing between %2 and %3 filters to fail.")
+    count_->setText(tr("%1 filter sets allowing between %2 and %3 filters to fail.", nullptr,
+                       pluralCount(static_cast<std::int64_t>(sets_.size())))
                         .arg(sets_.size())
                         .arg(minFailures_)
                         .arg(failTolerance_));
@@ -100,7 +101,7 @@ void CKelWinFilters::setSets(std::vector<WinningFilterSet> sets, int basis) {
 void CKelWinFilters::showGroups() {
     const int row = list_->indexOfTopLevelItem(list_->currentItem());
     if (row < 0) {
-        groups_->setText(sets_.empty() ? QStringLiteral("No filter set covers enough of the draws.")
+        groups_->setText(sets_.empty() ? tr("No filter set covers enough of the draws.")
                                        : QString());
         return;
     }
@@ -109,7 +110,7 @@ void CKelWinFilters::showGroups() {
     for (int c = 0; c < kGroupCategoryCount; ++c) {
         const int g = s.groups[static_cast<size_t>(c)];
         if (g >= 0)
-            parts << fromCore(std::string(catalogue_.categoryName(c))) + QStringLiteral(" ") +
+            parts << categoryText(catalogue_.categoryName(c)) + QStringLiteral(" ") +
                          fromCore(catalogue_.groupLabel(c, g));
     }
     groups_->setText(parts.join(QStringLiteral(";  ")));

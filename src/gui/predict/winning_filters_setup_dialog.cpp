@@ -13,16 +13,16 @@ namespace sorvanta::gui {
 
 CKelWinFiltSetup::CKelWinFiltSetup(int basis, int drawCount, QWidget* parent) : CKelDlg(parent) {
     setObjectName(QStringLiteral("winningFiltersSetupDialog"));
-    setWindowTitle(QStringLiteral("Winning Filters - Set Up"));
+    setWindowTitle(tr("Winning Filters - Set Up"));
     combo_ = new QComboBox(this);
     combo_->setObjectName(QStringLiteral("basisCombo"));
     for (const std::string& s : winningFilterBasisChoices(drawCount))
         combo_->addItem(QString::fromStdString(s));
     combo_->setCurrentIndex(std::clamp(basis - 2, 0, std::max(0, combo_->count() - 1)));
-    apply_ = new QPushButton(QStringLiteral("&Apply"), this);
+    apply_ = new QPushButton(tr("&Apply"), this);
     apply_->setObjectName(QStringLiteral("applyButton"));
     apply_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("cancelButton"));
     connect(apply_, &QPushButton::clicked, this, [this] {
         // The search that follows may take long: no second press.
@@ -32,7 +32,7 @@ CKelWinFiltSetup::CKelWinFiltSetup(int basis, int drawCount, QWidget* parent) : 
     });
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Base winning filters on"), this));
+    layout->addWidget(new QLabel(tr("Base winning filters on"), this));
     layout->addWidget(combo_);
     auto* row = new QHBoxLayout;
     row->addStretch();

@@ -36,30 +36,30 @@ CKelCouponGrid::CKelCouponGrid(CouponLayout& layout, const CouponShape& shape, U
                                QWidget* parent)
     : CKelDlg(parent, 1, true), layout_(layout), shape_(shape), prompt_(prompt) {
     setObjectName(QStringLiteral("couponGrid"));
-    setWindowTitle(QStringLiteral("Fill from Grid"));
+    setWindowTitle(tr("Fill from Grid"));
     setHelpContext(kCouponLayoutHelpContext);
 
-    auto* intro = new QLabel(
-        QStringLiteral("Measure the centres of two boxes of the first board, in units of 0.1 mm\n"
-                       "from the slip's top left corner: number 1's box and the box in the\n"
-                       "opposite corner of the grid (its last box, even where it holds no\n"
-                       "number). Every other box is worked out from them."),
-        this);
+    auto* intro =
+        new QLabel(tr("Measure the centres of two boxes of the first board, in units of 0.1 mm\n"
+                      "from the slip's top left corner: number 1's box and the box in the\n"
+                      "opposite corner of the grid (its last box, even where it holds no\n"
+                      "number). Every other box is worked out from them."),
+                   this);
 
-    QGroupBox* mainBox = boardBox(QStringLiteral("Numbers"), "", main_);
-    bonusBox_ = boardBox(QStringLiteral("Bonus balls"), "bonus", bonus_);
+    QGroupBox* mainBox = boardBox(tr("Numbers"), "", main_);
+    bonusBox_ = boardBox(tr("Bonus balls"), "bonus", bonus_);
     bonusBox_->setCheckable(true);
     bonusBox_->setObjectName(QStringLiteral("bonusGroup"));
     bonusBox_->setVisible(shape_.bonusSetSize > 0);
 
-    auto* boardsBox = new QGroupBox(QStringLiteral("Boards"), this);
+    auto* boardsBox = new QGroupBox(tr("Boards"), this);
     boards_ = lineEdit(QStringLiteral("gridBoardsEdit"), 3, QStringLiteral("000"), boardsBox);
     offset_ =
         lineEdit(QStringLiteral("offsetEdit"), 19, QStringLiteral("-00000, -00000"), boardsBox);
     auto* bf = new QFormLayout(boardsBox);
     bf->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    bf->addRow(QStringLiteral("Boards per coupon:"), boards_);
-    bf->addRow(QStringLiteral("Offset to the next board:"), offset_);
+    bf->addRow(tr("Boards per coupon:"), boards_);
+    bf->addRow(tr("Offset to the next board:"), offset_);
 
     auto* buttons = okCancelButtons([this] {
         CouponLayout filled = layout_;
@@ -67,7 +67,7 @@ CKelCouponGrid::CKelCouponGrid(CouponLayout& layout, const CouponShape& shape, U
         layout_ = filled;
         accept();
     });
-    auto* view = buttons->addButton(QStringLiteral("&View"), QDialogButtonBox::ActionRole);
+    auto* view = buttons->addButton(tr("&View"), QDialogButtonBox::ActionRole);
     view->setObjectName(QStringLiteral("viewButton"));
     connect(view, &QPushButton::clicked, this, &CKelCouponGrid::view);
     addHelpButton(buttons);
@@ -111,27 +111,27 @@ QGroupBox* CKelCouponGrid::boardBox(const QString& title, const char* prefix, Bo
     fields.columns = lineEdit(name("columnsEdit"), 3, QStringLiteral("000"), box);
     fields.run = new QComboBox(box);
     fields.run->setObjectName(name("runCombo"));
-    fields.run->addItems({QStringLiteral("Across the rows"), QStringLiteral("Down the columns")});
+    fields.run->addItems({tr("Across the rows"), tr("Down the columns")});
     fields.start = new QComboBox(box);
     fields.start->setObjectName(name("startCombo"));
     // In the order of GridCorner.
-    fields.start->addItems({QStringLiteral("Top left"), QStringLiteral("Top right"),
-                            QStringLiteral("Bottom left"), QStringLiteral("Bottom right")});
+    fields.start->addItems(
+        {tr("Top left"), tr("Top right"), tr("Bottom left"), tr("Bottom right")});
     fields.first = lineEdit(name("firstEdit"), 19, QStringLiteral("00000, 00000"), box);
     fields.last = lineEdit(name("lastEdit"), 19, QStringLiteral("00000, 00000"), box);
     auto* size = new QHBoxLayout;
     size->addWidget(fields.rows);
-    size->addWidget(new QLabel(QStringLiteral("rows by"), box));
+    size->addWidget(new QLabel(tr("rows by"), box));
     size->addWidget(fields.columns);
-    size->addWidget(new QLabel(QStringLiteral("columns"), box));
+    size->addWidget(new QLabel(tr("columns"), box));
     size->addStretch();
     auto* f = new QFormLayout(box);
     f->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    f->addRow(QStringLiteral("Grid:"), size);
-    f->addRow(QStringLiteral("Numbers run:"), fields.run);
-    f->addRow(QStringLiteral("Number 1 at the:"), fields.start);
-    f->addRow(QStringLiteral("Centre of the first box:"), fields.first);
-    f->addRow(QStringLiteral("Centre of the last box:"), fields.last);
+    f->addRow(tr("Grid:"), size);
+    f->addRow(tr("Numbers run:"), fields.run);
+    f->addRow(tr("Number 1 at the:"), fields.start);
+    f->addRow(tr("Centre of the first box:"), fields.first);
+    f->addRow(tr("Centre of the last box:"), fields.last);
     return box;
 }
 

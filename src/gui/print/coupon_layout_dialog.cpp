@@ -76,12 +76,12 @@ CKelCouponLayout::CKelCouponLayout(const CouponLayout& layout, int numberCount, 
                                    QWidget* parent)
     : CKelDlg(parent, 1, false) {
     setObjectName(QStringLiteral("couponView"));
-    setWindowTitle(QStringLiteral("Coupon Layout"));
+    setWindowTitle(tr("Coupon Layout"));
     auto* area = new QScrollArea(this);
     area->setAlignment(Qt::AlignCenter);
     area->setWidget(new CouponCanvas(layout, numberCount, bonusCount, area));
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto* row = new QHBoxLayout;

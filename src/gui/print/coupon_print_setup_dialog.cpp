@@ -36,14 +36,14 @@ CKelPrintCoupSetup::CKelPrintCoupSetup(const Values& values, bool hasBonusBoard,
                                        std::function<void()> findMargins, QWidget* parent)
     : CKelDlg(parent, 1, true) {
     setObjectName(QStringLiteral("couponPrintSetup"));
-    setWindowTitle(QStringLiteral("Setup Coupon Print"));
+    setWindowTitle(tr("Setup Coupon Print"));
 
-    auto* orientation = new QGroupBox(QStringLiteral("Orientation"), this);
-    landscape_ = new QRadioButton(QStringLiteral("&Landscape"), orientation);
+    auto* orientation = new QGroupBox(tr("Orientation"), this);
+    landscape_ = new QRadioButton(tr("&Landscape"), orientation);
     landscape_->setObjectName(QStringLiteral("landscapeButton"));
-    portrait_ = new QRadioButton(QStringLiteral("&Portrait"), orientation);
+    portrait_ = new QRadioButton(tr("&Portrait"), orientation);
     portrait_->setObjectName(QStringLiteral("portraitButton"));
-    reverse_ = new QCheckBox(QStringLiteral("&Reverse print"), orientation);
+    reverse_ = new QCheckBox(tr("&Reverse print"), orientation);
     reverse_->setObjectName(QStringLiteral("reverseCheck"));
     (values.settings.landscape ? landscape_ : portrait_)->setChecked(true);
     reverse_->setChecked(values.settings.reverse);
@@ -54,7 +54,7 @@ CKelPrintCoupSetup::CKelPrintCoupSetup(const Values& values, bool hasBonusBoard,
     o->addWidget(reverse_);
     o->addStretch();
 
-    auto* boards = new QGroupBox(QStringLiteral("Top left margins"), this);
+    auto* boards = new QGroupBox(tr("Top left margins"), this);
     mainX_ = marginEdit("mainXEdit", values.mainMargins.x, boards);
     mainY_ = marginEdit("mainYEdit", values.mainMargins.y, boards);
     bonusX_ = marginEdit("bonusXEdit", values.bonusMargins.x, boards);
@@ -62,32 +62,32 @@ CKelPrintCoupSetup::CKelPrintCoupSetup(const Values& values, bool hasBonusBoard,
     bonusX_->setEnabled(hasBonusBoard);
     bonusY_->setEnabled(hasBonusBoard);
     auto* b = new QGridLayout(boards);
-    b->addWidget(new QLabel(QStringLiteral("Main board x margin:"), boards), 0, 0);
+    b->addWidget(new QLabel(tr("Main board x margin:"), boards), 0, 0);
     b->addWidget(mainX_, 0, 1);
-    b->addWidget(new QLabel(QStringLiteral("Main board y margin:"), boards), 1, 0);
+    b->addWidget(new QLabel(tr("Main board y margin:"), boards), 1, 0);
     b->addWidget(mainY_, 1, 1);
-    b->addWidget(new QLabel(QStringLiteral("Bonus balls x margin:"), boards), 2, 0);
+    b->addWidget(new QLabel(tr("Bonus balls x margin:"), boards), 2, 0);
     b->addWidget(bonusX_, 2, 1);
-    b->addWidget(new QLabel(QStringLiteral("Bonus balls y margin:"), boards), 3, 0);
+    b->addWidget(new QLabel(tr("Bonus balls y margin:"), boards), 3, 0);
     b->addWidget(bonusY_, 3, 1);
 
-    auto* printer = new QGroupBox(QStringLiteral("Printer margins"), this);
+    auto* printer = new QGroupBox(tr("Printer margins"), this);
     top_ = marginEdit("topMarginEdit", values.settings.topMargin, printer);
     side_ = marginEdit("sideMarginEdit", values.settings.sideMargin, printer);
-    auto* find = namedButton(QStringLiteral("&Find Print Margins"), "findMarginsButton", printer);
+    auto* find = namedButton(tr("&Find Print Margins"), "findMarginsButton", printer);
     auto* p = new QGridLayout(printer);
-    p->addWidget(new QLabel(QStringLiteral("Top margin:"), printer), 0, 0);
+    p->addWidget(new QLabel(tr("Top margin:"), printer), 0, 0);
     p->addWidget(top_, 0, 1);
-    p->addWidget(new QLabel(QStringLiteral("Side margin:"), printer), 1, 0);
+    p->addWidget(new QLabel(tr("Side margin:"), printer), 1, 0);
     p->addWidget(side_, 1, 1);
     p->addWidget(find, 2, 0, 1, 2);
     connect(find, &QPushButton::clicked, this, [findMargins] {
         if (findMargins) findMargins();
     });
 
-    auto* units = new QLabel(QStringLiteral("All measurements are in units of 0.1mm."), this);
+    auto* units = new QLabel(tr("All measurements are in units of 0.1mm."), this);
     auto* buttons = okCancelButtons();
-    auto* test = buttons->addButton(QStringLiteral("&Test Print"), QDialogButtonBox::ActionRole);
+    auto* test = buttons->addButton(tr("&Test Print"), QDialogButtonBox::ActionRole);
     test->setObjectName(QStringLiteral("testPrintButton"));
     connect(test, &QPushButton::clicked, this, [this, testPrint] {
         if (testPrint) testPrint(this->values());

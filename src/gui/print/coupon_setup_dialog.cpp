@@ -69,12 +69,58 @@ CKelCouponSetup::CKelCouponSetup(int numberCount, CouponLayout& layout, int bonu
       settings_(settings),
       prompt_(prompt) {
     setObjectName(QStringLiteral("couponLayout"));
-    setWindowTitle(QStringLiteral("Coupon Layout"));
+    setWindowTitle(tr("Coupon Layout"));
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
-    // The numbers within a board.
-    auto* numbersBox =
-        new QGroupBox(QStringLiteral("Coordinates of numbers within each board"), this);
+    QGroupBox* numbersBox = makeNumbersBox(fixed);
+    QVBoxLayout* side = makeBoardSide(fixed);
+
+    auto* noLayout =
+        new QLabel(tr("Coupon dimensions in units of 0.1 mm. Measure your own coupon and enter\n"
+                      "where each number's box lies; lotteries without a layout print as text."),
+                   this);
+    noLayout->setObjectName(QStringLiteral("noLayoutText"));
+    noLayout->setWordWrap(true);
+
+    QDialogButtonBox* buttons = makeButtons();
+
+    // The fields scroll when the screen is too small for them.
+    auto* content = new QWidget;
+    auto* top = new QHBoxLayout(content);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(numbersBox, 1);
+    top->addLayout(side);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    scroll->setMinimumSize(240, 160);
+    auto* layoutBox = new QVBoxLayout(this);
+    layoutBox->setContentsMargins(12, 12, 12, 12);  // the strip's room is added on show
+    layoutBox->addWidget(scroll, 1);
+    layoutBox->addWidget(noLayout);
+    layoutBox->addWidget(buttons);
+    const QSize whole = content->sizeHint();
+    resize(whole.width() + 24 + scroll->verticalScrollBar()->sizeHint().width(),
+           whole.height() + noLayout->sizeHint().height() + buttons->sizeHint().height() + 48);
+
+    // The fields of the whole coupon.
+    const CouponLayoutTexts texts = couponLayoutTexts(layout_);
+    boardsPerCoupon_->setText(fromCore(texts.boardsPerCoupon));
+    char_->setText(fromCore(texts.markChar));
+    block_->setText(fromCore(texts.solidBlock));
+    size_->setText(fromCore(texts.couponSize));
+    printNumber_->setChecked(texts.printCouponNumber);
+    numberPos_->setText(fromCore(texts.couponNumberPos));
+    showBoard(BoardType::Main);
+
+    connectFields();
+    updateEnabling();
+}
+
+// The numbers within a board: three columns of "x, y" lines and the "outside" marks.
+QGroupBox* CKelCouponSetup::makeNumbersBox(const QFont& fixed) {
+    auto* numbersBox = new QGroupBox(tr("Coordinates of numbers within each board"), this);
     auto* numbersRow = new QHBoxLayout;
     for (int k = 0; k < 3; ++k) {
         numberLabels_[static_cast<size_t>(k)] =
@@ -106,25 +152,20 @@ CKelCouponSetup::CKelCouponSetup(int numberCount, CouponLayout& layout, int bonu
         outsideGrid->addWidget(c, (n - 1) % 15, (n - 1) / 15);
     }
     auto* outsideColumn = new QVBoxLayout;
-    outsideColumn->addWidget(
-        new QLabel(QStringLiteral("Enter coordinates in x, y format. Check the numbers\n"
-                                  "which lie on the outside of the coupon layout."),
-                   numbersBox));
+    outsideColumn->addWidget(new QLabel(tr("Enter coordinates in x, y format. Check the numbers\n"
+                                           "which lie on the outside of the coupon layout."),
+                                        numbersBox));
     outsideColumn->addWidget(outsideBox_);
     outsideColumn->addStretch();
     numbersRow->addLayout(outsideColumn);
     numbersBox->setLayout(numbersRow);
 
-    // The board, the coupon and the marks.
-    main_ = new QRadioButton(QStringLiteral("&Main board"), this);
-    main_->setObjectName(QStringLiteral("mainBoardButton"));
-    bonus_ = new QRadioButton(QStringLiteral("&Bonus balls"), this);
-    bonus_->setObjectName(QStringLiteral("bonusBoardButton"));
-    main_->setChecked(true);
-    main_->setEnabled(bonusCount_ > 0);
-    bonus_->setEnabled(bonusCount_ > 0);
+    return numbersBox;
+}
 
-    auto* boardsBox = new QGroupBox(QStringLiteral("Board coordinates"), this);
+// The board positions, one "x, y" line each, numbered 1..14.
+QGroupBox* CKelCouponSetup::makeBoardsBox(const QFont& fixed) {
+    auto* boardsBox = new QGroupBox(tr("Board coordinates"), this);
     boards_ = new QPlainTextEdit(boardsBox);
     boards_->setObjectName(QStringLiteral("boardsEdit"));
     boards_->setFont(fixed);
@@ -141,6 +182,22 @@ CKelCouponSetup::CKelCouponSetup(int numberCount, CouponLayout& layout, int bonu
     boardsRow->addWidget(boardLabels, 0, Qt::AlignTop);
     boardsRow->addWidget(boards_, 0, Qt::AlignTop);
 
+    return boardsBox;
+}
+
+// The board, the coupon and the marks: the board choice, the board positions and
+// the coupon's fields beside the numbers.
+QVBoxLayout* CKelCouponSetup::makeBoardSide(const QFont& fixed) {
+    main_ = new QRadioButton(tr("&Main board"), this);
+    main_->setObjectName(QStringLiteral("mainBoardButton"));
+    bonus_ = new QRadioButton(tr("&Bonus balls"), this);
+    bonus_->setObjectName(QStringLiteral("bonusBoardButton"));
+    main_->setChecked(true);
+    main_->setEnabled(bonusCount_ > 0);
+    bonus_->setEnabled(bonusCount_ > 0);
+
+    QGroupBox* boardsBox = makeBoardsBox(fixed);
+
     size_ = pairEdit("couponSizeEdit", this);
     margins_ = pairEdit("marginsEdit", this);
     block_ = pairEdit("solidBlockEdit", this);
@@ -148,7 +205,7 @@ CKelCouponSetup::CKelCouponSetup(int numberCount, CouponLayout& layout, int bonu
     char_->setObjectName(QStringLiteral("markCharEdit"));
     char_->setMaxLength(1);
     char_->setMaximumWidth(40);
-    printNumber_ = new QCheckBox(QStringLiteral("Print coupon number"), this);
+    printNumber_ = new QCheckBox(tr("Print coupon number"), this);
     printNumber_->setObjectName(QStringLiteral("printNumberCheck"));
     numberPos_ = pairEdit("numberPosEdit", this);
     boardsPerCoupon_ = new QLineEdit(this);
@@ -156,48 +213,25 @@ CKelCouponSetup::CKelCouponSetup(int numberCount, CouponLayout& layout, int bonu
     boardsPerCoupon_->setMaxLength(3);
     boardsPerCoupon_->setMaximumWidth(50);
 
-    auto* couponBox = new QGroupBox(QStringLiteral("Coupon"), this);
+    auto* couponBox = new QGroupBox(tr("Coupon"), this);
     auto* cg = new QGridLayout(couponBox);
-    cg->addWidget(new QLabel(QStringLiteral("Coupon size:"), couponBox), 0, 0);
+    cg->addWidget(new QLabel(tr("Coupon size:"), couponBox), 0, 0);
     cg->addWidget(size_, 0, 1);
-    cg->addWidget(new QLabel(QStringLiteral("Top left margins:"), couponBox), 1, 0);
+    cg->addWidget(new QLabel(tr("Top left margins:"), couponBox), 1, 0);
     cg->addWidget(margins_, 1, 1);
-    cg->addWidget(new QLabel(QStringLiteral("Boards per coupon:"), couponBox), 2, 0);
+    cg->addWidget(new QLabel(tr("Boards per coupon:"), couponBox), 2, 0);
     cg->addWidget(boardsPerCoupon_, 2, 1);
-    auto* entriesBox = new QGroupBox(QStringLiteral("Print entries"), this);
+    auto* entriesBox = new QGroupBox(tr("Print entries"), this);
     auto* eg = new QGridLayout(entriesBox);
-    eg->addWidget(new QLabel(QStringLiteral("Solid block"), entriesBox), 0, 0);
+    eg->addWidget(new QLabel(tr("Solid block"), entriesBox), 0, 0);
     eg->addWidget(block_, 0, 1);
-    eg->addWidget(new QLabel(QStringLiteral("or char"), entriesBox), 1, 0);
+    eg->addWidget(new QLabel(tr("or char"), entriesBox), 1, 0);
     eg->addWidget(char_, 1, 1);
-    auto* numberBox = new QGroupBox(QStringLiteral("Coupon number"), this);
+    auto* numberBox = new QGroupBox(tr("Coupon number"), this);
     auto* ng = new QGridLayout(numberBox);
     ng->addWidget(printNumber_, 0, 0, 1, 2);
-    ng->addWidget(new QLabel(QStringLiteral("Position:"), numberBox), 1, 0);
+    ng->addWidget(new QLabel(tr("Position:"), numberBox), 1, 0);
     ng->addWidget(numberPos_, 1, 1);
-
-    auto* noLayout = new QLabel(
-        QStringLiteral("Coupon dimensions in units of 0.1 mm. Measure your own coupon and enter\n"
-                       "where each number's box lies; lotteries without a layout print as text."),
-        this);
-    noLayout->setObjectName(QStringLiteral("noLayoutText"));
-    noLayout->setWordWrap(true);
-
-    auto* buttons = okCancelButtons([this] { closePressed(); }, QStringLiteral("&Close"));
-    if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel)) {
-        buttons->removeButton(cancel);
-        delete cancel;
-    }
-    view_ = buttons->addButton(QStringLiteral("&View"), QDialogButtonBox::ActionRole);
-    view_->setObjectName(QStringLiteral("viewButton"));
-    print_ = buttons->addButton(QStringLiteral("&Print"), QDialogButtonBox::ActionRole);
-    print_->setObjectName(QStringLiteral("printButton"));
-    auto* grid =
-        buttons->addButton(QStringLiteral("Fill from &grid\u2026"), QDialogButtonBox::ActionRole);
-    grid->setObjectName(QStringLiteral("gridButton"));
-    connect(grid, &QPushButton::clicked, this, &CKelCouponSetup::fillFromGrid);
-    setHelpContext(kCouponLayoutHelpContext);
-    addHelpButton(buttons);
 
     auto* side = new QVBoxLayout;
     auto* radios = new QHBoxLayout;
@@ -209,36 +243,31 @@ CKelCouponSetup::CKelCouponSetup(int numberCount, CouponLayout& layout, int bonu
     side->addWidget(entriesBox);
     side->addWidget(numberBox);
     side->addStretch();
-    // The fields scroll when the screen is too small for them.
-    auto* content = new QWidget;
-    auto* top = new QHBoxLayout(content);
-    top->setContentsMargins(0, 0, 0, 0);
-    top->addWidget(numbersBox, 1);
-    top->addLayout(side);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    scroll->setMinimumSize(240, 160);
-    auto* layoutBox = new QVBoxLayout(this);
-    layoutBox->setContentsMargins(12, 12, 12, 12);  // the strip's room is added on show
-    layoutBox->addWidget(scroll, 1);
-    layoutBox->addWidget(noLayout);
-    layoutBox->addWidget(buttons);
-    const QSize whole = content->sizeHint();
-    resize(whole.width() + 24 + scroll->verticalScrollBar()->sizeHint().width(),
-           whole.height() + noLayout->sizeHint().height() + buttons->sizeHint().height() + 48);
+    return side;
+}
 
-    // The fields of the whole coupon.
-    const CouponLayoutTexts texts = couponLayoutTexts(layout_);
-    boardsPerCoupon_->setText(fromCore(texts.boardsPerCoupon));
-    char_->setText(fromCore(texts.markChar));
-    block_->setText(fromCore(texts.solidBlock));
-    size_->setText(fromCore(texts.couponSize));
-    printNumber_->setChecked(texts.printCouponNumber);
-    numberPos_->setText(fromCore(texts.couponNumberPos));
-    showBoard(BoardType::Main);
+// "&Close" (which checks the fields), View, Print, Fill from grid and Help.
+QDialogButtonBox* CKelCouponSetup::makeButtons() {
+    auto* buttons = okCancelButtons([this] { closePressed(); }, tr("&Close"));
+    if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel)) {
+        buttons->removeButton(cancel);
+        delete cancel;
+    }
+    view_ = buttons->addButton(tr("&View"), QDialogButtonBox::ActionRole);
+    view_->setObjectName(QStringLiteral("viewButton"));
+    print_ = buttons->addButton(tr("&Print"), QDialogButtonBox::ActionRole);
+    print_->setObjectName(QStringLiteral("printButton"));
+    auto* grid = buttons->addButton(tr("Fill from &grid\u2026"), QDialogButtonBox::ActionRole);
+    grid->setObjectName(QStringLiteral("gridButton"));
+    connect(grid, &QPushButton::clicked, this, &CKelCouponSetup::fillFromGrid);
+    setHelpContext(kCouponLayoutHelpContext);
+    addHelpButton(buttons);
+    return buttons;
+}
 
+// The board choice reads the fields of the board shown before it shows the other;
+// the fields and buttons update the enabling.
+void CKelCouponSetup::connectFields() {
     connect(main_, &QRadioButton::toggled, this, [this](bool on) {
         if (!on || shown_ == BoardType::Main) return;
         if (!readBoard()) {
@@ -263,7 +292,6 @@ CKelCouponSetup::CKelCouponSetup(int numberCount, CouponLayout& layout, int bonu
     });
     connect(view_, &QPushButton::clicked, this, &CKelCouponSetup::view);
     connect(print_, &QPushButton::clicked, this, &CKelCouponSetup::print);
-    updateEnabling();
 }
 
 void CKelCouponSetup::showBoard(BoardType t) {

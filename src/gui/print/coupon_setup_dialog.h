@@ -6,11 +6,15 @@
 #include "gui/ui/kel_dlg.h"
 
 class QCheckBox;
+class QDialogButtonBox;
+class QFont;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace sorvanta {
 class SettingsStore;
@@ -46,6 +50,11 @@ public:
     BoardType boardShown() const { return shown_; }
 
 private:
+    QGroupBox* makeNumbersBox(const QFont& fixed);
+    QGroupBox* makeBoardsBox(const QFont& fixed);
+    QVBoxLayout* makeBoardSide(const QFont& fixed);
+    QDialogButtonBox* makeButtons();
+    void connectFields();
     bool readBoard();
     void updateEnabling();
     void closePressed();

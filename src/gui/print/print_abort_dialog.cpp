@@ -11,24 +11,24 @@ CKelAbort::CKelAbort(const QString& title, const QString& printer, const QString
                      QWidget* parent)
     : CKelDlg(parent, 1, true) {
     setObjectName(QStringLiteral("printingCancel"));
-    setWindowTitle(QStringLiteral("Printing"));
+    setWindowTitle(tr("Printing"));
     setModal(false);
-    auto* sending = new QLabel(QStringLiteral("Sending"), this);
+    auto* sending = new QLabel(tr("Sending"), this);
     auto* doc = new QLabel(title, this);
     doc->setObjectName(QStringLiteral("documentTitle"));
     QFont bold = doc->font();
     bold.setBold(true);
     doc->setFont(bold);
-    auto* to = new QLabel(QStringLiteral("to '%1' on '%2'.").arg(printer, port), this);
+    auto* to = new QLabel(tr("to '%1' on '%2'.").arg(printer, port), this);
     to->setObjectName(QStringLiteral("printerText"));
     page_ = new QLabel(this);
     page_->setObjectName(QStringLiteral("pageText"));
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     connect(cancel, &QPushButton::clicked, this, [this, cancel] {
         cancelled_ = true;
         cancel->setEnabled(false);
-        page_->setText(QStringLiteral("Cancelling after this page..."));
+        page_->setText(tr("Cancelling after this page..."));
     });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 14);

@@ -1,6 +1,7 @@
 #include "gui/print/print_job.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -20,6 +21,11 @@
 namespace sorvanta::gui {
 
 namespace {
+// The texts of this file's functions, in their own translation context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(PrintJob)
+};
+
 // Courier New, 3.6 mm high (36 units of 0.1 mm), regular and bold.
 QFont printFont(bool bold, int height = kPrintFontHeight) {
     QFont f(QStringLiteral("Courier New"));
@@ -45,13 +51,13 @@ void setTenthsOfMillimetre(QPainter& painter, QPrinter& printer) {
 
 QString portOf(QPrinter& printer) {
     if (!printer.outputFileName().isEmpty()) return printer.outputFileName();
-    return printer.outputFormat() == QPrinter::PdfFormat ? QStringLiteral("PDF file")
-                                                         : QStringLiteral("the print queue");
+    return printer.outputFormat() == QPrinter::PdfFormat ? Tr::tr("PDF file")
+                                                         : Tr::tr("the print queue");
 }
 
 QString printerNameOf(QPrinter& printer) {
-    if (printer.outputFormat() == QPrinter::PdfFormat) return QStringLiteral("Print to PDF");
-    return printer.printerName().isEmpty() ? QStringLiteral("the printer") : printer.printerName();
+    if (printer.outputFormat() == QPrinter::PdfFormat) return Tr::tr("Print to PDF");
+    return printer.printerName().isEmpty() ? Tr::tr("the printer") : printer.printerName();
 }
 }  // namespace
 
@@ -173,7 +179,8 @@ QString suggestPrintFileName(const QString& lastPath, const QString& docTitle) {
             base += QLatin1Char(' ');
     }
     base = base.trimmed();
-    if (base.isEmpty() || base.startsWith(QLatin1Char('.'))) base = QStringLiteral("Printout");
+    //: The name proposed for a print file when the document has no title.
+    if (base.isEmpty() || base.startsWith(QLatin1Char('.'))) base = Tr::tr("Printout");
     const QDir folder = last.dir();
     QString candidate = folder.filePath(base + QLatin1Char('.') + suffix);
     for (int n = 2; QFileInfo::exists(candidate) || candidate == lastPath; ++n)
@@ -189,7 +196,7 @@ bool PrintJob::begin(bool askPrinter) {
     if (askPrinter && !printer.outputFileName().isEmpty())
         printer.setOutputFileName(suggestPrintFileName(
             printer.outputFileName(),
-            fromCore(doc_.title().empty() ? std::string("Printout") : doc_.title())));
+            doc_.title().empty() ? Tr::tr("Printout") : fromCore(doc_.title())));
     while (askPrinter) {
         if (!printJobUi().choosePrinter(parent_, printer)) return false;
         if (!doc_.needsPortrait()) break;
@@ -219,13 +226,16 @@ PrintResult PrintJob::print(int first, int last) {
     // The preview shows at most 50 pages; a longer range says how many follow.
     constexpr int kPreviewPages = 50;
     const int previewLast = std::min(last, first + kPreviewPages - 1);
-    QString caption =
-        QStringLiteral("%1: %2 %3")
-            .arg(fromCore(doc_.title().empty() ? std::string("Printer test page") : doc_.title()))
-            .arg(last - first + 1)
-            .arg(last > first ? QStringLiteral("pages") : QStringLiteral("page"));
-    if (previewLast < last)
-        caption += QStringLiteral(" (the first %1 are shown)").arg(kPreviewPages);
+    const int count = last - first + 1;
+    const QString title =
+        doc_.title().empty() ? Tr::tr("Printer test page") : fromCore(doc_.title());
+    //: The print preview's caption: %1 is the document's title.
+    QString caption = count == 1 ? Tr::tr("%1: 1 page").arg(title)
+                                 //: The print preview's caption: %1 is the document's title,
+                                 //: %n the number of pages (more than one).
+                                 : Tr::tr("%1: %n pages", nullptr, count).arg(title);
+
+    if (previewLast < last) caption += Tr::tr(" (the first %1 are shown)").arg(kPreviewPages);
     auto paintRange = [this, first, previewLast](QPrinter* target) {
         QPainter painter(target);
         for (int i = first; i <= previewLast; ++i) {
@@ -239,7 +249,8 @@ PrintResult PrintJob::print(int first, int last) {
     QPainter painter;
     if (!painter.begin(&printer)) {
         result.outcome = PrintOutcome::Failed;
-        prompt_.inform("The printer could not be started.", MessageIcon::Error);
+        prompt_.inform(toCore(Tr::tr("The printer could not be started.")), MessageIcon::Error);
+
         return result;
     }
     ui.jobStarted(parent_, fromCore(doc_.title()), printerNameOf(printer), portOf(printer));

@@ -11,13 +11,13 @@ namespace sorvanta::gui {
 
 CKelCoupon::CKelCoupon(QWidget* parent) : CKelDlg(parent, 1, true) {
     setObjectName(QStringLiteral("printChoice"));
-    setWindowTitle(QStringLiteral("Print Lines"));
-    auto* text = new QLabel(QStringLiteral("Do you want to print the lines in text format, or do\n"
-                                           "you want to print them directly on to coupons?"),
+    setWindowTitle(tr("Print Lines"));
+    auto* text = new QLabel(tr("Do you want to print the lines in text format, or do\n"
+                               "you want to print them directly on to coupons?"),
                             this);
-    auto* coupon = namedButton(QStringLiteral("&Coupon"), "couponButton", this);
-    auto* textFormat = namedButton(QStringLiteral("&Text Format"), "textButton", this);
-    auto* cancel = namedButton(QStringLiteral("Cancel"), "cancelButton", this);
+    auto* coupon = namedButton(tr("&Coupon"), "couponButton", this);
+    auto* textFormat = namedButton(tr("&Text Format"), "textButton", this);
+    auto* cancel = namedButton(tr("Cancel"), "cancelButton", this);
     connect(coupon, &QPushButton::clicked, this, [this] { done(1); });
     connect(textFormat, &QPushButton::clicked, this, [this] { done(2); });
     connect(cancel, &QPushButton::clicked, this, [this] { done(0); });

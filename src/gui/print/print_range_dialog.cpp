@@ -25,39 +25,36 @@ CKelPrintRange::CKelPrintRange(Kind kind, int total, UserPrompt& prompt,
       printRange_(std::move(printRange)) {
     const bool coupons = kind == Kind::Coupons;
     setObjectName(coupons ? QStringLiteral("printingCoupons") : QStringLiteral("printingLines"));
-    setWindowTitle(coupons ? QStringLiteral("Printing Coupons") : QStringLiteral("Printing Lines"));
+    setWindowTitle(coupons ? tr("Printing Coupons") : tr("Printing Lines"));
     auto* totalText =
         new QLabel(fromCore(coupons ? couponTotalText(total) : linePagesTotalText(total)), this);
     totalText->setObjectName(QStringLiteral("totalText"));
     range_ = new QLineEdit(QStringLiteral("1"), this);
     range_->setObjectName(QStringLiteral("rangeEdit"));
     range_->setMaxLength(12);
-    auto* print = namedButton(QStringLiteral("&Print"), "printButton", this);
-    auto* all = namedButton(QStringLiteral("Print &All"), "printAllButton", this);
-    auto* close = namedButton(coupons ? QStringLiteral("Cancel") : QStringLiteral("Close"),
-                              "closeButton", this);
+    auto* print = namedButton(tr("&Print"), "printButton", this);
+    auto* all = namedButton(tr("Print &All"), "printAllButton", this);
+    auto* close = namedButton(coupons ? tr("Cancel") : tr("Close"), "closeButton", this);
     print->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);
     layout->addWidget(totalText);
     auto* field = new QHBoxLayout;
-    field->addWidget(
-        new QLabel(coupons ? QStringLiteral("Print:") : QStringLiteral("Print pages:"), this));
+    field->addWidget(new QLabel(coupons ? tr("Print:") : tr("Print pages:"), this));
     field->addWidget(range_, 1);
     layout->addLayout(field);
     if (coupons)
-        layout->addWidget(
-            new QLabel(QStringLiteral("To print a single coupon enter the coupon number.\n"
-                                      "To print a range of coupons enter the start and end\n"
-                                      "coupon numbers, e.g. 12, 24."),
-                       this));
+        layout->addWidget(new QLabel(tr("To print a single coupon enter the coupon number.\n"
+                                        "To print a range of coupons enter the start and end\n"
+                                        "coupon numbers, e.g. 12, 24."),
+                                     this));
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(print);
     row->addWidget(all);
     if (coupons) {
-        auto* setupButton = namedButton(QStringLiteral("&Setup"), "setupButton", this);
+        auto* setupButton = namedButton(tr("&Setup"), "setupButton", this);
         row->addWidget(setupButton);
         connect(setupButton, &QPushButton::clicked, this, [setup] {
             if (setup) setup();

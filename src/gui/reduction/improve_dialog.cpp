@@ -17,13 +17,12 @@ namespace sorvanta::gui {
 CKelImprove::CKelImprove(std::int64_t startSize, int numbersCorrect, QWidget* parent)
     : CKelDlg(parent) {
     setObjectName(QStringLiteral("improveDialog"));
-    setWindowTitle(QStringLiteral("Improve the List - %1 Correct").arg(numbersCorrect));
+    setWindowTitle(tr("Improve the List - %1 Correct").arg(numbersCorrect));
     setModal(false);
-    auto* intro = new QLabel(
-        QStringLiteral("Searches for a shorter list in which every line of the full list\n"
-                       "still has at least %1 numbers in common with one line.")
-            .arg(numbersCorrect),
-        this);
+    auto* intro = new QLabel(tr("Searches for a shorter list in which every line of the full list\n"
+                                "still has at least %1 numbers in common with one line.")
+                                 .arg(numbersCorrect),
+                             this);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     seconds_ = new QSpinBox(this);
@@ -31,11 +30,11 @@ CKelImprove::CKelImprove(std::int64_t startSize, int numbersCorrect, QWidget* pa
     seconds_->setRange(1, 24 * 3600);
     seconds_->setValue(60);
     seconds_->setSuffix(QStringLiteral(" s"));
-    fromList_ = new QCheckBox(QStringLiteral("&Only lines of the full list"), this);
+    fromList_ = new QCheckBox(tr("&Only lines of the full list"), this);
     fromList_->setObjectName(QStringLiteral("fromListBox"));
     fromList_->setToolTip(
-        QStringLiteral("The shorter list takes its lines from the full list only; otherwise "
-                       "any combination of the lottery may be used"));
+        tr("The shorter list takes its lines from the full list only; otherwise "
+           "any combination of the lottery may be used"));
     startSize_ = namedLabel(fromCore(countText(startSize)), "startSizeLabel", this);
     best_ = namedLabel(fromCore(countText(startSize)), "bestLabel", this);
     QFont bold = best_->font();
@@ -47,12 +46,12 @@ CKelImprove::CKelImprove(std::int64_t startSize, int numbersCorrect, QWidget* pa
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         l->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("50,063,860")) + 12);
     }
-    grid->addWidget(new QLabel(QStringLiteral("Time to search:"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Time to search:"), this), 0, 0);
     grid->addWidget(seconds_, 0, 1);
     grid->addWidget(fromList_, 1, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Lines in the reduced list:"), this), 2, 0);
+    grid->addWidget(new QLabel(tr("Lines in the reduced list:"), this), 2, 0);
     grid->addWidget(startSize_, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Shortest list so far:"), this), 3, 0);
+    grid->addWidget(new QLabel(tr("Shortest list so far:"), this), 3, 0);
     grid->addWidget(best_, 3, 1);
     grid->setColumnStretch(2, 1);
     bar_ = new PercentTextBar(this);
@@ -60,13 +59,13 @@ CKelImprove::CKelImprove(std::int64_t startSize, int numbersCorrect, QWidget* pa
     bar_->setFixedHeight(20);
     status_ = namedLabel(QString(), "statusLabel", this);
     status_->setWordWrap(true);
-    start_ = new QPushButton(QStringLiteral("&Start"), this);
+    start_ = new QPushButton(tr("&Start"), this);
     start_->setObjectName(QStringLiteral("startButton"));
     start_->setDefault(true);
     connect(start_, &QPushButton::clicked, this,
             [this] { emit startRequested(seconds_->value(), fromList_->isChecked()); });
     stop_ = makeStopButton([this] { emit stopRequested(); });
-    close_ = new QPushButton(QStringLiteral("Close"), this);
+    close_ = new QPushButton(tr("Close"), this);
     close_->setObjectName(QStringLiteral("closeButton"));
     close_->setAutoDefault(false);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
@@ -97,7 +96,7 @@ void CKelImprove::setRunning(bool running) {
     close_->setEnabled(!running);
     if (running) {
         bar_->setPercent(0);
-        status_->setText(QStringLiteral("Searching..."));
+        status_->setText(tr("Searching..."));
     }
 }
 

@@ -16,7 +16,7 @@ CKelMinWin::CKelMinWin(int numbersCorrect, QWidget* parent) : CKelProgressDlg(pa
     setWindowTitle(fromCore(minimumListCaption(numbersCorrect)));
     setModal(false);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Lines found so far:"), this));
+    row->addWidget(new QLabel(tr("Lines found so far:"), this));
     found_ = namedLabel(QString(), "foundLabel", this);
     QFont bold = found_->font();
     bold.setBold(true);

@@ -49,7 +49,7 @@ public:
         return s;
     }
     static int columnWidth(const QFontMetrics& fm) {
-        return fm.horizontalAdvance(QStringLiteral("No. of entries.")) + 10;
+        return fm.horizontalAdvance(CKelReducedGuar::tr("No. of entries.")) + 10;
     }
 };
 
@@ -59,10 +59,9 @@ CKelReducedGuar::CKelReducedGuar(const std::vector<GuaranteeLevel>& levels, int 
                                  int numbersCorrect, QWidget* parent)
     : CKelDlg(parent) {
     setObjectName(QStringLiteral("reducedGuaranteeDialog"));
-    setWindowTitle(QStringLiteral("Reduced Guarantee"));
+    setWindowTitle(tr("Reduced Guarantee"));
     setModal(false);
-    auto* intro =
-        new QLabel(QStringLiteral("Results if the full list contains the winning line."), this);
+    auto* intro = new QLabel(tr("Results if the full list contains the winning line."), this);
     QFont bold = intro->font();
     bold.setBold(true);
     intro->setFont(bold);
@@ -75,13 +74,13 @@ CKelReducedGuar::CKelReducedGuar(const std::vector<GuaranteeLevel>& levels, int 
 
     // The headings over the two columns of the list.
     const int first = GuaranteeRowDelegate::columnWidth(QFontMetrics(list_->font()));
-    auto* entries = new QLabel(QStringLiteral("No. of entries."), this);
+    auto* entries = new QLabel(tr("No. of entries."), this);
     entries->setFixedWidth(first + list_->frameWidth());
     entries->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    auto* probability = namedLabel(
-        QStringLiteral("Probability that these entries will\ncontain at least %1 correct numbers.")
-            .arg(numbersCorrect),
-        "probabilityLabel", this);
+    auto* probability =
+        namedLabel(tr("Probability that these entries will\ncontain at least %1 correct numbers.")
+                       .arg(numbersCorrect),
+                   "probabilityLabel", this);
     probability->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     auto* heads = new QHBoxLayout;
     heads->setSpacing(0);
@@ -89,7 +88,7 @@ CKelReducedGuar::CKelReducedGuar(const std::vector<GuaranteeLevel>& levels, int 
     heads->addWidget(probability, 1);
     list_->setMinimumHeight(list_->sizeHintForRow(0) * 10 + 2 * list_->frameWidth() + 4);
 
-    auto* hint = new QLabel(QStringLiteral("Select required guarantee level."), this);
+    auto* hint = new QLabel(tr("Select required guarantee level."), this);
     auto* buttons = okCancelButtons([this] {
         if (selectedLevel() < 0) return;
         emit levelChosen(selectedLevel());

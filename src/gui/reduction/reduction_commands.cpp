@@ -299,22 +299,28 @@ void ReductionController::improveFinished(quint64 generation) {
     }
     if (improve_) {
         improve_->setRunning(false);
-        const QString how = end.stopped ? QStringLiteral("Stopped. ") : QString();
+        const QString how = end.stopped ? tr("Stopped. ") : QString();
+        QString text;
         if (end.improved)
-            improve_->setOutcome(
-                how + QStringLiteral("%1 lines instead of %2; every line of the full list was "
-                                     "checked again (seed %3).")
-                          .arg(fromCore(countText(end.size)), fromCore(countText(end.startSize)))
-                          .arg(end.seed),
-                end.size);
+            text = how + tr("%1 lines instead of %2; every line of the full list was "
+                            "checked again (seed %3).",
+                            nullptr, pluralCount(end.size))
+                             .arg(fromCore(countText(end.size)), fromCore(countText(end.startSize)))
+                             .arg(end.seed);
         else if (end.notCovering)
-            improve_->setOutcome(QStringLiteral("Not every line of the full list has %1 correct "
-                                                "numbers in the reduced list: nothing to improve.")
-                                     .arg(reduction_.request().numbersCorrect),
-                                 end.size);
+            text = tr("Not every line of the full list has %1 correct "
+                      "numbers in the reduced list: nothing to improve.")
+                       .arg(reduction_.request().numbersCorrect);
         else
-            improve_->setOutcome(how + QStringLiteral("No shorter list was found in the time."),
-                                 end.size);
+            text = how + tr("No shorter list was found in the time.");
+        if (end.optimal)
+            text += QLatin1Char(' ') + tr("No list with this guarantee can be shorter.");
+        else if (end.lowerBound > 0 && !end.notCovering)
+            text +=
+                QLatin1Char(' ') + tr("No list with this guarantee can be shorter than %1 lines.",
+                                      nullptr, pluralCount(end.lowerBound))
+                                       .arg(fromCore(countText(end.lowerBound)));
+        improve_->setOutcome(text, end.size);
     }
     emit finished();
 }

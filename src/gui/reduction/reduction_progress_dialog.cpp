@@ -19,7 +19,7 @@ CKelPermbox::CKelPermbox(const ReductionRequest& request, std::int64_t fullCount
       ballsDrawn_(ballsDrawn),
       numbersCorrect_(request.numbersCorrect) {
     setObjectName(QStringLiteral("reductionProgressDialog"));
-    setWindowTitle(QStringLiteral("Building Reduced List"));
+    setWindowTitle(tr("Building Reduced List"));
     setModal(false);
     auto* target =
         namedLabel(fromCore(reductionTargetText(request.winningEntries, request.numbersCorrect)),
@@ -33,14 +33,14 @@ CKelPermbox::CKelPermbox(const ReductionRequest& request, std::int64_t fullCount
     overallBar_->setObjectName(QStringLiteral("overallBar"));
     overallBar_->setFixedHeight(20);
     auto* sizeRow = new QHBoxLayout;
-    sizeRow->addWidget(new QLabel(QStringLiteral("Reduced list size       :"), this));
+    sizeRow->addWidget(new QLabel(tr("Reduced list size       :"), this));
     size_ = namedLabel(QString(), "sizeLabel", this);
     QFont bold = size_->font();
     bold.setBold(true);
     size_->setFont(bold);
     sizeRow->addWidget(size_);
     sizeRow->addStretch(1);
-    auto* stats = new QGroupBox(QStringLiteral("Best list so far"), this);
+    auto* stats = new QGroupBox(tr("Best list so far"), this);
     rows_ = new StatisticsRows(ballsDrawn, stats);
     auto* statsLayout = new QVBoxLayout(stats);
     statsLayout->addWidget(rows_);
@@ -50,9 +50,9 @@ CKelPermbox::CKelPermbox(const ReductionRequest& request, std::int64_t fullCount
     layout->addWidget(target);
     layout->addWidget(optimising);
     layout->addSpacing(6);
-    layout->addWidget(new QLabel(QStringLiteral("This pass:"), this));
+    layout->addWidget(new QLabel(tr("This pass:"), this));
     layout->addWidget(passBar_);
-    layout->addWidget(new QLabel(QStringLiteral("All passes:"), this));
+    layout->addWidget(new QLabel(tr("All passes:"), this));
     layout->addWidget(overallBar_);
     layout->addSpacing(6);
     layout->addLayout(sizeRow);

@@ -35,7 +35,7 @@ CKelPermResults::CKelPermResults(const ResultsTexts& texts, int ballsDrawn, QWid
         counts->addWidget(values[i], i, 1);
     }
     counts->setColumnStretch(2, 1);
-    auto* stats = new QGroupBox(QStringLiteral("If the full list contains the winning line"), this);
+    auto* stats = new QGroupBox(tr("If the full list contains the winning line"), this);
     rows_ = new StatisticsRows(ballsDrawn, stats);
     auto* statsLayout = new QVBoxLayout(stats);
     statsLayout->addWidget(rows_);
@@ -43,18 +43,18 @@ CKelPermResults::CKelPermResults(const ResultsTexts& texts, int ballsDrawn, QWid
     QFont bold = summary_->font();
     bold.setBold(true);
     summary_->setFont(bold);
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setObjectName(QStringLiteral("okButton"));
     ok_->setDefault(true);
-    guarantee_ = new QPushButton(QStringLiteral("&Reduced Guarantee"), this);
+    guarantee_ = new QPushButton(tr("&Reduced Guarantee"), this);
     guarantee_->setObjectName(QStringLiteral("guaranteeButton"));
     guarantee_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(guarantee_, &QPushButton::clicked, this, &CKelPermResults::guaranteeRequested);
-    improve_ = new QPushButton(QStringLiteral("&Improve..."), this);
+    improve_ = new QPushButton(tr("&Improve..."), this);
     improve_->setObjectName(QStringLiteral("improveButton"));
     improve_->setAutoDefault(false);
-    improve_->setToolTip(QStringLiteral("Search for a shorter list with the same guarantee"));
+    improve_->setToolTip(tr("Search for a shorter list with the same guarantee"));
     improve_->setEnabled(false);
     connect(improve_, &QPushButton::clicked, this, &CKelPermResults::improveRequested);
     auto* buttons = new QHBoxLayout;

@@ -24,12 +24,12 @@ constexpr int kReductionHelpContext = 14;
 
 CKelPerm::CKelPerm(const ReductionSetup& setup, QWidget* parent) : CKelDlg(parent), setup_(setup) {
     setObjectName(QStringLiteral("reductionSetupDialog"));
-    setWindowTitle(QStringLiteral("Line Set Reduction Setup"));
+    setWindowTitle(tr("Line Set Reduction Setup"));
 
-    auto* mode = new QGroupBox(QStringLiteral("Mode"), this);
-    standard_ = new QRadioButton(QStringLiteral("&Standard reduction"), mode);
+    auto* mode = new QGroupBox(tr("Mode"), this);
+    standard_ = new QRadioButton(tr("&Standard reduction"), mode);
     standard_->setObjectName(QStringLiteral("standardButton"));
-    optimum_ = new QRadioButton(QStringLiteral("&Optimum reduction"), mode);
+    optimum_ = new QRadioButton(tr("&Optimum reduction"), mode);
     optimum_->setObjectName(QStringLiteral("optimumButton"));
     auto* modeLayout = new QHBoxLayout(mode);
     modeLayout->addWidget(standard_);
@@ -37,54 +37,21 @@ CKelPerm::CKelPerm(const ReductionSetup& setup, QWidget* parent) : CKelDlg(paren
     modeLayout->addWidget(optimum_);
     modeLayout->addStretch(1);
 
-    auto* jackpot = namedLabel(QStringLiteral("If a line in the full list wins the jackpot..."),
-                               "jackpotLabel", this);
+    auto* jackpot =
+        namedLabel(tr("If a line in the full list wins the jackpot..."), "jackpotLabel", this);
 
-    auto* target =
-        new QGroupBox(QStringLiteral("Guaranteed result required in reduced list"), this);
-    auto* grid = new QGridLayout(target);
-    grid->setHorizontalSpacing(18);
-    QFont bold = font();
-    bold.setBold(true);
-    auto* entriesHead = new QLabel(QStringLiteral("Winning entries"), target);
-    auto* correctHead = new QLabel(QStringLiteral("Numbers correct"), target);
-    entriesHead->setFont(bold);
-    correctHead->setFont(bold);
-    grid->addWidget(entriesHead, 0, 0);
-    grid->addWidget(correctHead, 0, 2);
-    auto* entriesGroup = new QButtonGroup(this);
-    static const char* const kEntryTexts[] = {"At least 1", "At least 2", "At least 3",
-                                              "At least 5", "At least 10"};
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        auto* b = new QRadioButton(QString::fromLatin1(kEntryTexts[i]), target);
-        b->setObjectName(QStringLiteral("entries%1").arg(kWinningEntriesChoices[i]));
-        entriesGroup->addButton(b, static_cast<int>(i));
-        grid->addWidget(b, static_cast<int>(i) + 1, 0);
-        entries_[i] = b;
-    }
-    auto* having = new QLabel(QStringLiteral("Having"), target);
-    having->setAlignment(Qt::AlignCenter);
-    grid->addWidget(having, 1, 1, 4, 1);
-    auto* correctGroup = new QButtonGroup(this);
-    for (int m = 2; m <= 5; ++m) {
-        auto* b = new QRadioButton(QStringLiteral("At least &%1").arg(m), target);
-        b->setObjectName(QStringLiteral("correct%1").arg(m));
-        correctGroup->addButton(b, m);
-        grid->addWidget(b, m - 1, 2);
-        correct_[static_cast<size_t>(m - 2)] = b;
-    }
-    grid->setColumnStretch(3, 1);
+    QGroupBox* target = makeTargetBox();
 
     optimise_ = new QComboBox(this);
     optimise_->setObjectName(QStringLiteral("optimiseCombo"));
-    optimise_->addItems({QStringLiteral("Minimum entries"), QStringLiteral("Maximum returns")});
+    optimise_->addItems({tr("Minimum entries"), tr("Maximum returns")});
     passes_ = new QComboBox(this);
     passes_->setObjectName(QStringLiteral("passesCombo"));
     for (int p : kPassChoices) passes_->addItem(QString::number(p), p);
     auto* choices = new QGridLayout;
-    auto* optimiseLabel = new QLabel(QStringLiteral("Optimise for"), this);
+    auto* optimiseLabel = new QLabel(tr("Optimise for"), this);
     optimiseLabel->setBuddy(optimise_);
-    auto* passesLabel = new QLabel(QStringLiteral("No of passes"), this);
+    auto* passesLabel = new QLabel(tr("No of passes"), this);
     passesLabel->setBuddy(passes_);
     choices->addWidget(optimiseLabel, 0, 0);
     choices->addWidget(optimise_, 1, 0);
@@ -114,16 +81,57 @@ CKelPerm::CKelPerm(const ReductionSetup& setup, QWidget* parent) : CKelDlg(paren
         setup_.chooseOptimum();
         showSetup();
     });
-    connect(entriesGroup, &QButtonGroup::idClicked, this, [this](int i) {
-        setup_.request.winningEntries = kWinningEntriesChoices[static_cast<size_t>(i)];
-    });
-    connect(correctGroup, &QButtonGroup::idClicked, this,
-            [this](int m) { setup_.request.numbersCorrect = m; });
     connect(optimise_, &QComboBox::activated, this,
             [this](int i) { setup_.request.optimiseFor = static_cast<OptimiseFor>(i); });
     connect(passes_, &QComboBox::activated, this,
             [this](int i) { setup_.request.passes = passes_->itemData(i).toInt(); });
     showSetup();
+}
+
+// "Guaranteed result required in reduced list": the winning entries and the
+// numbers correct they must have.
+QGroupBox* CKelPerm::makeTargetBox() {
+    auto* target = new QGroupBox(tr("Guaranteed result required in reduced list"), this);
+    auto* grid = new QGridLayout(target);
+    grid->setHorizontalSpacing(18);
+    QFont bold = font();
+    bold.setBold(true);
+    auto* entriesHead = new QLabel(tr("Winning entries"), target);
+    auto* correctHead = new QLabel(tr("Numbers correct"), target);
+    entriesHead->setFont(bold);
+    correctHead->setFont(bold);
+    grid->addWidget(entriesHead, 0, 0);
+    grid->addWidget(correctHead, 0, 2);
+    auto* entriesGroup = new QButtonGroup(this);
+    static const char* const kEntryTexts[] = {QT_TR_NOOP("At least 1"), QT_TR_NOOP("At least 2"),
+                                              QT_TR_NOOP("At least 3"), QT_TR_NOOP("At least 5"),
+                                              QT_TR_NOOP("At least 10")};
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        auto* b = new QRadioButton(tr(kEntryTexts[i]), target);
+        b->setObjectName(QStringLiteral("entries%1").arg(kWinningEntriesChoices[i]));
+        entriesGroup->addButton(b, static_cast<int>(i));
+        grid->addWidget(b, static_cast<int>(i) + 1, 0);
+        entries_[i] = b;
+    }
+    auto* having = new QLabel(tr("Having"), target);
+    having->setAlignment(Qt::AlignCenter);
+    grid->addWidget(having, 1, 1, 4, 1);
+    auto* correctGroup = new QButtonGroup(this);
+    for (int m = 2; m <= 5; ++m) {
+        auto* b = new QRadioButton(tr("At least &%1").arg(m), target);
+        b->setObjectName(QStringLiteral("correct%1").arg(m));
+        correctGroup->addButton(b, m);
+        grid->addWidget(b, m - 1, 2);
+        correct_[static_cast<size_t>(m - 2)] = b;
+    }
+    grid->setColumnStretch(3, 1);
+
+    connect(entriesGroup, &QButtonGroup::idClicked, this, [this](int i) {
+        setup_.request.winningEntries = kWinningEntriesChoices[static_cast<size_t>(i)];
+    });
+    connect(correctGroup, &QButtonGroup::idClicked, this,
+            [this](int m) { setup_.request.numbersCorrect = m; });
+    return target;
 }
 
 void CKelPerm::showSetup() {

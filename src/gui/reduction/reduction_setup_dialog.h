@@ -7,6 +7,7 @@
 #include "gui/ui/kel_dlg.h"
 
 class QComboBox;
+class QGroupBox;
 class QRadioButton;
 
 namespace sorvanta::gui {
@@ -34,6 +35,7 @@ public:
     QComboBox* passesCombo() const { return passes_; }
 
 private:
+    QGroupBox* makeTargetBox();
     void showSetup();
 
     ReductionSetup setup_;

@@ -32,9 +32,8 @@ StatisticsRows::StatisticsRows(int ballsDrawn, QWidget* parent) : QWidget(parent
         pct->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         auto* text = new QLabel(this);
         text->setObjectName(rowName("rowText", j));
-        text->setMinimumWidth(
-            fm.horizontalAdvance(QStringLiteral("of lines give 10 - 100 entries having")));
-        auto* label = new QLabel(QStringLiteral("%1 correct.").arg(j), this);
+        text->setMinimumWidth(fm.horizontalAdvance(tr("of lines give 10 - 100 entries having")));
+        auto* label = new QLabel(tr("%1 correct.").arg(j), this);
         label->setObjectName(rowName("rowLabel", j));
         grid->addWidget(pct, j - 2, 0);
         grid->addWidget(text, j - 2, 1);

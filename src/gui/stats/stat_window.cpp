@@ -83,8 +83,42 @@ CKelStat::CKelStat(Workspace& ws, StatsView view, QWidget* parent)
             emit sortOrderChanged();
         });
     }
+    importButton_ = new QPushButton(tr("Import &Results File\u2026"), this);
+    importButton_->setObjectName(QStringLiteral("hintImportButton"));
+    fetchButton_ = new QPushButton(this);
+    fetchButton_->setObjectName(QStringLiteral("hintFetchButton"));
+    for (QPushButton* b : {importButton_, fetchButton_}) {
+        b->setFocusPolicy(Qt::TabFocus);
+        b->hide();
+    }
+    connect(importButton_, &QPushButton::clicked, this, &CKelStat::importResultsRequested);
+    connect(fetchButton_, &QPushButton::clicked, this, &CKelStat::fetchDrawsRequested);
     updateFonts();
     reportChanged();
+}
+
+void CKelStat::setFetchOffer(const QString& publisher) {
+    fetchButton_->setText(publisher.isEmpty() ? QString()
+                                              : tr("&Fetch the Draws from %1").arg(publisher));
+    placeHintButtons();
+}
+
+void CKelStat::placeHintButtons() {
+    const bool hint = showsNoDrawsHint();
+    const bool fetch = hint && !fetchButton_->text().isEmpty();
+    importButton_->setVisible(hint);
+    fetchButton_->setVisible(fetch);
+    if (!hint) return;
+    const int band = headerHeight();
+    const QRect area(0, band, width(), height() - band);
+    const int top = noDrawsHintBottom(area, nullptr) + 6;
+    int x = area.left() + 28;
+    for (QPushButton* b : {fetchButton_, importButton_}) {
+        if (!b->isVisible()) continue;
+        const QSize size = b->sizeHint();
+        b->setGeometry(x, top, size.width(), size.height());
+        x += size.width() + 8;
+    }
 }
 
 void CKelStat::updateFonts() {
@@ -200,6 +234,7 @@ void CKelStat::layoutBars() {
     hBar_->setVisible(hNeeded);
     vBar_->setGeometry(width() - vw, band, vw, height() - band - (hNeeded ? hh : 0));
     if (sortButton_) placeSortButton();
+    placeHintButtons();
     hBar_->setGeometry(0, height() - hh, width() - (vNeeded ? vw : 0), hh);
 
     const int whole = std::max(0, textAreaHeight() / lineHeight_);
@@ -388,22 +423,30 @@ void CKelStat::paintEvent(QPaintEvent*) {
 }
 
 void CKelStat::paintNoDrawsHint(QPainter& p, const QRect& area) {
+    noDrawsHintBottom(area, &p);
+}
+
+int CKelStat::noDrawsHintBottom(const QRect& area, QPainter* p) const {
     // The page's colours for the palette in use.
     const auto& hint = noDrawsHintLines();
     QFont font = QApplication::font();
-    p.setPen(pageInk(palette()));
+    if (p) p->setPen(pageInk(palette()));
     const QRect box = area.adjusted(16, 14, -16, -14);
     int y = box.top();
     for (size_t i = 0; i < hint.size(); ++i) {
         font.setBold(i == 0);
-        p.setFont(font);
         const QString text = (i == 0 ? QString() : QStringLiteral("\u2022  ")) + fromUtf8(hint[i]);
         const QRect r(box.left() + (i == 0 ? 0 : 12), y, box.width() - (i == 0 ? 0 : 12),
-                      box.bottom() - y);
-        const QRect used = p.boundingRect(r, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-        p.drawText(r, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+                      std::max(0, box.bottom() - y));
+        const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+        const QRect used = QFontMetrics(font).boundingRect(r, flags, text);
+        if (p) {
+            p->setFont(font);
+            p->drawText(r, flags, text);
+        }
         y = used.bottom() + (i == 0 ? 10 : 6);
     }
+    return y;
 }
 
 }  // namespace sorvanta::gui

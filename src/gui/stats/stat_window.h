@@ -40,8 +40,14 @@ public:
     QScrollBar* verticalBar() const { return vBar_; }
     QScrollBar* horizontalBar() const { return hBar_; }
     QPushButton* sortButton() const { return sortButton_; }
+    // Who the lottery's draws can be fetched from ("" without a results
+    // source): the hint then offers "Fetch the draws from <publisher>".
+    void setFetchOffer(const QString& publisher);
 
 signals:
+    // The no-draws hint's buttons.
+    void importResultsRequested();
+    void fetchDrawsRequested();
     // The sort order of the number, pair and triad reports changed.
     void sortOrderChanged();
 
@@ -63,6 +69,9 @@ private:
     // Where the first header line starts.
     int headerTextTop() const;
     void paintNoDrawsHint(QPainter& p, const QRect& area);
+    // Where the hint's text ends in `area` (painted when `p` is given).
+    int noDrawsHintBottom(const QRect& area, QPainter* p) const;
+    void placeHintButtons();
     int headerTextRight() const;
     void setVerticalOffset(int offset);
     void setHorizontalOffset(int offset);
@@ -85,6 +94,8 @@ private:
     QScrollBar* vBar_;
     QScrollBar* hBar_;
     QPushButton* sortButton_ = nullptr;
+    QPushButton* importButton_;
+    QPushButton* fetchButton_;
 };
 
 }  // namespace sorvanta::gui

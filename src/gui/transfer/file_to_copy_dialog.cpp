@@ -9,14 +9,14 @@ namespace sorvanta::gui {
 
 CKelFiletype::CKelFiletype(QWidget* parent) : CKelDlg(parent, 1, true) {
     setObjectName(QStringLiteral("fileTypeDialog"));
-    setWindowTitle(QStringLiteral("File to Copy"));
-    static const char* const kTexts[4] = {"&Filter file", "&History file", "&Lottery file",
-                                          "Li&ne file"};
+    setWindowTitle(tr("File to Copy"));
+    static const char* const kTexts[4] = {QT_TR_NOOP("&Filter file"), QT_TR_NOOP("&History file"),
+                                          QT_TR_NOOP("&Lottery file"), QT_TR_NOOP("Li&ne file")};
     static const char* const kNames[4] = {"filterFile", "historyFile", "lotteryFile", "lineFile"};
-    auto* box = new QGroupBox(QStringLiteral("Copy which kind of file?"), this);
+    auto* box = new QGroupBox(tr("Copy which kind of file?"), this);
     auto* kinds = new QVBoxLayout(box);
     for (int i = 0; i < 4; ++i) {
-        kinds_[i] = new QRadioButton(QString::fromLatin1(kTexts[i]), box);
+        kinds_[i] = new QRadioButton(tr(kTexts[i]), box);
         kinds_[i]->setObjectName(QString::fromLatin1(kNames[i]));
         kinds->addWidget(kinds_[i]);
     }

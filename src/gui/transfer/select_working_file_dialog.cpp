@@ -8,7 +8,7 @@ namespace sorvanta::gui {
 
 CKelGetfile::CKelGetfile(const QStringList& titles, QWidget* parent) : CKelDlg(parent, 1, true) {
     setObjectName(QStringLiteral("selectFileDialog"));
-    setWindowTitle(QStringLiteral("Select File"));
+    setWindowTitle(tr("Select File"));
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("fileList"));
     list_->addItems(titles);

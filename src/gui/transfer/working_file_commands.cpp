@@ -1,6 +1,7 @@
 #include "gui/transfer/working_file_commands.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -20,6 +21,10 @@
 
 namespace sorvanta::gui {
 namespace {
+// The texts of this file's functions, in their own translation context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(WorkingFileCommands)
+};
 
 constexpr int kImportTitle = 277;
 constexpr int kSaveTitle = 278;
@@ -75,7 +80,7 @@ void exportWorkingFile(CommandContext& c) {
     const QString ext = fromCore(pattern.substr(2));
     const QString destination = c.services().chooseFile(
         fromCore(numberedString(kSaveTitle)), QDir(searchDir(c)).filePath(fromCore(name)),
-        QStringLiteral("Working files (*.%1);;All files (*)").arg(ext), true, ext);
+        Tr::tr("Working files (*.%1);;All files (*)").arg(ext), true, ext);
     if (destination.isEmpty()) return;
     setSearchDir(c, QFileInfo(destination).absolutePath());
     WaitCursor wait;

@@ -12,7 +12,7 @@ namespace sorvanta::gui {
 
 AboutBox::AboutBox(const QString& dataFolder, QWidget* parent) : CKelDlg(parent, 1, true) {
     setObjectName(QStringLiteral("aboutBox"));
-    setWindowTitle(QStringLiteral("About Sorvanta"));
+    setWindowTitle(tr("About Sorvanta"));
 
     auto* picture = new QLabel(this);
     picture->setPixmap(aboutPicture(devicePixelRatioF()));
@@ -29,14 +29,13 @@ AboutBox::AboutBox(const QString& dataFolder, QWidget* parent) : CKelDlg(parent,
     text->setObjectName(QStringLiteral("aboutText"));
     text->setTextFormat(Qt::RichText);
     text->setWordWrap(true);
-    text->setText(
-        QStringLiteral("<p>Version %1</p>"
-                       "<p>Lottery analysis and line building for 5- and 6-ball lotteries: "
-                       "draw histories, statistics, filters, reduced line sets and "
-                       "printing on play slips.</p>"
-                       "<p>Copyright &copy; Vandor Software. All rights reserved.</p>"
-                       "<p><small>Data folder:<br>%2</small></p>")
-            .arg(QString::fromLatin1(kVersion), dataFolder.toHtmlEscaped()));
+    text->setText(tr("<p>Version %1</p>"
+                     "<p>Lottery analysis and line building for 5- and 6-ball lotteries: "
+                     "draw histories, statistics, filters, reduced line sets and "
+                     "printing on play slips.</p>"
+                     "<p>Copyright &copy; Vandor Software. All rights reserved.</p>"
+                     "<p><small>Data folder:<br>%2</small></p>")
+                      .arg(QString::fromLatin1(kVersion), dataFolder.toHtmlEscaped()));
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

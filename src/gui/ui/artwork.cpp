@@ -1,5 +1,6 @@
 #include "gui/ui/artwork.h"
 
+#include <QCoreApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QLinearGradient>
@@ -11,6 +12,14 @@
 #include "core/session/command_rules.h"
 
 namespace sorvanta::gui {
+namespace {
+
+// The texts of this file's functions, in their own translation context.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(Artwork)
+};
+
+}  // namespace
 
 QColor ballColour(int number) {
     static const QColor kBands[] = {QColor(0xF2, 0xC1, 0x1D), QColor(0x2B, 0x7B, 0xE4),
@@ -160,20 +169,20 @@ QPixmap splashPicture(const QString& version, qreal dpr) {
     p.setFont(f);
     p.setPen(QColor(0xE6, 0xEE, 0xFF));
     p.drawText(QRectF(38, 140, 290, 24), Qt::AlignLeft,
-               QStringLiteral("Lottery analysis and line building"));
+               Tr::tr("Lottery analysis and line building"));
     f.setPixelSize(13);
     p.setFont(f);
     p.setPen(QColor(0xB8, 0xCB, 0xF5));
-    p.drawText(QRectF(38, 166, 290, 20), Qt::AlignLeft, QStringLiteral("Version %1").arg(version));
+    p.drawText(QRectF(38, 166, 290, 20), Qt::AlignLeft, Tr::tr("Version %1").arg(version));
     // Foot band.
     p.fillRect(QRectF(0, h - 38, w, 38), QColor(0, 0, 0, 70));
     f.setPixelSize(12);
     p.setFont(f);
     p.setPen(QColor(0xDD, 0xE6, 0xFA));
     p.drawText(QRectF(20, h - 38, w - 40, 38), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("Vandor Software"));
+               Tr::tr("Vandor Software"));
     p.drawText(QRectF(20, h - 38, w - 40, 38), Qt::AlignVCenter | Qt::AlignRight,
-               QStringLiteral("Loading your lotteries\u2026"));
+               Tr::tr("Loading your lotteries\u2026"));
     p.setPen(QPen(QColor(255, 255, 255, 90), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));

@@ -91,7 +91,7 @@ QString HelpWindow::pageOfContext(int context) {
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     pageOfContext(0);  // registers the compiled-in pages
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(QStringLiteral("Sorvanta Help"));
+    setWindowTitle(tr("Sorvanta Help"));
     setWindowIcon(applicationIcon());
     // 900 x 640, or less on a small screen or at a large scale.
     QSize size(900, 640);
@@ -131,7 +131,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* indexPage = new QWidget(this);
     indexSearch_ = new QLineEdit(indexPage);
     indexSearch_->setObjectName(QStringLiteral("helpIndexSearch"));
-    indexSearch_->setPlaceholderText(QStringLiteral("Type a keyword"));
+    indexSearch_->setPlaceholderText(tr("Type a keyword"));
     index_ = new QListWidget(indexPage);
     index_->setObjectName(QStringLiteral("helpIndex"));
     // keywords.txt: "<keyword>|<page>"
@@ -161,15 +161,15 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("helpTabs"));
-    tabs_->addTab(contents_, QStringLiteral("Contents"));
-    tabs_->addTab(indexPage, QStringLiteral("Index"));
+    tabs_->addTab(contents_, tr("Contents"));
+    tabs_->addTab(indexPage, tr("Index"));
 
     auto* bar = new QToolBar(this);
-    bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"), browser_,
+    bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Back"), browser_,
                    &QTextBrowser::backward);
-    bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward"),
-                   browser_, &QTextBrowser::forward);
-    bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Contents"), this,
+    bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("Forward"), browser_,
+                   &QTextBrowser::forward);
+    bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("Contents"), this,
                    [this] { open(QStringLiteral("index.html")); });
 
     auto* split = new QSplitter(this);

@@ -81,7 +81,7 @@ QDialogButtonBox* CKelDlg::okCancelButtons(std::function<void()> onOk, const QSt
 }
 
 QPushButton* CKelDlg::makeStopButton(std::function<void()> onStop) {
-    auto* stop = new QPushButton(QStringLiteral("&Stop"), this);
+    auto* stop = new QPushButton(tr("&Stop"), this);
     stop->setObjectName(QStringLiteral("stopButton"));
     connect(stop, &QPushButton::clicked, this, [stop, onStop = std::move(onStop)] {
         showStopping(stop);
@@ -92,7 +92,7 @@ QPushButton* CKelDlg::makeStopButton(std::function<void()> onStop) {
 
 void CKelDlg::showStopping(QPushButton* stop) {
     stop->setEnabled(false);
-    stop->setText(QStringLiteral("Stopping\u2026"));
+    stop->setText(tr("Stopping\u2026"));
 }
 
 QMainWindow* CKelDlg::mainWindow() {

@@ -23,6 +23,7 @@
 #include "core/lottery/lottery_file.h"
 #include "core/session/current_lottery.h"
 #include "core/session/draws_in_use.h"
+#include "core/session/results_sources.h"
 #include "core/session/window_state.h"
 #include "gui/chart/chart_commands.h"
 #include "gui/chart/numbers_dialog.h"
@@ -71,7 +72,7 @@ CMainFrame::CMainFrame(Workspace& ws, SettingsStore& settings, FrameServices ser
     if (!services_.chooseSaveFile)
         services_.chooseSaveFile = [this](const QString& proposed) {
             const SaveFileType type = saveFileTypeFor(proposed);
-            QFileDialog dialog(this, QStringLiteral("Save As"), proposed, type.filter);
+            QFileDialog dialog(this, tr("Save As"), proposed, type.filter);
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setDefaultSuffix(type.defaultSuffix);
             dialog.selectFile(proposed);
@@ -105,7 +106,7 @@ CMainFrame::CMainFrame(Workspace& ws, SettingsStore& settings, FrameServices ser
     connect(commands_, &CommandTable::aboutToShowMenu, this, &CMainFrame::updateCommands);
     connect(windowMenu_, &QMenu::aboutToShow, this, &CMainFrame::buildWindowMenu);
 
-    standardBar_ = new QToolBar(QStringLiteral("Standard Tool Bar"), this);
+    standardBar_ = new QToolBar(tr("Standard Tool Bar"), this);
     standardBar_->setObjectName(QStringLiteral("standardToolBar"));
     standardBar_->setIconSize(QSize(24, 24));
     commands_->fillStandardToolBar(standardBar_);
@@ -234,6 +235,10 @@ bool CMainFrame::startFrame() {
     for (int i = 1; i < kChildCount; ++i) {
         auto* stat = new CKelStat(ws_, viewOfChild(i));
         connect(stat, &CKelStat::sortOrderChanged, this, &CMainFrame::refreshStatistics);
+        connect(stat, &CKelStat::importResultsRequested, this,
+                [this] { runCommand(cmd::kImportResultsFile); });
+        connect(stat, &CKelStat::fetchDrawsRequested, this,
+                [this] { runCommand(cmd::kUpdateDraws); });
         stats_[static_cast<size_t>(i)] = stat;
         contents[static_cast<size_t>(i)] = stat;
     }
@@ -275,7 +280,7 @@ void CMainFrame::refreshTitleAndStatus() {
     for (int d = 0; d < 7; ++d)  // Sunday first; Qt counts from Monday = 1
         days[static_cast<size_t>(d)] = toUtf8(locale.dayName(d == 0 ? 7 : d, QLocale::ShortFormat));
     QString title = fromUtf8(frameTitle(ws_.lottery(), days));
-    if (ws_.fs().readOnly()) title += QStringLiteral(" (read-only)");
+    if (ws_.fs().readOnly()) title += tr(" (read-only)");
     setWindowTitle(title);
     const bool have = ws_.hasLottery();
     shapePane_->setText(have ? fromUtf8(lotteryShapeText(ws_.lottery())) : QString());
@@ -285,8 +290,18 @@ void CMainFrame::refreshTitleAndStatus() {
 }
 
 void CMainFrame::refreshStatistics() {
+    // A lottery without draws: its hint offers its results source when it has one.
+    QString publisher;
+    LotterySources sources;
+    if (ws_.hasLottery() && ws_.drawCount() == 0 &&
+        loadLotterySources(ws_.fs(), historyStem(ws_.lottery()), sources) &&
+        !sources.sources.empty())
+        publisher = fromUtf8(sourcePublisherText(sources));
     for (CKelStat* s : stats_)
-        if (s) s->reportChanged();
+        if (s) {
+            s->setFetchOffer(publisher);
+            s->reportChanged();
+        }
     updateCommands();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +25,12 @@ inline QString fromUtf8(std::string_view utf8) {
 }
 inline std::string toUtf8(const QString& text) {
     return text.toUtf8().toStdString();
+}
+
+// The count that picks a translated text's plural form (tr()'s n), for counts
+// that may pass what an int holds: every such count takes the same form.
+inline int pluralCount(std::int64_t n) {
+    return static_cast<int>(std::clamp<std::int64_t>(n, INT_MIN, INT_MAX));
 }
 
 }  // namespace sorvanta::gui

@@ -8,8 +8,8 @@
 #include <functional>
 #include <random>
 
-#include "core/lines/line_set_commands.h"
 #include "core/lines/line_set_file.h"
+#include "core/lines/line_set_sections.h"
 #include "core/lines/line_space.h"
 #include "core/lines/line_text.h"
 #include "support/lottery_fixtures.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/lines/line_set_commands.h"
 #include "core/lines/line_set_file.h"
+#include "core/lines/line_set_sections.h"
 #include "core/lines/line_text.h"
 #include "support/lottery_fixtures.h"
 #include "support/memory_file_system.h"

@@ -369,6 +369,47 @@ TEST(OnlineUpdates, TheTimeLimitEndsTheWholeRunOfDownloads) {
     EXPECT_EQ(server.limits.back(), HttpRequest{}.totalMilliseconds);
 }
 
+// A client whose clock fires a moment before the update's deadline: the
+// request cut to the time left has used the update's time all the same, and the
+// later steps say so instead of passing over the history in silence.
+TEST(OnlineUpdates, ARequestCutToTheTimeLeftEndsTheRunEvenJustBeforeTheDeadline) {
+    struct EarlyTimeout : HttpClient {
+        FakeHttpClient served;
+        std::chrono::steady_clock::time_point now{};
+        HttpResponse get(const HttpRequest& request, const std::atomic<bool>* stop) override {
+            if (request.url.find("de649") != std::string::npos) {
+                now += std::chrono::milliseconds(request.totalMilliseconds - 5);
+                HttpResponse late;
+                late.failure = HttpFailure::Timeout;
+                return late;
+            }
+            now += std::chrono::seconds(1);
+            return served.get(request, stop);
+        }
+    } server;
+    MemoryFileSystem fs;
+    ScriptedPrompt prompt;
+    OnlineService online(server, kServer);
+    online.setClock([&server] { return server.now; });
+    const LotteryDefinition uk = makeLottery("uk649", "UK Lotto");
+    server.served.serve(kUpdates, updateFile(""));
+    server.served.serve(kServer + "/lottery/uk649.kel", lotteryBytes(uk));
+    server.served.serve(kServer + "/history/uk649.hst", historyBytes(uk, makeDraws(uk, 3)));
+
+    online.setTimeLimit(10);
+    const NewLotteriesResult r = downloadNewLotteries(fs, prompt, online);
+    EXPECT_EQ(r.problems,
+              std::vector<std::string>{"de649.kel: the time limit of the update (10 s) ran out"});
+    EXPECT_TRUE(online.outOfTime());
+    DrawList draws = makeDraws(uk, 1);
+    const HistoryDownloadResult h = downloadHistory(fs, prompt, online, uk, kDayFirst, draws);
+    EXPECT_FALSE(h.skipped);
+    EXPECT_EQ(h.problems,
+              std::vector<std::string>{
+                  "uk649.hst: not downloaded: the time limit of the update (10 s) ran out"});
+    EXPECT_TRUE(prompt.log.empty()) << "no question about the connection";
+}
+
 // makeLotteryCurrent fetches the new draws before the statistics are computed.
 class ServerDraws : public NewDrawsSource {
 public:

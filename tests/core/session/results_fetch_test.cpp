@@ -10,6 +10,7 @@
 #include "core/session/bundled_lotteries.h"
 #include "core/session/results_sources.h"
 #include "support/fake_http_client.h"
+#include "support/lottery_fixtures.h"
 #include "support/memory_file_system.h"
 #include "support/real_data.h"
 #include "support/scripted_prompt.h"
@@ -228,6 +229,98 @@ TEST(ResultsFetch, BundledSourcesUntilTheFileIsWritten) {
     ASSERT_TRUE(loadResultsSources(fs, back));
     EXPECT_TRUE(back.find("ny659")->sources.empty());
     EXPECT_FALSE(back.find("uk659")->sources.empty());
+}
+
+// The desktop program's edits of one lottery's entry: the rest of the file,
+// the publisher and the answer about checking on open are kept; a source that
+// is not sound writes nothing.
+TEST(ResultsFetch, EditingOneLotterysSources) {
+    MemoryFileSystem fs;
+    ResultsSource mine{
+        "https://example.org/uk.csv", CalendarDate{10, 10, 2015}, {}, "", "d/m/y", true, ""};
+    ASSERT_TRUE(setLotterySources(fs, "uk659", {mine}));
+    ASSERT_TRUE(setCheckOnOpen(fs, "uk659", true));
+    LotterySources uk;
+    ASSERT_TRUE(loadLotterySources(fs, "uk659", uk));
+    ASSERT_EQ(uk.sources.size(), 1u);
+    EXPECT_EQ(uk.sources[0].url, mine.url);
+    EXPECT_EQ(isoDateText(uk.sources[0].from.value_or(CalendarDate{})), "2015-10-10");
+    EXPECT_EQ(uk.sources[0].dateFormat, "d/m/y");
+    EXPECT_EQ(uk.sources[0].header, std::optional<bool>(true));
+    EXPECT_EQ(uk.publisher, "The National Lottery");
+    EXPECT_EQ(uk.checkOnOpen, std::optional<bool>(true));
+    LotterySources ny;
+    ASSERT_TRUE(loadLotterySources(fs, "ny659", ny));
+    EXPECT_EQ(ny.sources.size(), 1u);  // the bundled entries were written along
+    EXPECT_FALSE(ny.checkOnOpen);
+
+    // Emptied: the entry stays, with its answer; an unknown stem has an empty entry.
+    ASSERT_TRUE(setLotterySources(fs, "uk659", {}));
+    ASSERT_TRUE(loadLotterySources(fs, "uk659", uk));
+    EXPECT_TRUE(uk.sources.empty());
+    EXPECT_EQ(uk.checkOnOpen, std::optional<bool>(true));
+    LotterySources none;
+    ASSERT_TRUE(loadLotterySources(fs, "mine", none));
+    EXPECT_EQ(none.stem, "mine");
+    EXPECT_TRUE(none.sources.empty());
+
+    std::string before;
+    ASSERT_TRUE(readWholeFile(fs, kResultsSourcesFile, before));
+    FileError error;
+    ResultsSource unsound;
+    unsound.url = "file:///etc/passwd";
+    EXPECT_FALSE(setLotterySources(fs, "uk659", {mine, unsound}, &error));
+    EXPECT_FALSE(error.errorText.empty());
+    std::string after;
+    ASSERT_TRUE(readWholeFile(fs, kResultsSourcesFile, after));
+    EXPECT_EQ(after, before);
+}
+
+TEST(ResultsFetch, SourceProblemsForALottery) {
+    const LotteryDefinition lottery = testing::makeLottery("uk659", "UK Lotto", 59, 6, 1);
+    struct Case {
+        const char* url;
+        const char* columns;
+        const char* dateFormat;
+        const char* problem;  // a part of it; "" for none
+    };
+    const Case cases[] = {
+        {"https://example.org/a.csv", "date:1,main:2-7,bonus:8", "m/d/y", ""},
+        {"https://example.org/a.csv", "", "", ""},
+        {"ftp://example.org/a.csv", "", "", "not an http or https address"},
+        {"https://example.org/a.csv", "date:0,main:2-7", "", "columns: "},
+        {"https://example.org/a.csv", "colour:1", "", "columns: "},
+        {"https://example.org/a.csv", "", "d/y", "date format d/y: use d/m/y"},
+        {"https://example.org/a.csv", "", "auto", "date format auto: use d/m/y"},
+    };
+    for (const Case& c : cases) {
+        ResultsSource s;
+        s.url = c.url;
+        s.columns = c.columns;
+        s.dateFormat = c.dateFormat;
+        const std::string p = sourceProblemFor(s, lottery);
+        if (*c.problem == 0)
+            EXPECT_EQ(p, "") << c.url << " " << c.columns << " " << c.dateFormat;
+        else
+            EXPECT_NE(p.find(c.problem), std::string::npos)
+                << c.columns << c.dateFormat << ": " << p;
+    }
+}
+
+TEST(ResultsFetch, WhoTheDrawsComeFrom) {
+    const auto text = [](const char* publisher, std::vector<std::string> urls) {
+        LotterySources l;
+        l.publisher = publisher;
+        for (const std::string& u : urls) {
+            l.sources.emplace_back();
+            l.sources.back().url = u;
+        }
+        return sourcePublisherText(l);
+    };
+    EXPECT_EQ(text("FDJ", {"https://media.fdj.fr/x.zip"}), "FDJ");
+    EXPECT_EQ(text("", {"https://data.ny.gov/api/rows.csv?x=1", "http://b.org/"}), "data.ny.gov");
+    EXPECT_EQ(text("", {"http://user@example.org:8080?q"}), "example.org:8080");
+    EXPECT_EQ(text("", {}), "");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "core/lines/line_set_commands.h"
+#include "core/lines/line_set_sections.h"
 
 #include <algorithm>
 #include <cctype>

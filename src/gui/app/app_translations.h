@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "core/base/settings_store.h"
+
+namespace sorvanta::gui {
+
+// The setting that holds the user's choice of language: "" (the system's),
+// "en" or a shipped language's code ("de", "pt_BR").
+inline constexpr const char* kLanguageSection = "Settings";
+inline constexpr const char* kLanguageKey = "Language";
+
+// The language the program shows: the setting's choice, else the system's
+// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); empty for English.
+std::string programLanguage(const SettingsStore& settings);
+
+// Loads the translations of `language` (empty: English) into the running
+// application: the program's own (sorvanta_<language>.qm, for the windows'
+// texts and the engine's), and Qt's (qtbase_<language>.qm, for the standard
+// dialogs and buttons). A second call replaces the first. Returns false when
+// the program's file was not found or not read (the texts stay English).
+bool installLanguage(const std::string& language);
+
+// The language installed last ("" for English).
+std::string installedLanguage();
+
+}  // namespace sorvanta::gui
