@@ -5,17 +5,22 @@
 // - the winning-filters search over the newest 100 draws against the plain
 //   search (draw by draw, category by category; identical results, checked);
 // - One Click to its reduced list for 2 correct on one thread, and its filter
-//   stages against plain stages that test every combination one by one with
-//   the build's tests (identical lines).
+//   stages (1 and 8 threads) against plain stages that test every combination
+//   one by one with the build's tests on one thread (identical lines), and
+//   each way of narrowing a stage's lines;
+// - a back-test of 8 draws (One Click, hot and cold) on 8 threads against the
+//   same back-test draw after draw on one thread (identical totals).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <stdexcept>
 #include <string>
 
 #include "core/engine/test_order.h"
+#include "core/predict/backtest.h"
 #include "core/predict/line_builder.h"
 #include "core/predict/one_click.h"
 #include "core/predict/winning_filters.h"
@@ -127,16 +132,22 @@ void BM_OneClickOneCore(benchmark::State& state) {
 }
 BENCHMARK(BM_OneClickOneCore)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The filter stages of One Click alone, with the walker on one thread.
+// The filter stages of One Click alone, on 1 and on 8 threads.
 void BM_OneClickStages(benchmark::State& state) {
     const World& w = world();
+    const int threads = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        const OneClickInput in{&w.lottery, &w.catalogue, w.history(), 0, 1};
+        const OneClickInput in{&w.lottery, &w.catalogue, w.history(), 0, threads};
         auto built = oneClickLines(in);
         benchmark::DoNotOptimize(built->lines.count());
     }
 }
-BENCHMARK(BM_OneClickStages)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OneClickStages)
+    ->Arg(1)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 // The same stages, each testing all 13,983,816 combinations one by one.
 void BM_OneClickStagesPlain(benchmark::State& state) {
@@ -186,6 +197,64 @@ void BM_OneClickStagesPlain(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OneClickStagesPlain)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The stages of the reference's passes with each way of narrowing a stage's
+// lines: every line tested alone (0) or the walk met with the list (1).
+void BM_OneClickStageWays(benchmark::State& state) {
+    const World& w = world();
+    const auto way = state.range(0) == 0 ? LineFilterWay::EachLine : LineFilterWay::Walk;
+    const int threads = static_cast<int>(state.range(1));
+    const OneClickInput in{&w.lottery, &w.catalogue, w.history(), 0, 1};
+    const auto reference = oneClickLines(in);
+    const int range = static_cast<int>(w.draws.size());
+    std::int64_t kept = 0;
+    for (auto _ : state) {
+        std::optional<LineList> lines;
+        for (const OneClickStage& s : reference->stages) {
+            if (s.skipped) continue;
+            if (s.status == PassKind::Cold)
+                lines = buildPassingLines(s.choice, w.catalogue, w.draws, range, {}, threads);
+            else
+                lines =
+                    filterLines(*lines, s.choice, w.catalogue, w.draws, range, {}, threads, way);
+            if (lines->count() != s.lines) throw std::logic_error("the stage differs");
+        }
+        kept = lines->count();
+    }
+    state.counters["lines"] = static_cast<double>(kept);
+}
+BENCHMARK(BM_OneClickStageWays)
+    ->ArgsProduct({{0, 1}, {1, 4}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+// A back-test of the newest 8 draws, draw after draw on one thread (1) and
+// side by side on 8 threads (8); the totals must be the same.
+void BM_Backtest(benchmark::State& state) {
+    const World& w = world();
+    BacktestSettings s;
+    s.method = state.range(0) == 0 ? BacktestMethod::OneClick : BacktestMethod::HotCold;
+    s.draws = 8;
+    s.seed = 7;
+    s.threads = 1;
+    static std::map<int, std::string> sequential;
+    std::string& reference = sequential[static_cast<int>(state.range(0))];
+    if (reference.empty())
+        reference = backtestSummary(runBacktest(w.lottery, w.catalogue, w.draws, s), w.lottery);
+    s.threads = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        const BacktestReport r = runBacktest(w.lottery, w.catalogue, w.draws, s);
+        if (backtestSummary(r, w.lottery) != reference)
+            throw std::logic_error("the back-test differs from the sequential one");
+    }
+    state.SetLabel(state.range(0) == 0 ? "one-click" : "hot-cold");
+}
+BENCHMARK(BM_Backtest)
+    ->ArgsProduct({{0, 1}, {1, 8}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace sorvanta

@@ -21,68 +21,6 @@
     </message>
 </context>
 <context>
-    <name>CKelAdvBuild</name>
-    <message>
-        <source>&amp;Normal Build</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Execute a normal build.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;List Lines which Fail Filters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List all the lines which fail the current filters.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NOT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Apply Filters to Current List Only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apply filters to the lines in the current list only,
-rather than all possible lines.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List 1 AND List 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add &amp;Previous Lines to Built List</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Execute a normal build and add the lines
-in the current list.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List 1 OR List 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Exclude Common Lines from Build</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add new list to previous list but exclude any
-lines common to both lists.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List 1 XOR List 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CKelLoadsets</name>
     <message>
         <source>Loading Winning Sets</source>
@@ -982,6 +920,65 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
     </message>
     <message>
         <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Normal Build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Execute a normal build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;List Lines which Fail Filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List all the lines which fail the current filters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply Filters to Current List Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List 1 AND List 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &amp;Previous Lines to Built List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List 1 OR List 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exclude Common Lines from Build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List 1 XOR List 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply filters to the lines in the current list only,
+rather than all possible lines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Execute a normal build and add the lines
+in the current list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new list to previous list but exclude any
+lines common to both lists.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4554,6 +4551,18 @@ history</source>
         <source>&amp;Vandor on the Web</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Language...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the language of the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sorvanta::gui::DrawsCheckOnOpen</name>
@@ -4718,6 +4727,25 @@ Set the server&apos;s address in Help &gt; Vandor on the Web &gt; Update Server.
     </message>
 </context>
 <context>
+    <name>sorvanta::gui::LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system&apos;s language (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new choice applies when the program starts next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>sorvanta::gui::ReductionController</name>
     <message>
         <source>Stopped. </source>
@@ -4737,6 +4765,17 @@ Set the server&apos;s address in Help &gt; Vandor on the Web &gt; Update Server.
     <message>
         <source>No shorter list was found in the time.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No list with this guarantee can be shorter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>No list with this guarantee can be shorter than %1 lines.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -71,7 +71,9 @@ int run(int argc, char** argv) {
     // stdout (a command that did part of its work has written its own).
     bool json = false;
     for (int i = 1; i < argc; ++i) json = json || std::string_view(argv[i]) == "--json";
-    auto fail = [json](const std::string& message, int status) {
+    // The engine's messages among them are engine texts (code page 1252).
+    auto fail = [json](const std::string& text, int status) {
+        const std::string message = utf8(text);
         std::cerr << "sorvanta-cli: " << message << "\n";
         if (json && !documentWritten())
             printJson(std::cout, {{"error", {{"message", message}, {"status", status}}}});
@@ -83,7 +85,7 @@ int run(int argc, char** argv) {
         if (e.get_exit_code() == 0) return app.exit(e);  // --help
         return fail(withArgs(translate("sorvanta-cli", "%1 (see --help)"), {e.what()}), 1);
     } catch (const PartlyDone& e) {
-        std::cerr << "sorvanta-cli: " << e.what() << "\n";
+        std::cerr << "sorvanta-cli: " << utf8(e.what()) << "\n";
         return kExitPartlyDone;
     } catch (const UserError& e) {
         return fail(e.what(), 1);

@@ -26,7 +26,7 @@ bool documentWritten() {
 }
 
 std::string utf8(std::string_view cp1252) {
-    return latin1ToUtf8(cp1252);
+    return engineTextToUtf8(cp1252);
 }
 
 void printJson(std::ostream& out, nlohmann::json document) {

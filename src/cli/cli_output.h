@@ -19,7 +19,7 @@ inline constexpr int kJsonSchemaVersion = 2;
 // Output helpers shared by the command files. The engine's texts are code page
 // 1252; everything written to stdout is UTF-8.
 
-// A code page 1252 text as UTF-8.
+// A code page 1252 text (or an engine text, core/base/text_codec.h) as UTF-8.
 std::string utf8(std::string_view cp1252);
 
 // Writes one JSON document and a line feed; an object gets "schemaVersion".

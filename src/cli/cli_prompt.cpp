@@ -22,11 +22,11 @@ std::string CliPrompt::oneLine(std::string_view text) {
 }
 
 std::string CliPrompt::lineOf(const Problem& problem) {
-    return latin1ToUtf8(oneLine(problem.text));
+    return engineTextToUtf8(oneLine(problem.text));
 }
 
 void CliPrompt::write(std::string_view text, const char* suffix) {
-    err_ << "sorvanta-cli: " << latin1ToUtf8(oneLine(text)) << suffix << "\n";
+    err_ << "sorvanta-cli: " << engineTextToUtf8(oneLine(text)) << suffix << "\n";
     err_.flush();
 }
 

@@ -21,7 +21,7 @@ public:
     SaveLineSetDialog dialog() {
         return [this](const SaveLineSetQuery& query) -> std::optional<SaveLineSetAnswer> {
             if (asked_) {
-                refusal_ = latin1ToUtf8(CliPrompt::oneLine(query.refusal));
+                refusal_ = engineTextToUtf8(CliPrompt::oneLine(query.refusal));
                 return std::nullopt;
             }
             asked_ = true;

@@ -78,7 +78,7 @@ private slots:
                         "&Remove Current Filters", "-", "&Copy filter set", "&Paste filter set",
                         "Load &Filter Set", "Load &Line Set", "-", "&Save Current Filters",
                         "S&ave Current Lines", "-", "&Delete Filter Set", "D&elete Line Set",
-                        "L&ine Editor", "-", "Da&te Format... >"}));
+                        "L&ine Editor", "-", "Da&te Format... >", "&Language..."}));
         QCOMPARE(entries(topMenu(f, QStringLiteral("&Analysis"))),
                  texts({"&Line Analyser", "-", "&History", "&Winning Numbers", "Winning &Filters",
                         "-", "F&ilters Window", "-", "&Group Statistics", "&Draws Statistics",

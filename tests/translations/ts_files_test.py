@@ -4,7 +4,10 @@
   complete       refreshes a copy of each file from the sources (as
                  tools/update-translations does) and fails on any text that is
                  unfinished, new to the file (missing) or no longer in the
-                 sources (vanished or obsolete)
+                 sources (vanished or obsolete); and on a language without its
+                 help pages (docs/help/<language>/, one for each English page,
+                 with the contents and the index) or without its keys in the
+                 desktop entry and the AppStream metainfo
   placeholders   every translated text keeps its English text's printf
                  conversions in the same order and its %1-style arguments
 
@@ -89,6 +92,48 @@ def check_complete(root, lupdate):
     return faults
 
 
+def language_of(ts_path):
+    return os.path.basename(ts_path)[len("sorvanta_"):-len(".ts")]
+
+
+def check_help_pages(root):
+    faults = []
+    help_dir = os.path.join(root, "docs", "help")
+    wanted = sorted(n for n in os.listdir(help_dir)
+                    if n.endswith(".html") or n in ("toc.txt", "keywords.txt"))
+    for path in ts_files(root):
+        language = language_of(path)
+        folder = os.path.join(help_dir, language)
+        missing = [n for n in wanted if not os.path.isfile(os.path.join(folder, n))]
+        if missing:
+            faults.append(f"docs/help/{language}: {len(missing)} pages missing: "
+                          + " ".join(missing[:SHOWN]) + (" ..." if len(missing) > SHOWN else ""))
+    return faults
+
+
+def check_desktop_files(root):
+    faults = []
+    desktop = open(os.path.join(root, "packaging", "com.vandor.Sorvanta.desktop"),
+                   encoding="utf-8").read()
+    metainfo = ET.parse(os.path.join(root, "packaging", "com.vandor.Sorvanta.metainfo.xml.in"))
+    lang_attr = "{http://www.w3.org/XML/1998/namespace}lang"
+    component = metainfo.getroot()
+    english_texts = [e for e in component.iter()
+                     if e.tag in ("summary", "p", "li", "caption") and lang_attr not in e.attrib]
+    for path in ts_files(root):
+        language = language_of(path)
+        for key in ("GenericName", "Comment", "Keywords"):
+            if not re.search(rf"^{key}\[{re.escape(language)}\]=.+$", desktop, re.M):
+                faults.append(f"desktop entry: no {key}[{language}]")
+        translated = [e for e in component.iter() if e.get(lang_attr) == language]
+        for tag in ("summary", "p", "li", "caption"):
+            have = sum(1 for e in translated if e.tag == tag)
+            need = sum(1 for e in english_texts if e.tag == tag)
+            if have != need:
+                faults.append(f"metainfo: {have} of {need} <{tag} xml:lang=\"{language}\">")
+    return faults
+
+
 def check_placeholders(root):
     faults = []
     for path in ts_files(root):
@@ -119,7 +164,10 @@ def main():
         return 2
     root = sys.argv[2]
     lupdate = sys.argv[3] if len(sys.argv) > 3 else ""
-    faults = check_complete(root, lupdate) if sys.argv[1] == "complete" else check_placeholders(root)
+    if sys.argv[1] == "complete":
+        faults = check_complete(root, lupdate) + check_help_pages(root) + check_desktop_files(root)
+    else:
+        faults = check_placeholders(root)
     for f in faults:
         print(f)
     if faults:

@@ -155,6 +155,41 @@ int allowedCpuCount() {
     return std::max(1, cpus);
 }
 
+std::optional<std::int64_t> memAvailableFromMeminfo(std::string_view text) {
+    constexpr std::string_view kKey = "MemAvailable:";
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        if (line.substr(0, kKey.size()) != kKey) continue;
+        line = trimmed(line.substr(kKey.size()));
+        if (line.size() < 3 || line.substr(line.size() - 3) != " kB") return std::nullopt;
+        const auto kb = wholeNumber(line.substr(0, line.size() - 3));
+        if (!kb || *kb < 0) return std::nullopt;
+        return *kb * 1024;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> availableMemoryBytes() {
+    std::optional<std::int64_t> bytes;
+    if (const auto text = fileText("/proc/meminfo")) bytes = memAvailableFromMeminfo(*text);
+    if (const auto v2 = cgroupPaths().v2) {
+        for (const std::string& folder : foldersUp("/sys/fs/cgroup", *v2)) {
+            const auto max = fileText(folder + "/memory.max");
+            const auto current = fileText(folder + "/memory.current");
+            if (!max || !current) continue;
+            const auto m = wholeNumber(*max);
+            const auto c = wholeNumber(*current);
+            if (!m || !c) continue;  // "max": no limit here
+            const std::int64_t left = std::max<std::int64_t>(*m - *c, 0);
+            if (!bytes || left < *bytes) bytes = left;
+        }
+    }
+    return bytes;
+}
+
 int resolveThreadCount(int requested) {
     return requested >= 1 ? requested : allowedCpuCount();
 }

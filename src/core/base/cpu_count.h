@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -22,5 +23,13 @@ std::optional<int> cpuLimitFromCpuMax(std::string_view text);
 // The CPUs a cgroup v1 quota and period (cpu.cfs_quota_us, cpu.cfs_period_us)
 // allow, rounded up; nullopt for no limit (quota -1) or unreadable texts.
 std::optional<int> cpuLimitFromCfsQuota(std::string_view quota, std::string_view period);
+
+// The memory this process may still take, in bytes: MemAvailable of
+// /proc/meminfo, lowered to what a cgroup v2 memory.max leaves above its
+// memory.current; nullopt when neither can be read.
+std::optional<std::int64_t> availableMemoryBytes();
+
+// MemAvailable of a /proc/meminfo text, in bytes; nullopt when missing.
+std::optional<std::int64_t> memAvailableFromMeminfo(std::string_view text);
 
 }  // namespace sorvanta

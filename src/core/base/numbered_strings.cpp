@@ -195,16 +195,29 @@ std::string_view englishNumberedString(int id) {
     return it == t.end() ? std::string_view{} : it->second;
 }
 
-std::string_view numberedString(int id) {
-    const std::string_view english = englishNumberedString(id);
-    if (english.empty()) return english;
-    const std::string number = std::to_string(id);
-    const std::string_view text = translateCp1252(kContext, english, number);
-    // A translation whose arguments differ would format the wrong values or
-    // read past them: such a text is not used.
+namespace {
+
+// `text` when it is the English text or has the same printf arguments: a
+// translation whose arguments differ would format the wrong values or read
+// past them.
+std::string_view checked(std::string_view text, std::string_view english) {
     if (text.data() != english.data() && formatSpecifiers(text) != formatSpecifiers(english))
         return english;
     return text;
+}
+
+}  // namespace
+
+std::string_view numberedString(int id) {
+    const std::string_view english = englishNumberedString(id);
+    if (english.empty()) return english;
+    return checked(translateEngineText(kContext, english, std::to_string(id)), english);
+}
+
+std::string_view numberedFieldText(int id) {
+    const std::string_view english = englishNumberedString(id);
+    if (english.empty()) return english;
+    return checked(translateCp1252(kContext, english, std::to_string(id)), english);
 }
 
 std::vector<int> numberedStringIds() {

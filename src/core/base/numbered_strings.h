@@ -8,9 +8,15 @@ namespace sorvanta {
 
 // The program's numbered message texts, as shown to the user: in the
 // installed language (core/base/translation.h) when its translation has the
-// same printf arguments, else in English. Returns an empty view for a number
-// that has no text.
+// same printf arguments, else in English. They are engine texts
+// (core/base/text_codec.h): code page 1252, with UTF-8 for a character that
+// code page lacks. Returns an empty view for a number that has no text.
 std::string_view numberedString(int id);
+
+// The same for a text that goes into a data field and is read back from it
+// (the jackpot's "Rollover"): code page 1252 alone, English when the
+// translation does not fit it.
+std::string_view numberedFieldText(int id);
 
 // The English text of number `id`, for what must not change with the language.
 std::string_view englishNumberedString(int id);

@@ -171,6 +171,51 @@ std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
     return out;
 }
 
+namespace {
+
+// The length of the well-formed multi-byte UTF-8 sequence at the start of
+// `rest`, or 0 when it starts with none.
+size_t utf8SequenceLength(std::string_view rest) {
+    const auto lead = static_cast<unsigned char>(rest[0]);
+    const size_t wanted = lead >= 0xC2 && lead <= 0xDF   ? 2
+                          : lead >= 0xE0 && lead <= 0xEF ? 3
+                          : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                         : 0;
+    return wanted != 0 && utf8SubpartLength(rest) == wanted ? wanted : 0;
+}
+
+}  // namespace
+
+std::string utf8ToEngineText(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    decode(utf8, "UTF-8", utf8SubpartLength, [&out](std::uint32_t cp) {
+        const char byte = cp1252Byte(cp);
+        if (byte != '?' || cp == '?' || cp == kReplacement)
+            out += byte;
+        else
+            appendUtf8(out, cp);
+    });
+    return out;
+}
+
+std::string engineTextToUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const size_t sequence = c >= 0x80 ? utf8SequenceLength(text.substr(i)) : 0;
+        if (sequence > 0) {
+            out.append(text.substr(i, sequence));
+            i += sequence;
+        } else {
+            out += latin1ToUtf8(text.substr(i, 1));
+            ++i;
+        }
+    }
+    return out;
+}
+
 std::string toCrLf(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 16);

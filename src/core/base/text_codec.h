@@ -22,6 +22,17 @@ std::string utf8ToLatin1(std::string_view utf8);
 // turns nothing into '?'); false for ill-formed UTF-8.
 bool fitsCodePage1252(std::string_view utf8);
 
+// The texts the engine shows (its messages, in any language) are code page
+// 1252 too, except that a character that code page lacks (a Polish letter of
+// a translation) is kept as its UTF-8 bytes, so that nothing turns into '?'.
+// utf8ToEngineText writes such a text; engineTextToUtf8 reads it, and any
+// code page 1252 or UTF-8 text, for the screen: a well-formed multi-byte UTF-8
+// sequence stands for its character, every other byte for its code page 1252
+// character. (Code page 1252 text that happens to read as UTF-8, such as
+// "\xC3\xA9" for "Ã©", is the one text it reads otherwise.)
+std::string utf8ToEngineText(std::string_view utf8);
+std::string engineTextToUtf8(std::string_view text);
+
 // True when `bytes` is well-formed UTF-8.
 bool isValidUtf8(std::string_view bytes);
 

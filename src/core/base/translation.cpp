@@ -166,6 +166,7 @@ std::optional<Translations> Translations::fromQm(std::string_view bytes) {
         if (!m->translation) continue;
         Text text;
         if (fitsCodePage1252(*m->translation)) text.cp1252 = utf8ToLatin1(*m->translation);
+        text.engine = utf8ToEngineText(*m->translation);
         text.utf8 = std::move(*m->translation);
         text.comment = std::move(m->comment);
         t.texts_.emplace(Key{hash, std::move(m->context), std::move(m->source)}, std::move(text));
@@ -179,7 +180,8 @@ const Translations::Text* Translations::lookUp(std::string_view context, std::st
     // more than once; elsewhere the message is keyed by its text alone. As
     // Qt's translator, try with it, then without.
     for (const std::string_view tried : {disambiguation, std::string_view{}}) {
-        const auto it = texts_.find(std::make_tuple(messageHash(source, tried), context, source));
+        const auto it =
+            texts_.find(Key{messageHash(source, tried), std::string(context), std::string(source)});
         if (it != texts_.end() && !it->second.utf8.empty() &&
             (it->second.comment.empty() || it->second.comment == tried))
             return &it->second;
@@ -194,6 +196,13 @@ std::optional<std::string_view> Translations::find(std::string_view context,
     const Text* text = lookUp(context, source, disambiguation);
     if (text == nullptr) return std::nullopt;
     return std::string_view(text->utf8);
+}
+
+std::optional<std::string_view> Translations::findEngineText(
+    std::string_view context, std::string_view source, std::string_view disambiguation) const {
+    const Text* text = lookUp(context, source, disambiguation);
+    if (text == nullptr) return std::nullopt;
+    return std::string_view(text->engine);
 }
 
 std::optional<std::string_view> Translations::findCp1252(std::string_view context,
@@ -215,6 +224,13 @@ std::string_view translate(std::string_view context, std::string_view source,
     const Translations* t = gCurrent.load(std::memory_order_acquire);
     if (t == nullptr) return source;
     return t->find(context, source, disambiguation).value_or(source);
+}
+
+std::string_view translateEngineText(std::string_view context, std::string_view source,
+                                     std::string_view disambiguation) {
+    const Translations* t = gCurrent.load(std::memory_order_acquire);
+    if (t == nullptr) return source;
+    return t->findEngineText(context, source, disambiguation).value_or(source);
 }
 
 std::string_view translateCp1252(std::string_view context, std::string_view source,

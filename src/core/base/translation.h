@@ -40,8 +40,13 @@ public:
     // file has none (or an empty one).
     std::optional<std::string_view> find(std::string_view context, std::string_view source,
                                          std::string_view disambiguation = {}) const;
-    // The same in code page 1252, or nullopt when it has a character that
-    // code page lacks (Polish letters).
+    // The same as an engine text (core/base/text_codec.h: code page 1252,
+    // UTF-8 for a character that code page lacks).
+    std::optional<std::string_view> findEngineText(std::string_view context,
+                                                   std::string_view source,
+                                                   std::string_view disambiguation = {}) const;
+    // The same in code page 1252 alone, or nullopt when it has a character
+    // that code page lacks (Polish letters).
     std::optional<std::string_view> findCp1252(std::string_view context, std::string_view source,
                                                std::string_view disambiguation = {}) const;
 
@@ -56,6 +61,7 @@ private:
     struct Text {
         std::string comment;  // the disambiguation, where the file keeps it
         std::string utf8;
+        std::string engine;
         std::optional<std::string> cp1252;
     };
     const Text* lookUp(std::string_view context, std::string_view source,
@@ -75,9 +81,14 @@ void installTranslations(std::unique_ptr<const Translations> t);
 std::string_view translate(std::string_view context, std::string_view source,
                            std::string_view disambiguation = {});
 
-// The same for the engine's code page 1252 texts (numbered strings, the
-// prompts' messages): a translation that code page cannot hold is not used,
-// so the text stays English rather than showing wrong letters.
+// The same for the engine's texts (numbered strings, the prompts' messages),
+// as utf8ToEngineText writes them.
+std::string_view translateEngineText(std::string_view context, std::string_view source,
+                                     std::string_view disambiguation = {});
+
+// The same in code page 1252 alone, for a text that goes into a data field
+// and comes back from it: a translation that code page cannot hold is not
+// used (the English text is).
 std::string_view translateCp1252(std::string_view context, std::string_view source,
                                  std::string_view disambiguation = {});
 

@@ -265,6 +265,27 @@ std::string serializeHistory(const LotteryDefinition& lottery, int dateOrder,
 
 namespace {
 
+// The records written through a block of a few hundred at a time, in the
+// bytes of serializeHistory.
+bool writeHistoryRecords(FileSystem& fs, const std::string& name, const LotteryDefinition& lottery,
+                         int dateOrder, const DrawList& draws, FileError* error) {
+    auto f = fs.openWrite(name, error);
+    if (!f) return false;
+    const bool full = usesFullRecords(lottery);
+    constexpr size_t kBlockBytes = 64 * 1024;
+    std::string block;
+    block.reserve(kBlockBytes + kFullRecordSize);
+    for (DrawRecord r : draws) {
+        toMemoryOrder(r, dateOrder);
+        block += serializeDrawRecord(r, full);
+        if (block.size() >= kBlockBytes) {
+            if (!f->append(block, error)) return false;
+            block.clear();
+        }
+    }
+    return f->append(block, error) && f->commit(error);
+}
+
 // The damaged records of history bytes: incomplete (a short end) or invalid.
 int damagedRecordCount(const std::string& bytes, std::vector<DrawRecord> records,
                        const LotteryDefinition& lottery) {
@@ -326,8 +347,12 @@ Expected<void> saveHistory(FileSystem& fs, UserPrompt& prompt, const LotteryDefi
                       damagedRecordsText(damaged).c_str(), fs.displayPath(backup).c_str()),
             MessageIcon::Warning);
     }
-    DrawList all = draws;
+    // With play days the file's other draws join the list; else the list is written as it is.
+    DrawList all;
+    const DrawList* written = &draws;
     if (lottery.playDays() != 0) {
+        all = draws;
+        written = &all;
         // The list in memory shows only the play days; keep the file's other draws.
         // A draw in memory on the date of a hidden one replaced it.
         std::set<int> shown;
@@ -346,7 +371,7 @@ Expected<void> saveHistory(FileSystem& fs, UserPrompt& prompt, const LotteryDefi
     }
     fs.makeWritable(name);
     FileError err;
-    if (!writeWholeFile(fs, name, serializeHistory(lottery, dateOrder, all), &err)) {
+    if (!writeHistoryRecords(fs, name, lottery, dateOrder, *written, &err)) {
         if (err.fileName.empty()) err.fileName = name;
         return fileProblem(err);
     }

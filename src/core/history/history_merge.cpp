@@ -64,26 +64,26 @@ void HistoryMerge::add(const DrawRecord& draw, int key, bool replaces) {
 }
 
 Expected<void> HistoryMerge::commit() {
-    DrawList merged;
-    merged.reserve(draws_.size() + waiting_.size());
-    for (const DrawRecord& d : draws_)
-        if (!replaceKeys_.count(dateKey(d.date, d.drawOfDay, dateOrder_))) merged.push_back(d);
-    merged.insert(merged.end(), waiting_.begin(), waiting_.end());
     // Newest first by date key; one sort rather than an insertion per draw
-    // (imports of thousands of draws).
+    // (imports of thousands of draws). The kept draws of the history come
+    // first, then the waiting ones (index past the history's end).
     std::vector<std::pair<int, size_t>> order;
-    order.reserve(merged.size());
-    for (size_t i = 0; i < merged.size(); ++i)
-        order.emplace_back(dateKey(merged[i].date, merged[i].drawOfDay, dateOrder_), i);
+    order.reserve(draws_.size() + waiting_.size());
+    for (size_t i = 0; i < draws_.size(); ++i) {
+        const int key = dateKey(draws_[i].date, draws_[i].drawOfDay, dateOrder_);
+        if (!replaceKeys_.count(key)) order.emplace_back(key, i);
+    }
+    for (size_t i = 0; i < waiting_.size(); ++i)
+        order.emplace_back(dateKey(waiting_[i].date, waiting_[i].drawOfDay, dateOrder_),
+                           draws_.size() + i);
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    DrawList sorted;
-    sorted.reserve(merged.size());
+    DrawList merged;
+    merged.reserve(order.size());
     // Waiting draws never share a key with a kept one (settle saw to it); two
     // kept draws on one date stay both, as the history held them.
     for (const auto& [key, i] : order)
-        if (key >= 0) sorted.push_back(merged[i]);
-    merged = std::move(sorted);
+        if (key >= 0) merged.push_back(i < draws_.size() ? draws_[i] : waiting_[i - draws_.size()]);
     if (auto saved = saveHistoryInUse(fs_, prompt_, lot_, dateOrder_, merged); !saved) return saved;
     draws_ = std::move(merged);
     return {};

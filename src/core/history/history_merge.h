@@ -1,7 +1,7 @@
 #pragma once
 
-#include <set>
 #include <string>
+#include <unordered_set>
 
 #include "core/base/file_system.h"
 #include "core/base/problem.h"
@@ -60,6 +60,11 @@ public:
     // A draw joins the waiting list; with `replaces` the history's draw of the
     // same key leaves at the commit.
     void add(const DrawRecord& draw, int key, bool replaces);
+    // Room for `count` more waiting draws (a caller that knows how many come).
+    void reserve(size_t count) {
+        waiting_.reserve(waiting_.size() + count);
+        waitingKeys_.reserve(waitingKeys_.size() + count);
+    }
     // Counts a draw left out by its source (a refused line).
     void countSkipped() { ++skipped_; }
 
@@ -77,10 +82,10 @@ private:
     const LotteryDefinition& lot_;
     const int dateOrder_;
     DrawList& draws_;
-    std::set<int> existingKeys_;
+    std::unordered_set<int> existingKeys_;
     DrawList waiting_;
-    std::set<int> waitingKeys_;
-    std::set<int> replaceKeys_;
+    std::unordered_set<int> waitingKeys_;
+    std::unordered_set<int> replaceKeys_;
     int skipped_ = 0;
     bool acceptAll_ = false;
     bool rejectAll_ = false;

@@ -86,12 +86,12 @@ WinningLineTexts winningLineTexts(const DrawRecord& draw, const LotteryDefinitio
             texts.winnings[static_cast<size_t>(slot)] = moneyText(lottery, pair.winnings, true);
     }
     if (isRollover(draw, lottery))
-        texts.winnings[kJackpotSlot] = std::string(numberedString(str::kRollover));
+        texts.winnings[kJackpotSlot] = std::string(numberedFieldText(str::kRollover));
     return texts;
 }
 
 std::optional<long long> parseMoneyText(std::string_view text) {
-    if (text.empty() || text == numberedString(str::kRollover)) return 0;
+    if (text.empty() || text == numberedFieldText(str::kRollover)) return 0;
     text = text.substr(0, kMoneyCharacters);
     bool any = false;
     long long value = 0;
@@ -106,7 +106,7 @@ std::optional<long long> parseMoneyText(std::string_view text) {
 
 std::string reformatMoneyText(std::string_view text, const LotteryDefinition& lottery,
                               bool isAmount) {
-    if (text.empty() || text == numberedString(str::kRollover)) return std::string(text);
+    if (text.empty() || text == numberedFieldText(str::kRollover)) return std::string(text);
     const std::optional<long long> value = parseMoneyText(text);
     if (!value) return {};
     return moneyText(lottery, isAmount ? storedAmount(lottery, *value) : *value, isAmount);

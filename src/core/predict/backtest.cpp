@@ -5,9 +5,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <random>
 
 #include "core/base/binomial.h"
+#include "core/base/cpu_count.h"
+#include "core/engine/parallel_walk.h"
 #include "core/filters/filter_apply.h"
 #include "core/lines/line_check.h"
 #include "core/lines/line_text.h"
@@ -292,6 +295,54 @@ std::optional<LineList> linesOfMethod(const BacktestSettings& settings,
     return LineList{};
 }
 
+namespace {
+
+// One tested draw: the method's lines after the history before it, checked
+// against it next to as many random lines. False when stopped.
+bool testDraw(const LotteryDefinition& lottery, const Catalogue& catalogue,
+              const PredictHistory& all, const BacktestSettings& settings, int j,
+              const PredictProgress& progress, BacktestDraw& row, bool& pricesRecorded) {
+    const DrawRecord& target = all.draws[static_cast<size_t>(j)];
+    row.position = j + 1;
+    row.date = fieldText(target.date);
+    row.numbers = drawNumbersText(target, lottery);
+    std::string note;
+    auto lines = linesOfMethod(settings, lottery, catalogue, all.without(j + 1), note, progress);
+    if (!lines) return false;
+    pricesRecorded = std::any_of(std::begin(target.prizes), std::end(target.prizes),
+                                 [](const auto& p) { return p.winnings != 0; });
+    row.played = !lines->empty();
+    row.note = !row.played && note.empty() ? "The filters let no line through" : note;
+    if (row.played) {
+        row.method = tallyLines(lottery, *lines, target);
+        const std::int64_t count = lines->count();
+        lines.reset();  // the random lines take its place
+        const LineList random =
+            randomLines(lottery, count, settings.seed + static_cast<std::uint32_t>(j + 1));
+        row.random = tallyLines(lottery, random, target);
+    }
+    return true;
+}
+
+// The memory one tested draw may take at its peak: a few lists of up to all
+// the lottery's lines (the stages' lines, the random lines) and the random
+// lines' bitmap.
+std::int64_t drawPeakBytes(const LotteryDefinition& lottery) {
+    const std::int64_t all = std::max<std::int64_t>(lottery.totalLines(), 1);
+    return all * static_cast<std::int64_t>(3 * sizeof(Line)) + (64 << 20);
+}
+
+// How many draws are tested at once: one per thread, as many as the memory
+// this process may still take holds (at most half of it), at least one.
+int drawsAtOnce(const LotteryDefinition& lottery, int threads, int tested) {
+    int at = std::min(threads, tested);
+    if (const auto free = availableMemoryBytes())
+        at = static_cast<int>(std::min<std::int64_t>(at, *free / 2 / drawPeakBytes(lottery)));
+    return std::max(at, 1);
+}
+
+}  // namespace
+
 BacktestReport runBacktest(const LotteryDefinition& lottery, const Catalogue& catalogue,
                            const DrawList& draws, const BacktestSettings& settings,
                            const PredictProgress& progress, const BacktestDrawDone& drawDone) {
@@ -307,40 +358,74 @@ BacktestReport runBacktest(const LotteryDefinition& lottery, const Catalogue& ca
     }
     last = std::min(last, all.size());
     const int tested = std::max(last - first + 1, 0);
-    for (int j = last - 1; j >= first - 1; --j) {
-        const int done = last - 1 - j;
-        const DrawRecord& target = draws[static_cast<size_t>(j)];
-        BacktestDraw row;
-        row.position = j + 1;
-        row.date = fieldText(target.date);
-        row.numbers = drawNumbersText(target, lottery);
-        char text[96];
-        std::snprintf(text, sizeof text, "Testing draw %d of %d (%s)", done + 1, tested,
-                      row.date.c_str());
-        progress.note(text);
-        const PredictProgress part =
-            progress.part(done * 100 / std::max(tested, 1), (done + 1) * 100 / std::max(tested, 1));
-        std::string note;
-        auto lines = linesOfMethod(settings, lottery, catalogue, all.without(j + 1), note, part);
-        if (!lines) {
-            report.stopped = true;
-            break;
-        }
-        for (const auto& p : target.prizes)
-            if (p.winnings != 0) report.pricesRecorded = true;
-        row.played = !lines->empty();
-        row.note = !row.played && note.empty() ? "The filters let no line through" : note;
+    const int threads = resolveThreadCount(settings.threads);
+    const int atOnce = drawsAtOnce(lottery, threads, tested);
+    // Each draw's result depends only on its position and the seed, so draws
+    // tested side by side give the report of one after the other. The threads
+    // are shared out between the draws under way.
+    BacktestSettings each = settings;
+    each.threads = std::max(1, threads / atOnce);
+    auto joinDraw = [&](BacktestDraw& row, bool prices) {
+        if (prices) report.pricesRecorded = true;
         if (row.played) {
-            row.method = tallyLines(lottery, *lines, target);
-            const LineList random = randomLines(lottery, lines->count(),
-                                                settings.seed + static_cast<std::uint32_t>(j + 1));
-            row.random = tallyLines(lottery, random, target);
             report.methodTotal.add(row.method);
             report.randomTotal.add(row.random);
             ++report.drawsPlayed;
         }
         if (drawDone) drawDone(row);
         report.draws.push_back(std::move(row));
+    };
+    auto noteDraw = [&](int done) {
+        if (done >= tested) return;
+        char text[96];
+        const std::string date = fieldText(draws[static_cast<size_t>(last - 1 - done)].date);
+        std::snprintf(text, sizeof text, "Testing draw %d of %d (%s)", done + 1, tested,
+                      date.c_str());
+        progress.note(text);
+    };
+    if (atOnce <= 1) {
+        for (int done = 0; done < tested; ++done) {
+            noteDraw(done);
+            const PredictProgress part =
+                progress.part(done * 100 / tested, (done + 1) * 100 / tested);
+            BacktestDraw row;
+            bool prices = false;
+            if (!testDraw(lottery, catalogue, all, each, last - 1 - done, part, row, prices)) {
+                report.stopped = true;
+                break;
+            }
+            joinDraw(row, prices);
+        }
+    } else {
+        // The workers see the stop flag alone; progress is told here, on the
+        // calling thread, as each draw joins in order.
+        const PredictProgress quiet{progress.running, {}, {}};
+        std::vector<BacktestDraw> rows(static_cast<size_t>(tested));
+        enum : char { kStopped, kDone, kDoneWithPrices };
+        std::vector<char> state(static_cast<size_t>(tested), kStopped);
+        noteDraw(0);
+        progress(0, 0);
+        const bool complete = runInOrder(
+            static_cast<size_t>(tested), atOnce,
+            [&](size_t i, WalkPiece&) {
+                bool p = false;
+                const bool ok = testDraw(lottery, catalogue, all, each,
+                                         last - 1 - static_cast<int>(i), quiet, rows[i], p);
+                state[i] = !ok ? kStopped : p ? kDoneWithPrices : kDone;
+                return ok;
+            },
+            [&](size_t i, WalkPiece&) {
+                if (report.stopped) return;
+                if (progress.stopped() || state[i] == kStopped) {
+                    report.stopped = true;
+                    return;
+                }
+                joinDraw(rows[i], state[i] == kDoneWithPrices);
+                const int done = static_cast<int>(i) + 1;
+                progress(done * 100 / tested, report.drawsPlayed);
+                noteDraw(done);
+            });
+        if (!complete) report.stopped = true;
     }
     progress(100, report.drawsPlayed);
     return report;

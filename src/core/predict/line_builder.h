@@ -17,10 +17,19 @@ std::optional<LineList> buildPassingLines(const FilterChoice& choice, const Cata
                                           const PredictProgress& progress = {}, int threads = 0,
                                           bool* outOfMemory = nullptr);
 
+// How filterLines tests the lines.
+enum class LineFilterWay {
+    Fastest,   // the faster of the two for the list
+    EachLine,  // every line tested alone, the list split between the threads
+    Walk,      // the lottery's walk with the filters, met with a list in line order
+};
+
 // The lines of `lines` that pass `choice` (the build over the current lines),
-// in their order. nullopt when stopped.
+// in their order, on `threads` threads (0: the machine's). nullopt when stopped
+// or when the list could not grow.
 std::optional<LineList> filterLines(const LineList& lines, const FilterChoice& choice,
                                     const Catalogue& catalogue, const DrawList& draws,
-                                    int statsRange, const PredictProgress& progress = {});
+                                    int statsRange, const PredictProgress& progress = {},
+                                    int threads = 0, LineFilterWay way = LineFilterWay::Fastest);
 
 }  // namespace sorvanta

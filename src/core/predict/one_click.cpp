@@ -120,7 +120,7 @@ std::optional<OneClickLines> oneClickLines(const OneClickInput& in,
                 status == PassKind::Cold ? buildPassingLines(choice, catalogue, draws, statsRange,
                                                              progress.part(from, to), in.threads)
                                          : filterLines(*lines, choice, catalogue, draws, statsRange,
-                                                       progress.part(from, to));
+                                                       progress.part(from, to), in.threads);
             if (!next) return std::nullopt;
             lines = std::move(next);
             stage.lines = lines->count();

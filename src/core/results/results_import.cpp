@@ -1,11 +1,14 @@
 #include "core/results/results_import.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <span>
 #include <tuple>
+#include <unordered_map>
 
 #include "core/base/numbered_strings.h"
 #include "core/lottery/prize_categories.h"
@@ -40,13 +43,36 @@ std::string isoDate(const CalendarDate& d) {
     return strprintf("%04d-%02d-%02d", d.year, d.month, d.day);
 }
 
+// A row's main or bonus numbers, kept in place (a lottery draws at most six
+// main and two bonus numbers).
+class RowNumbers {
+public:
+    void push_back(int v) {
+        if (count_ < values_.size()) values_[count_++] = v;
+    }
+    size_t size() const { return count_; }
+    int operator[](size_t i) const { return values_[i]; }
+    const int* begin() const { return values_.data(); }
+    const int* end() const { return values_.data() + count_; }
+    operator std::span<const int>() const { return {values_.data(), count_}; }
+    RowNumbers& operator=(const std::vector<int>& v) {
+        count_ = 0;
+        for (const int x : v) push_back(x);
+        return *this;
+    }
+
+private:
+    std::array<int, 8> values_{};
+    size_t count_ = 0;
+};
+
 // A data row read as a draw, before the rows are compared with each other.
 struct Candidate {
     int row = 0;  // index in the table's rows
     CalendarDate date;
     int drawOfDay = 0;  // from a draw-of-day column, else 0
-    std::vector<int> numbers;
-    std::vector<int> bonus;
+    RowNumbers numbers;
+    RowNumbers bonus;
     PrizePair prizes[20] = {};
     bool hasPrizes = false;
 };
@@ -90,7 +116,7 @@ private:
     // Reads row `r`; false when it was refused or left out.
     bool readRow(int r, Candidate& c);
     bool readNumbers(int r, const ResultsFileRow& row, ColumnRole role, int count, int highest,
-                     const char* what, std::vector<int>& out);
+                     const char* what, RowNumbers& out);
     void settle(std::vector<Candidate>& candidates);
     DrawRecord recordOf(const Candidate& c) const;
 
@@ -104,6 +130,8 @@ private:
     const std::atomic<bool>* running_;
     const std::function<void(int)>& progress_;
     std::map<int, std::vector<int>> bonusByDay_;  // day number -> bonus numbers
+    // The layout's columns of main and of bonus numbers (read for every row).
+    std::vector<int> mainColumns_, bonusColumns_;
     bool useBonusFile_ = false;
 };
 
@@ -317,8 +345,8 @@ bool Planner::checkShape() {
 }
 
 bool Planner::readNumbers(int r, const ResultsFileRow& row, ColumnRole role, int count, int highest,
-                          const char* what, std::vector<int>& out) {
-    const std::vector<int> cols = plan_.layout.columnsOf(role);
+                          const char* what, RowNumbers& out) {
+    const std::vector<int>& cols = role == ColumnRole::Main ? mainColumns_ : bonusColumns_;
     if (static_cast<int>(cols.size()) < count) return false;
     for (int i = 0; i < count; ++i) {
         const int c = cols[static_cast<size_t>(i)];
@@ -438,10 +466,9 @@ DrawRecord Planner::recordOf(const Candidate& c) const {
     DrawRecord d = emptyDrawRecord();
     setFieldText(d.date, formatDate(c.date, dateOrder_));
     d.drawOfDay = c.drawOfDay;
-    std::vector<int> sorted = c.numbers;
-    std::sort(sorted.begin(), sorted.end());
-    for (size_t i = 0; i < sorted.size() && i < 6; ++i)
-        d.numbers[i] = static_cast<std::int16_t>(sorted[i]);
+    const size_t balls = std::min<size_t>(c.numbers.size(), 6);
+    for (size_t i = 0; i < balls; ++i) d.numbers[i] = static_cast<std::int16_t>(c.numbers[i]);
+    std::sort(d.numbers, d.numbers + balls);
     for (size_t i = 0; i < c.bonus.size() && i < 2; ++i)
         d.bonus[i] = static_cast<std::int16_t>(c.bonus[i]);
     std::memcpy(d.prizes, c.prizes, sizeof d.prizes);
@@ -470,20 +497,32 @@ void Planner::settle(std::vector<Candidate>& candidates) {
                                    : ResultsPlan::Order::Unordered;
     if (plan_.order == ResultsPlan::Order::NewestFirst)
         std::reverse(candidates.begin(), candidates.end());
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) {
-                         return dayNumber(a.date) < dayNumber(b.date);
-                     });
+    const auto byDate = [](const Candidate& a, const Candidate& b) {
+        return dayNumber(a.date) < dayNumber(b.date);
+    };
+    if (!std::is_sorted(candidates.begin(), candidates.end(), byDate))
+        std::stable_sort(candidates.begin(), candidates.end(), byDate);
+    plan_.draws.reserve(candidates.size());
+    plan_.keys.reserve(candidates.size());
 
     const bool multi = lot_.multipleDailyDraws != 0;
     const bool drawColumn = plan_.layout.count(ColumnRole::DrawOfDay) > 0;
-    std::map<int, DrawRecord> historyByKey;
-    for (const DrawRecord& d : history_) historyByKey[dateKey(d.date, d.drawOfDay, dateOrder_)] = d;
-    std::map<int, std::vector<DrawRecord>> byDay;  // day number -> the draws read for it
+    // The history's draw of each key (the last one of a key held twice).
+    std::unordered_map<int, const DrawRecord*> historyByKey;
+    historyByKey.reserve(history_.size());
+    for (const DrawRecord& d : history_)
+        historyByKey[dateKey(d.date, d.drawOfDay, dateOrder_)] = &d;
+    // The draws read for the day of the candidate: the candidates are in date
+    // order, so one day's draws are read one after the other.
+    std::vector<DrawRecord> sameDay;
+    int day = 0;
     for (Candidate& c : candidates) {
         if (!multi) c.drawOfDay = 0;
         DrawRecord d = recordOf(c);
-        auto& sameDay = byDay[dayNumber(c.date)];
+        if (sameDay.empty() || dayNumber(c.date) != day) {
+            sameDay.clear();
+            day = dayNumber(c.date);
+        }
         // A row repeating an earlier one of the same date, number for number.
         const auto repeat = std::find_if(sameDay.begin(), sameDay.end(), [&](const DrawRecord& s) {
             return sameDraw(s, d, false) && (!drawColumn || s.drawOfDay == d.drawOfDay);
@@ -510,7 +549,7 @@ void Planner::settle(std::vector<Candidate>& candidates) {
         const auto held = historyByKey.find(key);
         bool differs = false;
         if (held != historyByKey.end()) {
-            if (sameDraw(held->second, d, c.hasPrizes)) {
+            if (sameDraw(*held->second, d, c.hasPrizes)) {
                 ++plan_.unchanged;
                 continue;
             }
@@ -559,8 +598,11 @@ void Planner::run() {
         return;
     }
     if (!o_.columns && !checkShape()) return;
+    mainColumns_ = layout.columnsOf(ColumnRole::Main);
+    bonusColumns_ = layout.columnsOf(ColumnRole::Bonus);
     std::vector<Candidate> candidates;
     const int rows = static_cast<int>(plan_.table.rows.size());
+    candidates.reserve(static_cast<size_t>(std::max(rows - layout.firstDataRow, 0)));
     for (int r = layout.firstDataRow; r < rows; ++r) {
         if ((r & 1023) == 0) {
             if (stopped()) {
@@ -571,7 +613,7 @@ void Planner::run() {
         }
         ++plan_.dataRows;
         Candidate c;
-        if (readRow(r, c)) candidates.push_back(std::move(c));
+        if (readRow(r, c)) candidates.push_back(c);
     }
     settle(candidates);
     std::sort(plan_.refused.begin(), plan_.refused.end(),
@@ -682,10 +724,15 @@ ResultsImportResult commitResultsImport(const HistoryImportTarget& target, const
     }
     HistoryMerge merge(target);
     merge.setDuplicates(duplicates);
+    merge.reserve(plan.draws.size());
     for (size_t i = 0; i < plan.draws.size(); ++i) {
         const DrawRecord& d = plan.draws[i];
-        std::string shown = fieldText(d.date);
-        if (target.lottery.multipleDailyDraws) shown += strprintf("-%d", d.drawOfDay);
+        // The date as a question would show it (a draw of a new date asks none).
+        std::string shown;
+        if (merge.inHistory(plan.keys[i])) {
+            shown = fieldText(d.date);
+            if (target.lottery.multipleDailyDraws) shown += strprintf("-%d", d.drawOfDay);
+        }
         const HistoryMerge::Settled s = merge.settle(plan.keys[i], shown);
         if (s == HistoryMerge::Settled::Stop) {
             result.outcome = ResultsImportResult::Outcome::Aborted;

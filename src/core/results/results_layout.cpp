@@ -860,23 +860,38 @@ std::string columnLabel(const ResultsLayout& layout, int column) {
                           : strprintf("column %d \"%s\"", column + 1, header.c_str());
 }
 
+namespace {
+
+// The column of `role` when the layout has exactly one, else -1 (read for
+// every row: no list is made).
+int onlyColumnOf(const ResultsLayout& layout, ColumnRole role) {
+    int found = -1;
+    for (size_t c = 0; c < layout.columns.size(); ++c) {
+        if (layout.columns[c].role != role) continue;
+        if (found >= 0) return -1;
+        found = static_cast<int>(c);
+    }
+    return found;
+}
+
+}  // namespace
+
 std::optional<CalendarDate> rowDate(const ResultsFileRow& row, const ResultsLayout& layout,
                                     bool* impossible) {
     if (impossible) *impossible = false;
-    const std::vector<int> date = layout.columnsOf(ColumnRole::Date);
-    if (date.size() == 1)
-        return dateValue(cellAt(row, date[0]), layout.dateFormat, layout.thisYear, impossible);
-    const std::vector<int> d = layout.columnsOf(ColumnRole::Day);
-    const std::vector<int> m = layout.columnsOf(ColumnRole::Month);
-    const std::vector<int> y = layout.columnsOf(ColumnRole::Year);
-    if (d.size() != 1 || m.size() != 1 || y.size() != 1) return std::nullopt;
-    const auto day = ballValue(cellAt(row, d[0]));
-    int month = monthOfName(trimCell(cellAt(row, m[0])));
+    if (const int date = onlyColumnOf(layout, ColumnRole::Date); date >= 0)
+        return dateValue(cellAt(row, date), layout.dateFormat, layout.thisYear, impossible);
+    const int dayColumn = onlyColumnOf(layout, ColumnRole::Day);
+    const int monthColumn = onlyColumnOf(layout, ColumnRole::Month);
+    const int yearColumn = onlyColumnOf(layout, ColumnRole::Year);
+    if (dayColumn < 0 || monthColumn < 0 || yearColumn < 0) return std::nullopt;
+    const auto day = ballValue(cellAt(row, dayColumn));
+    int month = monthOfName(trimCell(cellAt(row, monthColumn)));
     if (month == 0) {
-        const auto mv = ballValue(cellAt(row, m[0]));
+        const auto mv = ballValue(cellAt(row, monthColumn));
         month = mv ? *mv : 0;
     }
-    const std::string_view yt = trimCell(cellAt(row, y[0]));
+    const std::string_view yt = trimCell(cellAt(row, yearColumn));
     const auto yv = countValue(yt);
     if (!day || !yv || month == 0 || (yt.size() != 4 && yt.size() != 2)) return std::nullopt;
     const int year = fullYear(static_cast<int>(*yv), static_cast<int>(yt.size()), layout.thisYear);

@@ -18,7 +18,7 @@ constexpr size_t kSampleLines = 200;
 bool validUtf8(std::string_view s, bool& multibyte) {
     multibyte = std::any_of(s.begin(), s.end(),
                             [](char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; });
-    return isValidUtf8(s);
+    return !multibyte || isValidUtf8(s);  // ASCII is UTF-8 as it is
 }
 
 bool looksBinary(std::string_view bytes) {
@@ -193,6 +193,22 @@ bool splitRows(std::string_view text, char sep, ResultsTable& table, int& wideLi
     return !wide;
 }
 
+bool isTokenBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\xA0';
+}
+
+// How many tokens blankTokens finds in `s`, without making them.
+size_t blankTokenCount(std::string_view s) {
+    size_t count = 0;
+    bool inToken = false;
+    for (const char c : s) {
+        const bool blank = isTokenBlank(c);
+        count += !blank && !inToken;
+        inToken = !blank;
+    }
+    return count;
+}
+
 std::vector<std::string> blankTokens(std::string_view s) {
     std::vector<std::string> out;
     size_t i = 0;
@@ -216,7 +232,7 @@ size_t splitWidth(const std::vector<ResultsFileRow>& rows, size_t f) {
     for (size_t r = 1; r < rows.size(); ++r) {
         if (f >= rows[r].cells.size() || rows[r].cells[f].empty()) continue;
         ++values;
-        ++widths[blankTokens(rows[r].cells[f]).size()];
+        ++widths[blankTokenCount(rows[r].cells[f])];
     }
     size_t m = 0;
     int mRows = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,11 +48,25 @@ std::optional<DateFormat> parseDateFormatName(std::string_view name);
 
 // What a cell that may hold a date is made of: its numbers in order and a
 // month given by name. Day names and other words are passed over.
+// Up to three small numbers, kept in place (a date cell is read for every row).
+class DateNumbers {
+public:
+    size_t size() const { return count_; }
+    int operator[](size_t i) const { return values_[i]; }
+    void push_back(int v) { values_[count_++] = v; }
+    const int* begin() const { return values_.data(); }
+    const int* end() const { return values_.data() + count_; }
+
+private:
+    std::array<int, 3> values_{};
+    size_t count_ = 0;
+};
+
 struct DateParts {
-    std::vector<int> numbers;  // at most three, each up to 8 digits
-    std::vector<int> digits;   // the digit count of each number
-    int namedMonth = 0;        // 1..12 when a month name was there
-    bool otherText = false;    // words that are neither day nor month names
+    DateNumbers numbers;     // at most three, each up to 8 digits
+    DateNumbers digits;      // the digit count of each number
+    int namedMonth = 0;      // 1..12 when a month name was there
+    bool otherText = false;  // words that are neither day nor month names
 };
 DateParts dateParts(std::string_view text);
 

@@ -19,6 +19,7 @@ inline constexpr int kImportWorkingFile = 32810;
 inline constexpr int kPrintLines = 32815;
 inline constexpr int kLinesToFile = 32897;
 inline constexpr int kLinesToCsv = 33011;
+inline constexpr int kLanguage = 33012;
 inline constexpr int kPrintGroupStats = 32819;
 inline constexpr int kGroupStatsToFile = 32820;
 inline constexpr int kPrintNumberStats = 32821;

@@ -622,7 +622,7 @@ void CKelNumbers::loadWinningSet(int i) {
         Choice choice;
         choice.id = editortext::kLoadNumberSetCaption;
         choice.text = editortext::kReplaceOrAddSet;
-        choice.options = {toCore(tr("&Replace")), toCore(tr("&Add"))};
+        choice.options = {toCoreMessage(tr("&Replace")), toCoreMessage(tr("&Add"))};
         const int answer = ws_.prompt().choose(choice);
         if (answer < 0) return;
         replace = answer == 0;
@@ -644,10 +644,10 @@ void CKelNumbers::addLines() {
     if (added < wanted) {
         const auto own = ownModal();
         ws_.prompt().inform(
-            numberSetLimitMessage() +
-                toCore(tr(" %1 of the %2 lines became number sets.", nullptr, pluralCount(wanted))
-                           .arg(added)
-                           .arg(wanted)),
+            numberSetLimitMessage() + toCoreMessage(tr(" %1 of the %2 lines became number sets.",
+                                                       nullptr, pluralCount(wanted))
+                                                        .arg(added)
+                                                        .arg(wanted)),
 
             MessageIcon::Warning);
     }

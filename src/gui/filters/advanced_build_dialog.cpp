@@ -20,26 +20,30 @@ struct Mode {
     const char* equivalent;
 };
 const Mode kModes[] = {
-    {QT_TRANSLATE_NOOP("CKelAdvBuild", "&Normal Build"), "normalBuildButton",
-     QT_TRANSLATE_NOOP("CKelAdvBuild", "Execute a normal build."), ""},
-    {QT_TRANSLATE_NOOP("CKelAdvBuild", "&List Lines which Fail Filters"), "failingLinesButton",
-     QT_TRANSLATE_NOOP("CKelAdvBuild", "List all the lines which fail the current filters."),
-     QT_TRANSLATE_NOOP("CKelAdvBuild", "NOT")},
-    {QT_TRANSLATE_NOOP("CKelAdvBuild", "&Apply Filters to Current List Only"),
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelAdvBuild", "&Normal Build"), "normalBuildButton",
+     QT_TRANSLATE_NOOP("sorvanta::gui::CKelAdvBuild", "Execute a normal build."), ""},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelAdvBuild", "&List Lines which Fail Filters"),
+     "failingLinesButton",
+     QT_TRANSLATE_NOOP("sorvanta::gui::CKelAdvBuild",
+                       "List all the lines which fail the current filters."),
+     QT_TRANSLATE_NOOP("sorvanta::gui::CKelAdvBuild", "NOT")},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelAdvBuild", "&Apply Filters to Current List Only"),
      "applyToCurrentButton",
      QT_TRANSLATE_NOOP(
-         "CKelAdvBuild",
+         "sorvanta::gui::CKelAdvBuild",
          "Apply filters to the lines in the current list only,\nrather than all possible lines."),
-     QT_TRANSLATE_NOOP("CKelAdvBuild", "List 1 AND List 2")},
-    {QT_TRANSLATE_NOOP("CKelAdvBuild", "Add &Previous Lines to Built List"), "addPreviousButton",
-     QT_TRANSLATE_NOOP("CKelAdvBuild",
+     QT_TRANSLATE_NOOP("sorvanta::gui::CKelAdvBuild", "List 1 AND List 2")},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelAdvBuild", "Add &Previous Lines to Built List"),
+     "addPreviousButton",
+     QT_TRANSLATE_NOOP("sorvanta::gui::CKelAdvBuild",
                        "Execute a normal build and add the lines\nin the current list."),
-     QT_TRANSLATE_NOOP("CKelAdvBuild", "List 1 OR List 2")},
-    {QT_TRANSLATE_NOOP("CKelAdvBuild", "&Exclude Common Lines from Build"), "excludeCommonButton",
+     QT_TRANSLATE_NOOP("sorvanta::gui::CKelAdvBuild", "List 1 OR List 2")},
+    {QT_TRANSLATE_NOOP("sorvanta::gui::CKelAdvBuild", "&Exclude Common Lines from Build"),
+     "excludeCommonButton",
      QT_TRANSLATE_NOOP(
-         "CKelAdvBuild",
+         "sorvanta::gui::CKelAdvBuild",
          "Add new list to previous list but exclude any\nlines common to both lists."),
-     QT_TRANSLATE_NOOP("CKelAdvBuild", "List 1 XOR List 2")},
+     QT_TRANSLATE_NOOP("sorvanta::gui::CKelAdvBuild", "List 1 XOR List 2")},
 };
 
 }  // namespace

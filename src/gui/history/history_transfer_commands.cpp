@@ -90,7 +90,7 @@ void exportResultsFile(CommandContext& c) {
     if (path.isEmpty()) return;
     const std::string file = toUtf8(QDir::toNativeSeparators(path));
     if (succeeded(ws.prompt(), sorvanta::exportResultsFile(ws, file)))
-        ws.prompt().inform(toCore(
+        ws.prompt().inform(toCoreMessage(
             Tr::tr("%n draws were written to %1.", nullptr, ws.drawCount()).arg(fromUtf8(file))));
 }
 

@@ -57,8 +57,8 @@ void updateDraws(CommandContext& c) {
         std::string message = fetch.problem;
         if (fetch.outcome != ResultsFetch::Outcome::Stopped)
             message +=
-                toCore(Tr::tr(" Lottery Settings > Results Source gives the "
-                              "lottery's sources."));
+                toCoreMessage(Tr::tr(" Lottery Settings > Results Source gives the "
+                                     "lottery's sources."));
         ws.prompt().inform(message, fetch.outcome == ResultsFetch::Outcome::Failed
                                         ? MessageIcon::Warning
                                         : MessageIcon::Information);

@@ -111,7 +111,7 @@ void LineCommands::lineStats(CommandContext& c) {
     Choice question;
     question.id = kLineStatsCaption;
     question.text = lineStatsQuestion(mode == BuildMode::StatsFiltered, ws.totalLines());
-    question.options = {toCore(Tr::tr("OK"))};
+    question.options = {toCoreMessage(Tr::tr("OK"))};
     if (ws.prompt().choose(question) != 0) return;
     auto check = std::make_shared<LineStatsCheck>(ws.lottery(), ws.drawList(), ws.statsRange());
     w->runLineStats(

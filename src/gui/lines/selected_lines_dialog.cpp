@@ -267,7 +267,7 @@ void CKelList::analyse() {
     if (!counts) return;
     const std::string title = all ? ws_.currentLineSetTitle() : std::string();
     auto* chart =
-        new CKelNumbers(ws_, counts, title.empty() ? toCore(tr("Untitled")) : title, this);
+        new CKelNumbers(ws_, counts, title.empty() ? toCoreMessage(tr("Untitled")) : title, this);
     chart->setModal(true);
     chart->exec();  // deletes itself on closing
 }

@@ -37,9 +37,9 @@ void openHandedFile(CommandContext& c, const QString& argument) {
     const auto file = lotteryFileFromArgument(toCore(argument), ws.fs());
     if (!file) {
         ws.prompt().inform(
-            toCore(QCoreApplication::translate("LotteryCommands",
-                                               "No lottery of the data folder matches %1.")
-                       .arg(QFileInfo(argument).fileName())),
+            toCoreMessage(QCoreApplication::translate("LotteryCommands",
+                                                      "No lottery of the data folder matches %1.")
+                              .arg(QFileInfo(argument).fileName())),
             MessageIcon::Warning);
 
         return;

@@ -234,7 +234,7 @@ bool CKelResultsSource::refuseRow(int index, std::vector<ResultsSource>& out) {
         return false;
     }
     list_->setCurrentRow(index);
-    ws_.prompt().inform(toCore(tr("Source %1: %2").arg(index + 1).arg(problem)),
+    ws_.prompt().inform(toCoreMessage(tr("Source %1: %2").arg(index + 1).arg(problem)),
                         MessageIcon::Warning);
     url_->setFocus();
     return true;

@@ -105,7 +105,7 @@ void GuiOnline::fetchNewDraws(Workspace& ws) {
 
 bool GuiOnline::serverSet() {
     if (service_->configured()) return true;
-    prompt_.inform(toCore(tr(kNoServerText)), MessageIcon::Information);
+    prompt_.inform(toCoreMessage(tr(kNoServerText)), MessageIcon::Information);
     return false;
 }
 

@@ -32,7 +32,7 @@ void sendSupportMail(CommandContext& c) {
     GuiOnline* online = c.frame().findChild<GuiOnline*>(QStringLiteral("online"));
     if (online && !online->sendMail(arguments))
         c.workspace().prompt().inform(
-            toCore(Tr::tr("The mail program (xdg-email) could not be started.")),
+            toCoreMessage(Tr::tr("The mail program (xdg-email) could not be started.")),
             MessageIcon::Warning);
 }
 }  // namespace
@@ -66,11 +66,12 @@ void OnlineCommands::install(CommandContext& c) {
         if (address == o->service().server()) return;
         o->setServer(address);
         prompt.inform(
-            toCore(address.empty()
-                       ? Tr::tr("No update server is set now: the program works offline.")
-                       : Tr::tr("The update server is now %1. New lotteries are fetched at the "
-                                "next start, new draws whenever a lottery is opened.")
-                             .arg(fromUtf8(address))),
+            toCoreMessage(
+                address.empty()
+                    ? Tr::tr("No update server is set now: the program works offline.")
+                    : Tr::tr("The update server is now %1. New lotteries are fetched at the "
+                             "next start, new draws whenever a lottery is opened.")
+                          .arg(fromUtf8(address))),
             MessageIcon::Information);
     });
 }

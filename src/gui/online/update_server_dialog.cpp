@@ -29,8 +29,8 @@ CKelUpdateServer::CKelUpdateServer(const QString& address, UserPrompt& prompt, Q
     auto valid = [this, &prompt] {
         const QString a = this->address();
         if (!a.isEmpty() && !isWebAddress(toUtf8(a))) {
-            prompt.inform(toCore(tr("The update server's address must begin with http:// or "
-                                    "https:// and name a host.")),
+            prompt.inform(toCoreMessage(tr("The update server's address must begin with http:// or "
+                                           "https:// and name a host.")),
                           MessageIcon::Warning);
             address_->setFocus();
             return false;

@@ -99,7 +99,7 @@ void CKelBacktest::showReport(const BacktestReport& report) {
     for (const BacktestDraw& d : report.draws)
         put(row++, backtestRow(d, lottery_, report.linePrice), false);
     put(row,
-        {toCore(tr("Total")), "", "", std::to_string(report.methodTotal.lines),
+        {toCoreMessage(tr("Total")), "", "", std::to_string(report.methodTotal.lines),
          backtestHits(report.methodTotal, lottery_),
          moneyText(lottery_, std::llround(report.methodTotal.won), true),
          backtestHits(report.randomTotal, lottery_),

@@ -99,7 +99,7 @@ std::optional<std::vector<WinningFilterSet>> searchWithProgress(CommandContext& 
     const WinningFilterTolerance tolerance = WinningFilterTolerance::of(ws.filterSet());
     const bool done =
         runPredictWork(&c.frame(), Tr::tr("Winning Filters"), [&](const PredictProgress& progress) {
-            progress.note(toCore(Tr::tr("Searching the winning filter sets")));
+            progress.note(toCoreMessage(Tr::tr("Searching the winning filter sets")));
             sets = searchWinningFilters(history.history(), basis, tolerance, progress);
         });
     if (!done) return std::nullopt;
@@ -213,9 +213,9 @@ void runOneClick(CommandContext& c) {
     if (built->lines.count() < 2 || !ranges) {
         const std::int64_t left = built->lines.count();
         ws.prompt().inform(
-            toCore(Tr::tr("One Click Prediction found no lines to play: the "
-                          "filter stages left %n lines.",
-                          nullptr, static_cast<int>(left))));
+            toCoreMessage(Tr::tr("One Click Prediction found no lines to play: the "
+                                 "filter stages left %n lines.",
+                                 nullptr, static_cast<int>(left))));
 
         w->filterSetChanged();
         return;

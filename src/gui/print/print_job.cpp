@@ -249,7 +249,8 @@ PrintResult PrintJob::print(int first, int last) {
     QPainter painter;
     if (!painter.begin(&printer)) {
         result.outcome = PrintOutcome::Failed;
-        prompt_.inform(toCore(Tr::tr("The printer could not be started.")), MessageIcon::Error);
+        prompt_.inform(toCoreMessage(Tr::tr("The printer could not be started.")),
+                       MessageIcon::Error);
 
         return result;
     }

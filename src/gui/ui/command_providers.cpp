@@ -1,5 +1,6 @@
 #include "gui/ui/command_providers.h"
 
+#include "gui/app/language_commands.h"
 #include "gui/chart/chart_commands.h"
 #include "gui/filters/filter_commands.h"
 #include "gui/history/history_commands.h"
@@ -29,6 +30,7 @@ std::vector<std::unique_ptr<CommandProvider>> makeCommandProviders() {
     list.push_back(std::make_unique<PredictCommands>());
     list.push_back(std::make_unique<PrintCommands>());
     list.push_back(std::make_unique<WindowCommands>());
+    list.push_back(std::make_unique<LanguageCommands>());
     list.push_back(std::make_unique<OnlineCommands>());
     list.push_back(std::make_unique<HelpCommands>());
     return list;

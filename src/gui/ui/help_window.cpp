@@ -1,5 +1,6 @@
 #include "gui/ui/help_window.h"
 
+#include <QDesktopServices>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
+#include "gui/app/app_translations.h"
 #include "gui/ui/artwork.h"
 
 static void initHelpResources() {
@@ -36,8 +38,22 @@ QStringList resourceLines(const QString& path) {
     return lines;
 }
 
+// The resource of help file `name` in the program's language, else the English one.
+QString helpFile(const QString& name) {
+    const QString language = QString::fromStdString(installedLanguage());
+    if (!language.isEmpty()) {
+        const QString translated = QStringLiteral(":/help/%1/%2").arg(language, name);
+        if (QFile::exists(translated)) return translated;
+    }
+    return QStringLiteral(":/help/") + name;
+}
+
+// "history.html#transfer" -> "qrc:/help/de/history.html#transfer" (or the English page).
 QString pageUrl(const QString& page) {
-    return QStringLiteral("qrc:/help/") + page;
+    const qsizetype hash = page.indexOf(QLatin1Char('#'));
+    const QString file = hash < 0 ? page : page.left(hash);
+    const QString anchor = hash < 0 ? QString() : page.mid(hash);
+    return QStringLiteral("qrc") + helpFile(file) + anchor;
 }
 
 // `a` moved `share` per cent of the way to `b`.
@@ -102,7 +118,21 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("helpBrowser"));
     browser_->setSearchPaths({QStringLiteral(":/help")});
-    browser_->setOpenExternalLinks(true);
+    // Links are followed here: a page of another language's folder links to
+    // its neighbours by name, which may be there in English only.
+    browser_->setOpenLinks(false);
+    connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+        if (!link.scheme().isEmpty() && link.scheme() != QLatin1String("qrc")) {
+            QDesktopServices::openUrl(link);
+            return;
+        }
+        const QString file = link.path().section(QLatin1Char('/'), -1);
+        if (file.isEmpty()) {
+            browser_->scrollToAnchor(link.fragment());
+            return;
+        }
+        open(link.hasFragment() ? file + QLatin1Char('#') + link.fragment() : file);
+    });
     applyPaletteColours();
 
     contents_ = new QTreeWidget(this);
@@ -110,7 +140,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     contents_->setHeaderHidden(true);
     // toc.txt: "<depth>|<title>|<page>"
     QList<QTreeWidgetItem*> parents;
-    for (const QString& line : resourceLines(QStringLiteral(":/help/toc.txt"))) {
+    for (const QString& line : resourceLines(helpFile(QStringLiteral("toc.txt")))) {
         const QStringList parts = line.split(QLatin1Char('|'));
         if (parts.size() != 3) continue;
         const int depth = parts[0].toInt();
@@ -135,7 +165,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     index_ = new QListWidget(indexPage);
     index_->setObjectName(QStringLiteral("helpIndex"));
     // keywords.txt: "<keyword>|<page>"
-    for (const QString& line : resourceLines(QStringLiteral(":/help/keywords.txt"))) {
+    for (const QString& line : resourceLines(helpFile(QStringLiteral("keywords.txt")))) {
         const QStringList parts = line.split(QLatin1Char('|'));
         if (parts.size() != 2) continue;
         auto* item = new QListWidgetItem(parts[0], index_);

@@ -12,12 +12,19 @@
 namespace sorvanta::gui {
 
 // The engine keeps text as code page 1252 bytes; the windows show Unicode.
+// fromCore also reads the engine's messages, whose letters outside that code
+// page are UTF-8 (core/base/text_codec.h).
 inline QString fromCore(std::string_view cp1252) {
-    const std::string utf8 = latin1ToUtf8(cp1252);
+    const std::string utf8 = engineTextToUtf8(cp1252);
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 inline std::string toCore(const QString& text) {
     return utf8ToLatin1(text.toUtf8().toStdString());
+}
+// A message for the engine's prompt: every letter kept (toCore would turn a
+// Polish letter into '?').
+inline std::string toCoreMessage(const QString& text) {
+    return utf8ToEngineText(text.toUtf8().toStdString());
 }
 // UTF-8 texts of the engine (titles built for the windows).
 inline QString fromUtf8(std::string_view utf8) {

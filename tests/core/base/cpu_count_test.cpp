@@ -39,6 +39,29 @@ TEST(CpuCount, CgroupQuotaTextsGiveTheCpusRoundedUp) {
     EXPECT_EQ(cpuLimitFromCfsQuota("", "100000"), std::nullopt);
 }
 
+TEST(CpuCount, MeminfoTextsGiveTheAvailableBytes) {
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> bytes;
+    };
+    const std::vector<Case> cases = {
+        {"MemTotal:       24000000 kB\nMemFree:   100 kB\nMemAvailable:   19000000 kB\n",
+         std::int64_t{19000000} * 1024},
+        {"MemAvailable: 0 kB", 0},
+        {"MemTotal:       24000000 kB\nMemFree:   100 kB\n", std::nullopt},
+        {"MemAvailable:   many kB\n", std::nullopt},
+        {"MemAvailable:   12\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(memAvailableFromMeminfo(c.text), c.bytes);
+    }
+    const auto now = availableMemoryBytes();
+    ASSERT_TRUE(now.has_value());
+    EXPECT_GT(*now, 0);
+}
+
 TEST(CpuCount, ARequestedCountWinsOverTheAllowedCpus) {
     EXPECT_GE(allowedCpuCount(), 1);
     EXPECT_EQ(resolveThreadCount(0), allowedCpuCount());

@@ -66,6 +66,37 @@ TEST(TextCodec, CodePage1252RoundTripsThroughUtf8) {
     EXPECT_TRUE(fitsCodePage1252(""));
 }
 
+// Engine texts: code page 1252 with UTF-8 for the characters it lacks.
+TEST(TextCodec, EngineTextsKeepEveryCharacter) {
+    struct Case {
+        const char* utf8;    // as the screen shows it
+        const char* engine;  // as the engine keeps it
+    };
+    const Case cases[] = {
+        {"plain", "plain"},
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e \xE2\x82\xAC",
+         "Gr\xFC\xDF"
+         "e \x80"},  // all in the code page
+        {"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA",
+         "\xC5\x81\xF3"
+         "d\xC5\xBA"},  // Polish: ó is, Ł and ź are not
+        {"\xF0\x9F\x8D\x80 \xE2\x80\x93", "\xF0\x9F\x8D\x80 \x96"},  // beyond the basic plane
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(utf8ToEngineText(c.utf8), c.engine) << c.utf8;
+        EXPECT_EQ(engineTextToUtf8(c.engine), c.utf8) << c.utf8;
+        // UTF-8 reads as itself, so a message of UTF-8 pieces is shown right too.
+        EXPECT_EQ(engineTextToUtf8(c.utf8), c.utf8) << c.utf8;
+    }
+    // Code page 1252 bytes mixed with UTF-8 sequences, and bytes that start a
+    // sequence they do not finish.
+    EXPECT_EQ(engineTextToUtf8("\xE9t\xE9 \xC5\x82 \xC5 \xE2\x82"),
+              "\xC3\xA9t\xC3\xA9 \xC5\x82 \xC3\x85 \xC3\xA2\xE2\x80\x9A");
+    EXPECT_EQ(utf8ToEngineText("bad \xC5 end"), "bad ? end");
+}
+
 TEST(TextCodec, Utf16DecodesPairsAndReplacesEachUnpairedUnit) {
     struct Case {
         const char* name;

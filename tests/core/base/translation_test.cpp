@@ -119,8 +119,15 @@ TEST_F(TranslationFile, NumberedStringsUseATranslationWithTheSameArguments) {
     // %d for %s would read a number where a text was passed: English instead.
     EXPECT_EQ(numberedString(310), "File error: %s");
     EXPECT_EQ(formatNumbered(310, "disk full"), "File error: disk full");
-    // The engine's texts are code page 1252: a Polish text stays English there.
-    EXPECT_EQ(numberedString(185), "Last Draw");
+    // The engine's texts are code page 1252, with UTF-8 for the Polish
+    // letters; a text for a data field stays English instead.
+    EXPECT_EQ(numberedString(185),
+              "Ostatnie losowanie \x96 \xC5\x82\xC4\x85"
+              "cznie");
+    EXPECT_EQ(numberedFieldText(185), "Last Draw");
+    EXPECT_EQ(numberedFieldText(117),
+              "Jackpot nicht geknackt, \xDC"
+              "bertrag");
     EXPECT_EQ(translate("NumberedStrings", "Last Draw", "185"),
               "Ostatnie losowanie \xE2\x80\x93 \xC5\x82\xC4\x85\x63znie");
     EXPECT_EQ(numberedString(117),

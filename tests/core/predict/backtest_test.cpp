@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <set>
 
@@ -178,6 +179,79 @@ TEST(Backtest, PositionsGiveTheSameDrawsAsTheWholeRun) {
     s.firstPosition = 19;  // past the oldest draw: only what there is
     s.lastPosition = 40;
     EXPECT_EQ(runBacktest(lot, w.catalogue, w.draws, s).draws.size(), 2u);
+}
+
+void expectSameTally(const BacktestTally& a, const BacktestTally& b) {
+    EXPECT_EQ(a.lines, b.lines);
+    EXPECT_EQ(a.hits, b.hits);
+    EXPECT_DOUBLE_EQ(a.won, b.won);
+    EXPECT_EQ(a.unvaluedWins, b.unvaluedWins);
+}
+
+// Draws tested side by side give the report of one draw after the other: the
+// same rows, streamed in the same order, and the same totals, for each method.
+TEST(Backtest, DrawsTestedAtOnceGiveTheSequentialReport) {
+    const LotteryDefinition lot = testing::makeLottery("t625", "Test", 25, 6, 1, true, 9);
+    const PredictWorld w(lot, testing::predictDraws(lot, 40, 17));
+    for (const BacktestMethod method :
+         {BacktestMethod::OneClick, BacktestMethod::HotCold, BacktestMethod::WinningFilters}) {
+        SCOPED_TRACE(backtestMethodName(method));
+        BacktestSettings s;
+        s.method = method;
+        s.draws = 7;
+        s.seed = 29;
+        s.threads = 1;
+        std::vector<int> inOrder, atOnceOrder;
+        const BacktestReport one =
+            runBacktest(lot, w.catalogue, w.draws, s, {},
+                        [&](const BacktestDraw& d) { inOrder.push_back(d.position); });
+        s.threads = 4;
+        const BacktestReport many =
+            runBacktest(lot, w.catalogue, w.draws, s, {},
+                        [&](const BacktestDraw& d) { atOnceOrder.push_back(d.position); });
+        EXPECT_EQ(inOrder, (std::vector<int>{7, 6, 5, 4, 3, 2, 1}));
+        EXPECT_EQ(atOnceOrder, inOrder);
+        ASSERT_EQ(one.draws.size(), many.draws.size());
+        EXPECT_GT(one.drawsPlayed, 0);
+        EXPECT_EQ(one.drawsPlayed, many.drawsPlayed);
+        EXPECT_EQ(one.pricesRecorded, many.pricesRecorded);
+        EXPECT_FALSE(many.stopped);
+        for (size_t i = 0; i < one.draws.size(); ++i) {
+            const BacktestDraw &a = one.draws[i], &b = many.draws[i];
+            EXPECT_EQ(a.position, b.position);
+            EXPECT_EQ(a.date, b.date);
+            EXPECT_EQ(a.played, b.played);
+            EXPECT_EQ(a.note, b.note);
+            expectSameTally(a.method, b.method);
+            expectSameTally(a.random, b.random);
+        }
+        expectSameTally(one.methodTotal, many.methodTotal);
+        expectSameTally(one.randomTotal, many.randomTotal);
+        EXPECT_EQ(backtestSummary(one, lot), backtestSummary(many, lot));
+    }
+}
+
+// A stop while draws are under way side by side keeps the draws joined before
+// it, in order, and says so.
+TEST(Backtest, AStopAmongDrawsAtOnceKeepsTheDrawsBeforeIt) {
+    const LotteryDefinition lot = testing::makeLottery("t625", "Test", 25, 6);
+    const PredictWorld w(lot, testing::predictDraws(lot, 30, 6));
+    BacktestSettings s;
+    s.method = BacktestMethod::HotCold;
+    s.draws = 12;
+    s.threads = 4;
+    std::atomic<bool> running{true};
+    std::vector<int> streamed;
+    const BacktestReport r =
+        runBacktest(lot, w.catalogue, w.draws, s, PredictProgress{&running, {}, {}},
+                    [&](const BacktestDraw& d) {
+                        streamed.push_back(d.position);
+                        if (streamed.size() == 2) running = false;
+                    });
+    EXPECT_TRUE(r.stopped);
+    EXPECT_EQ(streamed, (std::vector<int>{12, 11}));
+    ASSERT_EQ(r.draws.size(), 2u);
+    EXPECT_EQ(r.draws[1].position, 11);
 }
 
 TEST(Backtest, DemoLotteryFiguresEqualALineCheck) {

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <set>
 
+#include "core/engine/build_plan.h"
 #include "core/engine/test_order.h"
+#include "core/engine/walk_plan.h"
+#include "core/predict/line_builder.h"
 #include "predict_fixtures.h"
 
 namespace sorvanta {
@@ -151,6 +156,86 @@ TEST_F(OneClickChain, StopEndsWithoutAResult) {
     std::atomic<bool> running{false};
     OneClickInput in{&w.lottery, &w.catalogue, w.history(), 0, 2};
     EXPECT_FALSE(oneClickLines(in, PredictProgress{&running, {}, {}}));
+}
+
+// A later stage's lines, narrowed each way and on one or more threads, are the
+// lines of the list that pass its filters alone, in the list's order: the
+// whole lottery in line order, a short list, and a shuffled list with repeated
+// numbers under different bonus numbers.
+TEST_F(OneClickChain, EveryWayOfNarrowingAStageKeepsTheListsPassingLinesInOrder) {
+    const LotteryDefinition lot = testing::makeLottery("t625", "Test", 25, 6);
+    run(lot, 30, 5);
+    std::vector<FilterChoice> choices;
+    for (const OneClickStage& s : result.stages)
+        if (s.pass == result.passes && s.status != PassKind::Cold && !s.skipped)
+            choices.push_back(s.choice);
+    ASSERT_FALSE(choices.empty());
+    const DrawList& draws = world->draws;
+    const int range = static_cast<int>(draws.size());
+
+    std::vector<Line> every;
+    testing::forEachCombination(25, 6, [&](const std::uint8_t* x) {
+        Line l{};
+        std::copy(x, x + 6, l.numbers);
+        every.push_back(l);
+    });
+    std::vector<Line> shortList;
+    for (size_t i = 0; i < every.size(); i += 97) shortList.push_back(every[i]);
+    std::vector<Line> shuffled;
+    for (size_t i = 0; i < every.size(); i += 3) {
+        Line l = every[i];
+        l.bonus[0] = static_cast<std::uint8_t>(1 + i % 7);
+        shuffled.push_back(l);
+        if (i % 5 == 0) {
+            l.bonus[0] = 9;
+            shuffled.push_back(l);
+        }
+    }
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(3));
+    // The walk meets repeated numbers in a list in line order.
+    std::vector<Line> repeated;
+    for (size_t i = 0; i < every.size(); ++i) {
+        repeated.push_back(every[i]);
+        if (i % 4 == 0) {
+            Line l = every[i];
+            l.bonus[0] = 2;
+            repeated.push_back(l);
+        }
+    }
+    const std::vector<std::pair<const char*, const std::vector<Line>*>> lists = {
+        {"every line", &every},
+        {"short", &shortList},
+        {"shuffled", &shuffled},
+        {"repeated", &repeated}};
+
+    for (const FilterChoice& choice : choices) {
+        FilterSet set;
+        set.copyChoiceFrom(choice);
+        prepareTests(set, world->catalogue, draws, range);
+        const WalkPlan plan = makeWalkPlan(set, world->catalogue);
+        for (const auto& [name, list] : lists) {
+            LineList in;
+            ASSERT_TRUE(in.append(list->data(), list->size()));
+            std::vector<Line> expected;
+            for (const Line& l : *list)
+                if (planAcceptsLine(plan, l.numbers)) expected.push_back(l);
+            for (const LineFilterWay way :
+                 {LineFilterWay::Fastest, LineFilterWay::EachLine, LineFilterWay::Walk})
+                for (const int threads : {1, 3}) {
+                    SCOPED_TRACE(std::string(name) + " way " +
+                                 std::to_string(static_cast<int>(way)) + " threads " +
+                                 std::to_string(threads));
+                    const auto out =
+                        filterLines(in, choice, world->catalogue, draws, range, {}, threads, way);
+                    ASSERT_TRUE(out);
+                    const std::vector<Line> got(out->begin(), out->end());
+                    EXPECT_EQ(got, expected);
+                    std::atomic<bool> running{false};
+                    EXPECT_FALSE(filterLines(in, choice, world->catalogue, draws, range,
+                                             PredictProgress{&running, {}, {}}, threads, way));
+                }
+        }
+    }
 }
 
 }  // namespace
