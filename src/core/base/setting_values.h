@@ -63,6 +63,8 @@ inline constexpr SettingValue<std::string> kUpdateServer{"Settings", "UpdateServ
 inline constexpr SettingValue<std::string> kSupportAddress{"Settings", "SupportAddress"};
 // The folder last searched for working files.
 inline constexpr SettingValue<std::string> kSearchDir{"Settings", "SearchDir"};
+// The language chosen: "" (the system's), "en" or a shipped language's code.
+inline constexpr SettingValue<std::string> kLanguage{"Settings", "Language"};
 // The child windows' activation order ("a,b,c,...").
 inline constexpr SettingValue<std::string> kWindowOrder{"Display", "WindowOrder"};
 // The tool bars' state (base64 of the main window's saveState).
