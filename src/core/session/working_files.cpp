@@ -236,7 +236,7 @@ Expected<void> appendLineSets(FileSystem& fs, const std::string& source,
 Expected<bool> exportWorkingFile(Workspace& ws, const std::string& name,
                                  const std::string& destination) {
     FileSystem& fs = ws.fs();
-    const Expected<bool> replace = confirmReplace(fs, ws.prompt(), name, destination);
+    Expected<bool> replace = confirmReplace(fs, ws.prompt(), name, destination);
     if (!replace || !*replace) return replace;
     if (auto copied = copyWorkingFile(fs, name, destination); !copied) return copied.problem();
     ws.prompt().inform(formatNumbered(kCopiedTo, fs.displayPath(name).c_str(),
@@ -278,7 +278,7 @@ Expected<bool> importWorkingFile(Workspace& ws, const std::string& path) {
         return true;
     }
     if (!isLineSetFileName(name)) {
-        const Expected<bool> replace = confirmReplace(fs, prompt, path, name);
+        Expected<bool> replace = confirmReplace(fs, prompt, path, name);
         if (!replace || !*replace) return replace;
     }
     if (auto copied = copyWorkingFile(fs, path, name); !copied) return copied.problem();
