@@ -177,6 +177,33 @@
     </message>
 </context>
 <context>
+    <name>FilterSummary</name>
+    <message>
+        <source>%s Filters: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- 1 draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- 1 jackpot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- %s draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- %s jackpots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s Lines:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HistoryTransferCommands</name>
     <message>
         <source>Text files (*.txt)</source>
@@ -816,6 +843,53 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatsView</name>
+    <message>
+        <source>Group Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winning Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winning Pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winning Triads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times Drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Intervals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no draws on file for this lottery yet. The statistics need past draws:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysis &gt; History, then Add Line: type in the draws one by one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysis &gt; Import History Data: read past draws from a text file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

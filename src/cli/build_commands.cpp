@@ -232,8 +232,17 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
     env.threads = options.threads;
     BuildCallbacks callbacks;
     callbacks.progress = [&](int percent, std::int64_t found) { bar.update(percent, found); };
-    if (writer)
+    if (writer) {
         callbacks.output = [&writer](std::span<const Line> lines) { return writer->write(lines); };
+        // The walk's workers format the lines; the file gets their text in order.
+        callbacks.format = [&lottery = ws.lottery()](std::span<const Line> lines,
+                                                     std::string& text) {
+            appendLinesText(lines, lottery, text);
+        };
+        callbacks.outputText = [&writer](std::string_view text, std::int64_t lines) {
+            return writer->writeText(text, lines);
+        };
+    }
     BuildRun run;
     bool everyLine = false;  // an empty filter set: every line passes, as `count` counts
     switch (run.start(set, mode, env, callbacks)) {
@@ -311,10 +320,10 @@ void runLineStats(const CommonOptions& options, const LineStatsOptions& o) {
     env.draws = &ws.drawList();
     env.statsRange = ws.statsRange();
     env.threads = options.threads;
-    LineStatsCheck check(ws.lottery(), ws.drawList(), ws.statsRange());
+    LineStatsCheck check(ws.lottery(), ws.drawList(), ws.statsRange(), options.threads);
     BuildCallbacks callbacks;
     callbacks.progress = [&](int percent, std::int64_t found) { bar.update(percent, found); };
-    callbacks.checkLine = [&check](const Line& line) { check.add(line); };
+    callbacks.checkLines = [&check](std::span<const Line> lines) { check.add(lines); };
     BuildRun run;
     if (run.start(set, mode, env, callbacks) == BuildStart::NothingSelected)
         throw UserError(filters.path + ": filter set \"" + o.filters.title +

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "core/session/draws_in_use.h"
+#include "core/session/history_edit.h"
 #include "gui/stats/stat_window.h"
 #include "gui/ui/command_table.h"
 #include "gui_test_support.h"
@@ -72,6 +74,26 @@ private slots:
         QCOMPARE(p.ws().lottery().statsRange, 3);
         QCOMPARE(p.frame().statWindow(3)->report().title,
                  std::string("Vandor - Winning Number Statistics [Last 3 from 20 draws]"));
+    }
+
+    // The bar follows draws changed by another path than its own controls (here
+    // the session's operations themselves): the draws in use, then a draw added
+    // to the history.
+    void theBarFollowsChangesMadeElsewhere() {
+        Program& p = start(20, 7);
+        auto* use = child<QComboBox>(&p.frame(), "useList");
+        auto* total = child<QLabel>(&p.frame(), "totalDraws");
+        chooseDrawsInUse(p.ws(), 2);
+        QCOMPARE(use->currentIndex(), 2);
+        QCOMPARE(p.frame().statWindow(3)->report().title,
+                 std::string("Vandor - Winning Number Statistics [Last 3 from 20 draws]"));
+        HistoryEditSession session(p.ws());
+        DrawRecord next = p.ws().drawList().front();
+        setFieldText(next.date, "01/01/2030");
+        QVERIFY(session.addDraw(next) >= 0);
+        QVERIFY(session.finish());
+        QCOMPARE(use->count(), 21);
+        QVERIFY(total->text().contains(QStringLiteral("21")));
     }
 
     void aLongHistoryOffersStepsAndTakesATypedCount() {

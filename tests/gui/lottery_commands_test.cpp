@@ -11,10 +11,12 @@
 #include "core/base/numbered_strings.h"
 #include "core/lottery/lottery_file.h"
 #include "core/lottery/prize_categories.h"
+#include "core/session/current_lottery.h"
 #include "gui/lottery/lottery_settings_dialog.h"
 #include "gui/lottery/open_lottery_dialog.h"
 #include "gui/lottery/weekdays_dialog.h"
 #include "gui/ui/command_table.h"
+#include "gui/ui/qt_text.h"
 #include "gui_test_support.h"
 #include "support/scripted_prompt.h"
 #include "support/workspace_state.h"
@@ -37,6 +39,24 @@ LotteryDefinition readRecord(DataFolder& data, const std::string& file) {
 class LotteryCommandsTest : public QObject {
     Q_OBJECT
 private slots:
+    // A lottery made current by another path than the lottery commands (here
+    // the session's operation itself): the title, the status bar's shape, the
+    // draws tool bar and the command states follow it.
+    void theFrameFollowsALotteryOpenedElsewhere() {
+        DataFolder data;
+        data.add("uk659", "UK Lotto", 59, 6, 1, 12);
+        const LotteryDefinition canada = data.add("ca649", "Canada Lotto", 49, 6, 1, 0);
+        Program p;
+        QVERIFY(p.startOn(data, "uk659"));
+        QVERIFY(p.frame().commands().action(cmd::kNumberStats)->isEnabled());
+        QVERIFY(openChosenLottery(p.ws(), p.settings, canada));
+        QCOMPARE(p.frame().windowTitle(), QStringLiteral("Sorvanta - Canada Lotto"));
+        QCOMPARE(child<QLabel>(&p.frame(), "statusShape")->text(),
+                 fromUtf8(lotteryShapeText(p.ws().lottery())));
+        QCOMPARE(child<QComboBox>(&p.frame(), "useList")->count(), 0);
+        QVERIFY(!p.frame().commands().action(cmd::kNumberStats)->isEnabled());
+    }
+
     void openLotterySavesTheOldAndCountsTheNew() {
         DataFolder data;
         data.add("uk659", "UK Lotto", 59, 6, 1, 12);

@@ -563,8 +563,10 @@ private slots:
         QVERIFY(d);
         // The first level (over 50 %) is recorded with the eighth line.
         QTRY_VERIFY_WITH_TIMEOUT(d->foundLabel()->text().toInt() >= 8 || !r->running(), kLong);
-        QVERIFY(p.ws().filterSet().lines.empty());  // the run has the lines
         if (r->running()) {
+            // The run has the lines until its end is handled on this thread (a
+            // run that already ended on a busy machine has given them back).
+            QVERIFY(p.ws().filterSet().lines.empty());
             QVERIFY(d->bar()->percent() >= 50);
             d->stopButton()->click();
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "core/session/internal/workspace_access.h"
 #include "core/session/workspace.h"
@@ -25,6 +26,9 @@ public:
     std::function<bool(bool withLastDraw)> onPause;
     std::function<void()> onResume;
     std::function<void()> onAnalysesChanged;
+    // What each announced change touched, in order, and the linesChanged calls.
+    std::vector<WorkspaceChanges> changes;
+    int linesChangedCount = 0;
 
     bool pauseLineCounter(bool withLastDraw) override { return onPause && onPause(withLastDraw); }
     void resumeLineCounter() override {
@@ -33,6 +37,8 @@ public:
     void analysesChanged() override {
         if (onAnalysesChanged) onAnalysesChanged();
     }
+    void workspaceChanged(const WorkspaceChanges& c) override { changes.push_back(c); }
+    void linesChanged() override { ++linesChangedCount; }
 
 private:
     Workspace& ws_;

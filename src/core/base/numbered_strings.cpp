@@ -220,6 +220,16 @@ std::string_view numberedFieldText(int id) {
     return checked(translateCp1252(kContext, english, std::to_string(id)), english);
 }
 
+std::string_view numberedStringUtf8(int id) {
+    const std::string_view english = englishNumberedString(id);
+    if (english.empty()) return english;
+    return checked(translate(kContext, english, std::to_string(id)), english);
+}
+
+std::string_view translatedFormat(std::string_view context, std::string_view english) {
+    return checked(translate(context, english), english);
+}
+
 std::vector<int> numberedStringIds() {
     std::vector<int> ids;
     ids.reserve(NumberedStrings::table().size());

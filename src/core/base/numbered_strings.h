@@ -18,6 +18,10 @@ std::string_view numberedString(int id);
 // translation does not fit it.
 std::string_view numberedFieldText(int id);
 
+// The same in plain UTF-8, for texts that leave the engine as UTF-8 (window titles,
+// the status bar): here every translation can be used, Polish letters too.
+std::string_view numberedStringUtf8(int id);
+
 // The English text of number `id`, for what must not change with the language.
 std::string_view englishNumberedString(int id);
 
@@ -43,6 +47,37 @@ std::string formatNumbered(int id, Args... args) {
         return strprintf(fmt.c_str(), args...);
 #pragma GCC diagnostic pop
     }
+}
+
+// Formats numbered string `id` in UTF-8 (numberedStringUtf8); the arguments'
+// strings must be UTF-8 as well.
+template <typename... Args>
+std::string formatNumberedUtf8(int id, Args... args) {
+    std::string fmt(numberedStringUtf8(id));
+    if constexpr (sizeof...(Args) == 0) {
+        return fmt;
+    } else {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+        return strprintf(fmt.c_str(), args...);
+#pragma GCC diagnostic pop
+    }
+}
+
+// printf format `english` of translation context `context` in the installed
+// language (UTF-8), formatted with `args` (UTF-8 strings). A translation with
+// other printf arguments than the English is not used. Mark `english` where it
+// is written with SORVANTA_TRANSLATE_NOOP(context, ...) so lupdate finds it.
+std::string_view translatedFormat(std::string_view context, std::string_view english);
+template <typename... Args>
+std::string formatTranslated(std::string_view context, const char* english, Args... args) {
+    const std::string fmt(translatedFormat(context, english));
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+    return strprintf(fmt.c_str(), args...);
+#pragma GCC diagnostic pop
 }
 
 // Frequently used numbers, named for readability.

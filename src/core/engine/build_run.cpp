@@ -150,6 +150,18 @@ bool BuildRun::append(const Line* lines, size_t n) {
     return ok;
 }
 
+bool BuildRun::appendText(std::string_view text, size_t n) {
+    if (outputFailed_) return false;
+    if (n == 0) return true;
+    if (!callbacks_.outputText(text, static_cast<std::int64_t>(n))) {
+        outputFailed_ = true;
+        walking_ = false;
+        return false;
+    }
+    found_ += static_cast<std::int64_t>(n);
+    return true;
+}
+
 void BuildRun::walkCombinations() {
     const CombinationWalker walker(*plan_);
     ParallelWalkOptions options;
@@ -163,6 +175,10 @@ void BuildRun::walkCombinations() {
     // lines at the start of the list; a line after it is never met.
     std::int64_t meetable = 0;
     const bool merging = mode_ == BuildMode::ExcludeCommon || mode_ == BuildMode::AddPrevious;
+    const bool stats = mode_ == BuildMode::StatsAll || mode_ == BuildMode::StatsFiltered;
+    const bool asText =
+        !merging && !stats && callbacks_.output && callbacks_.format && callbacks_.outputText;
+    if (asText) options.format = callbacks_.format;
     if (merging) {
         const Line* last = nullptr;
         for (const Line& l : previous_.lines) {
@@ -203,10 +219,14 @@ void BuildRun::walkCombinations() {
                 }
             }
         } else if (mode_ == BuildMode::StatsAll || mode_ == BuildMode::StatsFiltered) {
-            for (const Line& l : r.lines) {
-                if (callbacks_.checkLine) callbacks_.checkLine(l);
-                ++found_;
+            if (callbacks_.checkLines) {
+                callbacks_.checkLines(r.lines);
+            } else if (callbacks_.checkLine) {
+                for (const Line& l : r.lines) callbacks_.checkLine(l);
             }
+            found_ += static_cast<std::int64_t>(r.lines.size());
+        } else if (asText) {
+            if (!appendText(r.text, r.lines.size())) return;
         } else if (!append(r.lines.data(), r.lines.size())) {
             return;
         }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "core/base/task.h"
 #include "core/engine/number_filters.h"
@@ -49,12 +51,21 @@ struct BuildCallbacks {
     // StatsAll and StatsFiltered: every line that passes, in walk order, for the
     // line statistics.
     std::function<void(const Line&)> checkLine;
+    // The same lines a walk task at a time, in walk order (used instead of
+    // checkLine when set).
+    std::function<void(std::span<const Line> lines)> checkLines;
     // The modes that make lines (all but StatsAll and StatsFiltered): when set, the
     // lines go to `output` in list order, a batch at a time straight from the
     // walk, instead of to the set's list, which stays empty; nothing holds them
     // in between. Called on the worker thread; false ends the build there
     // (BuildResult::outputFailed). The bonus numbers are then not assigned.
     std::function<bool(std::span<const Line> lines)> output;
+    // With `output`, optionally: where the walk gives the lines in list order
+    // as they are found (not when merging with the previous lines), its workers
+    // turn them into text with `format` and `outputText` gets the text with
+    // the number of lines in it, instead of `output` the lines.
+    std::function<void(std::span<const Line> lines, std::string& text)> format;
+    std::function<bool(std::string_view text, std::int64_t lines)> outputText;
 };
 
 enum class BuildStart {
@@ -125,6 +136,7 @@ private:
     void advance(std::int64_t lines);
     bool append(const Line& line);
     bool append(const Line* lines, size_t n);
+    bool appendText(std::string_view text, size_t n);
 
     FilterSet* current_ = nullptr;
     FilterSet previous_;

@@ -31,6 +31,12 @@ bool runTask(const CombinationWalker& walker, size_t t, const ParallelWalkOption
         count = sink.count;
     }
     if (!done) return false;
+    if (options.collect && options.format) {
+        options.format(std::span<const Line>(piece.lines.data() + (piece.lines.size() - count),
+                                             static_cast<size_t>(count)),
+                       piece.text);
+        piece.textEnds.push_back(piece.text.size());
+    }
     piece.ends.push_back(piece.lines.size());
     piece.counts.push_back(count);
     return true;
@@ -176,11 +182,16 @@ bool walkInOrder(const CombinationWalker& walker, const ParallelWalkOptions& opt
             return true;
         },
         [&](size_t i, WalkPiece& piece) {
-            size_t begin = 0;
+            size_t begin = 0, textBegin = 0;
             for (size_t j = 0; j < piece.ends.size(); ++j) {
                 WalkTaskResult r;
                 r.lines = std::span<const Line>(piece.lines.data() + begin, piece.ends[j] - begin);
                 r.count = piece.counts[j];
+                if (j < piece.textEnds.size()) {
+                    r.text = std::string_view(piece.text.data() + textBegin,
+                                              piece.textEnds[j] - textBegin);
+                    textBegin = piece.textEnds[j];
+                }
                 join(start[i] + j, r);
                 begin = piece.ends[j];
             }

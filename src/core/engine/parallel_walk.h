@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/engine/combination_walker.h"
@@ -15,6 +17,7 @@ namespace sorvanta {
 struct WalkTaskResult {
     std::span<const Line> lines;  // when collecting, in walk order; valid during the join
     std::int64_t count = 0;       // lines found
+    std::string_view text;        // with ParallelWalkOptions::format: the lines as text
 };
 
 struct ParallelWalkOptions {
@@ -23,6 +26,9 @@ struct ParallelWalkOptions {
     int threads = 0;          // 0: one per hardware thread
     // Cleared by another thread to stop the walk (polled once per short prefix).
     const std::atomic<bool>* running = nullptr;
+    // When set (and collecting), the workers also append each task's lines as
+    // text to the string, so that the text comes to the join ready made.
+    std::function<void(std::span<const Line> lines, std::string& text)> format;
 };
 
 // The results of one piece of work of runInOrder. Pieces are reused, so their
@@ -31,10 +37,14 @@ struct WalkPiece {
     std::vector<Line> lines;           // what the piece found, in order
     std::vector<size_t> ends;          // per finished task: the end of its lines
     std::vector<std::int64_t> counts;  // per finished task: its count
+    std::string text;                  // with a format: the lines as text
+    std::vector<size_t> textEnds;      // per finished task: the end of its text
     void clear() {
         lines.clear();
         ends.clear();
         counts.clear();
+        text.clear();
+        textEnds.clear();
     }
 };
 

@@ -1,20 +1,34 @@
 #include "core/filters/filter_summary.h"
 
 #include "core/base/numbered_strings.h"
+#include "core/base/text_codec.h"
+#include "core/base/translation.h"
 #include "core/lottery/lottery_file.h"
 
 namespace sorvanta {
+namespace {
+constexpr std::string_view kContext = "FilterSummary";
+}  // namespace
 
 std::string filterCountText(int entries, std::string_view title) {
-    return groupThousands(entries) + " Filters: " + std::string(title);
+    return formatTranslated(kContext, SORVANTA_TRANSLATE_NOOP("FilterSummary", "%s Filters: %s"),
+                            groupThousands(entries).c_str(),
+                            latin1ToUtf8(std::string(title)).c_str());
 }
 
 std::string matchingDrawsText(int matches, const std::array<int, 5>& positions,
                               bool separateBonusSet) {
-    const char* one = separateBonusSet ? "draw" : "jackpot";
-    const char* many = separateBonusSet ? "draws" : "jackpots";
-    std::string text = matches == 1 ? strprintf("- 1 %s", one)
-                                    : strprintf("- %s %s", groupThousands(matches).c_str(), many);
+    std::string text;
+    if (matches == 1)
+        text = std::string(translate(
+            kContext, separateBonusSet ? SORVANTA_TRANSLATE_NOOP("FilterSummary", "- 1 draw")
+                                       : SORVANTA_TRANSLATE_NOOP("FilterSummary", "- 1 jackpot")));
+    else
+        text = formatTranslated(kContext,
+                                separateBonusSet
+                                    ? SORVANTA_TRANSLATE_NOOP("FilterSummary", "- %s draws")
+                                    : SORVANTA_TRANSLATE_NOOP("FilterSummary", "- %s jackpots"),
+                                groupThousands(matches).c_str());
     std::string list;
     for (int p : positions) {
         if (p <= 0) break;
@@ -47,8 +61,10 @@ std::string shortenAtWords(const std::string& text,
 }
 
 std::string lineCountText(std::int64_t lineCount, std::string_view lineSetTitle) {
-    std::string text = groupThousands(lineCount) + " Lines:";
-    if (!lineSetTitle.empty()) text += " " + std::string(lineSetTitle);
+    std::string text =
+        formatTranslated(kContext, SORVANTA_TRANSLATE_NOOP("FilterSummary", "%s Lines:"),
+                         groupThousands(lineCount).c_str());
+    if (!lineSetTitle.empty()) text += " " + latin1ToUtf8(std::string(lineSetTitle));
     return text;
 }
 

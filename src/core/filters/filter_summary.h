@@ -14,6 +14,8 @@ namespace sorvanta {
 // Line 2: "1,234 Lines: Untitled (56,789 0.404%)" or, while counting, the count so
 //         far followed by a small bar of the counter's per cent.
 
+// The texts are in the installed language and UTF-8 (the titles are read as
+// code page 1252).
 // "%s Filters: " with the entry count in thousands groups, then the title.
 std::string filterCountText(int entries, std::string_view title);
 

@@ -52,6 +52,7 @@ void CheckTask::stop() {
 CheckReport CheckTask::finish(UserPrompt* prompt) {
     task_.join();
     if (!check_) return finishCheck(lottery_, CheckResults(), prompt, stopped_, true);
+    check_->settleLineWins();
     return finishCheck(lottery_, check_->results(), prompt, stopped_, check_->outOfMemory());
 }
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <new>
-#include <thread>
 
 #include "core/base/cpu_count.h"
 #include "core/base/numbered_strings.h"
+#include "core/lines/internal/check_pass.h"
 #include "core/lines/internal/check_scan.h"
 #include "core/lines/line_text.h"
 #include "core/lottery/lottery_file.h"
@@ -102,21 +102,27 @@ int checkOneLine(const LotteryDefinition& lottery, const Line& line, const DrawR
 }
 
 // ---------------------------------------------------------------------------
-// The per-draw scan.
+// The check.
 
 namespace {
 
-constexpr std::size_t kChunk = 4096;
-constexpr std::int64_t kLinesPerThread = 1 << 15;
+// Line-draw pairs scanned at once: a few milliseconds of work, so that Stop is
+// seen soon after it is pressed and the threads meet seldom. The steps then
+// record the scanned draws one at a time.
+constexpr std::int64_t kPairsPerScan = std::int64_t{1} << 24;
 
 }  // namespace
 
-// The lines in kernel form, made once per check. When the mask array cannot be
-// allocated the masks are made chunk by chunk at each draw instead.
+// The lines in scan form, made once per check (when the arrays cannot be
+// allocated the masks are made block by block at each pass instead), and the
+// threads of the check.
 struct LineCheck::Prepared {
     std::vector<std::uint64_t> masks;
     std::vector<std::uint16_t> bonus;
     bool whole = false;
+    std::unique_ptr<ScanPool> pool;
+    PassLines pass;
+    PassScan scan;
 };
 
 LineCheck::LineCheck(const LotteryDefinition& lottery, const DrawList& draws, int statsRange,
@@ -147,6 +153,29 @@ LineCheck::LineCheck(const LotteryDefinition& lottery, const DrawList& draws, in
         prepared_->masks = {};
         prepared_->bonus = {};
     }
+    // More threads than blocks of lines would only wait.
+    const std::int64_t blocks = std::max<std::int64_t>(1, (lines.count() + 4095) / 4096);
+    prepared_->pool =
+        std::make_unique<ScanPool>(static_cast<int>(std::min<std::int64_t>(threads_, blocks)));
+    PassLines& pass = prepared_->pass;
+    pass.count = lines_.count();
+    if (prepared_->whole) {
+        pass.masks = prepared_->masks.data();
+        pass.bonus = prepared_->bonus.empty() ? nullptr : prepared_->bonus.data();
+    } else {
+        pass.fill = [this](std::int64_t begin, std::int64_t end, std::uint64_t* masks,
+                           std::uint16_t* bonus) {
+            auto it = lines_.begin() + begin;
+            for (std::int64_t i = begin; i < end; ++i, ++it) {
+                masks[i - begin] = lineMask(*it);
+                bonus[i - begin] = packBonus(*it);
+            }
+        };
+    }
+    pass.line = [this](std::int64_t i) -> const Line& {
+        return lines_.begin()[static_cast<std::ptrdiff_t>(i)];
+    };
+    pass.wins = lineWins_ ? lineWins_->data() : nullptr;
 }
 
 LineCheck::~LineCheck() = default;
@@ -168,65 +197,23 @@ bool LineCheck::step() {
 }
 
 bool LineCheck::checkDraw() {
-    const DrawRecord& draw = draws_[static_cast<size_t>(results_.drawsChecked)];
-    const DrawKey key = drawKey(lottery_, draw);
-
-    // Scan in contiguous parts, one per thread, each keeping its winners in order.
-    const std::int64_t total = lines_.count();
-    const auto parts = static_cast<std::int64_t>(
-        std::clamp<std::int64_t>(total / kLinesPerThread, 1, static_cast<std::int64_t>(threads_)));
-    std::vector<std::vector<Winner>> found(static_cast<size_t>(parts));
-    std::vector<char> failed(static_cast<size_t>(parts), 0);
-    const Prepared& prep = *prepared_;
-    auto scanPartOf = [&](std::int64_t part) {
-        const std::int64_t begin = total * part / parts, end = total * (part + 1) / parts;
-        std::vector<Winner>& out = found[static_cast<size_t>(part)];
-        if (prep.whole) {
-            scanLines(prep.masks.data() + begin,
-                      prep.bonus.empty() ? nullptr : prep.bonus.data() + begin,
-                      static_cast<size_t>(end - begin), begin, key, out);
-            return;
-        }
-        std::uint64_t masks[kChunk];
-        std::uint16_t bonus[kChunk];
-        auto it = lines_.begin() + begin;
-        for (std::int64_t at = begin; at < end;) {
-            const auto n = static_cast<size_t>(std::min<std::int64_t>(kChunk, end - at));
-            for (size_t i = 0; i < n; ++i, ++it) {
-                masks[i] = lineMask(*it);
-                bonus[i] = packBonus(*it);
-            }
-            scanLines(masks, bonus, n, at, key, out);
-            at += static_cast<std::int64_t>(n);
-        }
-    };
-    auto scanPart = [&](std::int64_t part) {
-        try {
-            scanPartOf(part);
-        } catch (const std::bad_alloc&) {
-            failed[static_cast<size_t>(part)] = 1;
-        }
-    };
-    if (parts == 1) {
-        scanPart(0);
-    } else {
-        std::vector<std::thread> workers;
-        for (std::int64_t p = 1; p < parts; ++p) workers.emplace_back(scanPart, p);
-        scanPart(0);
-        for (std::thread& t : workers) t.join();
+    Prepared& prep = *prepared_;
+    if (prep.scan.next() >= prep.scan.last()) {
+        const int first = results_.drawsChecked;
+        const std::int64_t perScan =
+            std::max<std::int64_t>(1, kPairsPerScan / std::max<std::int64_t>(1, lines_.count()));
+        const int last = first + static_cast<int>(std::min<std::int64_t>(
+                                     {perScan, std::int64_t{drawsToCheck_ - first}, 4096}));
+        prep.scan.scan(*prep.pool, lottery_, draws_, first, last, prep.pass, results_);
     }
-    if (std::find(failed.begin(), failed.end(), 1) != failed.end()) return false;
-
-    results_.beginDraw();
-    const auto first = lines_.begin();
-    for (const auto& part : found)
-        for (const Winner& w : part) {
-            recordWin(lottery_, first[static_cast<std::ptrdiff_t>(w.index)], draw, w.category,
-                      results_, results_.drawsChecked);
-            if (lineWins_) ++(*lineWins_)[static_cast<size_t>(w.index)].wins;
-        }
-    ++results_.drawsChecked;
+    std::uint8_t levelsWon = 0;
+    prep.scan.recordDraw(lottery_, draws_, results_, levelsWon);
+    results_.drawsChecked = prep.scan.next();
     return true;
+}
+
+void LineCheck::settleLineWins() {
+    prepared_->scan.dropUnrecordedWins();
 }
 
 void LineCheck::run() {

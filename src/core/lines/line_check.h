@@ -81,8 +81,10 @@ int checkOneLine(const LotteryDefinition& lottery, const Line& line, const DrawR
 
 // A check of a list of lines against the newest draws in use, one draw per step
 // (so a progress window stays responsive and Stop is seen between draws). The
-// per-draw work tests every line with 64-bit masks on all cores; the wins are
-// then recorded in list order, as checkOneLine would record them.
+// lines are tested with 64-bit masks against a few draws at once (a few
+// milliseconds of work) on threads that live as long as the check, with the
+// wins counted per category in each thread; each step then records one draw,
+// exactly as checkOneLine would record its wins in list order.
 // The lottery, draws and lines must outlive the check and stay unchanged.
 class LineCheck {
 public:
@@ -108,6 +110,10 @@ public:
     bool step();
     // Checks every remaining draw.
     void run();
+    // The per-line wins are counted as the lines are scanned, a few draws ahead
+    // of the steps: a check that ends before its last draw (Stop) calls this to
+    // leave them with the draws checked. Nothing to do after the last draw.
+    void settleLineWins();
 
     const CheckResults& results() const { return results_; }
 

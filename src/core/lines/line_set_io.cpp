@@ -198,11 +198,30 @@ bool BufferedTextWriter::flush() {
     return true;
 }
 
+void appendLinesText(std::span<const Line> lines, const LotteryDefinition& lottery,
+                     std::string& text) {
+    // Through a small buffer: growing the string by the longest text of every
+    // line would first clear twice the bytes the lines take.
+    constexpr std::size_t kLines = 1024;
+    char buf[kLines * (kMaxLineTextBytes + 2)];
+    for (std::size_t at = 0; at < lines.size(); at += kLines) {
+        const std::size_t end = std::min(lines.size(), at + kLines);
+        char* p = buf;
+        for (std::size_t i = at; i < end; ++i) {
+            p += formatLineInto(p, lines[i], lottery);
+            *p++ = '\r';
+            *p++ = '\n';
+        }
+        text.append(buf, static_cast<std::size_t>(p - buf));
+    }
+}
+
 bool BufferedTextWriter::write(std::string_view bytes) {
     if (failed_) return false;
-    if (bytes.size() > capacity_ - size_) {
+    // Large texts go to the file as they are, without a copy into the buffer.
+    if (bytes.size() > capacity_ - size_ || bytes.size() >= capacity_ / 4) {
         if (!flush()) return false;
-        if (bytes.size() > capacity_) {
+        if (bytes.size() >= capacity_ / 4) {
             if (!file_.append(bytes, &error_)) {
                 failed_ = true;
                 return false;

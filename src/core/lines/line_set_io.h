@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -73,6 +74,10 @@ private:
     char tail_[3] = {};
     std::size_t tailSize_ = 0;
 };
+
+// Appends each line as BufferedTextWriter::writeLine writes it.
+void appendLinesText(std::span<const Line> lines, const LotteryDefinition& lottery,
+                     std::string& text);
 
 // Text written to a WritableFile through one large buffer.
 class BufferedTextWriter {

@@ -232,6 +232,16 @@ bool LineSetSectionWriter::write(std::span<const Line> lines) {
     return true;
 }
 
+bool LineSetSectionWriter::writeText(std::string_view text, std::int64_t lines) {
+    if (failed_ || !out_) return false;
+    if (!out_->write(text)) {
+        error_ = out_->error();
+        return fail();
+    }
+    written_ += lines;
+    return true;
+}
+
 bool LineSetSectionWriter::write(const LineList& lines, const FileWorkProgress& progress) {
     if (failed_ || !out_) return false;
     if (!out_->writeLines(lines, lottery_, progress)) {

@@ -139,6 +139,8 @@ public:
 
     bool open();
     bool write(std::span<const Line> lines);
+    // `lines` lines as appendLinesText made them.
+    bool writeText(std::string_view text, std::int64_t lines);
     // Every line of `lines`, with progress; false on a failure or a Stop (stopped()).
     bool write(const LineList& lines, const FileWorkProgress& progress = {});
     bool commit();

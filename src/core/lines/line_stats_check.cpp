@@ -3,33 +3,44 @@
 #include <algorithm>
 #include <new>
 
+#include "core/base/cpu_count.h"
 #include "core/base/numbered_strings.h"
+#include "core/lines/internal/check_pass.h"
 #include "core/lines/internal/check_scan.h"
 #include "core/lottery/lottery_file.h"
 
 namespace sorvanta {
 
-using check_scan::DrawKey;
-using check_scan::Winner;
-
 namespace {
-constexpr std::size_t kBatchLines = 1 << 16;
+constexpr std::size_t kBatchLines = 1 << 17;
 }  // namespace
 
 LineStatsCheck::LineStatsCheck(const LotteryDefinition& lottery, const DrawList& draws,
-                               int statsRange)
+                               int statsRange, int threads)
     : lottery_(lottery),
       draws_(draws),
-      drawsToCheck_(std::clamp(statsRange, 0, static_cast<int>(draws.size()))) {
+      drawsToCheck_(std::clamp(statsRange, 0, static_cast<int>(draws.size()))),
+      pool_(std::make_unique<check_scan::ScanPool>(resolveThreadCount(threads))) {
     batch_.reserve(kBatchLines);
     levelsWon_.assign(static_cast<size_t>(drawsToCheck_), 0);
     results_.drawsChecked = drawsToCheck_;
 }
 
+LineStatsCheck::~LineStatsCheck() = default;
+
 void LineStatsCheck::add(const Line& line) {
     if (outOfMemory_) return;
     batch_.push_back(line);
     if (batch_.size() >= kBatchLines) checkBatch();
+}
+
+void LineStatsCheck::add(std::span<const Line> lines) {
+    while (!lines.empty() && !outOfMemory_) {
+        const std::size_t n = std::min(lines.size(), kBatchLines - batch_.size());
+        batch_.insert(batch_.end(), lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(n));
+        lines = lines.subspan(n);
+        if (batch_.size() >= kBatchLines) checkBatch();
+    }
 }
 
 void LineStatsCheck::finish() {
@@ -47,24 +58,15 @@ void LineStatsCheck::checkBatch() {
             masks_[i] = lineMask(batch_[i]);
             if (separate) bonus_[i] = check_scan::packBonus(batch_[i]);
         }
-        std::vector<Winner> winners;
-        for (int d = 0; d < drawsToCheck_; ++d) {
-            const DrawRecord& draw = draws_[static_cast<size_t>(d)];
-            const DrawKey key = check_scan::drawKey(lottery_, draw);
-            winners.clear();
-            check_scan::scanLines(masks_.data(), separate ? bonus_.data() : nullptr, batch_.size(),
-                                  0, key, winners);
-            if (winners.empty()) continue;
-            // The draw's level flags carry over from the batches before.
-            std::uint8_t& won = levelsWon_[static_cast<size_t>(d)];
-            for (size_t l = 0; l < results_.levelSeenInDraw.size(); ++l)
-                results_.levelSeenInDraw[l] = (won >> l) & 1;
-            for (const Winner& w : winners)
-                recordWin(lottery_, batch_[static_cast<size_t>(w.index)], draw, w.category,
-                          results_, d);
-            for (size_t l = 0; l < results_.levelSeenInDraw.size(); ++l)
-                if (results_.levelSeenInDraw[l]) won |= static_cast<std::uint8_t>(1u << l);
-        }
+        check_scan::PassLines pass;
+        pass.count = static_cast<std::int64_t>(batch_.size());
+        pass.masks = masks_.data();
+        pass.bonus = separate ? bonus_.data() : nullptr;
+        pass.line = [this](std::int64_t i) -> const Line& {
+            return batch_[static_cast<size_t>(i)];
+        };
+        check_scan::checkPass(*pool_, lottery_, draws_, 0, drawsToCheck_, pass, results_,
+                              levelsWon_.data());
         results_.linesChecked += static_cast<std::int64_t>(batch_.size());
     } catch (const std::bad_alloc&) {
         outOfMemory_ = true;

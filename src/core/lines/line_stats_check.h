@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,10 @@
 #include "core/lottery/lottery_definition.h"
 
 namespace sorvanta {
+
+namespace check_scan {
+class ScanPool;
+}
 
 // The check behind "Line S&tats" of the Filters window: a build in a line
 // statistics mode hands every line that passes to it, one by one, and each line
@@ -21,10 +27,16 @@ namespace sorvanta {
 // Fed from one thread at a time (the build's worker); read once finish() has run.
 class LineStatsCheck {
 public:
-    LineStatsCheck(const LotteryDefinition& lottery, const DrawList& draws, int statsRange);
+    // `threads` check each batch of lines (0 = every CPU the process may use).
+    LineStatsCheck(const LotteryDefinition& lottery, const DrawList& draws, int statsRange,
+                   int threads = 0);
+    ~LineStatsCheck();
+    LineStatsCheck(const LineStatsCheck&) = delete;
+    LineStatsCheck& operator=(const LineStatsCheck&) = delete;
 
     // Takes a line; the lines are checked in batches.
     void add(const Line& line);
+    void add(std::span<const Line> lines);
     // Checks the lines still waiting and puts the entries in draw order.
     void finish();
 
@@ -44,6 +56,7 @@ private:
     std::vector<std::uint8_t> levelsWon_;  // per draw: bit l set once a line won at level l
     CheckResults results_;
     bool outOfMemory_ = false;
+    std::unique_ptr<check_scan::ScanPool> pool_;
 };
 
 // The two "Line Set Statistics" questions (OK / Cancel) of "Line S&tats" on a

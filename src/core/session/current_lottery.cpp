@@ -148,7 +148,7 @@ void dropUndefinedUserFilters(Workspace& ws, const UserFilterBlock& previous) {
 }  // namespace
 
 bool makeLotteryCurrent(Workspace& ws, bool justChosen, const LotteryChooser& chooseLottery) {
-    const LinesChange announce(ws);
+    const WorkspaceChange announce(ws, WorkspaceChanges::all());
     if (!ws.hasLottery()) {
         if (!chooseLottery || !chooseLottery(ws) || !ws.hasLottery()) return false;
         justChosen = true;
@@ -246,7 +246,7 @@ Expected<void> saveWorkspaceLottery(Workspace& ws) {
 
 std::string lotteryShapeText(const LotteryDefinition& lot) {
     const int id = lot.bonusBallsDrawn == 2 ? 355 : lot.bonusBallsDrawn == 1 ? 356 : 357;
-    return formatNumbered(id, lot.ballsDrawn, lot.highestNumber);
+    return formatNumberedUtf8(id, lot.ballsDrawn, lot.highestNumber);
 }
 
 std::string frameTitle(const LotteryDefinition& lot,
@@ -259,7 +259,7 @@ std::string frameTitle(const LotteryDefinition& lot,
         std::string list;
         for (int d = 0; d < 7; ++d)
             if (days & (1 << d)) list += shortDayNames[static_cast<size_t>(d)] + " ";
-        list += numberedString(kOnly);
+        list += numberedStringUtf8(kOnly);
         title += " <" + list + ">";
     }
     return title;
@@ -278,6 +278,7 @@ std::array<int, 3> recencyThresholdsOf(const LotteryDefinition& lot) {
 
 bool changeDateOrder(Workspace& ws, int dateOrder) {
     if (dateOrder == st(ws).dateOrder || (dateOrder != 1 && dateOrder != 2)) return false;
+    const WorkspaceChange announce(ws, {.history = true, .drawsInUse = true});
     st(ws).dateOrder = dateOrder;
     for (DrawRecord& d : st(ws).drawList) setFieldText(d.date, toOtherDateOrder(fieldText(d.date)));
     if (st(ws).selectedDrawMode) {
@@ -291,6 +292,7 @@ bool changeDateOrder(Workspace& ws, int dateOrder) {
 
 void reloadDrawsThroughDateLists(Workspace& ws) {
     if (!ws.hasLottery()) return;
+    const WorkspaceChange announce(ws, {.history = true, .drawsInUse = true});
     if (st(ws).selectedDrawMode) {
         chooseSelectedDates(ws, st(ws).drawDates.fromIndex, st(ws).drawDates.toIndex);
         return;

@@ -89,7 +89,8 @@ ReadLotteryResult openLotteryForReading(Workspace& ws, const std::string& fileNa
 // and the line total it gives. False when the lottery cannot be filtered.
 bool buildWorkspaceCatalogue(Workspace& ws);
 
-// The lottery's shape for the status bar: strings 357, 356 or 355 by bonus balls.
+// The lottery's shape for the status bar: strings 357, 356 or 355 by bonus balls,
+// in UTF-8.
 std::string lotteryShapeText(const LotteryDefinition& lottery);
 
 // "Sorvanta", then " - name", and with play days " - name <Wed Sat only>": the

@@ -68,6 +68,7 @@ int useListSelection(const Workspace& ws) {
 }
 
 void refreshAnalyses(Workspace& ws) {
+    const WorkspaceChange announce(ws, {.drawsInUse = true});
     recomputeStatistics(ws);
     if (st(ws).winningFilterDraws > ws.drawCount()) st(ws).winningFilterDraws = ws.drawCount();
 }
@@ -94,6 +95,7 @@ void resetDateRange(Workspace& ws) {
 }
 
 void afterHistoryChange(Workspace& ws, int drawCountBefore) {
+    const WorkspaceChange announce(ws, {.history = true, .drawsInUse = true});
     const bool onLastEntry = st(ws).statsRange == drawCountBefore;
     if (onLastEntry || st(ws).statsRange <= 0 || st(ws).statsRange > ws.drawCount())
         st(ws).statsRange = ws.drawCount();
@@ -102,6 +104,7 @@ void afterHistoryChange(Workspace& ws, int drawCountBefore) {
 }
 
 void toggleSelectedDrawMode(Workspace& ws) {
+    const WorkspaceChange announce(ws, {.drawsInUse = true});
     LineCounterPause pause(ws, true);
     st(ws).selectedDrawMode = !st(ws).selectedDrawMode;
     if (st(ws).selectedDrawMode) {
@@ -178,6 +181,7 @@ void chooseSelectedDates(Workspace& ws, int fromIndex, int toIndex) {
         return;
     const int fromKey = lists.fromKeys[static_cast<size_t>(fromIndex)];
     const int toKey = lists.toKeys[static_cast<size_t>(toIndex)];
+    const WorkspaceChange announce(ws, {.drawsInUse = true});
     LineCounterPause pause(ws, true);
     loadSelected(ws, fromKey, toKey);
 }

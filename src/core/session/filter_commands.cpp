@@ -95,6 +95,7 @@ void FilterSetCommands::clearFilterSet() {
 }
 
 void FilterSetCommands::removeCurrentFilters() {
+    const WorkspaceChange announce(ws_, {.filterSet = true});
     clearFilterSet();
     st(ws_).filterSetNew = true;
     changed();
@@ -136,6 +137,7 @@ void FilterSetCommands::applySection(const FilterSection& section) {
 }
 
 bool FilterSetCommands::pasteFilterSet(const std::optional<std::string>& text) {
+    const WorkspaceChange announce(ws_, {.filterSet = true});
     // The text is read and checked whole before anything is asked or changed.
     std::optional<FilterSection> section;
     if (text) section = parseClipboardText(*text, st(ws_).catalogue, st(ws_).lottery.bonusSetSize);
@@ -172,6 +174,7 @@ std::optional<FilterSection> FilterSetCommands::readSection(const std::vector<st
 }
 
 bool FilterSetCommands::loadFilterSet() {
+    const WorkspaceChange announce(ws_, {.filterSet = true});
     if (hooks_.stopLineCounter) hooks_.stopLineCounter();
     std::vector<std::string> lines;
     if (!readCurrentFile(lines)) return false;
@@ -199,6 +202,7 @@ bool FilterSetCommands::loadFilterSet() {
 }
 
 bool FilterSetCommands::saveCurrentFilters() {
+    const WorkspaceChange announce(ws_, {.filterSet = true});
     const std::string file = filterFile();
     std::vector<std::string> lines;
     if (!readCurrentFile(lines)) return false;
@@ -242,6 +246,7 @@ bool FilterSetCommands::saveCurrentFilters() {
 }
 
 bool FilterSetCommands::deleteFilterSet() {
+    const WorkspaceChange announce(ws_, {.filterSet = true});
     const std::string file = filterFile();
     std::vector<std::string> lines;
     if (!readCurrentFile(lines)) return false;
@@ -275,6 +280,7 @@ bool FilterSetCommands::deleteFilterSet() {
 }
 
 bool FilterSetCommands::openFilterFile() {
+    const WorkspaceChange announce(ws_, {.filterSet = true});
     const std::vector<std::string> files =
         ws_.fs().list(filterFileExtension(st(ws_).lottery.highestNumber));
     if (files.empty()) return false;
@@ -297,6 +303,7 @@ bool FilterSetCommands::openFilterFile() {
 }
 
 bool FilterSetCommands::newFilterFile() {
+    const WorkspaceChange announce(ws_, {.filterSet = true});
     const std::string extension = filterFileExtension(st(ws_).lottery.highestNumber);
     std::string name;
     for (;;) {
@@ -328,6 +335,7 @@ bool FilterSetCommands::newFilterFile() {
 }
 
 bool FilterSetCommands::applyGroupChoice(const LineGroups& groups) {
+    const WorkspaceChange announce(ws_, {.filterSet = true});
     if (!hasFilters(st(ws_).filterSet)) {
         st(ws_).filterSetTitle = filtermsg::kUntitled;
         st(ws_).filterSetNew = true;
@@ -340,6 +348,7 @@ bool FilterSetCommands::applyGroupChoice(const LineGroups& groups) {
 }
 
 bool FilterSetCommands::selectGroupsOfLine(const Line& line) {
+    const WorkspaceChange announce(ws_, {.filterSet = true});
     std::copy(std::begin(line.numbers), std::end(line.numbers),
               st(ws_).filterSet.currentLine.begin());
     return applyGroupChoice(

@@ -35,11 +35,13 @@ LoadLineSetResult loadCurrentLines(Workspace& ws) {
 }
 
 Expected<bool> saveCurrentLines(Workspace& ws, const SaveLineSetDialog& dialog) {
+    const LinesChange announce(ws);  // the title of the current lines
     LineSetContext ctx = lineSetContext(ws);
     return saveLineSet(ctx, st(ws).filterSet.lines, dialog);
 }
 
 bool deleteSavedLineSet(Workspace& ws) {
+    const LinesChange announce(ws);  // the title of the current lines
     LineSetContext ctx = lineSetContext(ws);
     return deleteLineSet(ctx);
 }
@@ -90,6 +92,7 @@ void LineSetSaveJob::start(TaskCallbacks callbacks) {
 }
 
 Expected<bool> LineSetSaveJob::finish(Workspace& ws) {
+    const LinesChange announce(ws);  // the title of the current lines
     task_.join();
     LineSetContext ctx = lineSetContext(ws);
     return finishLineSetSave(ctx, plan_, result_);

@@ -38,7 +38,7 @@ bool WindowReduction::canReduce() const {
 
 bool WindowReduction::start(const ReductionRequest& request, WindowReductionCallbacks callbacks,
                             std::optional<std::uint32_t> seed, int threads) {
-    const LinesChange announce(ws_);
+    const WorkspaceChange announce(ws_, {.lines = true, .reduction = true});
     if (!canReduce()) return false;
     const LotteryDefinition& lot = ws_.lottery();
     if (!isValidRequest(request, lot.ballsDrawn)) return false;
@@ -95,7 +95,7 @@ void WindowReduction::stop() {
 }
 
 WindowReductionEnd WindowReduction::finish() {
-    const LinesChange announce(ws_);
+    const WorkspaceChange announce(ws_, {.lines = true, .reduction = true});
     WindowReductionEnd end;
     if (!active_) return end;
     WorkspaceState& s = st(ws_);
@@ -208,7 +208,7 @@ bool WindowReduction::guaranteeChoiceAvailable() const {
 }
 
 bool WindowReduction::chooseLevel(int index) {
-    const LinesChange announce(ws_);
+    const WorkspaceChange announce(ws_, {.lines = true, .reduction = true});
     if (!guaranteeChoiceAvailable() || index < 0 || index >= static_cast<int>(levels_.size()))
         return false;
     WorkspaceState& s = st(ws_);
@@ -282,7 +282,7 @@ bool WindowReduction::startImprovement(const ImprovementRequest& request,
 }
 
 WindowImprovementEnd WindowReduction::finishImprovement() {
-    const LinesChange announce(ws_);
+    const WorkspaceChange announce(ws_, {.lines = true, .reduction = true});
     WindowImprovementEnd end;
     if (!improving_) return end;
     improveTask_.join();
@@ -336,7 +336,7 @@ bool WindowReduction::restore() {
 }
 
 bool restoreFullList(Workspace& ws, BonusAssignment* bonus) {
-    const LinesChange announce(ws);
+    const WorkspaceChange announce(ws, {.lines = true, .reduction = true});
     WorkspaceState& s = st(ws);
     if (s.reductionState == 0 || s.secondSet.lines.empty()) return false;
     s.filterSet.lines.moveFrom(s.secondSet.lines);

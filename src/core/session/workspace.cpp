@@ -37,9 +37,21 @@ void WorkspaceAccess::announceAnalysesChanged(Workspace& ws) {
     for (WorkspaceObserver* o : observers) o->analysesChanged();
 }
 
-void WorkspaceAccess::announceLinesChanged(Workspace& ws) {
+void WorkspaceAccess::beginChange(Workspace& ws, const WorkspaceChanges& changes) {
+    ++ws.changeDepth_;
+    ws.pending_ |= changes;
+}
+
+void WorkspaceAccess::endChange(Workspace& ws) {
+    if (--ws.changeDepth_ > 0) return;
+    const WorkspaceChanges changes = ws.pending_;
+    ws.pending_ = {};
+    if (!changes.any()) return;
     const std::vector<WorkspaceObserver*> observers = ws.observers_;
-    for (WorkspaceObserver* o : observers) o->linesChanged();
+    for (WorkspaceObserver* o : observers) {
+        o->workspaceChanged(changes);
+        if (changes.lines) o->linesChanged();
+    }
 }
 
 }  // namespace sorvanta

@@ -61,6 +61,28 @@ struct WorkspaceState {
     int reductionState = 0;
 };
 
+// What an operation changed, as the windows follow it.
+struct WorkspaceChanges {
+    bool lottery = false;     // another lottery, its record, user ranges or catalogue
+    bool history = false;     // the lottery's draws: an import, an edit, the date order
+    bool drawsInUse = false;  // the range of draws in use or the selected draws
+    bool filterSet = false;   // the current filter set, its title or flags, the filter file
+    bool lines = false;       // the current lines, their count or title, the second set
+    bool reduction = false;   // the reduction state of the current lines
+
+    WorkspaceChanges& operator|=(const WorkspaceChanges& o) {
+        lottery |= o.lottery;
+        history |= o.history;
+        drawsInUse |= o.drawsInUse;
+        filterSet |= o.filterSet;
+        lines |= o.lines;
+        reduction |= o.reduction;
+        return *this;
+    }
+    bool any() const { return lottery || history || drawsInUse || filterSet || lines || reduction; }
+    static WorkspaceChanges all() { return {true, true, true, true, true, true}; }
+};
+
 // Told of the workspace's changes. Every method has a default that does nothing.
 // Observers are called on the user-interface thread, in the order they were added.
 class WorkspaceObserver {
@@ -81,6 +103,10 @@ public:
     // set may have changed (a build, load, edit, reduction, restore, a cleared
     // filter set, another lottery).
     virtual void linesChanged() {}
+    // An operation has ended that changed `changes` (told once, after its state
+    // is settled; an operation run inside another is told with the outer one).
+    // linesChanged follows it when the lines changed.
+    virtual void workspaceChanged(const WorkspaceChanges& changes) { (void)changes; }
 };
 
 // The working state of a run: the current lottery with its user filters and
@@ -146,6 +172,9 @@ private:
     UserPrompt& prompt_;
     WorkspaceState s_;
     std::vector<WorkspaceObserver*> observers_;
+    // The operations under way (WorkspaceChange) and what they changed so far.
+    int changeDepth_ = 0;
+    WorkspaceChanges pending_;
 };
 
 }  // namespace sorvanta

@@ -10,21 +10,25 @@
 #include "core/base/file_system.h"
 #include "core/base/numbered_strings.h"
 #include "core/base/text_codec.h"
+#include "core/base/translation.h"
 #include "core/base/user_prompt.h"
 
 namespace sorvanta {
 namespace {
 
 const std::array<StatsViewInfo, kStatsViewCount> kViews = {{
-    {"GroupStats", "Group Statistics", "grpstats.txt", "Group Statistics",
-     "Vandor  -  Group Statistics [Last %d from %d draws]", 1, false},
-    {"NumberStats", "Winning Numbers", "numstats.txt", "Winning Number Statistics",
-     "Vandor - Winning Number Statistics [Last %d from %d draws]", 2, true},
-    {"DrawsStats", "Draws Statistics", "drwstats.txt", "Draws Statistics",
-     "Vandor  -  Draws Statistics [Last %d from %d draws]", 3, false},
-    {"PairsStats", "Winning Pairs", "prstats.txt", "Winning Number Pair Statistics",
+    {"GroupStats", SORVANTA_TRANSLATE_NOOP("StatsView", "Group Statistics"), "grpstats.txt",
+     "Group Statistics", "Vandor  -  Group Statistics [Last %d from %d draws]", 1, false},
+    {"NumberStats", SORVANTA_TRANSLATE_NOOP("StatsView", "Winning Numbers"), "numstats.txt",
+     "Winning Number Statistics", "Vandor - Winning Number Statistics [Last %d from %d draws]", 2,
+     true},
+    {"DrawsStats", SORVANTA_TRANSLATE_NOOP("StatsView", "Draws Statistics"), "drwstats.txt",
+     "Draws Statistics", "Vandor  -  Draws Statistics [Last %d from %d draws]", 3, false},
+    {"PairsStats", SORVANTA_TRANSLATE_NOOP("StatsView", "Winning Pairs"), "prstats.txt",
+     "Winning Number Pair Statistics",
      "Vandor - Winning Number Pairs Statistics [Last %d from %d draws]", 4, true},
-    {"TriadsStats", "Winning Triads", "trdstats.txt", "Winning Number Triads Statistics",
+    {"TriadsStats", SORVANTA_TRANSLATE_NOOP("StatsView", "Winning Triads"), "trdstats.txt",
+     "Winning Number Triads Statistics",
      "Vandor - Winning Number Triads Statistics [Last %d from %d draws]", 5, true},
 }};
 
@@ -68,14 +72,19 @@ std::vector<std::string> statsHeaderLines(StatsView view, bool withBonus) {
 }
 
 std::string_view sortButtonCaption(bool sortByIntervals) {
-    return sortByIntervals ? "Times Drawn" : "Draw Intervals";
+    return sortByIntervals ? SORVANTA_TRANSLATE_NOOP("StatsView", "Times Drawn")
+                           : SORVANTA_TRANSLATE_NOOP("StatsView", "Draw Intervals");
 }
 
 const std::vector<std::string>& noDrawsHintLines() {
     static const std::vector<std::string> kLines = {
-        "There are no draws on file for this lottery yet. The statistics need past draws:",
-        "Analysis > History, then Add Line: type in the draws one by one.",
-        "Analysis > Import History Data: read past draws from a text file.",
+        SORVANTA_TRANSLATE_NOOP(
+            "StatsView",
+            "There are no draws on file for this lottery yet. The statistics need past draws:"),
+        SORVANTA_TRANSLATE_NOOP("StatsView",
+                                "Analysis > History, then Add Line: type in the draws one by one."),
+        SORVANTA_TRANSLATE_NOOP(
+            "StatsView", "Analysis > Import History Data: read past draws from a text file."),
     };
     return kLines;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/base/problem.h"
+#include "core/base/translation.h"
 #include "core/history/draw_record.h"
 #include "core/stats/draw_statistics.h"
 
@@ -51,9 +52,11 @@ inline std::string_view shownReportText(std::string_view line) {
     return isBoldReportLine(line) ? line.substr(1) : line;
 }
 
+// The texts the windows show (window titles, the sort button, the hint) are
+// English; the windows translate them in the context "StatsView".
 // The caption of the sort button: the order one gets by pressing it.
 std::string_view sortButtonCaption(bool sortByIntervals);
-inline constexpr std::string_view kSortByLabel = "Sort by";
+inline constexpr std::string_view kSortByLabel = SORVANTA_TRANSLATE_NOOP("StatsView", "Sort by");
 
 // What a statistics window shows in place of its report while the lottery has
 // no draws on file: the ways to get them (a first line, then one line a way).

@@ -22,11 +22,6 @@ void FilterCommands::start(CommandContext& c) {
 
     CommandTable& table = c.commands();
     FilterSetCommands& f = w.filterCommands();
-    auto after = [&frame, &w] {
-        w.refreshEntries();
-        frame.refreshTitleAndStatus();
-        frame.updateCommands();
-    };
     table.setHandler(cmd::kRemoveCurrentFilters, [&f] { f.removeCurrentFilters(); });
     table.setHandler(cmd::kCopyFilterSet,
                      [&f] { QGuiApplication::clipboard()->setText(fromCore(f.copyFilterSet())); });
@@ -34,30 +29,25 @@ void FilterCommands::start(CommandContext& c) {
         const QString text = QGuiApplication::clipboard()->text();
         f.pasteFilterSet(text.isEmpty() ? std::nullopt : std::optional<std::string>(toCore(text)));
     });
-    table.setHandler(cmd::kLoadFilterSet, [&c, &f, after] {
+    table.setHandler(cmd::kLoadFilterSet, [&c, &f] {
         c.useHelpOf(cmd::kLoadFilterSet);
         f.loadFilterSet();
-        after();
     });
-    table.setHandler(cmd::kSaveCurrentFilters, [&c, &f, after] {
+    table.setHandler(cmd::kSaveCurrentFilters, [&c, &f] {
         c.useHelpOf(cmd::kSaveCurrentFilters);
         f.saveCurrentFilters();
-        after();
     });
-    table.setHandler(cmd::kDeleteFilterSet, [&c, &f, after] {
+    table.setHandler(cmd::kDeleteFilterSet, [&c, &f] {
         c.useHelpOf(cmd::kDeleteFilterSet);
         f.deleteFilterSet();
-        after();
     });
-    table.setHandler(cmd::kOpenFilterFile, [&c, &f, after] {
+    table.setHandler(cmd::kOpenFilterFile, [&c, &f] {
         c.useHelpOf(cmd::kOpenFilterFile);
         f.openFilterFile();
-        after();
     });
-    table.setHandler(cmd::kNewFilterFile, [&c, &f, after] {
+    table.setHandler(cmd::kNewFilterFile, [&c, &f] {
         c.useHelpOf(cmd::kNewFilterFile);
         f.newFilterFile();
-        after();
     });
 }
 

@@ -228,13 +228,13 @@ int CKelFilt::filterListLines() const {
 void CKelFilt::updateSummary() {
     SummaryBar::Content c;
     const int entries = static_cast<int>(filterEntries(ws_.filterSet()).size());
-    c.filters = fromCore(filterCountText(entries, ws_.filterSetTitle()));
+    c.filters = fromUtf8(filterCountText(entries, ws_.filterSetTitle()));
     if (ws_.catalogue().valid() && hasBuildFilters(ws_.filterSet())) {
-        c.draws = fromCore(matchingDrawsText(matchingDraws_, matchingPositions_,
+        c.draws = fromUtf8(matchingDrawsText(matchingDraws_, matchingPositions_,
                                              ws_.lottery().separateBonusSet != 0));
         c.drawShare = fromCore(shareText(matchingDraws_, ws_.statsRange()));
     }
-    c.lines = fromCore(lineCountText(ws_.lineCount(), ws_.currentLineSetTitle()));
+    c.lines = fromUtf8(lineCountText(ws_.lineCount(), ws_.currentLineSetTitle()));
     c.counting = !counterDone_;
     c.counterPercent = counterPercent_;
     c.counter = fromCore(counterDone_ ? counterDoneText(counterCount_, ws_.totalLines())

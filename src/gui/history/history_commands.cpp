@@ -34,12 +34,11 @@ void showHistory(CommandContext& c) {
         dialog.exec();
         succeeded(ws.prompt(), session.finish());
     }
-    c.refreshAll();
 }
 
 void setDateOrder(CommandContext& c, int order) {
-    if (changeDateOrder(c.workspace(), order)) c.refreshAll();
-    c.updateCommands();
+    changeDateOrder(c.workspace(), order);
+    c.updateCommands();  // the check mark when the order was already in use
 }
 
 }  // namespace

@@ -41,7 +41,6 @@ void exportHistory(CommandContext& c) {
 void importHistory(CommandContext& c) {
     Workspace& ws = c.workspace();
     if (!c.leaveSelectedDraws()) return;
-    c.refreshAll();
     if (ws.prompt().askOkCancel(historyFormatExplanation(ws.lottery(), ws.dateOrder()),
                                 MessageIcon::Information) != Answer::Ok)
         return;
@@ -52,14 +51,12 @@ void importHistory(CommandContext& c) {
     const HistoryImportResult r = importHistoryText(ws, toUtf8(QDir::toNativeSeparators(path)),
                                                     today(), toUtf8(QFileInfo(path).fileName()));
     if (r.problem) showProblem(ws.prompt(), *r.problem);
-    c.refreshAll();
 }
 
 void importResultsFile(CommandContext& c) {
     Workspace& ws = c.workspace();
     if (!ws.hasLottery()) return;
     if (!c.leaveSelectedDraws()) return;
-    c.refreshAll();
     c.useHelpOf(cmd::kImportResultsFile);
     const QString filter = Tr::tr("Results files (*.csv *.txt);;All files (*)");
     const QString path = c.services().chooseOpenFile(Tr::tr("Import Results File"), filter);
@@ -72,8 +69,6 @@ void importResultsFile(CommandContext& c) {
     if (dialog.exec() != QDialog::Accepted) return;
     const ResultsImportResult r = importResultsPlan(ws, dialog.currentPlan(), dialog.duplicates());
     if (r.problem) showProblem(ws.prompt(), *r.problem);
-    c.refreshAll();
-    c.updateCommands();
     ws.prompt().inform(r.message, r.outcome == ResultsImportResult::Outcome::Imported ||
                                           r.outcome == ResultsImportResult::Outcome::Nothing
                                       ? MessageIcon::Information

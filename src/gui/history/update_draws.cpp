@@ -28,7 +28,6 @@ void updateDraws(CommandContext& c) {
     Workspace& ws = c.workspace();
     if (!ws.hasLottery()) return;
     if (!c.leaveSelectedDraws()) return;
-    c.refreshAll();
     c.useHelpOf(cmd::kUpdateDraws);
 
     LotterySources entry;
@@ -66,8 +65,6 @@ void updateDraws(CommandContext& c) {
     }
     const ResultsFetchReport r = commitResultsFetch(ws, fetch, HistoryMerge::Duplicates::Ask);
     if (r.saveProblem) showProblem(ws.prompt(), *r.saveProblem);
-    c.refreshAll();
-    c.updateCommands();
     ws.prompt().inform(r.message, r.outcome == ResultsFetchReport::Outcome::Failed
                                       ? MessageIcon::Warning
                                       : MessageIcon::Information);

@@ -42,9 +42,6 @@ void LineCommands::install(CommandContext& c) {
             if (dialog.opened()) dialog.exec();
         }
         lineEditorClosed(ws);
-        if (w) w->refreshEntries();
-        c.frame().refreshTitleAndStatus();
-        c.updateCommands();
     });
     table.setHandler(cmd::kLineAnalyser, [this, &c] {
         if (analyser_)
@@ -79,8 +76,6 @@ void LineCommands::openAnalyser(CommandContext& c, const Line* line, bool replac
                 CKelFilt* filters = c.frame().filtersWindow();
                 if (!filters || filters->busy()) return;
                 filters->filterCommands().selectGroupsOfLine(l);
-                c.frame().refreshTitleAndStatus();
-                c.updateCommands();
             },
             &c.frame());
         w->setAttribute(Qt::WA_DeleteOnClose);
@@ -137,7 +132,7 @@ void LineCommands::start(CommandContext& c) {
     // The file work runs on a task behind a progress dialog: reading the titles
     // of a large file, then writing or reading the set; the questions come
     // between them and the messages after them.
-    table.setHandler(cmd::kLoadLineSet, [&frame, &ws, after] {
+    table.setHandler(cmd::kLoadLineSet, [&frame, &ws] {
         LineSetLoadJob job(ws);
         // Stop while the titles are read ends the command once they are.
         bool stopped = false;
@@ -154,10 +149,9 @@ void LineCommands::start(CommandContext& c) {
                            &frame);
             r = job.finish(ws);
         }
-        after();
         if (r.loaded) frame.runCommand(cmd::kFiltersWindow);
     });
-    table.setHandler(cmd::kSaveCurrentLines, [&frame, &w, &ws, after] {
+    table.setHandler(cmd::kSaveCurrentLines, [&frame, &w, &ws] {
         LineSetSaveJob job(ws);
         // Stop while the titles are read ends the command once they are.
         bool stopped = false;
@@ -177,17 +171,13 @@ void LineCommands::start(CommandContext& c) {
                            &frame);
             succeeded(ws.prompt(), job.finish(ws));
         }
-        after();
     });
     // Print Lines → Send to CSV File: the current lines as a CSV file.
     table.setHandler(cmd::kLinesToCsv, [&c, &frame, &ws] {
         exportLinesCsv(ws, ws.filterSet().lines, c.services().chooseSaveFile,
                        c.services().dataFolder, &frame);
     });
-    table.setHandler(cmd::kDeleteLineSet, [&ws, after] {
-        deleteSavedLineSet(ws);
-        after();
-    });
+    table.setHandler(cmd::kDeleteLineSet, [&ws] { deleteSavedLineSet(ws); });
     w.setButtonAction(CKelFilt::ViewButton, [&c, &ws, &w, after] {
         if (ws.lineCount() == 0) return;
         {

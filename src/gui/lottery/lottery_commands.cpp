@@ -26,7 +26,6 @@ void openLottery(CommandContext& c) {
         openChosenLottery(ws, c.settings(), dialog.chosen()->record);
         emit c.frame().lotteryOpened();
     }
-    c.refreshAll();
 }
 
 // A file handed over by a second start: opened as Open Lottery opens a choice.
@@ -53,7 +52,6 @@ void openHandedFile(CommandContext& c, const QString& argument) {
         openChosenLottery(ws, c.settings(), record);
         emit c.frame().lotteryOpened();
     }
-    c.refreshAll();
 }
 
 void newLottery(CommandContext& c) {
@@ -63,7 +61,6 @@ void newLottery(CommandContext& c) {
     succeeded(ws.prompt(), saveWorkspaceLottery(ws));
     CKelSettings dialog(ws, c.settings(), true, &c.frame());
     if (dialog.exec() == QDialog::Accepted) makeLotteryCurrent(ws, true, nullptr);
-    c.refreshAll();
 }
 
 void editLottery(CommandContext& c) {
@@ -72,7 +69,6 @@ void editLottery(CommandContext& c) {
     c.useHelpOf(cmd::kEditLottery);
     CKelSettings dialog(ws, c.settings(), false, &c.frame());
     if (dialog.exec() == QDialog::Accepted) makeLotteryCurrent(ws, false, nullptr);
-    c.refreshAll();
 }
 
 }  // namespace

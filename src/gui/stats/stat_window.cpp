@@ -44,7 +44,7 @@ CKelStat::CKelStat(Workspace& ws, StatsView view, QWidget* parent)
     : QWidget(parent), ws_(ws), view_(view) {
     const StatsViewInfo& info = statsViewInfo(view);
     setObjectName(fromUtf8(info.name));
-    setWindowTitle(fromUtf8(info.windowTitle));
+    setWindowTitle(engineText("StatsView", info.windowTitle));
     setWindowIcon(commandIcon(view == StatsView::GroupStats    ? cmd::kGroupStats
                               : view == StatsView::DrawsStats  ? cmd::kDrawsStats
                               : view == StatsView::NumberStats ? cmd::kNumberStats
@@ -155,7 +155,9 @@ int CKelStat::headerTextTop() const {
 }
 
 int CKelStat::sortLabelWidth() const {
-    return QFontMetrics(QApplication::font()).horizontalAdvance(fromUtf8(kSortByLabel)) + 10;
+    return QFontMetrics(QApplication::font())
+               .horizontalAdvance(engineText("StatsView", kSortByLabel)) +
+           10;
 }
 
 bool CKelStat::showsNoDrawsHint() const {
@@ -184,7 +186,8 @@ void CKelStat::reportChanged() {
         widest = std::max(widest, bm.horizontalAdvance(fromCore(h)));
     textWidth_ = widest + 2 * kLeftMargin;
     if (sortButton_) {
-        sortButton_->setText(fromUtf8(sortButtonCaption(ws_.statsReports().sortByIntervals)));
+        sortButton_->setText(
+            engineText("StatsView", sortButtonCaption(ws_.statsReports().sortByIntervals)));
         placeSortButton();
     }
     layoutBars();
@@ -389,7 +392,7 @@ void CKelStat::paintEvent(QPaintEvent*) {
         const int label = sortLabelWidth();
         p.drawText(
             QRect(sortButton_->x() - label, sortButton_->y(), label - 4, sortButton_->height()),
-            Qt::AlignVCenter | Qt::AlignLeft, fromUtf8(kSortByLabel));
+            Qt::AlignVCenter | Qt::AlignLeft, engineText("StatsView", kSortByLabel));
     }
     p.setPen(palette().color(QPalette::Shadow));
     p.drawLine(0, band - 1, width(), band - 1);
@@ -435,7 +438,8 @@ int CKelStat::noDrawsHintBottom(const QRect& area, QPainter* p) const {
     int y = box.top();
     for (size_t i = 0; i < hint.size(); ++i) {
         font.setBold(i == 0);
-        const QString text = (i == 0 ? QString() : QStringLiteral("\u2022  ")) + fromUtf8(hint[i]);
+        const QString text =
+            (i == 0 ? QString() : QStringLiteral("\u2022  ")) + engineText("StatsView", hint[i]);
         const QRect r(box.left() + (i == 0 ? 0 : 12), y, box.width() - (i == 0 ? 0 : 12),
                       std::max(0, box.bottom() - y));
         const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;

@@ -62,7 +62,6 @@ void exportWorkingFile(CommandContext& c) {
     Workspace& ws = c.workspace();
     c.useHelpOf(cmd::kExportWorkingFile);
     if (!c.leaveSelectedDraws()) return;
-    c.refreshAll();
     CKelFiletype kindDialog(&c.frame());
     if (kindDialog.exec() != QDialog::Accepted) return;
     const std::string pattern =
@@ -92,7 +91,6 @@ void importWorkingFile(CommandContext& c) {
     Workspace& ws = c.workspace();
     c.useHelpOf(cmd::kImportWorkingFile);
     if (!c.leaveSelectedDraws()) return;
-    c.refreshAll();
     const std::string dataFolder = toUtf8(c.services().dataFolder);
     for (;;) {
         const QString path =
@@ -110,8 +108,6 @@ void importWorkingFile(CommandContext& c) {
             WaitCursor wait;
             succeeded(ws.prompt(), sorvanta::importWorkingFile(ws, source));
         }
-        c.refreshAll();
-        c.updateCommands();
         return;
     }
 }

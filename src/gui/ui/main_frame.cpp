@@ -116,8 +116,9 @@ CMainFrame::CMainFrame(Workspace& ws, SettingsStore& settings, FrameServices ser
     addToolBar(Qt::TopToolBarArea, drawsBar_);
     drawsBar_->addSeparator();
     drawsBar_->addAction(commands_->action(cmd::kUpdateDraws));
+    // The windows follow the workspace's announcement of the new draws; the
+    // window in use takes the focus back from the bar.
     connect(drawsBar_, &DrawsToolBar::drawsInUseChanged, this, [this] {
-        refreshAll();
         if (QMdiSubWindow* w = area_->activeSubWindow()) w->widget()->setFocus();
     });
     for (QToolBar* bar : std::initializer_list<QToolBar*>{standardBar_, drawsBar_})
@@ -272,6 +273,17 @@ void CMainFrame::refreshAll() {
     refreshStatistics();
     if (filters_) filters_->refresh();
     if (QMdiSubWindow* w = area_->activeSubWindow(); w && w->widget()) w->widget()->setFocus();
+}
+
+void CMainFrame::workspaceChanged(const WorkspaceChanges& changes) {
+    if (changes.lottery || changes.filterSet) refreshTitleAndStatus();
+    if (changes.lottery || changes.history || changes.drawsInUse) {
+        drawsBar_->refresh();
+        if (filters_) filters_->refresh();
+    } else if ((changes.filterSet || changes.lines) && filters_) {
+        filters_->refreshEntries();
+    }
+    updateCommands();
 }
 
 void CMainFrame::refreshTitleAndStatus() {

@@ -135,6 +135,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // WorkspaceObserver: the statistics windows follow new analyses.
     void analysesChanged() override { refreshStatistics(); }
+    // WorkspaceObserver: the title, the status bar, the draws tool bar, the
+    // Filters window and the command states follow the operations' changes.
+    void workspaceChanged(const WorkspaceChanges& changes) override;
 
 private:
     void buildWindowMenu();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <climits>
@@ -32,6 +33,13 @@ inline QString fromUtf8(std::string_view utf8) {
 }
 inline std::string toUtf8(const QString& text) {
     return text.toUtf8().toStdString();
+}
+
+// An English text of the engine that the engine marks for translation in
+// `context` (SORVANTA_TRANSLATE_NOOP), in the user's language.
+inline QString engineText(const char* context, std::string_view english) {
+    const std::string text(english);
+    return QCoreApplication::translate(context, text.c_str());
 }
 
 // The count that picks a translated text's plural form (tr()'s n), for counts

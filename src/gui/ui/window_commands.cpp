@@ -22,10 +22,7 @@ void toggleDrawsToolBar(CommandContext& c) {
     DrawsToolBar* drawsBar = c.frame().drawsToolBar();
     const bool show = drawsBar->isHidden();
     drawsBar->setVisible(show);
-    if (show && ws.hasLottery()) {
-        reloadDrawsThroughDateLists(ws);
-        c.refreshAll();
-    }
+    if (show) reloadDrawsThroughDateLists(ws);
     c.updateCommands();
 }
 

@@ -10,6 +10,8 @@
 #include "core/engine/build_options.h"
 #include "core/engine/category_tests.h"
 #include "core/engine/test_order.h"
+#include "core/lines/line_set_io.h"
+#include "core/lines/line_text.h"
 #include "engine_fixtures.h"
 #include "support/scripted_prompt.h"
 
@@ -190,6 +192,34 @@ TEST_F(BuildRunTest, AnOutputTakesTheLinesInListOrder) {
         EXPECT_EQ(r.lineCount, inList.lineCount);
         EXPECT_EQ(run.found(), inList.lineCount);
         EXPECT_FALSE(r.outputFailed);
+
+        // Formatted by the walk's workers where the walk gives the list's order:
+        // the same text as writing the list line by line.
+        FilterSet asText;
+        typicalFilters(asText);
+        for (const Line& l : previous) asText.lines.append(l);
+        std::string text;
+        std::int64_t textLines = 0;
+        out.clear();
+        c.format = [this](std::span<const Line> lines, std::string& t) {
+            appendLinesText(lines, lottery, t);
+        };
+        c.outputText = [&](std::string_view t, std::int64_t n) {
+            text += t;
+            textLines += n;
+            return true;
+        };
+        ASSERT_EQ(run.start(asText, mode, environment, c), BuildStart::Started);
+        EXPECT_EQ(run.finish(prompt, lottery).lineCount, inList.lineCount);
+        std::vector<Line> fromText = out;
+        std::string expected;
+        for (const Line& l : listed.lines) expected += formatLine(l, lottery) + "\r\n";
+        std::string written = text;
+        for (const Line& l : fromText) written += formatLine(l, lottery) + "\r\n";
+        EXPECT_EQ(written, expected);
+        EXPECT_EQ(textLines + static_cast<std::int64_t>(fromText.size()), inList.lineCount);
+        const bool walkOrder = mode == BuildMode::Normal || mode == BuildMode::ListFailing;
+        EXPECT_EQ(textLines > 0, walkOrder);
     }
 
     FilterSet set;
@@ -211,6 +241,19 @@ TEST_F(BuildRunTest, AnOutputTakesTheLinesInListOrder) {
     EXPECT_LT(given, static_cast<std::int64_t>(accepted(set).size()));
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(set.lines.empty());
+
+    // A text output that refuses ends the build the same way.
+    FilterSet again;
+    typicalFilters(again);
+    calls = 0;
+    c.format = [this](std::span<const Line> lines, std::string& t) {
+        appendLinesText(lines, lottery, t);
+    };
+    c.outputText = [&](std::string_view, std::int64_t) { return ++calls <= 1; };
+    ASSERT_EQ(run.start(again, BuildMode::Normal, environment, c), BuildStart::Started);
+    const BuildResult refused = run.finish(prompt, lottery);
+    EXPECT_TRUE(refused.outputFailed);
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(BuildRunTest, PreviousLinesAreMetOnlyFromTheHead) {
@@ -256,6 +299,20 @@ TEST_F(BuildRunTest, StatisticsModesHandLinesOn) {
     build(none, BuildMode::StatsAll);
     EXPECT_EQ(checked, everyLine());
     EXPECT_EQ(none.failTolerance, 0);
+
+    // A task's lines at a time: the same lines in the same order.
+    std::vector<Line> spans;
+    BuildCallbacks c = callbacks();
+    c.checkLines = [&spans](std::span<const Line> lines) {
+        spans.insert(spans.end(), lines.begin(), lines.end());
+    };
+    checked.clear();
+    FilterSet again;
+    ASSERT_EQ(run.start(again, BuildMode::StatsAll, environment, c), BuildStart::Started);
+    run.finish(prompt, lottery);
+    EXPECT_TRUE(checked.empty());
+    EXPECT_EQ(spans, everyLine());
+    EXPECT_EQ(run.found(), static_cast<std::int64_t>(spans.size()));
 }
 
 TEST_F(BuildRunTest, NothingSelectedOrNothingToCombine) {

@@ -116,7 +116,8 @@ TEST(CheckTask, RunsOneDrawAtATimeAndStopsBetweenDraws) {
                 cv.notify_all();
             }
         };
-        task.start(lot, draws, 60, lines, nullptr, cb, 1);
+        std::vector<LineWins> wins;
+        task.start(lot, draws, 60, lines, &wins, cb, 1);
         {
             std::unique_lock lock(m);
             cv.wait(lock, [&] { return third; });
@@ -126,6 +127,11 @@ TEST(CheckTask, RunsOneDrawAtATimeAndStopsBetweenDraws) {
         EXPECT_LT(r.draws(), 60);
         EXPECT_GE(r.draws(), 2);
         expectSameFigures(r.results, checkLinesNow(lot, draws, r.draws(), lines, nullptr).results);
+        // The per-line wins are those of the draws checked too.
+        std::int64_t perLine = 0, perCategory = 0;
+        for (const LineWins& w : wins) perLine += w.wins;
+        for (int c : r.results.categoryCount) perCategory += c;
+        EXPECT_EQ(perLine, perCategory);
     }
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "../stats/draw_fixtures.h"
 #include "core/history/history_file.h"
+#include "core/session/current_lottery.h"
 #include "core/session/workspace.h"
 #include "support/memory_file_system.h"
 #include "support/scripted_prompt.h"
@@ -183,6 +185,44 @@ TEST_F(DrawsInUse, SelectedDrawsMode) {
     EXPECT_EQ(ws.statsRange(), 5);
     EXPECT_EQ(ws.drawDates().fromDates, std::vector<std::string>{"22/12/2019"});
     EXPECT_EQ(resumes, static_cast<int>(pauses.size()));
+}
+
+// Each change of the draws in use is announced once, after it has settled (the
+// recomputation run inside it is not told apart); a choice that changes
+// nothing is not announced.
+TEST_F(DrawsInUse, ChangesAreAnnouncedOnceEach) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool announced;
+        bool history;
+    };
+    const Case cases[] = {
+        {"a range", [this] { chooseDrawsInUse(ws, 3); }, true, false},
+        {"a range past the history", [this] { chooseDrawsInUse(ws, 99); }, false, false},
+        {"entering Selected Draws", [this] { toggleSelectedDrawMode(ws); }, true, false},
+        {"dates", [this] { chooseSelectedDates(ws, 2, ws.drawDates().toIndex); }, true, false},
+        {"leaving Selected Draws", [this] { toggleSelectedDrawMode(ws); }, true, false},
+        {"dates outside the mode", [this] { chooseSelectedDates(ws, 0, 0); }, false, false},
+        {"a history change", [this] { afterHistoryChange(ws, 10); }, true, true},
+        {"the other date order", [this] { changeDateOrder(ws, 2); }, true, true},
+        {"the date order in use", [this] { changeDateOrder(ws, 2); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        observer.changes.clear();
+        c.change();
+        if (!c.announced) {
+            EXPECT_TRUE(observer.changes.empty());
+            continue;
+        }
+        ASSERT_EQ(observer.changes.size(), 1u);
+        const WorkspaceChanges& told = observer.changes.front();
+        EXPECT_TRUE(told.drawsInUse);
+        EXPECT_EQ(told.history, c.history);
+        EXPECT_FALSE(told.lottery || told.filterSet || told.lines || told.reduction);
+    }
+    EXPECT_EQ(observer.linesChangedCount, 0);
 }
 
 TEST_F(DrawsInUse, CommandsNeedingTheWholeHistoryAskFirst) {

@@ -67,6 +67,31 @@ protected:
     int stops_ = 0;
 };
 
+// A filter-set command is announced once when it ends, with the lines it
+// cleared on the way (the clearing is not announced apart).
+TEST_F(FilterCommandsTest, CommandsAnnounceTheFilterSetOnce) {
+    testing::ScriptedObserver observer(ws_);
+    select(1, 0);
+    ASSERT_TRUE(testing::state(ws_).filterSet.lines.append(Line{}));
+    testing::state(ws_).lineCount = 1;
+    commands_->removeCurrentFilters();
+    ASSERT_EQ(observer.changes.size(), 1u);
+    EXPECT_TRUE(observer.changes[0].filterSet);
+    EXPECT_TRUE(observer.changes[0].lines);
+    EXPECT_FALSE(observer.changes[0].lottery || observer.changes[0].drawsInUse);
+    EXPECT_EQ(observer.linesChangedCount, 1);
+    EXPECT_EQ(ws_.lineCount(), 0);
+
+    // Save under a new title: the set's title changes, the lines do not.
+    observer.changes.clear();
+    select(1, 0);
+    saveAs("Odd and even");
+    ASSERT_EQ(observer.changes.size(), 1u);
+    EXPECT_TRUE(observer.changes[0].filterSet);
+    EXPECT_FALSE(observer.changes[0].lines);
+    EXPECT_EQ(observer.linesChangedCount, 1);
+}
+
 TEST_F(FilterCommandsTest, LotteryOpenCreatesTheDefaultFilterFile) {
     EXPECT_EQ(fieldText(ws_.lottery().filterFile), "vandor.f49");
     EXPECT_EQ(fs_.files.at("vandor.f49"), "");

@@ -17,7 +17,11 @@ public:
     static bool pauseLineCounter(Workspace& ws, bool withLastDraw);
     static void resumeLineCounter(Workspace& ws);
     static void announceAnalysesChanged(Workspace& ws);
-    static void announceLinesChanged(Workspace& ws);
+    // An operation that changes the workspace begins and ends; the outermost
+    // end tells the observers what the operations changed (workspaceChanged,
+    // then linesChanged when the lines changed).
+    static void beginChange(Workspace& ws, const WorkspaceChanges& changes);
+    static void endChange(Workspace& ws);
 };
 
 // Short form for the operations' bodies.
@@ -46,18 +50,26 @@ private:
     bool paused_;
 };
 
-// Announces linesChanged when it goes out of scope: an operation that may
-// change the current lines or the second set opens one first, so that every
-// way out of it tells the observers once its state is settled.
-class LinesChange {
+// Announces what an operation changes when it goes out of scope: an operation
+// opens one first, so that every way out of it tells the observers once its
+// state is settled. Operations run inside another are announced with it.
+class WorkspaceChange {
 public:
-    explicit LinesChange(Workspace& ws) : ws_(ws) {}
-    ~LinesChange() { WorkspaceAccess::announceLinesChanged(ws_); }
-    LinesChange(const LinesChange&) = delete;
-    LinesChange& operator=(const LinesChange&) = delete;
+    WorkspaceChange(Workspace& ws, const WorkspaceChanges& changes) : ws_(ws) {
+        WorkspaceAccess::beginChange(ws, changes);
+    }
+    ~WorkspaceChange() { WorkspaceAccess::endChange(ws_); }
+    WorkspaceChange(const WorkspaceChange&) = delete;
+    WorkspaceChange& operator=(const WorkspaceChange&) = delete;
 
 private:
     Workspace& ws_;
+};
+
+// An operation that may change the current lines or the second set.
+class LinesChange : public WorkspaceChange {
+public:
+    explicit LinesChange(Workspace& ws) : WorkspaceChange(ws, {.lines = true}) {}
 };
 
 }  // namespace sorvanta
