@@ -5,228 +5,228 @@
     <name>Artwork</name>
     <message>
         <source>Lottery analysis and line building</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza gier liczbowych i budowanie zakładów</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1</translation>
     </message>
     <message>
         <source>Vandor Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor Software</translation>
     </message>
     <message>
         <source>Loading your lotteries…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie Twoich loterii…</translation>
     </message>
 </context>
 <context>
     <name>CKelLoadsets</name>
     <message>
         <source>Loading Winning Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie zestawów wygrywających</translation>
     </message>
     <message>
         <source>Checking draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie losowania</translation>
     </message>
     <message>
         <source>Analysing Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza zakładów</translation>
     </message>
     <message>
         <source>Counting line</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczenie zakładu</translation>
     </message>
 </context>
 <context>
     <name>FilterCategory</name>
     <message>
         <source>Odd - Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieparzyste - parzyste</translation>
     </message>
     <message>
         <source>Low - High</source>
-        <translation type="unfinished"></translation>
+        <translation>Niskie - wysokie</translation>
     </message>
     <message>
         <source>Outer - Inner</source>
-        <translation type="unfinished"></translation>
+        <translation>Zewnętrzne - wewnętrzne</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejne liczby</translation>
     </message>
     <message>
         <source>Width of Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpiętość zakładu</translation>
     </message>
     <message>
         <source>Sum of Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma zakładu</translation>
     </message>
     <message>
         <source>Last Digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnia cyfra</translation>
     </message>
     <message>
         <source>Sum of Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma cyfr</translation>
     </message>
     <message>
         <source>With Last Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Z ostatniego losowania</translation>
     </message>
     <message>
         <source>Prime Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby pierwsze</translation>
     </message>
     <message>
         <source>Lucky Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczęśliwe liczby</translation>
     </message>
     <message>
         <source>1st to 2nd</source>
         <extracomment>The gap between the first and the second number of a line (spacing filters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1. do 2.</translation>
     </message>
     <message>
         <source>2nd to 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>2. do 3.</translation>
     </message>
     <message>
         <source>3rd to 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>3. do 4.</translation>
     </message>
     <message>
         <source>4th to 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>4. do 5.</translation>
     </message>
     <message>
         <source>5th to 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>5. do 6.</translation>
     </message>
     <message>
         <source>Bankers</source>
         <extracomment>Numbers every entry must hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Liczby pewne</translation>
     </message>
     <message>
         <source>Number Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestawy liczb</translation>
     </message>
     <message>
         <source>Number Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pary liczb</translation>
     </message>
     <message>
         <source>Number Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójki liczb</translation>
     </message>
     <message>
         <source>History Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr historii</translation>
     </message>
     <message>
         <source>Bonus Balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby dodatkowe</translation>
     </message>
     <message>
         <source>Group filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry grup</translation>
     </message>
     <message>
         <source>Number filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry liczb</translation>
     </message>
     <message>
         <source>Spacing filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry odstępów</translation>
     </message>
     <message>
         <source>User filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry użytkownika</translation>
     </message>
     <message>
         <source>%1 Horizontal</source>
         <extracomment>A grid filter: the numbers by the row of a coupon of %1 columns they stand in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 poziomo</translation>
     </message>
     <message>
         <source>%1 Vertical</source>
         <extracomment>A grid filter: the numbers by the column of a coupon of %1 rows they stand in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 pionowo</translation>
     </message>
     <message>
         <source>%1 Diagonal A</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ukośnie A</translation>
     </message>
     <message>
         <source>%1 Diagonal B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ukośnie B</translation>
     </message>
     <message>
         <source>Decades</source>
         <extracomment>A grid filter: the numbers by their ten (1-9, 10-19, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dziesiątki</translation>
     </message>
     <message>
         <source>Dozens</source>
         <extracomment>A grid filter: the numbers by their dozen (1-12, 13-24, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tuziny</translation>
     </message>
 </context>
 <context>
     <name>FilterSummary</name>
     <message>
         <source>%s Filters: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry (%s): %s</translation>
     </message>
     <message>
         <source>- 1 draw</source>
-        <translation type="unfinished"></translation>
+        <translation>- 1 losowanie</translation>
     </message>
     <message>
         <source>- 1 jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>- 1 główna wygrana</translation>
     </message>
     <message>
         <source>- %s draws</source>
-        <translation type="unfinished"></translation>
+        <translation>- losowania: %s</translation>
     </message>
     <message>
         <source>- %s jackpots</source>
-        <translation type="unfinished"></translation>
+        <translation>- główne wygrane: %s</translation>
     </message>
     <message>
         <source>%s Lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakłady (%s):</translation>
     </message>
 </context>
 <context>
     <name>HistoryTransferCommands</name>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki tekstowe (*.txt)</translation>
     </message>
     <message>
         <source>Results files (*.csv *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki wyników (*.csv *.txt);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Import Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj plik wyników</translation>
     </message>
     <message>
         <source>Bonus Numbers File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik liczb dodatkowych</translation>
     </message>
     <message numerus="yes">
         <source>%n draws were written to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zapisano %n losowanie do %1.</numerusform>
+            <numerusform>Zapisano %n losowania do %1.</numerusform>
+            <numerusform>Zapisano %n losowań do %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -234,30 +234,30 @@
     <name>LineCommands</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Loading Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie zakładów...</translation>
     </message>
     <message>
         <source>Reading the line sets....</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt zestawów zakładów....</translation>
     </message>
     <message>
         <source>Reading line set &quot;%1&quot;....</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt zestawu zakładów „%1”....</translation>
     </message>
     <message>
         <source>Saving Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie zakładów...</translation>
     </message>
     <message numerus="yes">
         <source>Writing %1 lines....</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zapis zakładów: %1....</numerusform>
+            <numerusform>Zapis zakładów: %1....</numerusform>
+            <numerusform>Zapis zakładów: %1....</numerusform>
         </translation>
     </message>
 </context>
@@ -265,25 +265,25 @@
     <name>LinePrinting</name>
     <message>
         <source>Print the lines of this list</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj zakłady z tej listy</translation>
     </message>
     <message>
         <source>Printing is not available in this version</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie nie jest dostępne w tej wersji</translation>
     </message>
 </context>
 <context>
     <name>LinesCsvExport</name>
     <message>
         <source>Exporting Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksport zakładów...</translation>
     </message>
     <message numerus="yes">
         <source>Writing %1 lines....</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zapis zakładów: %1....</numerusform>
+            <numerusform>Zapis zakładów: %1....</numerusform>
+            <numerusform>Zapis zakładów: %1....</numerusform>
         </translation>
     </message>
 </context>
@@ -291,7 +291,7 @@
     <name>LotteryCommands</name>
     <message>
         <source>No lottery of the data folder matches %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna loteria w folderze danych nie pasuje do %1.</translation>
     </message>
 </context>
 <context>
@@ -299,29 +299,31 @@
     <message>
         <source>You cannot copy a file to itself.</source>
         <comment>7</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można skopiować pliku na niego samego.</translation>
     </message>
     <message>
         <source>An unknown error has prevented the successful
 completion of an operation on a file.</source>
         <comment>8</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd uniemożliwił pomyślne
+zakończenie operacji na pliku.</translation>
     </message>
     <message>
         <source>An unknown error has prevented the successful
 completion of an operation on file %s.</source>
         <comment>9</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd uniemożliwił pomyślne
+zakończenie operacji na pliku %s.</translation>
     </message>
     <message>
         <source>Invalid file extension %s.</source>
         <comment>12</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe rozszerzenie pliku %s.</translation>
     </message>
     <message>
         <source>All Draws</source>
         <comment>22</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie losowania</translation>
     </message>
     <message>
         <source>You have specified that the lottery uses bonus balls,
@@ -329,67 +331,70 @@ but you have not selected any of the bonus ball
 winning combinations.
 </source>
         <comment>27</comment>
-        <translation type="unfinished"></translation>
+        <translation>Podano, że loteria używa liczb dodatkowych,
+ale nie wybrano żadnej wygrywającej
+kombinacji z liczbami dodatkowymi.
+</translation>
     </message>
     <message>
         <source>Delete the entry for %s ?</source>
         <comment>32</comment>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć wpis dla %s?</translation>
     </message>
     <message>
         <source>Please enter values up to 2,000,000,000.</source>
         <comment>34</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź wartości do 2 000 000 000.</translation>
     </message>
     <message>
         <source>The same number cannot be entered twice.</source>
         <comment>35</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tej samej liczby nie można wpisać dwa razy.</translation>
     </message>
     <message>
         <source>Please enter a valid date in the selected format.</source>
         <comment>36</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź prawidłową datę w wybranym formacie.</translation>
     </message>
     <message>
         <source>An entry for %s already exists.</source>
         <comment>37</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wpis dla %s już istnieje.</translation>
     </message>
     <message>
         <source>Cannot save results for dates earlier than 1st January 1960.</source>
         <comment>57</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać wyników z datą wcześniejszą niż 1 stycznia 1960.</translation>
     </message>
     <message>
         <source>Filter sets (*.f??) |*.f??|History files (*.hst) |*.hst|lottery files (*.kel) |*.kel|Line files (KelLines.*) |KelLines.*||</source>
         <comment>60</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zestawy filtrów (*.f??) |*.f??|Pliki historii (*.hst) |*.hst|Pliki loterii (*.kel) |*.kel|Pliki zakładów (KelLines.*) |KelLines.*||</translation>
     </message>
     <message>
         <source>Replace file:</source>
         <comment>64</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp plik:</translation>
     </message>
     <message>
         <source>With file:</source>
         <comment>65</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plikiem:</translation>
     </message>
     <message>
         <source>only</source>
         <comment>74</comment>
-        <translation type="unfinished"></translation>
+        <translation>tylko</translation>
     </message>
     <message>
         <source>Select Draws</source>
         <comment>77</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz losowania</translation>
     </message>
     <message>
         <source>Confirm Replace File</source>
         <comment>88</comment>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdź zastąpienie pliku</translation>
     </message>
     <message>
         <source>Engaging this function will return the program from
@@ -397,67 +402,70 @@ winning combinations.
 
 Do you want to continue anyway?</source>
         <comment>108</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ta funkcja przełączy program z trybu
+„Wybrane losowanie” na „Wszystkie losowania”.
+
+Czy mimo to kontynuować?</translation>
     </message>
     <message>
         <source>Rollover</source>
         <comment>117</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kumulacja</translation>
     </message>
     <message>
         <source>File %s has been copied to the Vandor working directory.</source>
         <comment>131</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plik %s skopiowano do katalogu roboczego Vandor.</translation>
     </message>
     <message>
         <source>File %s has been copied to %s.</source>
         <comment>132</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plik %s skopiowano do %s.</translation>
     </message>
     <message>
         <source>This lottery name is already in use.</source>
         <comment>134</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ta nazwa loterii jest już używana.</translation>
     </message>
     <message>
         <source>Please enter the lottery name.</source>
         <comment>135</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź nazwę loterii.</translation>
     </message>
     <message>
         <source>All %d Draws</source>
         <comment>143</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie losowania (%d)</translation>
     </message>
     <message>
         <source>Last %3d Draws</source>
         <comment>144</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie %3d losowań</translation>
     </message>
     <message>
         <source>Please enter a currency sign.</source>
         <comment>177</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź symbol waluty.</translation>
     </message>
     <message>
         <source>Last Draw</source>
         <comment>185</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie losowanie</translation>
     </message>
     <message>
         <source>The year must be entered in 4 digit format.</source>
         <comment>186</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rok należy wpisać czterema cyframi.</translation>
     </message>
     <message>
         <source>The history file is corrupt.</source>
         <comment>188</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plik historii jest uszkodzony.</translation>
     </message>
     <message>
         <source>No history data</source>
         <comment>197</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brak historii losowań</translation>
     </message>
     <message>
         <source>File %s contains two entries for
@@ -466,7 +474,11 @@ Do you want to continue anyway?</source>
 
 Please correct this error and then try again.</source>
         <comment>199</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plik %s zawiera dwa wpisy dla
+
+%s
+
+Popraw ten błąd i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>The name of a working file without the extension
@@ -475,32 +487,36 @@ must not be more than 8 characters long.
 You should rename this file before transferring it into
 the working directory.</source>
         <comment>221</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku roboczego bez rozszerzenia
+nie może mieć więcej niż 8 znaków.
+
+Zmień nazwę tego pliku przed przeniesieniem go
+do katalogu roboczego.</translation>
     </message>
     <message>
         <source>Import From Text File</source>
         <comment>222</comment>
-        <translation type="unfinished"></translation>
+        <translation>Import z pliku tekstowego</translation>
     </message>
     <message>
         <source>Could not open file %s to save lottery data.</source>
         <comment>224</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku %s, aby zapisać dane loterii.</translation>
     </message>
     <message>
         <source>Out of memory.</source>
         <comment>225</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brak pamięci.</translation>
     </message>
     <message>
         <source>Unable to open mapi32.dll.</source>
         <comment>236</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć mapi32.dll.</translation>
     </message>
     <message>
         <source>Please enter the name of the lottery file.</source>
         <comment>240</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź nazwę pliku loterii.</translation>
     </message>
     <message>
         <source>The lines held in file
@@ -509,7 +525,11 @@ the working directory.</source>
 
 will be appended to any lines already held in file %s.</source>
         <comment>241</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zakłady zapisane w pliku
+
+%s
+
+zostaną dopisane do zakładów już zapisanych w pliku %s.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -520,7 +540,13 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1 is the bonus number.</source>
         <comment>242</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dane loterii można zaimportować z pliku tekstowego w następującym formacie:
+
+%s%s n1 n2 n3 n4 n5 n6 b1
+
+gdzie %s to data losowania,
+%sn1, n2... to wylosowane liczby,
+a b1 to liczba dodatkowa.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -530,13 +556,19 @@ and b1 is the bonus number.</source>
 where %s is the date of the draw,
 %sand n1, n2... are the numbers drawn.</source>
         <comment>243</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dane loterii można zaimportować z pliku tekstowego w następującym formacie:
+
+%s%s n1 n2 n3 n4 n5 n6
+
+gdzie %s to data losowania,
+%sa n1, n2... to wylosowane liczby.</translation>
     </message>
     <message>
         <source>The line sets in file %s
 have been copied to file %s.</source>
         <comment>244</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zestawy zakładów z pliku %s
+skopiowano do pliku %s.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -547,12 +579,18 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1, b2 are the bonus numbers.</source>
         <comment>245</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dane loterii można zaimportować z pliku tekstowego w następującym formacie:
+
+%s%s n1 n2 n3 n4 n5 n6 b1 b2
+
+gdzie %s to data losowania,
+%sn1, n2... to wylosowane liczby,
+a b1, b2 to liczby dodatkowe.</translation>
     </message>
     <message>
         <source>Imported data  for %d lottery draws.</source>
         <comment>246</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowano dane losowań: %d.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -563,7 +601,13 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1 is the bonus number.</source>
         <comment>247</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dane loterii można zaimportować z pliku tekstowego w następującym formacie:
+
+%s%s n1 n2 n3 n4 n5 b1
+
+gdzie %s to data losowania,
+%sn1, n2... to wylosowane liczby,
+a b1 to liczba dodatkowa.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -573,13 +617,19 @@ and b1 is the bonus number.</source>
 where %s is the date of the draw,
 %sand n1, n2... are the numbers drawn.</source>
         <comment>249</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dane loterii można zaimportować z pliku tekstowego w następującym formacie:
+
+%s%s n1 n2 n3 n4 n5
+
+gdzie %s to data losowania,
+%sa n1, n2... to wylosowane liczby.</translation>
     </message>
     <message>
         <source>d is the daily draw number,
 </source>
         <comment>253</comment>
-        <translation type="unfinished"></translation>
+        <translation>d to numer losowania w danym dniu,
+</translation>
     </message>
     <message>
         <source>Vandor cannot find any lottery files. Try running
@@ -587,7 +637,11 @@ the program when an internet connection is present
 to download new lottery files. If the problem
 persists please contact Vandor Software Ltd.</source>
         <comment>258</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vandor nie może znaleźć żadnych plików loterii.
+Uruchom program przy aktywnym połączeniu
+z internetem, aby pobrać nowe pliki loterii.
+Jeśli problem się powtarza, skontaktuj się
+z Vandor Software Ltd.</translation>
     </message>
     <message>
         <source>The line:
@@ -596,7 +650,11 @@ persists please contact Vandor Software Ltd.</source>
 has an invalid date and will be ignored.
 Select OK to continue or Cancel to abort data import.</source>
         <comment>263</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz:
+
+%s
+ma nieprawidłową datę i zostanie pominięty.
+Wybierz OK, aby kontynuować, lub Anuluj, aby przerwać import danych.</translation>
     </message>
     <message>
         <source>The line:
@@ -605,24 +663,30 @@ Select OK to continue or Cancel to abort data import.</source>
 contains invalid numbers and will be ignored.
 Select OK to continue or Cancel to abort data import.</source>
         <comment>264</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz:
+
+%s
+zawiera nieprawidłowe liczby i zostanie pominięty.
+Wybierz OK, aby kontynuować, lub Anuluj, aby przerwać import danych.</translation>
     </message>
     <message>
         <source>You cannot enter a result for a future date.</source>
         <comment>269</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wprowadzić wyniku z przyszłą datą.</translation>
     </message>
     <message>
         <source>Please enter a value which is valid for this lottery.</source>
         <comment>272</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź wartość prawidłową dla tej loterii.</translation>
     </message>
     <message>
         <source>The data held in the file %s is corrupt or is not supported in this version.
 The file will be deleted and a fresh copy can be obtained by selecting
 &apos;Download Lottery Data&apos; &apos;New Lotteries&apos; in the File menu.</source>
         <comment>273</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dane w pliku %s są uszkodzone lub nieobsługiwane w tej wersji.
+Plik zostanie usunięty; nową kopię można pobrać, wybierając
+„Pobierz dane loterii” &gt; „Nowe loterie” w menu Plik.</translation>
     </message>
     <message>
         <source>The line:
@@ -631,17 +695,21 @@ The file will be deleted and a fresh copy can be obtained by selecting
 contains invalid payout values and will be ignored.
 Select OK to continue or Cancel to abort data import.</source>
         <comment>276</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz:
+
+%s
+zawiera nieprawidłowe kwoty wygranych i zostanie pominięty.
+Wybierz OK, aby kontynuować, lub Anuluj, aby przerwać import danych.</translation>
     </message>
     <message>
         <source>Import Working File</source>
         <comment>277</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importuj plik roboczy</translation>
     </message>
     <message>
         <source>Save Working File As</source>
         <comment>278</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz plik roboczy jako</translation>
     </message>
     <message>
         <source>Winning filters for this lottery will be calculated using
@@ -651,7 +719,12 @@ long time to perform.
 Do you want to reset the basis for this calculation
 to the last 50 draws?</source>
         <comment>286</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filtry wygrywające dla tej loterii zostaną obliczone
+na podstawie ostatnich losowań (%d). Obliczenia mogą
+potrwać bardzo długo.
+
+Czy ograniczyć podstawę obliczeń
+do ostatnich 50 losowań?</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -662,27 +735,33 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1, b2 are the bonus numbers.</source>
         <comment>305</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dane loterii można zaimportować z pliku tekstowego w następującym formacie:
+
+%s%s n1 n2 n3 n4 n5 b1 b2
+
+gdzie %s to data losowania,
+%sn1, n2... to wylosowane liczby,
+a b1, b2 to liczby dodatkowe.</translation>
     </message>
     <message>
         <source>Error initialising Vandor</source>
         <comment>307</comment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd inicjalizacji programu Vandor</translation>
     </message>
     <message>
         <source>	Sorry - no messages at present. Please try later.</source>
         <comment>308</comment>
-        <translation type="unfinished"></translation>
+        <translation>	Niestety, obecnie brak wiadomości. Spróbuj później.</translation>
     </message>
     <message>
         <source>File error: %s</source>
         <comment>310</comment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd pliku: %s</translation>
     </message>
     <message>
         <source>%s: File error: %s</source>
         <comment>311</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s: Błąd pliku: %s</translation>
     </message>
     <message>
         <source>There has been no response from the server for 30 seconds.
@@ -691,220 +770,232 @@ a response, or exit the program now and try again later.
 
 Select Yes to exit now.</source>
         <comment>328</comment>
-        <translation type="unfinished"></translation>
+        <translation>Serwer nie odpowiada od 30 sekund.
+Może być przeciążony. Możesz poczekać
+na odpowiedź albo zamknąć program i spróbować później.
+
+Wybierz Tak, aby zamknąć teraz.</translation>
     </message>
     <message>
         <source>%d balls + 2 bonus balls, %d numbers</source>
         <comment>355</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d kul + 2 kule dodatkowe, %d liczb</translation>
     </message>
     <message>
         <source>%d balls + 1 bonus ball, %d numbers</source>
         <comment>356</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d kul + 1 kula dodatkowa, %d liczb</translation>
     </message>
     <message>
         <source>%d balls, %d numbers</source>
         <comment>357</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d kul, %d liczb</translation>
     </message>
 </context>
 <context>
     <name>OnlineCommands</name>
     <message>
         <source>Vandor Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc techniczna Vandor.</translation>
     </message>
     <message>
         <source>The mail program (xdg-email) could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić programu pocztowego (xdg-email).</translation>
     </message>
     <message>
         <source>No update server is set now: the program works offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ustawiono serwera aktualizacji: program działa bez sieci.</translation>
     </message>
     <message>
         <source>The update server is now %1. New lotteries are fetched at the next start, new draws whenever a lottery is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer aktualizacji to teraz %1. Nowe loterie zostaną pobrane przy następnym uruchomieniu, nowe losowania przy każdym otwarciu loterii.</translation>
     </message>
 </context>
 <context>
     <name>PredictCommands</name>
     <message>
         <source>Winning Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry wygrywające</translation>
     </message>
     <message>
         <source>Searching the winning filter sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie zestawów filtrów wygrywających</translation>
     </message>
     <message>
         <source>Back-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test wsteczny</translation>
     </message>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Typowanie jednym kliknięciem</translation>
     </message>
     <message numerus="yes">
         <source>One Click Prediction found no lines to play: the filter stages left %n lines.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Typowanie jednym kliknięciem nie znalazło zakładów do zagrania: po etapach filtrów został %n zakład.</numerusform>
+            <numerusform>Typowanie jednym kliknięciem nie znalazło zakładów do zagrania: po etapach filtrów zostały %n zakłady.</numerusform>
+            <numerusform>Typowanie jednym kliknięciem nie znalazło zakładów do zagrania: po etapach filtrów zostało %n zakładów.</numerusform>
         </translation>
     </message>
     <message>
         <source>Select a winning filters set and click
 &quot;Load Filters&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz zestaw filtrów wygrywających
+i kliknij „Wczytaj filtry”.</translation>
     </message>
     <message>
         <source>Select another set, click &quot;Load Filters&quot;
 and &quot;Add&quot;, then click &quot;Close&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kolejny zestaw, kliknij
+„Wczytaj filtry” i „Dodaj”,
+a potem „Zamknij”.</translation>
     </message>
     <message>
         <source>Use the mouse to select some numbers. Set the &quot;Include .. at
 least&quot; controls to specify how many of your selected numbers
 to include in your entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz myszą kilka liczb. Pola „Uwzględnij ..
+co najmniej” określają, ile wybranych liczb
+ma się znaleźć w Twoich zakładach.</translation>
     </message>
     <message>
         <source>Click &quot;Next Set&quot; and &quot;Winning Sets&quot;. Select a set, click
 &quot;Load Set&quot; and close this dialog box. Set the &quot;Include ..
 at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij „Następny zestaw” i „Zestawy wygrywające”.
+Wybierz zestaw, kliknij „Wczytaj zestaw” i zamknij
+to okno. Ustaw pola „Uwzględnij .. co najmniej”
+na 6 - 2 i kliknij „OK”.</translation>
     </message>
     <message>
         <source>Use the mouse to select bonus balls to include in your entries and click &quot;OK&quot;, or click &quot;Cancel&quot; to select all balls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz myszą liczby dodatkowe do uwzględnienia w zakładach i kliknij „OK” albo kliknij „Anuluj”, aby wybrać wszystkie kule.</translation>
     </message>
 </context>
 <context>
     <name>PrintJob</name>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>plik PDF</translation>
     </message>
     <message>
         <source>the print queue</source>
-        <translation type="unfinished"></translation>
+        <translation>kolejka wydruku</translation>
     </message>
     <message>
         <source>Print to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj do PDF</translation>
     </message>
     <message>
         <source>the printer</source>
-        <translation type="unfinished"></translation>
+        <translation>drukarka</translation>
     </message>
     <message>
         <source>Printout</source>
         <extracomment>The name proposed for a print file when the document has no title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wydruk</translation>
     </message>
     <message>
         <source>Printer test page</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona testowa drukarki</translation>
     </message>
     <message>
         <source>%1: 1 page</source>
         <extracomment>The print preview&apos;s caption: %1 is the document&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 strona</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n pages</source>
         <extracomment>The print preview&apos;s caption: %1 is the document&apos;s title, %n the number of pages (more than one).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n strona</numerusform>
+            <numerusform>%1: %n strony</numerusform>
+            <numerusform>%1: %n stron</numerusform>
         </translation>
     </message>
     <message>
         <source> (the first %1 are shown)</source>
-        <translation type="unfinished"></translation>
+        <translation> (pokazano pierwsze %1)</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić drukarki.</translation>
     </message>
 </context>
 <context>
     <name>SaveFileTypes</name>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki CSV (*.csv);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki PDF (*.pdf);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki tekstowe (*.txt);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
     <name>StatsView</name>
     <message>
         <source>Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki grup</translation>
     </message>
     <message>
         <source>Winning Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby wygrywające</translation>
     </message>
     <message>
         <source>Draws Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki losowań</translation>
     </message>
     <message>
         <source>Winning Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrywające pary</translation>
     </message>
     <message>
         <source>Winning Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrywające trójki</translation>
     </message>
     <message>
         <source>Times Drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wylosowań</translation>
     </message>
     <message>
         <source>Draw Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstępy losowań</translation>
     </message>
     <message>
         <source>There are no draws on file for this lottery yet. The statistics need past draws:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta loteria nie ma jeszcze zapisanych losowań. Statystyki wymagają dawnych losowań:</translation>
     </message>
     <message>
         <source>Analysis &gt; History, then Add Line: type in the draws one by one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza &gt; Historia, potem Dodaj wiersz: wpisz losowania po kolei.</translation>
     </message>
     <message>
         <source>Analysis &gt; Import History Data: read past draws from a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza &gt; Importuj historię losowań: wczytaj dawne losowania z pliku tekstowego.</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj według</translation>
     </message>
 </context>
 <context>
     <name>TourPage</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>UpdateDraws</name>
     <message>
         <source> Lottery Settings &gt; Results Source gives the lottery&apos;s sources.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ustawienia loterii &gt; Źródło wyników podaje źródła loterii.</translation>
     </message>
 </context>
 <context>
@@ -912,28 +1003,416 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
     <message>
         <source>MM/DD/YYYY</source>
         <extracomment>How a date is typed (month, day, year); a hint in an empty date box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MM/DD/RRRR</translation>
     </message>
     <message>
         <source>DD/MM/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>DD/MM/RRRR</translation>
     </message>
 </context>
 <context>
     <name>WorkingFileCommands</name>
     <message>
         <source>Working files (*.%1);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki robocze (*.%1);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
     <name>sorvanta-cli</name>
     <message>
         <source>%1 (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (zob. --help)</translation>
     </message>
     <message>
         <source>internal error: %1</source>
+        <translation>błąd wewnętrzny: %1</translation>
+    </message>
+    <message>
+        <source>cannot prepare the data folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; try again when it has finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot lock the data folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no lottery chosen: give one with -l STEM (see &apos;sorvanta-cli lotteries&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no such lottery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (a copy or a renamed file); rename it or remove it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a lottery file (shorter than a lottery record)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the lottery record is corrupt or not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a file of the program&apos;s data folder; write to another file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no line set titled &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a lottery with highest number %2 cannot be filtered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give --filters FILE --set TITLE or --filter-text FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--filters needs --set TITLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give --out FILE --out-title T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--out-title: a title may only hold characters of code page 1252</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--out-title: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the previous line set has no lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this lottery cannot be filtered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give --out FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give either -l STEM or --highest and --balls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--balls must be 5 or 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same number cannot be given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--bonus-set needs bonus balls (--bonus 1 or 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--name: at most 49 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--currency: at most 2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--prizes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give one of --pairs and --triads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lottery draws no bonus balls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ball is for the numbers chart only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lines and --title name the line set to analyse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a line set has no bonus chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--range is for the chart of the draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation type="unfinished">Brak pamięci.</translation>
+    </message>
+    <message>
+        <source>give one of --winning and --hot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed by them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the news could not be read from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a valid filter set for this lottery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give --filters FILE --set TITLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the history holds fewer than 2 draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--draws must be between 2 and 300</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--status must be cold, neutral, overdue or long-overdue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the history must hold more than 5 draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--overdue must be between -50 and 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the filter set selects no group filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--title must have 1 to 50 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--out needs --out-title TITLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the filter stages left no lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--method must be one-click, hot-cold or winning-filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lines and --title name the line set to print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ranges: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give one of --standard and --optimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lines and --title go together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 applies to --standard only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--keep-level applies to --optimum only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--from-all and --from-list go with --improve or --improve-steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--from-all and --from-list exclude each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--keep-level and --improve exclude each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--keep-level must be 1 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--columns: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The history is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a valid filter set for this lottery%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no filter set &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: filter set &quot;%2&quot; is not valid for the current lottery%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--mode %1 needs --lines LINEFILE --title T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line set &quot;%2&quot; has no lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: filter set &quot;%2&quot; selects no filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a line of this lottery has %1 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>numbers run from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; history unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the hot number sets were made for another lottery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>update server %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: filter set &quot;%2&quot; is not valid for the current lottery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--pass: %1 is not between 0 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--target %1 is not offered for this list (see the ranges)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--positions %1: give A-B, draw positions with 1 = the newest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the lottery has no coupon layout (Lottery Settings, Coupon Layout), or the line set is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line set &quot;%2&quot; is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a line set titled &quot;%2&quot; already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--date-format %1: use d/m/y, m/d/y, y-m-d or yyyymmdd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (see --dry-run; give --columns or --date-format) The history is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--source %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (sorvanta-cli -l %2 sources set URL, or history fetch --source URL)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a results source of %2 (sorvanta-cli -l %3 sources show)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--highest %1: not an allowed highest number (25, 26, 28, 30 to 56, 59, 60)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:%2: %3; import cancelled, history unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ball must lie in 0..%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the limits must satisfy 0 &lt;= --at-least &lt;= --no-more-than &lt;= %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no update server: give --server URL or set the desktop program&apos;s update server (Settings/UpdateServer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--positions %1: the history holds %2 draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--keep-level must be 1..%1: the levels recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--improve, --improve-steps, --from-all and --from-list apply to --optimum only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--improve and --improve-steps must not be negative, --improve-threads at least 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--correct must be 2..%1, --entries one of 1, 2, 3, 5, 10 and --passes at least 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: not a date (use YYYY-MM-DD)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -941,561 +1420,574 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
     <name>sorvanta::gui::AboutBox</name>
     <message>
         <source>About Sorvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Sorvanta</translation>
     </message>
     <message>
         <source>&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Lottery analysis and line building for 5- and 6-ball lotteries: draw histories, statistics, filters, reduced line sets and printing on play slips.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; Vandor Software. All rights reserved.&lt;/p&gt;&lt;p&gt;&lt;small&gt;Data folder:&lt;br&gt;%2&lt;/small&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Wersja %1&lt;/p&gt;&lt;p&gt;Analiza gier liczbowych i budowanie zakładów dla loterii z 5 i 6 liczbami: historie losowań, statystyki, filtry, systemy skrócone i drukowanie na kuponach.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; Vandor Software. Wszelkie prawa zastrzeżone.&lt;/p&gt;&lt;p&gt;&lt;small&gt;Folder danych:&lt;br&gt;%2&lt;/small&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelAbort</name>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie</translation>
     </message>
     <message>
         <source>to &apos;%1&apos; on &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>do „%1” na „%2”.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Cancelling after this page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowanie po tej stronie...</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelAdvBuild</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Logical Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiednik logiczny</translation>
     </message>
     <message>
         <source>Advanced Build Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaawansowane opcje budowania</translation>
     </message>
     <message>
         <source>Base list of lines on current filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista zakładów na podstawie bieżących filtrów</translation>
     </message>
     <message>
         <source>Combine new list with lines already in memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz nową listę z zakładami już w pamięci</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>&amp;Normal Build</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zwykłe budowanie</translation>
     </message>
     <message>
         <source>Execute a normal build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonaj zwykłe budowanie.</translation>
     </message>
     <message>
         <source>&amp;List Lines which Fail Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista zakładów odrzuconych przez filtry</translation>
     </message>
     <message>
         <source>List all the lines which fail the current filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypisz wszystkie zakłady, które nie przechodzą bieżących filtrów.</translation>
     </message>
     <message>
         <source>NOT</source>
-        <translation type="unfinished"></translation>
+        <translation>NIE</translation>
     </message>
     <message>
         <source>&amp;Apply Filters to Current List Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry tylko dla &amp;bieżącej listy</translation>
     </message>
     <message>
         <source>List 1 AND List 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista 1 I Lista 2</translation>
     </message>
     <message>
         <source>Add &amp;Previous Lines to Built List</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj &amp;poprzednie zakłady do listy</translation>
     </message>
     <message>
         <source>List 1 OR List 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista 1 LUB Lista 2</translation>
     </message>
     <message>
         <source>&amp;Exclude Common Lines from Build</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wyklucz wspólne zakłady</translation>
     </message>
     <message>
         <source>List 1 XOR List 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista 1 XOR Lista 2</translation>
     </message>
     <message>
         <source>Apply filters to the lines in the current list only,
 rather than all possible lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuj filtry tylko do zakładów z bieżącej listy,
+a nie do wszystkich możliwych zakładów.</translation>
     </message>
     <message>
         <source>Execute a normal build and add the lines
 in the current list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonaj zwykłe budowanie i dodaj zakłady
+z bieżącej listy.</translation>
     </message>
     <message>
         <source>Add new list to previous list but exclude any
 lines common to both lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj nową listę do poprzedniej, ale pomiń
+zakłady wspólne dla obu list.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelBacktest</name>
     <message>
         <source>Back-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test wsteczny</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uruchom</translation>
     </message>
     <message>
         <source>Each of the last draws is predicted from the draws before it, next to as many random lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każde z ostatnich losowań jest typowane na podstawie wcześniejszych, obok tylu samo losowych zakładów.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda:</translation>
     </message>
     <message>
         <source>Last draws:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie losowania:</translation>
     </message>
     <message>
         <source>One Click target (correct):</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel typowania (trafienia):</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Razem</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelBuild</name>
     <message>
         <source>Building Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Budowanie zakładów...</translation>
     </message>
     <message numerus="yes">
         <source>Checking %1 lottery lines....</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sprawdzanie zakładów: %1....</numerusform>
+            <numerusform>Sprawdzanie zakładów: %1....</numerusform>
+            <numerusform>Sprawdzanie zakładów: %1....</numerusform>
         </translation>
     </message>
     <message>
         <source>Checking line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzany zakład:</translation>
     </message>
     <message>
         <source>Matching lines found :</source>
-        <translation type="unfinished"></translation>
+        <translation>Znalezione pasujące zakłady:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>&amp;Stop Build</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zatrzymaj budowanie</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelBuildOpt</name>
     <message>
         <source>Build Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje budowania</translation>
     </message>
     <message>
         <source>&amp;Enable advanced build options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Włącz zaawansowane opcje budowania</translation>
     </message>
     <message>
         <source>Group filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry grup</translation>
     </message>
     <message>
         <source>Set Pass Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw filtry przejścia</translation>
     </message>
     <message>
         <source>All (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie (%1)</translation>
     </message>
     <message>
         <source>&amp;Threads:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wątki:</translation>
     </message>
     <message>
         <source>Number sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestawy liczb</translation>
     </message>
     <message>
         <source>O&amp;nly accept entries which pass all number sets</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tylko zakłady spełniające wszystkie zestawy liczb</translation>
     </message>
     <message>
         <source>Acce&amp;pt entries which fail up to</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przyjmij zakłady niespełniające najwyżej</translation>
     </message>
     <message>
         <source>number sets from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zestawów liczb z %1</translation>
     </message>
     <message>
         <source>Some pass filters currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrano niektóre filtry przejścia</translation>
     </message>
     <message>
         <source>No pass filters currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano filtrów przejścia</translation>
+    </message>
+    <message>
+        <source>and at least</source>
+        <translation>i co najmniej</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCoupon</name>
     <message>
         <source>Print Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj zakłady</translation>
     </message>
     <message>
         <source>Do you want to print the lines in text format, or do
 you want to print them directly on to coupons?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy wydrukować zakłady jako tekst,
+czy bezpośrednio na kuponach?</translation>
     </message>
     <message>
         <source>&amp;Coupon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kupon</translation>
     </message>
     <message>
         <source>&amp;Text Format</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tekst</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCouponGrid</name>
     <message>
         <source>Fill from Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnij z siatki</translation>
     </message>
     <message>
         <source>Measure the centres of two boxes of the first board, in units of 0.1 mm
 from the slip&apos;s top left corner: number 1&apos;s box and the box in the
 opposite corner of the grid (its last box, even where it holds no
 number). Every other box is worked out from them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmierz środki dwóch kratek pierwszego pola, w jednostkach 0,1 mm
+od lewego górnego rogu kuponu: kratki liczby 1 i kratki
+w przeciwnym rogu siatki (ostatniej, nawet jeśli nie ma w niej
+liczby). Położenie pozostałych kratek zostanie z nich obliczone.</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby</translation>
     </message>
     <message>
         <source>Bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby dodatkowe</translation>
     </message>
     <message>
         <source>Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Pola</translation>
     </message>
     <message>
         <source>Boards per coupon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pól na kuponie:</translation>
     </message>
     <message>
         <source>Offset to the next board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie do następnego pola:</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Podgląd</translation>
     </message>
     <message>
         <source>Across the rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Wierszami</translation>
     </message>
     <message>
         <source>Down the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumnami</translation>
     </message>
     <message>
         <source>Top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy górny róg</translation>
     </message>
     <message>
         <source>Top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy górny róg</translation>
     </message>
     <message>
         <source>Bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy dolny róg</translation>
     </message>
     <message>
         <source>Bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawy dolny róg</translation>
     </message>
     <message>
         <source>rows by</source>
-        <translation type="unfinished"></translation>
+        <translation>wierszy na</translation>
     </message>
     <message>
         <source>columns</source>
-        <translation type="unfinished"></translation>
+        <translation>kolumn</translation>
     </message>
     <message>
         <source>Grid:</source>
-        <translation type="unfinished"></translation>
+        <translation>Siatka:</translation>
     </message>
     <message>
         <source>Numbers run:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejność liczb:</translation>
     </message>
     <message>
         <source>Number 1 at the:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba 1 w:</translation>
     </message>
     <message>
         <source>Centre of the first box:</source>
-        <translation type="unfinished"></translation>
+        <translation>Środek pierwszej kratki:</translation>
     </message>
     <message>
         <source>Centre of the last box:</source>
-        <translation type="unfinished"></translation>
+        <translation>Środek ostatniej kratki:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCouponLayout</name>
     <message>
         <source>Coupon Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ kuponu</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCouponSetup</name>
     <message>
         <source>Coupon Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ kuponu</translation>
     </message>
     <message>
         <source>Coupon dimensions in units of 0.1 mm. Measure your own coupon and enter
 where each number&apos;s box lies; lotteries without a layout print as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymiary kuponu w jednostkach 0,1 mm. Zmierz swój kupon i wpisz,
+gdzie leży kratka każdej liczby; loterie bez układu drukują się jako tekst.</translation>
     </message>
     <message>
         <source>Coordinates of numbers within each board</source>
-        <translation type="unfinished"></translation>
+        <translation>Współrzędne liczb w każdym polu</translation>
     </message>
     <message>
         <source>Enter coordinates in x, y format. Check the numbers
 which lie on the outside of the coupon layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz współrzędne w formacie x, y. Zaznacz liczby
+leżące na brzegu układu kuponu.</translation>
     </message>
     <message>
         <source>Board coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Współrzędne pól</translation>
     </message>
     <message>
         <source>&amp;Main board</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole &amp;główne</translation>
     </message>
     <message>
         <source>&amp;Bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liczby dodatkowe</translation>
     </message>
     <message>
         <source>Print coupon number</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj numer kuponu</translation>
     </message>
     <message>
         <source>Coupon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kupon</translation>
     </message>
     <message>
         <source>Coupon size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar kuponu:</translation>
     </message>
     <message>
         <source>Top left margins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marginesy (lewy górny):</translation>
     </message>
     <message>
         <source>Boards per coupon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pól na kuponie:</translation>
     </message>
     <message>
         <source>Print entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj zakłady</translation>
     </message>
     <message>
         <source>Solid block</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny blok</translation>
     </message>
     <message>
         <source>or char</source>
-        <translation type="unfinished"></translation>
+        <translation>lub znak</translation>
     </message>
     <message>
         <source>Coupon number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer kuponu</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Położenie:</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Podgląd</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj</translation>
     </message>
     <message>
         <source>Fill from &amp;grid…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnij z &amp;siatki…</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDisplayLotteries</name>
     <message>
         <source>Lotteries Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano loterie</translation>
     </message>
     <message>
         <source>New lotterie(s) have been added to Vandor. Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Do programu Vandor dodano nowe loterie. Wybierz</translation>
     </message>
     <message>
         <source>&quot;Open Lottery&quot; in the File menu to view them.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Otwórz loterię” w menu Plik, aby je zobaczyć.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDlg</name>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zatrzymaj</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymywanie…</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDownload</name>
     <message>
         <source>Downloading Lottery Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie danych loterii</translation>
     </message>
     <message>
         <source>Reading data for lottery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt danych loterii:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDupdate</name>
     <message>
         <source>Duplicate Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtórzona data</translation>
     </message>
     <message>
         <source>An entry for</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpis dla</translation>
     </message>
     <message>
         <source>already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>już istnieje.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelEntry</name>
     <message>
         <source>Lottery Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpis losowania</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowa</translation>
     </message>
     <message>
         <source>Entry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpis:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapi&amp;sz</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelFiletype</name>
     <message>
         <source>File to Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik do skopiowania</translation>
     </message>
     <message>
         <source>&amp;Filter file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik &amp;filtrów</translation>
     </message>
     <message>
         <source>&amp;History file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik &amp;historii</translation>
     </message>
     <message>
         <source>&amp;Lottery file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik &amp;loterii</translation>
     </message>
     <message>
         <source>Li&amp;ne file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik &amp;zakładów</translation>
     </message>
     <message>
         <source>Copy which kind of file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaki rodzaj pliku skopiować?</translation>
     </message>
 </context>
 <context>
@@ -1503,80 +1995,80 @@ which lie on the outside of the coupon layout.</source>
     <message>
         <source>&amp;Build Lines</source>
         <extracomment>The buttons of the Filters window; each also answers its plain key (B, V, D, R, P, O, C, A, E) whatever letter the translation underlines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buduj zakłady</translation>
     </message>
     <message>
         <source>&amp;View Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pokaż zakłady</translation>
     </message>
     <message>
         <source>Re&amp;duce</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skróć</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rzywróć</translation>
     </message>
     <message>
         <source>Line S&amp;tats</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatystyki zakładów</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opcje</translation>
     </message>
     <message>
         <source>One &amp;Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Typowanie jednym kliknięciem</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj</translation>
     </message>
     <message>
         <source>R&amp;emove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry</translation>
     </message>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Typowanie jednym kliknięciem</translation>
     </message>
     <message>
         <source>Spacing filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry odstępów</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGetPair</name>
     <message>
         <source>Add a Number Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj trójkę liczb</translation>
     </message>
     <message>
         <source>Add a Number Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj parę liczb</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGetfile</name>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGpEx</name>
     <message>
         <source>Group Filter Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykłady filtrów grup</translation>
     </message>
     <message>
         <source>Odd - Even 3-3: entries with three odd and three even numbers.
@@ -1588,14 +2080,22 @@ Sum of Line 121-160: the six numbers add up to between 121 and 160.
 Consecutive 1 pair: exactly two of the numbers follow each other, as 17 18.
 
 With Last Draw 1: one number of the entry was drawn in the latest draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieparzyste - parzyste 3-3: zakłady z trzema liczbami nieparzystymi i trzema parzystymi.
+
+Niskie - wysokie 2-4: dwie liczby z dolnej połowy zakresu i cztery z górnej.
+
+Suma zakładu 121-160: suma sześciu liczb wynosi od 121 do 160.
+
+Kolejne liczby 1 para: dokładnie dwie liczby następują po sobie, np. 17 18.
+
+Z ostatniego losowania 1: jedna liczba zakładu padła w ostatnim losowaniu.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGroupFilters</name>
     <message>
         <source>Group Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry grup</translation>
     </message>
     <message>
         <source>Group filters can be loaded from the Winning Filters tool,
@@ -1604,424 +2104,432 @@ the most jackpots in recent draws.
 
 Or they can be made from hot and cold filters: every group
 that is cold, neutral, overdue or long overdue now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry grup można wczytać z narzędzia Filtry wygrywające,
+które wymienia zestawy filtrów grup, które w ostatnich
+losowaniach dałyby najwięcej głównych wygranych.
+
+Można je też utworzyć z filtrów gorących i zimnych: każda grupa,
+która jest teraz zimna, neutralna, zaległa lub długo zaległa.</translation>
     </message>
     <message>
         <source>&amp;Hot/Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry &amp;gorące/zimne</translation>
     </message>
     <message>
         <source>&amp;Winning Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry &amp;wygrywające</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGroups</name>
     <message>
         <source>Long overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Długo zaległe</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaległe</translation>
     </message>
     <message>
         <source>Last draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie losowanie</translation>
     </message>
     <message>
         <source>Space filter - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr odstępu - %1</translation>
     </message>
     <message>
         <source>User defined - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny - %1</translation>
     </message>
     <message>
         <source>Last draw:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie losowanie:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokada</translation>
     </message>
     <message>
         <source>&amp;Edit Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edytuj filtry</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelHist</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakład</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowa</translation>
     </message>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Główna wygrana</translation>
     </message>
     <message>
         <source>History - %1</source>
         <extracomment>The window title; %1 is the lottery&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Historia - %1</translation>
     </message>
     <message>
         <source>&amp;Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj wiersz</translation>
     </message>
     <message>
         <source>&amp;Edit Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edytuj wiersz</translation>
     </message>
     <message>
         <source>&amp;Delete Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń wiersz</translation>
     </message>
     <message>
         <source>A&amp;nalyse</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analizuj</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelHistDownload</name>
     <message>
         <source>Updating History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja historii losowań</translation>
     </message>
     <message>
         <source>Reading history data for lottery: -</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt historii losowań loterii: -</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelHistDownloadDone</name>
     <message>
         <source>new draws have been added to your history file.</source>
-        <translation type="unfinished"></translation>
+        <translation>nowych losowań dodano do pliku historii.</translation>
     </message>
     <message>
         <source>Please check your paid coupons against the official results of the lottery organiser: only they decide which coupons win.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź opłacone kupony z oficjalnymi wynikami organizatora loterii: tylko one rozstrzygają, które kupony wygrywają.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelHistFilt</name>
     <message>
         <source>History Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr historii</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzuć</translation>
     </message>
     <message>
         <source>only accept</source>
-        <translation type="unfinished"></translation>
+        <translation>przyjmij tylko</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>lub</translation>
     </message>
     <message>
         <source>lines which match</source>
-        <translation type="unfinished"></translation>
+        <translation>zakłady zgodne w</translation>
     </message>
     <message>
         <source>numbers in the %1 currently selected draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>liczbach z wybranymi losowaniami (%1).</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelHotCold</name>
     <message>
         <source>Hot and Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry gorące i zimne</translation>
     </message>
     <message>
         <source>&amp;Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry &amp;zimne</translation>
     </message>
     <message>
         <source>&amp;Neutral Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry &amp;neutralne</translation>
     </message>
     <message>
         <source>&amp;Overdue Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry z&amp;aległe</translation>
     </message>
     <message>
         <source>&amp;Long Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Długo zaległe</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Define overdue filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Określ filtry zaległe</translation>
     </message>
     <message>
         <source>If N draws have passed since a filter
 was last drawn, then it is &apos;Overdue&apos;
 if N is greater than expected by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli od ostatniego wystąpienia filtra
+minęło N losowań, jest on „zaległy”,
+gdy N przekracza oczekiwaną wartość o:</translation>
     </message>
     <message>
         <source>percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>procent.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelImprove</name>
     <message>
         <source>Improve the List - %1 Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulepsz listę - %1 trafienia</translation>
     </message>
     <message>
         <source>Searches for a shorter list in which every line of the full list
 still has at least %1 numbers in common with one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szuka krótszej listy, w której każdy zakład pełnej listy
+nadal ma co najmniej %1 liczby wspólne z jednym zakładem.</translation>
     </message>
     <message>
         <source>&amp;Only lines of the full list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tylko zakłady z pełnej listy</translation>
     </message>
     <message>
         <source>The shorter list takes its lines from the full list only; otherwise any combination of the lottery may be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Krótsza lista bierze zakłady tylko z pełnej listy; w przeciwnym razie może użyć dowolnej kombinacji loterii</translation>
     </message>
     <message>
         <source>Time to search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas wyszukiwania:</translation>
     </message>
     <message>
         <source>Lines in the reduced list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakłady na skróconej liście:</translation>
     </message>
     <message>
         <source>Shortest list so far:</source>
-        <translation type="unfinished"></translation>
+        <translation>Najkrótsza dotąd lista:</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie...</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelLan</name>
     <message>
         <source>Line Analyser</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizator zakładu</translation>
     </message>
     <message>
         <source>&amp;Random Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Losowy zakład</translation>
     </message>
     <message>
         <source>&amp;Load Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wczytaj filtry</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>Type a line, or draw a random one, and load the filters it falls into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz zakład lub wylosuj go i wczytaj filtry, w które się wpisuje.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelLineEdit</name>
     <message>
         <source>Line Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor zakładów</translation>
     </message>
     <message>
         <source>&amp;Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj wiersz</translation>
     </message>
     <message>
         <source>&amp;Edit Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edytuj wiersz</translation>
     </message>
     <message>
         <source>&amp;Delete Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń wiersz</translation>
     </message>
     <message>
         <source>D&amp;elete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń &amp;wszystko</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wk&amp;lej</translation>
     </message>
     <message>
         <source>C&amp;heck Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprawdź zakłady</translation>
     </message>
     <message>
         <source>&amp;Load History</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj &amp;historię</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gotowe</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Number of lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba zakładów:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelLineFormat</name>
     <message>
         <source>Select Line Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz format zakładów</translation>
     </message>
     <message>
         <source>Line format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format zakładów</translation>
     </message>
     <message>
         <source>&amp;Comma delimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielone &amp;przecinkami</translation>
     </message>
     <message>
         <source>&amp;Dash delimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielone &amp;myślnikami</translation>
     </message>
     <message>
         <source>&amp;Space delimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielone &amp;spacjami</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelList</name>
     <message>
         <source>Selected Lottery Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrane zakłady</translation>
     </message>
     <message>
         <source>Check &amp;Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprawdź zakłady</translation>
     </message>
     <message>
         <source>S&amp;ort List</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ortuj listę</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz &amp;wszystkie</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapi&amp;sz</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj</translation>
     </message>
     <message>
         <source>Analyse</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizuj</translation>
     </message>
     <message>
         <source>E&amp;xport CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ksport CSV</translation>
     </message>
     <message>
         <source>Write the selected lines (all of them when none is selected) to a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz zaznaczone zakłady (wszystkie, gdy żaden nie jest zaznaczony) do pliku CSV</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>Winners per line for the last</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrane na zakład w ostatnich</translation>
     </message>
     <message>
         <source>draws</source>
-        <translation type="unfinished"></translation>
+        <translation>losowaniach</translation>
     </message>
     <message>
         <source>Expected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwane:</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczywiste</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez nazwy</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelMinWin</name>
     <message>
         <source>Lines found so far:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dotąd znalezione zakłady:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelNewLines</name>
     <message>
         <source>Load Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj zakłady</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelNotConnected</name>
     <message>
         <source>Internet connection not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak połączenia z internetem</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelNumEx</name>
     <message>
         <source>Number Filter Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykłady filtrów liczb</translation>
     </message>
     <message>
         <source>Bankers: numbers every entry must hold, for example 7 and 23.
@@ -2031,136 +2539,144 @@ Number Sets: a set such as 1 4 9 16 25 36 49 with &apos;include at least 1 and a
 Number Pairs: the pairs drawn together most often; keep the entries holding at least one of them.
 
 History Filter: reject the entries that share five numbers with a past draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby pewne: liczby, które musi zawierać każdy zakład, np. 7 i 23.
+
+Zestawy liczb: zestaw taki jak 1 4 9 16 25 36 49 z ustawieniem „co najmniej 1 i najwyżej 2” zostawia zakłady zawierające jedną lub dwie z tych liczb.
+
+Pary liczb: pary najczęściej losowane razem; zostaw zakłady z co najmniej jedną z nich.
+
+Filtr historii: odrzuć zakłady, które mają pięć liczb wspólnych z dawnym losowaniem.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelNumbers</name>
     <message>
         <source>Select or deselect every bar of this colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz lub odznacz wszystkie słupki tego koloru</translation>
     </message>
     <message>
         <source>Select up to %1 bankers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz do %1 liczb pewnych</translation>
     </message>
     <message>
         <source>Statistics for ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki dla kuli</translation>
     </message>
     <message>
         <source>Apply to ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj do kuli</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowolna</translation>
     </message>
     <message>
         <source>&amp;Previous Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poprzedni zestaw</translation>
     </message>
     <message>
         <source>Ne&amp;xt Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Następny zestaw</translation>
     </message>
     <message>
         <source>&amp;Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zablokuj</translation>
     </message>
     <message>
         <source>&amp;New Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa p&amp;ara</translation>
     </message>
     <message>
         <source>New &amp;Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa &amp;trójka</translation>
     </message>
     <message>
         <source>Include no more than</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględnij najwyżej</translation>
     </message>
     <message>
         <source>and at least</source>
-        <translation type="unfinished"></translation>
+        <translation>i co najmniej</translation>
     </message>
     <message>
         <source>&amp;Winning Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestawy &amp;wygrywające</translation>
     </message>
     <message>
         <source>&amp;Add Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj zakłady</translation>
     </message>
     <message>
         <source>Select bonus balls to be used in building lottery entries.
 If no bonus balls are selected, Vandor will draw from
 the full range of bonus ball values to build lottery entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz liczby dodatkowe do budowania zakładów.
+Jeśli żadna nie zostanie wybrana, Vandor użyje
+pełnego zakresu liczb dodatkowych.</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Powiększ</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normalny</translation>
     </message>
     <message>
         <source>Set %1</source>
         <extracomment>A number set: %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zestaw %1</translation>
     </message>
     <message>
         <source>&amp;Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liczby</translation>
     </message>
     <message>
         <source>P&amp;airs</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ary</translation>
     </message>
     <message>
         <source>&amp;Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trójki</translation>
     </message>
     <message>
         <source>Set &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestaw &amp;1</translation>
     </message>
     <message>
         <source>Set &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestaw &amp;2</translation>
     </message>
     <message>
         <source>Set &amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestaw &amp;3</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;stąp</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj</translation>
     </message>
     <message numerus="yes">
         <source> %1 of the %2 lines became number sets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %1 z %2 zakładów stało się zestawami liczb.</numerusform>
+            <numerusform> %1 z %2 zakładów stało się zestawami liczb.</numerusform>
+            <numerusform> %1 z %2 zakładów stało się zestawami liczb.</numerusform>
         </translation>
     </message>
 </context>
@@ -2168,372 +2684,375 @@ the full range of bonus ball values to build lottery entries.</source>
     <name>sorvanta::gui::CKelOneClickOptions</name>
     <message>
         <source>One Click Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje typowania jednym kliknięciem</translation>
     </message>
     <message>
         <source>%1 correct</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trafienia</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelOneClickResults</name>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Typowanie jednym kliknięciem</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejście</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupy</translation>
     </message>
     <message>
         <source>Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyjęte</translation>
     </message>
     <message>
         <source>Lines left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostałe zakłady</translation>
     </message>
     <message>
         <source>Cold</source>
-        <translation type="unfinished"></translation>
+        <translation>Zimne</translation>
     </message>
     <message>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutralne</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaległe</translation>
     </message>
     <message>
         <source>%1 correct</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trafienia</translation>
     </message>
     <message>
         <source>(none in status)</source>
-        <translation type="unfinished"></translation>
+        <translation>(brak w tym stanie)</translation>
     </message>
     <message numerus="yes">
         <source>%1 entries for at least %2 correct are now the current lines (from %3 built).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zakłady na co najmniej %2 trafienia (%1 z %3 zbudowanych) są teraz bieżącymi zakładami.</numerusform>
+            <numerusform>Zakłady na co najmniej %2 trafienia (%1 z %3 zbudowanych) są teraz bieżącymi zakładami.</numerusform>
+            <numerusform>Zakłady na co najmniej %2 trafienia (%1 z %3 zbudowanych) są teraz bieżącymi zakładami.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Back-test...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Test wsteczny...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelOpenLottery</name>
     <message>
         <source>Select Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz loterię</translation>
     </message>
     <message>
         <source>Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Loteria</translation>
     </message>
     <message>
         <source>Most recent
 draw on file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie zapisane
+losowanie</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPassFilters</name>
     <message>
         <source>Select number of filters categories  to pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz liczbę kategorii filtrów do spełnienia</translation>
     </message>
     <message>
         <source>Select the number of correct filter categories you expect for  the next draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz liczbę trafnych kategorii filtrów oczekiwaną w następnym losowaniu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Correct Filter Cats</source>
-        <translation type="unfinished"></translation>
+        <translation>Trafne kategorie</translation>
     </message>
     <message>
         <source>Jackpots Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Główne wygrane</translation>
     </message>
     <message>
         <source>Build Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Buduj zakłady</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPerm</name>
     <message>
         <source>Line Set Reduction Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia skracania zakładów</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb</translation>
     </message>
     <message>
         <source>&amp;Standard reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrócenie &amp;standardowe</translation>
     </message>
     <message>
         <source>&amp;Optimum reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrócenie &amp;optymalne</translation>
     </message>
     <message>
         <source>If a line in the full list wins the jackpot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli zakład z pełnej listy trafi główną wygraną...</translation>
     </message>
     <message>
         <source>Minimum entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmniej zakładów</translation>
     </message>
     <message>
         <source>Maximum returns</source>
-        <translation type="unfinished"></translation>
+        <translation>Największe wygrane</translation>
     </message>
     <message>
         <source>Optimise for</source>
-        <translation type="unfinished"></translation>
+        <translation>Optymalizuj pod</translation>
     </message>
     <message>
         <source>No of passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba przebiegów</translation>
     </message>
     <message>
         <source>Guaranteed result required in reduced list</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagana gwarancja na skróconej liście</translation>
     </message>
     <message>
         <source>Winning entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakłady wygrywające</translation>
     </message>
     <message>
         <source>Numbers correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Trafione liczby</translation>
     </message>
     <message>
         <source>At least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Co najmniej 1</translation>
     </message>
     <message>
         <source>At least 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Co najmniej 2</translation>
     </message>
     <message>
         <source>At least 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Co najmniej 3</translation>
     </message>
     <message>
         <source>At least 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Co najmniej 5</translation>
     </message>
     <message>
         <source>At least 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Co najmniej 10</translation>
     </message>
     <message>
         <source>Having</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>At least &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Co najmniej &amp;%1</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPermResults</name>
     <message>
         <source>If the full list contains the winning line</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli pełna lista zawiera zwycięski zakład</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Reduced Guarantee</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gwarancja skrócenia</translation>
     </message>
     <message>
         <source>&amp;Improve...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ulepsz...</translation>
     </message>
     <message>
         <source>Search for a shorter list with the same guarantee</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj krótszej listy z tą samą gwarancją</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPermbox</name>
     <message>
         <source>Building Reduced List</source>
-        <translation type="unfinished"></translation>
+        <translation>Budowanie skróconej listy</translation>
     </message>
     <message>
         <source>Reduced list size       :</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar skróconej listy:</translation>
     </message>
     <message>
         <source>Best list so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsza dotąd lista</translation>
     </message>
     <message>
         <source>This pass:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten przebieg:</translation>
     </message>
     <message>
         <source>All passes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie przebiegi:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPrintCoupSetup</name>
     <message>
         <source>Setup Coupon Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia drukowania kuponów</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientacja</translation>
     </message>
     <message>
         <source>&amp;Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pozioma</translation>
     </message>
     <message>
         <source>&amp;Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Pio&amp;nowa</translation>
     </message>
     <message>
         <source>&amp;Reverse print</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk &amp;odwrócony</translation>
     </message>
     <message>
         <source>Top left margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Marginesy (lewy górny)</translation>
     </message>
     <message>
         <source>Main board x margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole główne, margines x:</translation>
     </message>
     <message>
         <source>Main board y margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole główne, margines y:</translation>
     </message>
     <message>
         <source>Bonus balls x margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby dodatkowe, margines x:</translation>
     </message>
     <message>
         <source>Bonus balls y margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby dodatkowe, margines y:</translation>
     </message>
     <message>
         <source>Printer margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Marginesy drukarki</translation>
     </message>
     <message>
         <source>&amp;Find Print Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wyznacz marginesy drukarki</translation>
     </message>
     <message>
         <source>Top margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margines górny:</translation>
     </message>
     <message>
         <source>Side margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margines boczny:</translation>
     </message>
     <message>
         <source>All measurements are in units of 0.1mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie wymiary w jednostkach 0,1 mm.</translation>
     </message>
     <message>
         <source>&amp;Test Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydruk &amp;testowy</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPrintPreview</name>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd wydruku</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPrintRange</name>
     <message>
         <source>Printing Coupons</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie kuponów</translation>
     </message>
     <message>
         <source>Printing Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie zakładów</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj</translation>
     </message>
     <message>
         <source>Print &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj &amp;wszystko</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Print:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj:</translation>
     </message>
     <message>
         <source>Print pages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj strony:</translation>
     </message>
     <message>
         <source>To print a single coupon enter the coupon number.
 To print a range of coupons enter the start and end
 coupon numbers, e.g. 12, 24.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby wydrukować jeden kupon, wpisz jego numer.
+Aby wydrukować zakres kuponów, wpisz numer
+pierwszego i ostatniego, np. 12, 24.</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ustawienia</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPrnMargins</name>
     <message>
         <source>Finding The Printer Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyznaczanie marginesów drukarki</translation>
     </message>
     <message>
         <source>Select OK to print a vertical and a horizontal line
@@ -2546,453 +3065,463 @@ the paper to the vertical line (marked &quot;Side&quot;) and
 enter it as the side margin.
 
 All measurements are in units of 0.1mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz OK, aby wydrukować linię pionową i poziomą
+w lewym górnym rogu czystej kartki.
+
+Zmierz odległość od górnej krawędzi kartki do
+linii poziomej (oznaczonej „Top”) i wpisz ją jako
+margines górny; zmierz odległość od lewej krawędzi
+kartki do linii pionowej (oznaczonej „Side”) i
+wpisz ją jako margines boczny.
+
+Wszystkie wymiary w jednostkach 0,1 mm.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelReducedGuar</name>
     <message>
         <source>No. of entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba zakładów.</translation>
     </message>
     <message>
         <source>Reduced Guarantee</source>
-        <translation type="unfinished"></translation>
+        <translation>Gwarancja skrócenia</translation>
     </message>
     <message>
         <source>Results if the full list contains the winning line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki, jeśli pełna lista zawiera zwycięski zakład.</translation>
     </message>
     <message>
         <source>Probability that these entries will
 contain at least %1 correct numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawdopodobieństwo, że te zakłady
+zawierają co najmniej %1 trafione liczby.</translation>
     </message>
     <message>
         <source>Select required guarantee level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz wymagany poziom gwarancji.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelResultsImport</name>
     <message>
         <source>Import Results File - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Import pliku wyników - %1</translation>
     </message>
     <message>
         <source>How the file is read</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak plik jest odczytywany</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykryj</translation>
     </message>
     <message>
         <source>Column names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwy kolumn</translation>
     </message>
     <message>
         <source>A draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowanie</translation>
     </message>
     <message>
         <source>ROLE:COLUMNS items, columns counted from 1: date, day, month, year, draw, main, bonus, winners=CATEGORY, prize=CATEGORY, e.g. date:1,main:2-7,bonus:8</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycje ROLA:KOLUMNY, kolumny liczone od 1: date (data), day (dzień), month (miesiąc), year (rok), draw (losowanie), main (liczby), bonus (dodatkowe), winners=STOPIEŃ, prize=STOPIEŃ, np. date:1,main:2-7,bonus:8</translation>
     </message>
     <message>
         <source>first date (YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>pierwsza data (RRRR-MM-DD)</translation>
     </message>
     <message>
         <source>last date (YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>ostatnia data (RRRR-MM-DD)</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <source>Ask for each date</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytaj o każdą datę</translation>
     </message>
     <message>
         <source>Replace the history&apos;s draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp losowania z historii</translation>
     </message>
     <message>
         <source>Keep the history&apos;s draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj losowania z historii</translation>
     </message>
     <message>
         <source>only when another file holds them</source>
-        <translation type="unfinished"></translation>
+        <translation>tylko gdy zawiera je inny plik</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przeglądaj...</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zastosuj</translation>
     </message>
     <message>
         <source>&amp;Dates:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Daty:</translation>
     </message>
     <message>
         <source>First &amp;row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwszy &amp;wiersz:</translation>
     </message>
     <message>
         <source>&amp;Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kolumny:</translation>
     </message>
     <message>
         <source>Date range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres dat:</translation>
     </message>
     <message>
         <source>Bonus file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik liczb dodatkowych:</translation>
     </message>
     <message>
         <source>Dates held &amp;already:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daty już &amp;zapisane:</translation>
     </message>
     <message>
         <source>What the import will do</source>
-        <translation type="unfinished"></translation>
+        <translation>Co zrobi import</translation>
     </message>
     <message>
         <source>Use the dates that &amp;fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj &amp;pasujących dat</translation>
     </message>
     <message>
         <source>Rows that will be refused:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze, które zostaną odrzucone:</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj</translation>
     </message>
     <message>
         <source>Columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumny: %1</translation>
     </message>
     <message>
         <source>The date range needs dates like 2015-10-10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres dat wymaga dat w postaci 2015-10-10.</translation>
     </message>
     <message>
         <source>Reading the results file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt pliku wyników...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Import Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj plik wyników</translation>
     </message>
     <message>
         <source>%1, separated by %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, rozdzielone: %2%3.</translation>
     </message>
     <message>
         <source>tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>tabulatory</translation>
     </message>
     <message>
         <source>blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>spacje</translation>
     </message>
     <message>
         <source>, column names in the first row</source>
-        <translation type="unfinished"></translation>
+        <translation>, nazwy kolumn w pierwszym wierszu</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: %2</translation>
     </message>
     <message>
         <source>(%1 more rows refused)</source>
-        <translation type="unfinished"></translation>
+        <translation>(odrzucono jeszcze wierszy: %1)</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelResultsSource</name>
     <message>
         <source>Results Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło wyników</translation>
     </message>
     <message>
         <source>%1 publishes the draws of %2 in these files:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 publikuje losowania %2 w tych plikach:</translation>
     </message>
     <message>
         <source>None known: no results file is known for %1. Add the address of a results file that its lottery publishes (CSV or text, or a zip archive holding one).</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak znanych: nie jest znany żaden plik wyników dla %1. Dodaj adres pliku wyników publikowanego przez loterię (CSV lub tekst albo archiwum zip z takim plikiem).</translation>
     </message>
     <message>
         <source>The results files of %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki wyników %1:</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>RRRR-MM-DD</translation>
     </message>
     <message>
         <source>detected (e.g. date:1,main:2-7,bonus:8)</source>
-        <translation type="unfinished"></translation>
+        <translation>wykrywane (np. date:1,main:2-7,bonus:8)</translation>
     </message>
     <message>
         <source>Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykrywany</translation>
     </message>
     <message>
         <source>Yes, the first row names the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak, pierwszy wiersz nazywa kolumny</translation>
     </message>
     <message>
         <source>No, the first row is a draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie, pierwszy wiersz to losowanie</translation>
     </message>
     <message>
         <source>the one .csv or .txt file</source>
-        <translation type="unfinished"></translation>
+        <translation>jedyny plik .csv lub .txt</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <source>(empty: all its draws)</source>
-        <translation type="unfinished"></translation>
+        <translation>(puste: wszystkie losowania)</translation>
     </message>
     <message>
         <source>Selected source</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrane źródło</translation>
     </message>
     <message>
         <source>A&amp;ddress:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adres:</translation>
     </message>
     <message>
         <source>Draws &amp;from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowania &amp;od:</translation>
     </message>
     <message>
         <source>&amp;Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kolumny:</translation>
     </message>
     <message>
         <source>Date f&amp;ormat:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format daty:</translation>
     </message>
     <message>
         <source>&amp;Header row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz &amp;nagłówka:</translation>
     </message>
     <message>
         <source>File in a &amp;zip archive:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik w archiwum &amp;zip:</translation>
     </message>
     <message>
         <source>Chec&amp;k for new draws whenever this lottery is opened</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprawdzaj nowe losowania przy każdym otwarciu tej loterii</translation>
     </message>
     <message>
         <source>Type the address of the results file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz adres pliku wyników.</translation>
     </message>
     <message>
         <source>The dates need the form YYYY-MM-DD, e.g. 2015-10-10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daty muszą mieć postać RRRR-MM-DD, np. 2015-10-10.</translation>
     </message>
     <message>
         <source>Source %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło %1: %2</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSalin</name>
     <message>
         <source>Save Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz zestaw zakładów</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>&amp;New line set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowy zestaw zakładów</translation>
     </message>
     <message>
         <source>&amp;Update current set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktualizuj bieżący zestaw</translation>
     </message>
     <message>
         <source>Line set title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł zestawu zakładów:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSaveFilt</name>
     <message>
         <source>Filter file:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik filtrów:  %1</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>Filter set title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł zestawu filtrów:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSelFilt</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSelln</name>
     <message>
         <source>Select Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz zestaw zakładów</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSettings</name>
     <message>
         <source>Lottery Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia loterii</translation>
     </message>
     <message>
         <source>Same ball set as main draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Te same kule co w losowaniu głównym</translation>
     </message>
     <message>
         <source>Separate set of bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Osobny zestaw kul dodatkowych</translation>
     </message>
     <message>
         <source>&amp;Multiple daily draws</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kilka losowań dziennie</translation>
     </message>
     <message>
         <source>Place before &amp;value</source>
-        <translation type="unfinished"></translation>
+        <translation>Umieść przed &amp;kwotą</translation>
     </message>
     <message>
         <source>+ 1 bonus correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 1 dodatkowa trafiona</translation>
     </message>
     <message>
         <source>+ 2 bonus correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 2 dodatkowe trafione</translation>
     </message>
     <message>
         <source>&amp;Coupon Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Układ kuponu</translation>
     </message>
     <message>
         <source>&amp;Play on Selected Days Only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graj tylko w wybrane dni</translation>
     </message>
     <message>
         <source>Results &amp;Source…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Źródło wyników…</translation>
     </message>
     <message>
         <source>Once the new lottery is saved, Lottery Settings gives its results source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zapisaniu nowej loterii jej źródło wyników ustawisz w Ustawieniach loterii.</translation>
     </message>
     <message>
         <source>Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Loteria</translation>
     </message>
     <message>
         <source>Lottery name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa loterii:</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku:</translation>
     </message>
     <message>
         <source>Draw</source>
         <extracomment>How the lottery&apos;s draw is made: balls drawn, from how many (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Losowanie</translation>
     </message>
     <message>
         <source>Balls drawn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowane kule:</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Z:</translation>
     </message>
     <message>
         <source>Bonus balls drawn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowane kule dodatkowe:</translation>
     </message>
     <message>
         <source>Size of bonus ball set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba kul dodatkowych w zestawie:</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Waluta</translation>
     </message>
     <message>
         <source>Currency sign:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol waluty:</translation>
     </message>
     <message>
         <source>Example:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykład:</translation>
     </message>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Główna wygrana</translation>
     </message>
     <message>
         <source>Other prizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne wygrane</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby</translation>
     </message>
     <message>
         <source>+ 1 bonus ball</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 1 liczba dodatkowa</translation>
     </message>
     <message>
         <source>+ 2 bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 2 liczby dodatkowe</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę czekać...</translation>
     </message>
 </context>
 <context>
@@ -3009,7 +3538,17 @@ Another approach is to select &quot;Hot&quot; or &quot;Cold&quot; filters.
 These can be accessed from the Zorvex menu.
 
 Click on the &quot;Load&quot; button to load some group filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor wymienia zestawy wygrywających filtrów grup
+na podstawie analizy dawnych wyników.
+
+Te zestawy mogą być dobrym punktem wyjścia
+do opracowania własnych filtrów. Są dostępne
+z paska narzędzi lub z menu Analiza.
+
+Można też wybrać filtry „gorące” lub „zimne”.
+Są one dostępne z menu Zorvex.
+
+Kliknij przycisk „Wczytaj”, aby wczytać filtry grup.</translation>
     </message>
     <message>
         <source>Next, you can create additional filters based on sets of
@@ -3021,7 +3560,15 @@ number and clicking the left mouse button.
 
 Or you can use of the &quot;Winning Number Set&quot; feature to
 generate a set of numbers for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Następnie możesz utworzyć dodatkowe filtry oparte na
+zestawach liczb.
+
+Można to zrobić, wybierając liczby: ustaw kursor myszy
+nad słupkiem danej liczby i kliknij
+lewym przyciskiem myszy.
+
+Możesz też użyć funkcji „Wygrywający zestaw liczb”,
+aby program utworzył zestaw liczb za Ciebie.</translation>
     </message>
     <message>
         <source>You now have some group and number filters loaded into the
@@ -3031,7 +3578,13 @@ Go back to add more filters if you want to.
 
 The next step is to run the Zorvex to generate a list of
 possible lottery entries based on these filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>W programie Zorvex masz już wczytane filtry grup
+i filtry liczb.
+
+Jeśli chcesz, wróć i dodaj więcej filtrów.
+
+Następnym krokiem jest uruchomienie Zorvex, aby utworzyć
+listę możliwych zakładów na podstawie tych filtrów.</translation>
     </message>
     <message>
         <source>You may find that the Zorvex has found no lines which
@@ -3040,7 +3593,12 @@ than you could possibly want.
 
 The next 2 screens describe ways of dealing with these
 outcomes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Może się okazać, że Zorvex nie znalazł żadnych zakładów
+spełniających Twoje filtry albo znalazł ich znacznie
+więcej, niż potrzebujesz.
+
+Następne 2 ekrany opisują, jak sobie z tym
+poradzić.</translation>
     </message>
     <message>
         <source>No lines found:
@@ -3051,7 +3609,14 @@ outcomes.</source>
      - go back and change your number sets.
 
      - go back and choose new group filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono zakładów:
+
+     - zmień opcje budowania, aby przyjmować zakłady
+        niespełniające jednego lub kilku filtrów.
+
+     - wróć i zmień zestawy liczb.
+
+     - wróć i wybierz nowe filtry grup.</translation>
     </message>
     <message>
         <source>Too many lines found:
@@ -3061,7 +3626,13 @@ outcomes.</source>
 
      - check &quot;Build reduced list&quot; in the build options and
         rebuild the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono za dużo zakładów:
+
+     - wybierz „Skróć”, aby zmniejszyć listę - Pomoc
+        opisuje dostępne funkcje i sposób ich użycia.
+
+     - zaznacz „Buduj skróconą listę” w opcjach budowania
+        i zbuduj listę ponownie.</translation>
     </message>
     <message>
         <source>When you are satisfied with your list of lottery entries then you
@@ -3069,84 +3640,99 @@ can test them to see how they would have performed if you
 had entered them in earlier draws.
 
 Good luck!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy lista zakładów Cię zadowala, możesz
+sprawdzić, jak by wypadły, gdyby zostały
+zagrane we wcześniejszych losowaniach.
+
+Powodzenia!</translation>
     </message>
     <message>
         <source>Load some
 group
 filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj
+filtry
+grup</translation>
     </message>
     <message>
         <source>Load some
 number
 filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj
+filtry
+liczb</translation>
     </message>
     <message>
         <source>Build
 lottery
 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbuduj
+zakłady
+</translation>
     </message>
     <message>
         <source>Zorvex
 options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje
+Zorvex</translation>
     </message>
     <message>
         <source>Reduce
 lottery
 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróć
+zakłady
+</translation>
     </message>
     <message>
         <source>Check
 entries
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź
+zakłady
+</translation>
     </message>
     <message>
         <source>Quick Start Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator szybkiego startu</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Wstecz</translation>
     </message>
     <message>
         <source>&amp;Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dalej &gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelStat</name>
     <message>
         <source>Import &amp;Results File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj plik &amp;wyników…</translation>
     </message>
     <message>
         <source>&amp;Fetch the Draws from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pobierz losowania z %1</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSupport</name>
     <message>
         <source>Vandor Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc techniczna Vandor</translation>
     </message>
     <message>
         <source>Describe your question or problem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opisz swoje pytanie lub problem:</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij e-mail</translation>
     </message>
 </context>
 <context>
@@ -3159,7 +3745,13 @@ It comes with data files covering most of the great 5 and 6 ball
 lotteries from around the world.
 
 Click Next for a guided tour of the Vandor system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor oferuje zestaw skutecznych narzędzi, które pomagają
+wybierać zakłady w ulubionej loterii.
+
+Zawiera pliki danych większości dużych loterii 5- i 6-liczbowych
+z całego świata.
+
+Kliknij Dalej, aby poznać system Vandor.</translation>
     </message>
     <message>
         <source>Vandor uses filters to isolate selected entries.
@@ -3173,7 +3765,17 @@ There are two kinds of filter:
     Number filters.
 
 Some group filters can be defined by the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor wybiera zakłady za pomocą filtrów.
+
+Filtry można łączyć, tworząc bardzo różne
+kryteria wyboru.
+
+Są dwa rodzaje filtrów:
+
+    Filtry grup.
+    Filtry liczb.
+
+Niektóre filtry grup może określić użytkownik.</translation>
     </message>
     <message>
         <source>Group filters group numbers in various ways -
@@ -3184,7 +3786,14 @@ should be distributed between these groups.
 
 So, picking 2-4 in the Odd-Even filter selects entries which
 contain 2 odd and 4 even numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry grup dzielą liczby na różne sposoby -
+np. na nieparzyste i parzyste.
+
+Ustalasz, jak liczby w zakładach
+mają się rozkładać między tymi grupami.
+
+Wybór 2-4 w filtrze Nieparzyste-parzyste wybiera zakłady
+z 2 liczbami nieparzystymi i 4 parzystymi.</translation>
     </message>
     <message>
         <source>Number filters accept or reject numbers according
@@ -3194,7 +3803,13 @@ belong to a set of numbers which you have defined.
 Vandor identifies the most commonly occurring pairs and
 groups of 3 numbers in past lottery results and allows you
 to use them to create filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry liczb przyjmują lub odrzucają liczby według
+ich wartości, np. sprawdzając, czy należą
+do zestawu liczb, który określisz.
+
+Vandor znajduje najczęściej występujące pary
+i trójki liczb w dawnych wynikach loterii i pozwala
+użyć ich do tworzenia filtrów.</translation>
     </message>
     <message>
         <source>Once a set of filters has been chosen, select &quot;Build Lines&quot;
@@ -3204,7 +3819,13 @@ This tests every possible lottery entry against your filters.
 
 Entries which pass the filters are saved for you to view or to
 process further.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po wybraniu zestawu filtrów wybierz „Buduj zakłady”,
+aby uruchomić silnik Zorvex.
+
+Sprawdza on każdy możliwy zakład z Twoimi filtrami.
+
+Zakłady, które przejdą filtry, zostają zapisane do przejrzenia
+lub dalszej obróbki.</translation>
     </message>
     <message>
         <source>When you have a list of possible lottery entries, you can
@@ -3214,7 +3835,13 @@ print them directly onto your lottery coupons.
 If the number of entries is too large, Vandor can produce
 a much shorter list which is guaranteed to win at least
 a smaller prize if the full list holds the jackpot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mając listę możliwych zakładów, możesz
+sprawdzić je z dawnymi wynikami, zapisać do pliku
+lub wydrukować bezpośrednio na kuponach.
+
+Jeśli zakładów jest za dużo, Vandor utworzy
+znacznie krótszą listę, która gwarantuje co najmniej
+niższą wygraną, jeśli pełna lista zawiera główną wygraną.</translation>
     </message>
     <message>
         <source>Vandor tools include:
@@ -3227,7 +3854,16 @@ past draws.
 
 The Line analyser - finds the filters which match any
 specified line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzia Vandor to między innymi:
+
+Filtry wygrywające - lista filtrów, które dawniej dały
+najwięcej głównych wygranych.
+
+Liczby wygrywające - zestawy liczb, które najlepiej wypadły
+w dawnych losowaniach.
+
+Analizator zakładu - znajduje filtry pasujące do
+podanego zakładu.</translation>
     </message>
     <message>
         <source>Getting started:
@@ -3239,277 +3875,285 @@ It takes you through easy to follow steps to generate
 and test a list of lottery entries.
 
 Good luck!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsze kroki:
+
+„Kreator szybkiego startu” pomaga zbudować
+i wykorzystać zestaw filtrów.
+
+Prowadzi przez proste kroki tworzenia
+i sprawdzania listy zakładów.
+
+Powodzenia!</translation>
     </message>
     <message>
         <source>Vandor - A Quick Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor - krótki przewodnik</translation>
     </message>
     <message>
         <source>&amp;Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dalej &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Wstecz</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ</translation>
     </message>
     <message>
         <source>Don&apos;t show this screen again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pokazuj więcej tego ekranu.</translation>
     </message>
     <message>
         <source>&amp;Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szybki start</translation>
     </message>
     <message>
         <source>&amp;Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przykłady</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelUpdateDraws</name>
     <message>
         <source>Update Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj losowania</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie…</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelUpdateServer</name>
     <message>
         <source>Update Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer aktualizacji</translation>
     </message>
     <message>
         <source>The address of the web server that offers new lotteries, the latest draws and news (for example http://127.0.0.1:8000). Leave it empty to work offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres serwera WWW z nowymi loteriami, najnowszymi losowaniami i wiadomościami (na przykład http://127.0.0.1:8000). Zostaw puste, aby pracować bez sieci.</translation>
     </message>
     <message>
         <source>none: work offline</source>
-        <translation type="unfinished"></translation>
+        <translation>brak: praca bez sieci</translation>
     </message>
     <message>
         <source>The update server&apos;s address must begin with http:// or https:// and name a host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres serwera aktualizacji musi zaczynać się od http:// lub https:// i zawierać nazwę hosta.</translation>
     </message>
     <message>
         <source>&amp;Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprawdź aktualizacje teraz</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelUser</name>
     <message>
         <source>User defined - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny - %1</translation>
     </message>
     <message>
         <source>&amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ustaw</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edytuj</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowy</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWebMessages</name>
     <message>
         <source>News, Hints and Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiadomości, wskazówki i porady</translation>
     </message>
     <message>
         <source>&amp;Visit The Vandor Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odwiedź witrynę Vandor</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWeekdays</name>
     <message>
         <source>Set Draws to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz losowania do gry</translation>
     </message>
     <message>
         <source>&amp;Play all draws</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graj we wszystkich losowaniach</translation>
     </message>
     <message>
         <source>&amp;Only play selected draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Graj &amp;tylko w wybranych losowaniach</translation>
     </message>
     <message>
         <source>&amp;Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie&amp;dziela</translation>
     </message>
     <message>
         <source>&amp;Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poniedziałek</translation>
     </message>
     <message>
         <source>&amp;Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wtorek</translation>
     </message>
     <message>
         <source>&amp;Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ś&amp;roda</translation>
     </message>
     <message>
         <source>T&amp;hursday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Czwartek</translation>
     </message>
     <message>
         <source>&amp;Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pią&amp;tek</translation>
     </message>
     <message>
         <source>S&amp;aturday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobota</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWinCount</name>
     <message>
         <source>Winning Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwycięskie zakłady</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zatrzymaj</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWinDraw</name>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Główna wygrana</translation>
     </message>
     <message>
         <source>Five correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Pięć trafień + dodatkowa</translation>
     </message>
     <message>
         <source>Five correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Pięć trafień</translation>
     </message>
     <message>
         <source>Four correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Cztery trafienia + dodatkowa</translation>
     </message>
     <message>
         <source>Four correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Cztery trafienia</translation>
     </message>
     <message>
         <source>Three correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Trzy trafienia + dodatkowa</translation>
     </message>
     <message>
         <source>Three correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Trzy trafienia</translation>
     </message>
     <message>
         <source>Two correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwa trafienia + dodatkowa</translation>
     </message>
     <message>
         <source>Two correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwa trafienia</translation>
     </message>
     <message>
         <source>One correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedno trafienie + dodatkowa</translation>
     </message>
     <message>
         <source>One correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedno trafienie</translation>
     </message>
     <message>
         <source>Bonus only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko dodatkowa</translation>
     </message>
     <message>
         <source>Winning Line - Lottery Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik losowania</translation>
     </message>
     <message>
         <source>Draw</source>
         <extracomment>The lottery draw shown (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Losowanie</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Draw:</source>
         <extracomment>Which draw of the day: 1, 2, ... (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Losowanie:</translation>
     </message>
     <message>
         <source>Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby:</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowe:</translation>
     </message>
     <message>
         <source>Prizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrane</translation>
     </message>
     <message>
         <source>No. of winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wygranych</translation>
     </message>
     <message>
         <source>Winnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwota</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWinFiltSetup</name>
     <message>
         <source>Winning Filters - Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry wygrywające - ustawienia</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zastosuj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Base winning filters on</source>
-        <translation type="unfinished"></translation>
+        <translation>Podstawa filtrów wygrywających</translation>
     </message>
 </context>
 <context>
@@ -3517,41 +4161,44 @@ Good luck!</source>
     <message>
         <source>Filters
 in set</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry
+w zestawie</translation>
     </message>
     <message>
         <source>Jackpots
 covered</source>
-        <translation type="unfinished"></translation>
+        <translation>Główne
+wygrane</translation>
     </message>
     <message>
         <source>Draw
 history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia
+losowań</translation>
     </message>
     <message>
         <source>&amp;Load Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wczytaj filtry</translation>
     </message>
     <message>
         <source>&amp;Set Up...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ustawienia...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message numerus="yes">
         <source>%1 filter sets allowing between %2 and %3 filters to fail.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 zestaw filtrów dopuszczający od %2 do %3 niespełnionych filtrów.</numerusform>
+            <numerusform>%1 zestawy filtrów dopuszczające od %2 do %3 niespełnionych filtrów.</numerusform>
+            <numerusform>%1 zestawów filtrów dopuszczających od %2 do %3 niespełnionych filtrów.</numerusform>
         </translation>
     </message>
     <message>
         <source>No filter set covers enough of the draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden zestaw filtrów nie obejmuje wystarczającej liczby losowań.</translation>
     </message>
 </context>
 <context>
@@ -3559,164 +4206,164 @@ history</source>
     <message>
         <source>Six</source>
         <extracomment>Rows of the prize table: how many main numbers are correct.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sześć</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Pięć</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Cztery</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Trzy</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwa</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna</translation>
     </message>
     <message>
         <source>+ 2 Bonus balls correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 2 dodatkowe trafione</translation>
     </message>
     <message>
         <source>+ 1 Bonus ball correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 1 dodatkowa trafiona</translation>
     </message>
     <message>
         <source>+ 0 Bonus balls correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 0 dodatkowych trafionych</translation>
     </message>
     <message>
         <source>Winning Line Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor wyniku losowania</translation>
     </message>
     <message>
         <source>Draw</source>
         <extracomment>The lottery draw being edited (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Losowanie</translation>
     </message>
     <message>
         <source>Draw:</source>
         <extracomment>Which draw of the day: 1, 2, ... (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Losowanie:</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowe:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby:</translation>
     </message>
     <message>
         <source>Winners and winnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrane i ich kwoty</translation>
     </message>
     <message>
         <source>Winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wygranych</translation>
     </message>
     <message>
         <source>Winnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwota</translation>
     </message>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Główna wygrana</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapi&amp;sz</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>Amounts may be typed with &quot;.&quot; or &quot;,&quot; groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwoty można wpisywać z grupowaniem „.” lub „,”.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWinners</name>
     <message>
         <source>Winning Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakłady wygrywające</translation>
     </message>
     <message>
         <source>&amp;View Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pokaż losowanie</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>Display:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż:</translation>
     </message>
     <message>
         <source>Winning entries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakłady wygrywające:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość:</translation>
     </message>
     <message>
         <source>Draws checked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzone losowania:</translation>
     </message>
     <message>
         <source>Entries checked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzone zakłady:</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakład</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Trafienia</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwane</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczywiste</translation>
     </message>
     <message>
         <source>Winning draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrywające losowania</translation>
     </message>
 </context>
 <context>
@@ -3724,1054 +4371,1055 @@ history</source>
     <message>
         <source>&lt;pre&gt;  Numbers  Jackpots   Draw history
   in set   covered&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;  Liczby     Główne     Historia
+  w zestawie wygrane    losowań&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>Numbers:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby:%1</translation>
     </message>
     <message numerus="yes">
         <source>%1 number sets with between %2 and %3 numbers selected from each set.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 zestaw liczb, z którego wybrano od %2 do %3 liczb.</numerusform>
+            <numerusform>%1 zestawy liczb, z każdego wybrano od %2 do %3 liczb.</numerusform>
+            <numerusform>%1 zestawów liczb, z każdego wybrano od %2 do %3 liczb.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Load Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wczytaj zestaw</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>Monospace</source>
-        <translation type="unfinished"></translation>
+        <translation>Monospace</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CMainFrame</name>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>Standard Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowy pasek narzędzi</translation>
     </message>
     <message>
         <source> (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (tylko do odczytu)</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::ChartView</name>
     <message>
         <source>No number pairs found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono par liczb.</translation>
     </message>
     <message>
         <source>No number triads found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono trójek liczb.</translation>
     </message>
     <message>
         <source>No numbers found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono liczb.</translation>
     </message>
     <message>
         <source>Max %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. %1</translation>
     </message>
     <message>
         <source>Min %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. %1</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CommandTable</name>
     <message>
         <source>Open Lotter&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz loterię</translation>
     </message>
     <message>
         <source>Open another lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz inną loterię</translation>
     </message>
     <message>
         <source>Open Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz loterię</translation>
     </message>
     <message>
         <source>&amp;Edit Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edytuj loterię</translation>
     </message>
     <message>
         <source>Change the settings of the current lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień ustawienia bieżącej loterii</translation>
     </message>
     <message>
         <source>Edit Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj loterię</translation>
     </message>
     <message>
         <source>Ne&amp;w Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowa loteria</translation>
     </message>
     <message>
         <source>Create a lottery of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwórz własną loterię</translation>
     </message>
     <message>
         <source>New Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa loteria</translation>
     </message>
     <message>
         <source>&amp;Open Filter File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz &amp;plik filtrów</translation>
     </message>
     <message>
         <source>Use another filter file of this lottery size</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj innego pliku filtrów dla loterii tej wielkości</translation>
     </message>
     <message>
         <source>Open Filter File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz plik filtrów</translation>
     </message>
     <message>
         <source>&amp;New Filter File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy plik &amp;filtrów</translation>
     </message>
     <message>
         <source>Start a new filter file</source>
-        <translation type="unfinished"></translation>
+        <translation>Załóż nowy plik filtrów</translation>
     </message>
     <message>
         <source>New Filter File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy plik filtrów</translation>
     </message>
     <message>
         <source>&amp;Export a Working File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportuj plik roboczy</translation>
     </message>
     <message>
         <source>Copy a working file to another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj plik roboczy do innego folderu</translation>
     </message>
     <message>
         <source>Export a Working File</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj plik roboczy</translation>
     </message>
     <message>
         <source>&amp;Import a Working File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj plik roboczy</translation>
     </message>
     <message>
         <source>Copy a working file into the data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj plik roboczy do folderu danych</translation>
     </message>
     <message>
         <source>Import a Working File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj plik roboczy</translation>
     </message>
     <message>
         <source>Send to &amp;Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij do &amp;drukarki</translation>
     </message>
     <message>
         <source>Print the current lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj bieżące zakłady</translation>
     </message>
     <message>
         <source>Print Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj zakłady</translation>
     </message>
     <message>
         <source>Send to &amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij do &amp;pliku</translation>
     </message>
     <message>
         <source>Write the current lines to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz bieżące zakłady do pliku tekstowego</translation>
     </message>
     <message>
         <source>Lines to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakłady do pliku</translation>
     </message>
     <message>
         <source>Send to &amp;CSV File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij do pliku &amp;CSV...</translation>
     </message>
     <message>
         <source>Write the current lines to a CSV file, one column per number</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz bieżące zakłady do pliku CSV, jedna kolumna na liczbę</translation>
     </message>
     <message>
         <source>Lines to CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakłady do pliku CSV</translation>
     </message>
     <message>
         <source>Print the group statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki grup</translation>
     </message>
     <message>
         <source>Print Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki grup</translation>
     </message>
     <message>
         <source>Write the group statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz statystyki grup do pliku tekstowego</translation>
     </message>
     <message>
         <source>Group Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki grup do pliku</translation>
     </message>
     <message>
         <source>Print the draws statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki losowań</translation>
     </message>
     <message>
         <source>Print Draws Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki losowań</translation>
     </message>
     <message>
         <source>Write the draws statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz statystyki losowań do pliku tekstowego</translation>
     </message>
     <message>
         <source>Draws Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki losowań do pliku</translation>
     </message>
     <message>
         <source>Print the number statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki liczb</translation>
     </message>
     <message>
         <source>Print Number Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki liczb</translation>
     </message>
     <message>
         <source>Write the number statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz statystyki liczb do pliku tekstowego</translation>
     </message>
     <message>
         <source>Number Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki liczb do pliku</translation>
     </message>
     <message>
         <source>Print the number pair statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki par liczb</translation>
     </message>
     <message>
         <source>Print Pair Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki par</translation>
     </message>
     <message>
         <source>Write the number pair statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz statystyki par liczb do pliku tekstowego</translation>
     </message>
     <message>
         <source>Pair Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki par do pliku</translation>
     </message>
     <message>
         <source>Print the number triad statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki trójek liczb</translation>
     </message>
     <message>
         <source>Print Triad Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki trójek</translation>
     </message>
     <message>
         <source>Write the number triad statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz statystyki trójek liczb do pliku tekstowego</translation>
     </message>
     <message>
         <source>Triad Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki trójek do pliku</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ</translation>
     </message>
     <message>
         <source>Save your work and quit Sorvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz pracę i zamknij Sorvanta</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>&amp;Quick Start Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kreator szybkiego startu</translation>
     </message>
     <message>
         <source>Build a filter set step by step</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbuduj zestaw filtrów krok po kroku</translation>
     </message>
     <message>
         <source>Quick Start Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreator szybkiego startu</translation>
     </message>
     <message>
         <source>&amp;Hot and Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry &amp;gorące i zimne</translation>
     </message>
     <message>
         <source>Choose filters by how hot or cold their groups are</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz filtry według tego, jak gorące lub zimne są ich grupy</translation>
     </message>
     <message>
         <source>Hot and Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry gorące i zimne</translation>
     </message>
     <message>
         <source>Hot Num&amp;ber Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorące zestawy &amp;liczb</translation>
     </message>
     <message>
         <source>Find the number sets that covered recent draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź zestawy liczb, które obejmowały ostatnie losowania</translation>
     </message>
     <message>
         <source>Hot Number Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Gorące zestawy liczb</translation>
     </message>
     <message>
         <source>&amp;Remove Current Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń bieżące filtry</translation>
     </message>
     <message>
         <source>Clear every filter of the current filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść wszystkie filtry bieżącego zestawu</translation>
     </message>
     <message>
         <source>Remove Current Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń bieżące filtry</translation>
     </message>
     <message>
         <source>&amp;Copy filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj zestaw &amp;filtrów</translation>
     </message>
     <message>
         <source>Copy the current filter set to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiuj bieżący zestaw filtrów do schowka</translation>
     </message>
     <message>
         <source>Copy Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj zestaw filtrów</translation>
     </message>
     <message>
         <source>&amp;Paste filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wklej zestaw filtrów</translation>
     </message>
     <message>
         <source>Take a filter set from the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz zestaw filtrów ze schowka</translation>
     </message>
     <message>
         <source>Paste Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej zestaw filtrów</translation>
     </message>
     <message>
         <source>Load &amp;Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj zestaw filt&amp;rów</translation>
     </message>
     <message>
         <source>Load a saved filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj zapisany zestaw filtrów</translation>
     </message>
     <message>
         <source>Load Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj zestaw filtrów</translation>
     </message>
     <message>
         <source>Load &amp;Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>W&amp;czytaj zestaw zakładów</translation>
     </message>
     <message>
         <source>Load a saved set of lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj zapisany zestaw zakładów</translation>
     </message>
     <message>
         <source>Load Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj zestaw zakładów</translation>
     </message>
     <message>
         <source>&amp;Save Current Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz bieżące filtry</translation>
     </message>
     <message>
         <source>Save the current filter set under a title</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz bieżący zestaw filtrów pod tytułem</translation>
     </message>
     <message>
         <source>Save Current Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz bieżące filtry</translation>
     </message>
     <message>
         <source>S&amp;ave Current Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz bieżące z&amp;akłady</translation>
     </message>
     <message>
         <source>Save the current lines under a title</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz bieżące zakłady pod tytułem</translation>
     </message>
     <message>
         <source>Save Current Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz bieżące zakłady</translation>
     </message>
     <message>
         <source>&amp;Delete Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zes&amp;taw filtrów</translation>
     </message>
     <message>
         <source>Delete a saved filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zapisany zestaw filtrów</translation>
     </message>
     <message>
         <source>Delete Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zestaw filtrów</translation>
     </message>
     <message>
         <source>D&amp;elete Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>U&amp;suń zestaw zakładów</translation>
     </message>
     <message>
         <source>Delete a saved set of lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zapisany zestaw zakładów</translation>
     </message>
     <message>
         <source>Delete Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń zestaw zakładów</translation>
     </message>
     <message>
         <source>L&amp;ine Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edytor zakładów</translation>
     </message>
     <message>
         <source>View and edit the current lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj i edytuj bieżące zakłady</translation>
     </message>
     <message>
         <source>Line Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor zakładów</translation>
     </message>
     <message>
         <source>&amp;DD/MM/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;DD/MM/RRRR</translation>
     </message>
     <message>
         <source>Show and type dates day first</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj i wpisuj daty od dnia</translation>
     </message>
     <message>
         <source>Day first</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw dzień</translation>
     </message>
     <message>
         <source>&amp;MM/DD/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;MM/DD/RRRR</translation>
     </message>
     <message>
         <source>Show and type dates month first</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj i wpisuj daty od miesiąca</translation>
     </message>
     <message>
         <source>Month first</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw miesiąc</translation>
     </message>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Typowanie jednym kliknięciem</translation>
     </message>
     <message>
         <source>Predict and reduce in one step</source>
-        <translation type="unfinished"></translation>
+        <translation>Typuj i skracaj w jednym kroku</translation>
     </message>
     <message>
         <source>&amp;Line Analyser</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analizator zakładu</translation>
     </message>
     <message>
         <source>Analyse one line group by group</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizuj jeden zakład grupa po grupie</translation>
     </message>
     <message>
         <source>Line Analyser</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizator zakładu</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historia</translation>
     </message>
     <message>
         <source>View and edit the past draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj i edytuj dawne losowania</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia</translation>
     </message>
     <message>
         <source>&amp;Winning Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liczby wygrywające</translation>
     </message>
     <message>
         <source>Chart of the winning numbers; choose number filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres liczb wygrywających; wybór filtrów liczb</translation>
     </message>
     <message>
         <source>Winning Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby wygrywające</translation>
     </message>
     <message>
         <source>Winning &amp;Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtry wygrywające</translation>
     </message>
     <message>
         <source>Filter sets that would have caught past jackpots</source>
-        <translation type="unfinished"></translation>
+        <translation>Zestawy filtrów, które objęłyby dawne główne wygrane</translation>
     </message>
     <message>
         <source>Winning Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry wygrywające</translation>
     </message>
     <message>
         <source>F&amp;ilters Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok&amp;no filtrów</translation>
     </message>
     <message>
         <source>Bring the Filters window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś okno filtrów na wierzch</translation>
     </message>
     <message>
         <source>Filters Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno filtrów</translation>
     </message>
     <message>
         <source>&amp;Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki &amp;grup</translation>
     </message>
     <message>
         <source>Bring the Group Statistics window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś okno statystyk grup na wierzch</translation>
     </message>
     <message>
         <source>Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki grup</translation>
     </message>
     <message>
         <source>&amp;Draws Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki l&amp;osowań</translation>
     </message>
     <message>
         <source>Bring the Draws Statistics window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś okno statystyk losowań na wierzch</translation>
     </message>
     <message>
         <source>Draws Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki losowań</translation>
     </message>
     <message>
         <source>&amp;Number Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki li&amp;czb</translation>
     </message>
     <message>
         <source>Bring the Winning Numbers window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś okno liczb wygrywających na wierzch</translation>
     </message>
     <message>
         <source>Number Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki liczb</translation>
     </message>
     <message>
         <source>Number &amp;Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pary liczb</translation>
     </message>
     <message>
         <source>Bring the Winning Pairs window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś okno wygrywających par na wierzch</translation>
     </message>
     <message>
         <source>Number Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pary liczb</translation>
     </message>
     <message>
         <source>Number &amp;Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trójki liczb</translation>
     </message>
     <message>
         <source>Bring the Winning Triads window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś okno wygrywających trójek na wierzch</translation>
     </message>
     <message>
         <source>Number Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójki liczb</translation>
     </message>
     <message>
         <source>&amp;Import History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj historię losowań</translation>
     </message>
     <message>
         <source>Read past draws from a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj dawne losowania z pliku tekstowego</translation>
     </message>
     <message>
         <source>Import History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj historię losowań</translation>
     </message>
     <message>
         <source>&amp;Export History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportuj historię losowań</translation>
     </message>
     <message>
         <source>Write the past draws to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz dawne losowania do pliku tekstowego</translation>
     </message>
     <message>
         <source>Export History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj historię losowań</translation>
     </message>
     <message>
         <source>Import &amp;Results File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj plik &amp;wyników...</translation>
     </message>
     <message>
         <source>Read past draws from a results file (CSV) as lotteries publish them</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj dawne losowania z pliku wyników (CSV) publikowanego przez loterię</translation>
     </message>
     <message>
         <source>Import Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj plik wyników</translation>
     </message>
     <message>
         <source>&amp;Update Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Akt&amp;ualizuj losowania</translation>
     </message>
     <message>
         <source>Download the lottery&apos;s published results and add the new draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz opublikowane wyniki loterii i dodaj nowe losowania</translation>
     </message>
     <message>
         <source>Update Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj losowania</translation>
     </message>
     <message>
         <source>Export Results &amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj plik wyni&amp;ków...</translation>
     </message>
     <message>
         <source>Write the past draws to a CSV results file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz dawne losowania do pliku wyników CSV</translation>
     </message>
     <message>
         <source>Export Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj plik wyników</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaskadowo</translation>
     </message>
     <message>
         <source>Arrange the windows so that they overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Ułóż okna tak, by na siebie zachodziły</translation>
     </message>
     <message>
         <source>Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaskadowo</translation>
     </message>
     <message>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sąsiadująco</translation>
     </message>
     <message>
         <source>Arrange the windows side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Ułóż okna obok siebie</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Sąsiadująco</translation>
     </message>
     <message>
         <source>&amp;Standard Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowy &amp;pasek narzędzi</translation>
     </message>
     <message>
         <source>Show or hide the standard tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż lub ukryj standardowy pasek narzędzi</translation>
     </message>
     <message>
         <source>Standard Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowy pasek narzędzi</translation>
     </message>
     <message>
         <source>&amp;Draws Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek &amp;losowań</translation>
     </message>
     <message>
         <source>Show or hide the draws tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż lub ukryj pasek losowań</translation>
     </message>
     <message>
         <source>Draws Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek losowań</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spis treści</translation>
     </message>
     <message>
         <source>The contents of the help</source>
-        <translation type="unfinished"></translation>
+        <translation>Spis treści pomocy</translation>
     </message>
     <message>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Spis treści pomocy</translation>
     </message>
     <message>
         <source>&amp;Index...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indeks...</translation>
     </message>
     <message>
         <source>The index of the help</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks pomocy</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks pomocy</translation>
     </message>
     <message>
         <source>&amp;Guided Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przewodnik</translation>
     </message>
     <message>
         <source>A guided tour of Sorvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik po programie Sorvanta</translation>
     </message>
     <message>
         <source>Guided Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik</translation>
     </message>
     <message>
         <source>&amp;Data and File Management</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dane i pliki</translation>
     </message>
     <message>
         <source>Help on the data folder and its files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc dotycząca folderu danych i jego plików</translation>
     </message>
     <message>
         <source>Data and File Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane i pliki</translation>
     </message>
     <message>
         <source>Filte&amp;r Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kategorie filtrów</translation>
     </message>
     <message>
         <source>Help on the filter categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc dotycząca kategorii filtrów</translation>
     </message>
     <message>
         <source>Filter Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie filtrów</translation>
     </message>
     <message>
         <source>&amp;Filters Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno &amp;filtrów</translation>
     </message>
     <message>
         <source>Help on the Filters window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc dotycząca okna filtrów</translation>
     </message>
     <message>
         <source>Help on the line analyser</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc dotycząca analizatora zakładu</translation>
     </message>
     <message>
         <source>Line &amp;Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edytor zakładów</translation>
     </message>
     <message>
         <source>Help on the line editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc dotycząca edytora zakładów</translation>
     </message>
     <message>
         <source>S&amp;tatistics</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatystyki</translation>
     </message>
     <message>
         <source>Help on the statistics windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc dotycząca okien statystyk</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki</translation>
     </message>
     <message>
         <source>&amp;Vandor Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc techniczna &amp;Vandor</translation>
     </message>
     <message>
         <source>Write to Vandor support</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisz do pomocy technicznej Vandor</translation>
     </message>
     <message>
         <source>Vandor Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc techniczna Vandor</translation>
     </message>
     <message>
         <source>&amp;Vandor Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Witryna Vandor</translation>
     </message>
     <message>
         <source>Open the Vandor web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz witrynę Vandor</translation>
     </message>
     <message>
         <source>Vandor Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Witryna Vandor</translation>
     </message>
     <message>
         <source>&amp;News, Hints and Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiadomości, &amp;wskazówki i porady</translation>
     </message>
     <message>
         <source>Read the latest news, hints and tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeczytaj najnowsze wiadomości, wskazówki i porady</translation>
     </message>
     <message>
         <source>News, Hints and Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiadomości, wskazówki i porady</translation>
     </message>
     <message>
         <source>&amp;Update Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Serwer aktualizacji...</translation>
     </message>
     <message>
         <source>Set the update server that offers lotteries, draws and news</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw serwer aktualizacji z loteriami, losowaniami i wiadomościami</translation>
     </message>
     <message>
         <source>Update Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer aktualizacji</translation>
     </message>
     <message>
         <source>&amp;About Vandor...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie Vandor...</translation>
     </message>
     <message>
         <source>Program information, version and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o programie, wersja i prawa autorskie</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Help on the window in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc dotycząca bieżącego okna</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;File Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenoszenie pli&amp;ków</translation>
     </message>
     <message>
         <source>Print &amp;Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;rukuj zakłady</translation>
     </message>
     <message>
         <source>Print &amp;Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki &amp;grup</translation>
     </message>
     <message>
         <source>Print Draws &amp;Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki &amp;losowań</translation>
     </message>
     <message>
         <source>Print N&amp;umber Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki l&amp;iczb</translation>
     </message>
     <message>
         <source>Print Number P&amp;air Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki p&amp;ar liczb</translation>
     </message>
     <message>
         <source>Print Number &amp;Triad Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj statystyki &amp;trójek liczb</translation>
     </message>
     <message>
         <source>&amp;Zorvex</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zorvex</translation>
     </message>
     <message>
         <source>Da&amp;te Format...</source>
-        <translation type="unfinished"></translation>
+        <translation>Format &amp;daty...</translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analiza</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Okno</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>&amp;Vandor on the Web</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vandor w sieci</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język...</translation>
     </message>
     <message>
         <source>Choose the language of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz język programu</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::DrawsCheckOnOpen</name>
     <message>
         <source>Checking %1 for new draws…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie nowych losowań w %1…</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tak</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie</translation>
     </message>
     <message>
         <source>&amp;Later</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Później</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zatrzymaj</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymywanie…</translation>
     </message>
     <message>
         <source>Check %1 for new draws each time this lottery opens?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzać nowe losowania w %1 przy każdym otwarciu tej loterii?</translation>
     </message>
     <message>
         <source>Check %1 for new draws of %2 each time the lottery opens? Lottery Settings &gt; Results Source changes the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzać w %1 nowe losowania loterii %2 przy każdym jej otwarciu? Odpowiedź można zmienić w Ustawienia loterii &gt; Źródło wyników.</translation>
     </message>
     <message>
         <source>The check for new draws was stopped; the history is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie nowych losowań zatrzymano; historia nie zmieniła się.</translation>
     </message>
     <message>
         <source>The check for new draws failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie nowych losowań nie powiodło się: %1</translation>
     </message>
     <message>
         <source>%1 has no new draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: brak nowych losowań.</translation>
     </message>
     <message>
         <source>%1 has a new draw; Update Draws brings it in.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: jest nowe losowanie; Aktualizuj losowania je doda.</translation>
     </message>
     <message>
         <source>%1 has %2 new draws; Update Draws brings them in.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nowe losowania (%2); Aktualizuj losowania je doda.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::DrawsToolBar</name>
     <message>
         <source>Draws Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek losowań</translation>
     </message>
     <message>
         <source>Use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj:</translation>
     </message>
     <message>
         <source>Draws from</source>
-        <translation type="unfinished"></translation>
+        <translation>Losowania od</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>do</translation>
     </message>
     <message>
         <source>Total draws:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkich losowań:</translation>
     </message>
     <message>
         <source>Choose the first date in a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz pierwszą datę w kalendarzu</translation>
     </message>
     <message>
         <source>Choose the last date in a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz ostatnią datę w kalendarzu</translation>
     </message>
     <message>
         <source>Select Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz losowania</translation>
     </message>
     <message>
         <source>All Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie losowania</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::GroupBand</name>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwane</translation>
     </message>
     <message>
         <source>Actual (%1 draws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczywiste (losowania: %1)</translation>
     </message>
     <message>
         <source>Actual Intervals (all draws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczywiste odstępy (wszystkie losowania)</translation>
     </message>
     <message>
         <source>Every</source>
         <extracomment>Column headers: &quot;Expected: every N draws&quot;, &quot;Actual: drawn / every&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Co</translation>
     </message>
     <message>
         <source>Drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Wylosowano</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący</translation>
     </message>
     <message>
         <source>Draw History Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstępy w historii losowań</translation>
     </message>
 </context>
 <context>
@@ -4780,87 +5428,89 @@ history</source>
         <source>No update server is set, so there is no news or web site to show.
 
 Set the server&apos;s address in Help &gt; Vandor on the Web &gt; Update Server....</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ustawiono serwera aktualizacji, więc nie ma wiadomości ani witryny do pokazania.
+
+Ustaw adres serwera w Pomoc &gt; Vandor w sieci &gt; Serwer aktualizacji....</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::HelpWindow</name>
     <message>
         <source>Sorvanta Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc programu Sorvanta</translation>
     </message>
     <message>
         <source>Type a keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz słowo kluczowe</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Spis treści</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::LanguageDialog</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>The system&apos;s language (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Język systemu (%1)</translation>
     </message>
     <message>
         <source>A new choice applies when the program starts next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy wybór zacznie obowiązywać przy następnym uruchomieniu programu.</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::ReductionController</name>
     <message>
         <source>Stopped. </source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano. </translation>
     </message>
     <message numerus="yes">
         <source>%1 lines instead of %2; every line of the full list was checked again (seed %3).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 zakład zamiast %2; każdy zakład pełnej listy sprawdzono ponownie (ziarno %3).</numerusform>
+            <numerusform>%1 zakłady zamiast %2; każdy zakład pełnej listy sprawdzono ponownie (ziarno %3).</numerusform>
+            <numerusform>%1 zakładów zamiast %2; każdy zakład pełnej listy sprawdzono ponownie (ziarno %3).</numerusform>
         </translation>
     </message>
     <message>
         <source>Not every line of the full list has %1 correct numbers in the reduced list: nothing to improve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie każdy zakład pełnej listy ma %1 trafione liczby na skróconej liście: nie ma czego ulepszać.</translation>
     </message>
     <message>
         <source>No shorter list was found in the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>W danym czasie nie znaleziono krótszej listy.</translation>
     </message>
     <message>
         <source>No list with this guarantee can be shorter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna lista z tą gwarancją nie może być krótsza.</translation>
     </message>
     <message numerus="yes">
         <source>No list with this guarantee can be shorter than %1 lines.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Żadna lista z tą gwarancją nie może mieć mniej niż %1 zakład.</numerusform>
+            <numerusform>Żadna lista z tą gwarancją nie może mieć mniej niż %1 zakłady.</numerusform>
+            <numerusform>Żadna lista z tą gwarancją nie może mieć mniej niż %1 zakładów.</numerusform>
         </translation>
     </message>
 </context>
@@ -4868,18 +5518,18 @@ Set the server&apos;s address in Help &gt; Vandor on the Web &gt; Update Server.
     <name>sorvanta::gui::StatisticsRows</name>
     <message>
         <source>of lines give 10 - 100 entries having</source>
-        <translation type="unfinished"></translation>
+        <translation>zakładów daje 10 - 100 zakładów z</translation>
     </message>
     <message>
         <source>%1 correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trafieniami.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::WizardButton</name>
     <message>
         <source>Load some</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj</translation>
     </message>
 </context>
 </TS>

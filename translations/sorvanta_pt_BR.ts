@@ -931,6 +931,394 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
         <source>internal error: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>cannot prepare the data folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; try again when it has finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot lock the data folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no lottery chosen: give one with -l STEM (see &apos;sorvanta-cli lotteries&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no such lottery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (a copy or a renamed file); rename it or remove it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a lottery file (shorter than a lottery record)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the lottery record is corrupt or not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a file of the program&apos;s data folder; write to another file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no line set titled &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a lottery with highest number %2 cannot be filtered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give --filters FILE --set TITLE or --filter-text FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--filters needs --set TITLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give --out FILE --out-title T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--out-title: a title may only hold characters of code page 1252</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--out-title: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the previous line set has no lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this lottery cannot be filtered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give --out FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give either -l STEM or --highest and --balls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--balls must be 5 or 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same number cannot be given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--bonus-set needs bonus balls (--bonus 1 or 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--name: at most 49 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--currency: at most 2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--prizes: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give one of --pairs and --triads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lottery draws no bonus balls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ball is for the numbers chart only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lines and --title name the line set to analyse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a line set has no bonus chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--range is for the chart of the draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give one of --winning and --hot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed by them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the news could not be read from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a valid filter set for this lottery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give --filters FILE --set TITLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the history holds fewer than 2 draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--draws must be between 2 and 300</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--status must be cold, neutral, overdue or long-overdue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the history must hold more than 5 draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--overdue must be between -50 and 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the filter set selects no group filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--title must have 1 to 50 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--out needs --out-title TITLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the filter stages left no lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--method must be one-click, hot-cold or winning-filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lines and --title name the line set to print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ranges: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give one of --standard and --optimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lines and --title go together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 applies to --standard only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--keep-level applies to --optimum only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--from-all and --from-list go with --improve or --improve-steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--from-all and --from-list exclude each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--keep-level and --improve exclude each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--keep-level must be 1 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--columns: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The history is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a valid filter set for this lottery%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no filter set &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: filter set &quot;%2&quot; is not valid for the current lottery%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--mode %1 needs --lines LINEFILE --title T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line set &quot;%2&quot; has no lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: filter set &quot;%2&quot; selects no filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a line of this lottery has %1 numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>numbers run from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; history unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the hot number sets were made for another lottery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>update server %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: filter set &quot;%2&quot; is not valid for the current lottery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--pass: %1 is not between 0 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--target %1 is not offered for this list (see the ranges)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--positions %1: give A-B, draw positions with 1 = the newest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the lottery has no coupon layout (Lottery Settings, Coupon Layout), or the line set is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line set &quot;%2&quot; is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a line set titled &quot;%2&quot; already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--date-format %1: use d/m/y, m/d/y, y-m-d or yyyymmdd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (see --dry-run; give --columns or --date-format) The history is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--source %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (sorvanta-cli -l %2 sources set URL, or history fetch --source URL)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a results source of %2 (sorvanta-cli -l %3 sources show)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--highest %1: not an allowed highest number (25, 26, 28, 30 to 56, 59, 60)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:%2: %3; import cancelled, history unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ball must lie in 0..%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the limits must satisfy 0 &lt;= --at-least &lt;= --no-more-than &lt;= %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no update server: give --server URL or set the desktop program&apos;s update server (Settings/UpdateServer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--positions %1: the history holds %2 draws</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--keep-level must be 1..%1: the levels recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--improve, --improve-steps, --from-all and --from-list apply to --optimum only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--improve and --improve-steps must not be negative, --improve-threads at least 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--correct must be 2..%1, --entries one of 1, 2, 3, 5, 10 and --passes at least 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: not a date (use YYYY-MM-DD)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sorvanta::gui::AboutBox</name>
@@ -1169,6 +1557,10 @@ lines common to both lists.</source>
     </message>
     <message>
         <source>No pass filters currently selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and at least</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "cli/check_output.h"
+#include "cli/cli_language.h"
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
@@ -16,6 +17,7 @@
 #include "cli/save_title_answer.h"
 #include "core/base/numbered_strings.h"
 #include "core/base/text_codec.h"
+#include "core/base/translation.h"
 #include "core/engine/build_run.h"
 #include "core/engine/line_counter.h"
 #include "core/filters/filter_apply.h"
@@ -76,26 +78,32 @@ LoadedFilters loadFilters(Session& session, Workspace& ws, const FilterSource& f
         std::string problem;
         section = parseClipboardText(text, catalogue, ws.lottery().bonusSetSize, &problem);
         if (!section)
-            throw UserError(path + ": not a valid filter set for this lottery" +
-                            (problem.empty() ? std::string() : ": " + problem));
+            throw UserError(
+                textWith(translate("sorvanta-cli", "%1: not a valid filter set for this lottery%2"),
+                         path, (problem.empty() ? std::string() : ": " + problem)));
     } else {
         if (f.file.empty())
-            throw UserError("give --filters FILE --set TITLE or --filter-text FILE");
-        if (f.title.empty()) throw UserError("--filters needs --set TITLE");
+            throw UserError(std::string(translate(
+                "sorvanta-cli", "give --filters FILE --set TITLE or --filter-text FILE")));
+        if (f.title.empty())
+            throw UserError(std::string(translate("sorvanta-cli", "--filters needs --set TITLE")));
         path = session.inputPath(f.file);
         std::vector<std::string> lines;
         FileError error;
         if (!readFilterFile(session.fs(), path, lines, &error))
-            throw UserError(path + ": " +
-                            (error.errorText.empty() ? "cannot be read" : error.errorText));
+            throw UserError(
+                textWith(translate("sorvanta-cli", "%1: %2"), path,
+                         (error.errorText.empty() ? "cannot be read" : error.errorText)));
         std::string problem;
         if (!readFilterSection(lines, utf8ToLatin1(f.title), catalogue, ws.lottery().bonusSetSize,
                                section, &problem))
-            throw UserError(path + ": no filter set \"" + f.title + "\"");
+            throw UserError(
+                textWith(translate("sorvanta-cli", "%1: no filter set \"%2\""), path, f.title));
         if (!section)
-            throw UserError(path + ": filter set \"" + f.title +
-                            "\" is not valid for the current lottery" +
-                            (problem.empty() ? std::string() : ": " + problem));
+            throw UserError(
+                textWith(translate("sorvanta-cli",
+                                   "%1: filter set \"%2\" is not valid for the current lottery%3"),
+                         path, f.title, (problem.empty() ? std::string() : ": " + problem)));
     }
     applyLoadedLines(loaded.choice, *section, catalogue, session.prompt());
     return loaded;
@@ -174,14 +182,17 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
     } else if (!o.title.empty()) {
         previousTitle = o.title;
     }
-    if (outTitle.empty()) throw UserError("give --out FILE --out-title T");
+    if (outTitle.empty())
+        throw UserError(std::string(translate("sorvanta-cli", "give --out FILE --out-title T")));
     if (combining && (previous.empty() || previousTitle.empty()))
-        throw UserError("--mode " + o.mode + " needs --lines LINEFILE --title T");
+        throw UserError(textWith(
+            translate("sorvanta-cli", "--mode %1 needs --lines LINEFILE --title T"), o.mode));
     if (!fitsCodePage1252(outTitle))
-        throw UserError("--out-title: a title may only hold characters of code page 1252");
+        throw UserError(std::string(translate(
+            "sorvanta-cli", "--out-title: a title may only hold characters of code page 1252")));
     const std::string title = utf8ToLatin1(outTitle);
     if (const std::string problem = lineSetTitleProblem(title); !problem.empty())
-        throw UserError("--out-title: " + problem);
+        throw UserError(textWith(translate("sorvanta-cli", "--out-title: %1"), problem));
 
     Session session(options);
     session.lockForWriting();
@@ -196,7 +207,8 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
         const std::string path = session.inputPath(previous);
         session.readLineSet(path, previousTitle, set.lines);
         if (set.lines.empty())
-            throw UserError(path + ": line set \"" + previousTitle + "\" has no lines");
+            throw UserError(textWith(translate("sorvanta-cli", "%1: line set \"%2\" has no lines"),
+                                     path, previousTitle));
     }
 
     // The title is settled before the build, so a refused one costs no build.
@@ -250,14 +262,17 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
             break;
         case BuildStart::NothingSelected:
             if (mode != BuildMode::Normal)
-                throw UserError(filters.path + ": filter set \"" + o.filters.title +
-                                "\" selects no filters");
+                throw UserError(
+                    textWith(translate("sorvanta-cli", "%1: filter set \"%2\" selects no filters"),
+                             filters.path, o.filters.title));
             everyLine = true;
             break;
         case BuildStart::NoLines:
-            throw UserError("the previous line set has no lines");
+            throw UserError(
+                std::string(translate("sorvanta-cli", "the previous line set has no lines")));
         case BuildStart::NoCatalogue:
-            throw UserError("this lottery cannot be filtered");
+            throw UserError(
+                std::string(translate("sorvanta-cli", "this lottery cannot be filtered")));
     }
     prompt.setQuiet(true);  // an allocation failure is reported below, once
     BuildResult result;
@@ -326,8 +341,9 @@ void runLineStats(const CommonOptions& options, const LineStatsOptions& o) {
     callbacks.checkLines = [&check](std::span<const Line> lines) { check.add(lines); };
     BuildRun run;
     if (run.start(set, mode, env, callbacks) == BuildStart::NothingSelected)
-        throw UserError(filters.path + ": filter set \"" + o.filters.title +
-                        "\" selects no filters");
+        throw UserError(
+            textWith(translate("sorvanta-cli", "%1: filter set \"%2\" selects no filters"),
+                     filters.path, o.filters.title));
     CliPrompt& prompt = session.prompt();
     prompt.setQuiet(true);  // the report says when nothing was won
     run.finish(prompt, ws.lottery());

@@ -17,4 +17,12 @@ void installLocaleLanguage();
 // them, as Qt's QString::arg reads them).
 std::string withArgs(std::string_view text, const std::vector<std::string>& args);
 
+// withArgs with the arguments listed: textWith(translate("sorvanta-cli",
+// "%1: no such lottery"), path). Mark a message's text with translate() in
+// the call itself, so that lupdate finds it.
+template <typename... Args>
+std::string textWith(std::string_view text, const Args&... args) {
+    return withArgs(text, {std::string(args)...});
+}
+
 }  // namespace sorvanta::cli

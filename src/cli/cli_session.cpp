@@ -4,8 +4,10 @@
 #include <chrono>
 #include <filesystem>
 
+#include "cli/cli_language.h"
 #include "core/base/numbered_strings.h"
 #include "core/base/text_codec.h"
+#include "core/base/translation.h"
 #include "core/history/history_file.h"
 #include "core/lines/line_set_file.h"
 #include "core/lines/line_set_sections.h"
@@ -23,7 +25,9 @@ Session::Session(const CommonOptions& options, std::ostream& err, const EnvLooku
     // system (pathOf) are then used as they are, never resolved a second time.
     dataDir_ = options.dataDir.empty() ? defaultDataFolder(env) : argumentPath(options.dataDir);
     const DataFolderStatus status = prepareDataFolder(dataDir_);
-    if (!status.ok) throw UserError("cannot prepare the data folder " + status.error);
+    if (!status.ok)
+        throw UserError(
+            textWith(translate("sorvanta-cli", "cannot prepare the data folder %1"), status.error));
     fs_ = std::make_unique<DiskFileSystem>(dataDir_);
     workspace_ = std::make_unique<Workspace>(*fs_, prompt_);
 
@@ -55,8 +59,11 @@ void Session::lockForWriting() {
         }
     }
     if (!lock_.acquire(dataDir_, waitMs)) {
-        if (lock_.busy()) throw UserError(lock_.error() + "; try again when it has finished");
-        throw UserError("cannot lock the data folder: " + lock_.error());
+        if (lock_.busy())
+            throw UserError(textWith(
+                translate("sorvanta-cli", "%1; try again when it has finished"), lock_.error()));
+        throw UserError(
+            textWith(translate("sorvanta-cli", "cannot lock the data folder: %1"), lock_.error()));
     }
     // No other program writes here now: what an interrupted save left goes.
     removeStaleTemporaryFiles(dataDir_);
@@ -68,7 +75,9 @@ std::string Session::lotteryStem() const {
     const auto dot = current.rfind('.');
     if (dot != std::string::npos) current.resize(dot);
     if (current.empty())
-        throw UserError("no lottery chosen: give one with -l STEM (see 'sorvanta-cli lotteries')");
+        throw UserError(std::string(
+            translate("sorvanta-cli",
+                      "no lottery chosen: give one with -l STEM (see 'sorvanta-cli lotteries')")));
     return current;
 }
 
@@ -84,7 +93,7 @@ std::vector<std::string> Session::lotteryStems() {
 void Session::checkLotteryExists(const std::string& stem) {
     const std::string name = stem + ".kel";
     if (stem.empty() || stem.find('/') != std::string::npos || !fs_->exists(name))
-        throw UserError(pathOf(name) + ": no such lottery");
+        throw UserError(textWith(translate("sorvanta-cli", "%1: no such lottery"), pathOf(name)));
 }
 
 LotteryDefinition Session::readLottery(const std::string& stem) {
@@ -111,18 +120,24 @@ Workspace& Session::openLottery(Workspace& ws, const std::string& stem, Draws dr
         case ReadLotteryResult::Ok:
             break;
         case ReadLotteryResult::CannotOpen:
-            throw UserError(pathOf(name) + ": cannot be read");
+            throw UserError(
+                textWith(translate("sorvanta-cli", "%1: cannot be read"), pathOf(name)));
         case ReadLotteryResult::Invalid:
             if (std::string bytes; !shorter && readWholeFile(*fs_, name, bytes)) {
                 const auto record = parseLotteryRecord(bytes);
                 if (record && checkLotteryRecord(*record, name) == LotteryRecordFault::OtherStem)
-                    throw UserError(pathOf(name) + ": " +
-                                    lotteryRecordFaultText(LotteryRecordFault::OtherStem, *record) +
-                                    " (a copy or a renamed file); rename it or remove it");
+                    throw UserError(textWith(
+                        translate("sorvanta-cli",
+                                  "%1: %2 (a copy or a renamed file); rename it or remove it"),
+                        pathOf(name),
+                        lotteryRecordFaultText(LotteryRecordFault::OtherStem, *record)));
             }
-            throw UserError(pathOf(name) +
-                            (shorter ? ": not a lottery file (shorter than a lottery record)"
-                                     : ": the lottery record is corrupt or not supported"));
+            throw UserError(textWith(
+                shorter ? translate("sorvanta-cli",
+                                    "%1: not a lottery file (shorter than a lottery record)")
+                        : translate("sorvanta-cli",
+                                    "%1: the lottery record is corrupt or not supported"),
+                pathOf(name)));
     }
     // The remarks of the history load (a corrupt record) are shown now.
     const std::vector<std::string> remarks(prompt_.texts().begin() + static_cast<long>(mark),
@@ -154,7 +169,10 @@ std::string Session::outputPath(const std::string& file) const {
                             std::isdigit(static_cast<unsigned char>(ext[3]));
     if (ends(".kel") || ends(".hst") || filterFile || name.rfind("kellines.", 0) == 0 ||
         name == kDataFolderLockName)
-        throw UserError(path + ": a file of the program's data folder; write to another file");
+        throw UserError(
+            textWith(translate("sorvanta-cli",
+                               "%1: a file of the program's data folder; write to another file"),
+                     path));
     return path;
 }
 
@@ -162,16 +180,16 @@ std::string Session::inputPath(const std::string& file) {
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) return argumentPath(file);
     if (!file.empty() && fs_->exists(file)) return pathOf(file);
-    throw UserError(argumentPath(file) + ": no such file");
+    throw UserError(textWith(translate("sorvanta-cli", "%1: no such file"), argumentPath(file)));
 }
 
 std::string Session::readFile(const std::string& path) {
     std::string bytes;
     FileError error;
     if (!readWholeFile(*fs_, path, bytes, &error))
-        throw UserError(
-            path + ": " +
-            (error.errorText.empty() ? std::string("cannot be read") : error.errorText));
+        throw UserError(error.errorText.empty()
+                            ? textWith(translate("sorvanta-cli", "%1: cannot be read"), path)
+                            : path + ": " + error.errorText);
     if (startsWithUtf8Bom(bytes)) bytes.erase(0, kUtf8Bom.size());
     return bytes;
 }
@@ -181,12 +199,15 @@ void Session::readLineSet(const std::string& path, const std::string& title, Lin
     const ReadLineSetResult read =
         readLineSetSection(*fs_, path, latin1, workspace_->lottery(), out);
     if (read.readFailed)
+        throw UserError(read.error.errorText.empty()
+                            ? textWith(translate("sorvanta-cli", "%1: cannot be read"), path)
+                            : path + ": " + read.error.errorText);
+    if (!read.found)
         throw UserError(
-            path + ": " +
-            (read.error.errorText.empty() ? std::string("cannot be read") : read.error.errorText));
-    if (!read.found) throw UserError(path + ": no line set titled \"" + title + "\"");
+            textWith(translate("sorvanta-cli", "%1: no line set titled \"%2\""), path, title));
     if (read.corrupt)
-        throw UserError(path + ": " + CliPrompt::lineOf(corruptLineSetProblem(latin1, read)));
+        throw UserError(textWith(translate("sorvanta-cli", "%1: %2"), path,
+                                 CliPrompt::lineOf(corruptLineSetProblem(latin1, read))));
     if (read.outOfMemory) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
     // The remarks of a good read (lines ignored).
     reportLineSetRead(prompt_, latin1, read);
@@ -200,9 +221,9 @@ void Session::useRange(std::optional<int> range) {
 const Catalogue& Session::buildCatalogue() {
     Workspace& ws = *workspace_;
     if (!buildWorkspaceCatalogue(ws))
-        throw UserError(pathOf(lotteryStem() + ".kel") +
-                        strprintf(": a lottery with highest number %d cannot be filtered",
-                                  ws.lottery().highestNumber));
+        throw UserError(textWith(
+            translate("sorvanta-cli", "%1: a lottery with highest number %2 cannot be filtered"),
+            pathOf(lotteryStem() + ".kel"), std::to_string(ws.lottery().highestNumber)));
     return ws.catalogue();
 }
 

@@ -2,6 +2,9 @@
 
 #include <iostream>
 
+#include "cli/cli_language.h"
+#include "core/base/translation.h"
+
 namespace sorvanta::cli {
 
 std::vector<RegisteredCommand>& registeredCommands() {
@@ -29,7 +32,7 @@ void addOutputFile(CLI::App* cmd, std::string& target, const std::string& descri
 }
 
 void requireOutput(std::string& target) {
-    if (target.empty()) throw UserError("give --out FILE");
+    if (target.empty()) throw UserError(std::string(translate("sorvanta-cli", "give --out FILE")));
 }
 
 bool registerCommand(std::string name, CommandSetup setup, int order) {
@@ -38,3 +41,5 @@ bool registerCommand(std::string name, CommandSetup setup, int order) {
 }
 
 }  // namespace sorvanta::cli
+
+#include "core/base/translation.h"

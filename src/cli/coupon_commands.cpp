@@ -3,10 +3,12 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/cli_language.h"
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
 #include "core/base/numbered_strings.h"
+#include "core/base/translation.h"
 #include "core/print/coupon_grid.h"
 #include "core/session/printing.h"
 
@@ -93,11 +95,13 @@ void runGrid(const CommonOptions& options, const GridOptions& o) {
     const CouponShape shape = couponShape(ws.lottery());
     CouponLayout layout = ws.lottery().coupon;
     if (std::string problem = applyCouponGrid(grid, shape, layout); !problem.empty())
-        throw UserError(session.lotteryStem() + ": " + problem);
+        throw UserError(
+            textWith(translate("sorvanta-cli", "%1: %2"), session.lotteryStem(), problem));
     if (o.save) {
         if (const auto saved = setCouponLayout(ws, layout); !saved)
-            throw UserError(session.pathOf(session.lotteryStem() + ".kel") + ": " +
-                            CliPrompt::lineOf(saved.problem()));
+            throw UserError(textWith(translate("sorvanta-cli", "%1: %2"),
+                                     session.pathOf(session.lotteryStem() + ".kel"),
+                                     CliPrompt::lineOf(saved.problem())));
     }
     const int mainCount = std::clamp(shape.highestNumber, 0, 100);
     const int bonusCount = grid.bonus ? std::clamp(shape.bonusSetSize, 0, 100) : 0;

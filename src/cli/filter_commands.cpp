@@ -10,10 +10,12 @@
 #include <set>
 #include <sstream>
 
+#include "cli/cli_language.h"
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
 #include "core/base/numbered_strings.h"
+#include "core/base/translation.h"
 #include "core/engine/category_tests.h"
 #include "core/filters/catalogue.h"
 #include "core/filters/category.h"
@@ -45,13 +47,16 @@ CatalogueSource catalogueFor(const CommonOptions& options, const Shape& shape,
     CatalogueSource source;
     if (shape.given()) {
         if (!options.lottery.empty())
-            throw UserError("give either -l STEM or --highest and --balls");
+            throw UserError(std::string(
+                translate("sorvanta-cli", "give either -l STEM or --highest and --balls")));
         if (!isAllowedHighestNumber(shape.highest))
-            throw UserError(
-                strprintf("--highest %d: not an allowed highest number (25, 26, 28, "
-                          "30 to 56, 59, 60)",
-                          shape.highest));
-        if (shape.balls != 5 && shape.balls != 6) throw UserError("--balls must be 5 or 6");
+            throw UserError(textWith(
+                translate(
+                    "sorvanta-cli",
+                    "--highest %1: not an allowed highest number (25, 26, 28, 30 to 56, 59, 60)"),
+                std::to_string(shape.highest)));
+        if (shape.balls != 5 && shape.balls != 6)
+            throw UserError(std::string(translate("sorvanta-cli", "--balls must be 5 or 6")));
         LotteryDefinition record{};
         record.highestNumber = shape.highest;
         record.ballsDrawn = shape.balls;
@@ -126,11 +131,14 @@ void runClassify(const CommonOptions& options, const std::vector<int>& numbers,
     std::vector<int> sorted = numbers;
     std::sort(sorted.begin(), sorted.end());
     if (static_cast<int>(sorted.size()) != c.balls())
-        throw UserError("a line of this lottery has " + std::to_string(c.balls()) + " numbers");
+        throw UserError(textWith(translate("sorvanta-cli", "a line of this lottery has %1 numbers"),
+                                 std::to_string(c.balls())));
     if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
-        throw UserError("the same number cannot be given twice");
+        throw UserError(
+            std::string(translate("sorvanta-cli", "the same number cannot be given twice")));
     if (sorted.front() < 1 || sorted.back() > c.highest())
-        throw UserError("numbers run from 1 to " + std::to_string(c.highest()));
+        throw UserError(textWith(translate("sorvanta-cli", "numbers run from 1 to %1"),
+                                 std::to_string(c.highest())));
     std::uint8_t line[6] = {};
     for (size_t i = 0; i < sorted.size(); ++i) line[i] = static_cast<std::uint8_t>(sorted[i]);
     LineGroups groups = classifyLine(c.classifier(), line);

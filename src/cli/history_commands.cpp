@@ -2,10 +2,12 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/cli_language.h"
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
 #include "core/base/numbered_strings.h"
+#include "core/base/translation.h"
 #include "core/history/history_text.h"
 #include "core/session/history_import.h"
 
@@ -49,12 +51,14 @@ void runImport(const CommonOptions& options, const ImportOptions& o) {
         case Outcome::Imported:
             break;
         case Outcome::Aborted:
-            throw UserError(strprintf("%s:%d: %s; import cancelled, history unchanged",
-                                      path.c_str(), r.abortLine, r.abortReason.c_str()));
+            throw UserError(textWith(
+                translate("sorvanta-cli", "%1:%2: %3; import cancelled, history unchanged"), path,
+                std::to_string(r.abortLine), r.abortReason));
         case Outcome::CannotOpen:
         case Outcome::SaveFailed:
-            throw UserError((r.problem ? CliPrompt::lineOf(*r.problem) : std::string("failed")) +
-                            "; history unchanged");
+            throw UserError(
+                textWith(translate("sorvanta-cli", "%1; history unchanged"),
+                         r.problem ? CliPrompt::lineOf(*r.problem) : std::string("failed")));
     }
     if (session.json()) {
         printJson(std::cout,

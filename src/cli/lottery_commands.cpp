@@ -2,11 +2,13 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/cli_language.h"
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
 #include "core/base/numbered_strings.h"
 #include "core/base/text_codec.h"
+#include "core/base/translation.h"
 #include "core/history/draw_date.h"
 #include "core/history/history_file.h"
 #include "core/lottery/lottery_file.h"
@@ -135,12 +137,13 @@ struct NewLotteryOptions {
 
 void runNew(const CommonOptions& options, const NewLotteryOptions& o) {
     if (!isAllowedHighestNumber(o.highest))
-        throw UserError(
-            strprintf("--highest %d: not an allowed highest number (25, 26, 28, "
-                      "30 to 56, 59, 60)",
-                      o.highest));
+        throw UserError(textWith(
+            translate("sorvanta-cli",
+                      "--highest %1: not an allowed highest number (25, 26, 28, 30 to 56, 59, 60)"),
+            std::to_string(o.highest)));
     if (o.bonusSet != 0 && o.bonus == 0)
-        throw UserError("--bonus-set needs bonus balls (--bonus 1 or 2)");
+        throw UserError(std::string(
+            translate("sorvanta-cli", "--bonus-set needs bonus balls (--bonus 1 or 2)")));
     LotterySettingsForm form = openLotterySettings(LotteryDefinition{}, true);
     form.name = utf8ToLatin1(o.name);
     form.fileNameTyped = o.stem;
@@ -152,12 +155,15 @@ void runNew(const CommonOptions& options, const NewLotteryOptions& o) {
     form.multipleDailyDraws = o.multipleDaily;
     form.currencySign = utf8ToLatin1(o.currency);
     form.currencyBefore = !o.currencyAfter;
-    if (form.name.size() > 49) throw UserError("--name: at most 49 characters");
-    if (form.currencySign.size() > 2) throw UserError("--currency: at most 2 characters");
+    if (form.name.size() > 49)
+        throw UserError(std::string(translate("sorvanta-cli", "--name: at most 49 characters")));
+    if (form.currencySign.size() > 2)
+        throw UserError(std::string(translate("sorvanta-cli", "--currency: at most 2 characters")));
     if (!o.prizes.empty()) {
         const PrizeList prizes =
             parsePrizeList(o.prizes, form.ballsDrawn, form.bonusBallsDrawn, form.separateBonusSet);
-        if (!prizes.error.empty()) throw UserError("--prizes: " + prizes.error);
+        if (!prizes.error.empty())
+            throw UserError(textWith(translate("sorvanta-cli", "--prizes: %1"), prizes.error));
         form.categories = prizes.categories;
         form.jackpotBonus = prizes.jackpotBonus;
     }
@@ -169,8 +175,9 @@ void runNew(const CommonOptions& options, const NewLotteryOptions& o) {
     std::string stem;
     if (validateLotterySettings(form, session.fs(), prompt, &stem) != LotterySettingsField::None) {
         const std::string shown = lotteryStemFromTyped(utf8ToLatin1(o.stem));
-        throw UserError(session.pathOf(shown.empty() ? o.stem : shown + ".kel") + ": " +
-                        utf8(CliPrompt::oneLine(prompt.texts().back())));
+        throw UserError(textWith(translate("sorvanta-cli", "%1: %2"),
+                                 session.pathOf(shown.empty() ? o.stem : shown + ".kel"),
+                                 utf8(CliPrompt::oneLine(prompt.texts().back()))));
     }
     const LotteryDefinition record = newLotteryRecord(form);
     // A history file of that name left over from a deleted lottery is never
@@ -181,13 +188,15 @@ void runNew(const CommonOptions& options, const NewLotteryOptions& o) {
         std::cerr << "sorvanta-cli: " << CliPrompt::oneLine(leftover.message) << "\n";
     if (const LotteryRecordFault fault = checkLotteryRecord(record, lotteryFileName(record));
         fault != LotteryRecordFault::None)
-        throw UserError(session.pathOf(lotteryFileName(record)) + ": " +
-                        lotteryRecordFaultText(fault, record));
+        throw UserError(textWith(translate("sorvanta-cli", "%1: %2"),
+                                 session.pathOf(lotteryFileName(record)),
+                                 lotteryRecordFaultText(fault, record)));
     FileError error;
     if (!writeWholeFile(session.fs(), lotteryFileName(record), serializeLotteryRecord(record),
                         &error))
-        throw UserError(session.pathOf(lotteryFileName(record)) + ": " +
-                        (error.errorText.empty() ? "cannot be written" : error.errorText));
+        throw UserError(
+            textWith(translate("sorvanta-cli", "%1: %2"), session.pathOf(lotteryFileName(record)),
+                     (error.errorText.empty() ? "cannot be written" : error.errorText)));
     printLottery(session, record);
 }
 

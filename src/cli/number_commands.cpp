@@ -3,10 +3,12 @@
 #include <memory>
 #include <optional>
 
+#include "cli/cli_language.h"
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
 #include "core/base/numbered_strings.h"
+#include "core/base/translation.h"
 #include "core/filters/hot_number_sets.h"
 #include "core/filters/line_set_chart.h"
 #include "core/session/current_lottery.h"
@@ -61,7 +63,8 @@ ChartRequest chartRequest(const Workspace& ws, ChartKind kind, int range, int ba
 }
 
 void runNumbers(const CommonOptions& options, NumbersOptions o) {
-    if (o.pairs && o.triads) throw UserError("give one of --pairs and --triads");
+    if (o.pairs && o.triads)
+        throw UserError(std::string(translate("sorvanta-cli", "give one of --pairs and --triads")));
     if (o.pairs) o.kind = "pairs";
     if (o.triads) o.kind = "triads";
     Session session(options);
@@ -72,25 +75,32 @@ void runNumbers(const CommonOptions& options, NumbersOptions o) {
                            : o.kind == "bonus"  ? ChartKind::Bonus
                                                 : ChartKind::Numbers;
     if (kind == ChartKind::Bonus && ws.lottery().bonusBallsDrawn == 0)
-        throw UserError("the lottery draws no bonus balls");
+        throw UserError(std::string(translate("sorvanta-cli", "the lottery draws no bonus balls")));
     if (o.ball < 0 || o.ball > ws.lottery().ballsDrawn)
-        throw UserError(strprintf("--ball must lie in 0..%d", ws.lottery().ballsDrawn));
+        throw UserError(textWith(translate("sorvanta-cli", "--ball must lie in 0..%1"),
+                                 std::to_string(ws.lottery().ballsDrawn)));
     if (o.ball > 0 && kind != ChartKind::Numbers)
-        throw UserError("--ball is for the numbers chart only");
+        throw UserError(
+            std::string(translate("sorvanta-cli", "--ball is for the numbers chart only")));
     const bool lineSet = !o.lines.empty() || !o.title.empty();
     ChartFigures f;
     std::string caption;
     if (lineSet) {
         // The chart over the lines of a line set instead of the draws.
         if (o.lines.empty() || o.title.empty())
-            throw UserError("--lines and --title name the line set to analyse");
-        if (kind == ChartKind::Bonus) throw UserError("a line set has no bonus chart");
-        if (o.range) throw UserError("--range is for the chart of the draws");
+            throw UserError(std::string(
+                translate("sorvanta-cli", "--lines and --title name the line set to analyse")));
+        if (kind == ChartKind::Bonus)
+            throw UserError(
+                std::string(translate("sorvanta-cli", "a line set has no bonus chart")));
+        if (o.range)
+            throw UserError(
+                std::string(translate("sorvanta-cli", "--range is for the chart of the draws")));
         LineList lines;
         session.readLineSet(session.inputPath(o.lines), o.title, lines);
         LineSetCounts counts;
         if (!countLineSet(lines, ws.lottery().highestNumber, ws.lottery().ballsDrawn, counts))
-            throw UserError("Out of memory.");
+            throw UserError(std::string(translate("sorvanta-cli", "Out of memory.")));
         f = lineSetChart(counts, ws.drawList(), chartRequest(ws, kind, 0, o.ball));
         caption = lineSetChartCaption(o.title, f.lines, false);
     } else {
@@ -175,7 +185,8 @@ std::string membersText(const std::array<std::uint8_t, 101>& members) {
 }
 
 void runNumberSets(const CommonOptions& options, const NumberSetsOptions& o) {
-    if (o.winning == o.hot) throw UserError("give one of --winning and --hot");
+    if (o.winning == o.hot)
+        throw UserError(std::string(translate("sorvanta-cli", "give one of --winning and --hot")));
     Session session(options);
     Workspace& ws = session.openLottery();
     const int balls = ws.lottery().ballsDrawn;
@@ -188,8 +199,10 @@ void runNumberSets(const CommonOptions& options, const NumberSetsOptions& o) {
         r.atLeast = o.atLeast;
         r.noMoreThan = o.noMoreThan.value_or(balls);
         if (r.atLeast < 0 || r.atLeast > r.noMoreThan || r.noMoreThan > balls)
-            throw UserError(strprintf(
-                "the limits must satisfy 0 <= --at-least <= --no-more-than <= %d", balls));
+            throw UserError(textWith(
+                translate("sorvanta-cli",
+                          "the limits must satisfy 0 <= --at-least <= --no-more-than <= %1"),
+                std::to_string(balls)));
         const std::vector<NumberSetCandidate> sets = findWinningSets(ws.drawList(), r);
         if (session.json()) {
             nlohmann::json list = nlohmann::json::array();
@@ -225,8 +238,9 @@ void runNumberSets(const CommonOptions& options, const NumberSetsOptions& o) {
     const HotSetsOutcome outcome = proposeHotNumberSets(ws, text, sets);
     prompt.setQuiet(false);
     if (outcome == HotSetsOutcome::WrongLottery)
-        throw UserError(session.inputPath(o.clipboard) +
-                        ": the hot number sets were made for another lottery");
+        throw UserError(textWith(
+            translate("sorvanta-cli", "%1: the hot number sets were made for another lottery"),
+            session.inputPath(o.clipboard)));
     const std::vector<std::string> remarks(prompt.texts().begin() + static_cast<long>(mark),
                                            prompt.texts().end());
     for (const std::string& remark : remarks) prompt.inform(remark);

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/cli_language.h"
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
@@ -12,6 +13,7 @@
 #include "core/base/printable_text.h"
 #include "core/base/setting_values.h"
 #include "core/base/text_codec.h"
+#include "core/base/translation.h"
 #include "core/lottery/lottery_file.h"
 #include "core/session/online_updates.h"
 
@@ -37,12 +39,14 @@ std::string serverOf(const OnlineOptions& o) {
 void connect(OnlineService& online, CliPrompt& prompt) {
     if (!online.configured())
         throw UserError(
-            "no update server: give --server URL or set the desktop program's update server "
-            "(Settings/UpdateServer)");
+            std::string(translate("sorvanta-cli",
+                                  "no update server: give --server URL or set the desktop "
+                                  "program's update server (Settings/UpdateServer)")));
     prompt.setChoice("not-connected", 1);  // Cancel: never retry in a loop
     prompt.setQuiet(true);
     if (!online.checkOnline(prompt, true))
-        throw UserError("update server " + online.server() + ": " + online.lastFailure());
+        throw UserError(textWith(translate("sorvanta-cli", "update server %1: %2"), online.server(),
+                                 online.lastFailure()));
 }
 
 // A line of the engine's text (code page 1252) that may hold the server's
@@ -138,7 +142,7 @@ void runUpdate(const CommonOptions& options, const OnlineOptions& o) {
     printProblems(problems);
     const std::string count = std::to_string(problems.size()) + " download(s) refused or failed";
     if (partial) throw PartlyDone(count + "; what was downloaded before is kept (partly done)");
-    throw UserError(count + "; nothing was changed by them");
+    throw UserError(textWith(translate("sorvanta-cli", "%1; nothing was changed by them"), count));
 }
 
 void runNews(const CommonOptions& options, const OnlineOptions& o) {
@@ -149,7 +153,8 @@ void runNews(const CommonOptions& options, const OnlineOptions& o) {
     const NewsResult news = fetchMessages(online, NewsMode::Manual);
     if (!news.fetched) {
         printProblems(news.problems);
-        throw UserError("the news could not be read from " + online.server());
+        throw UserError(textWith(translate("sorvanta-cli", "the news could not be read from %1"),
+                                 online.server()));
     }
     const std::vector<std::string> lines = newsCommandLines(news);
     if (session.json()) {

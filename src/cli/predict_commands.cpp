@@ -6,6 +6,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "cli/cli_language.h"
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
@@ -13,6 +14,7 @@
 #include "cli/save_title_answer.h"
 #include "core/base/numbered_strings.h"
 #include "core/base/text_codec.h"
+#include "core/base/translation.h"
 #include "core/filters/filter_apply.h"
 #include "core/filters/filter_file.h"
 #include "core/filters/filter_text.h"
@@ -50,24 +52,29 @@ FilterChoice loadFilterSet(Session& session, Workspace& ws, const FilterSetSourc
         const std::string path = session.inputPath(f.text);
         const auto section =
             parseClipboardText(session.readFile(path), ws.catalogue(), ws.lottery().bonusSetSize);
-        if (!section) throw UserError(path + ": not a valid filter set for this lottery");
+        if (!section)
+            throw UserError(textWith(
+                translate("sorvanta-cli", "%1: not a valid filter set for this lottery"), path));
         applyLoadedLines(choice, *section, ws.catalogue(), session.prompt());
         return choice;
     }
-    if (f.file.empty() || f.title.empty()) throw UserError("give --filters FILE --set TITLE");
+    if (f.file.empty() || f.title.empty())
+        throw UserError(std::string(translate("sorvanta-cli", "give --filters FILE --set TITLE")));
     const std::string path = session.inputPath(f.file);
     std::vector<std::string> lines;
     FileError error;
     if (!readFilterFile(session.fs(), path, lines, &error))
-        throw UserError(path + ": " +
-                        (error.errorText.empty() ? "cannot be read" : error.errorText));
+        throw UserError(textWith(translate("sorvanta-cli", "%1: %2"), path,
+                                 (error.errorText.empty() ? "cannot be read" : error.errorText)));
     std::optional<FilterSection> section;
     if (!readFilterSection(lines, utf8ToLatin1(f.title), ws.catalogue(), ws.lottery().bonusSetSize,
                            section))
-        throw UserError(path + ": no filter set \"" + f.title + "\"");
+        throw UserError(
+            textWith(translate("sorvanta-cli", "%1: no filter set \"%2\""), path, f.title));
     if (!section)
-        throw UserError(path + ": filter set \"" + f.title +
-                        "\" is not valid for the current lottery");
+        throw UserError(textWith(
+            translate("sorvanta-cli", "%1: filter set \"%2\" is not valid for the current lottery"),
+            path, f.title));
     applyLoadedLines(choice, *section, ws.catalogue(), session.prompt());
     return choice;
 }
@@ -121,7 +128,8 @@ void runWinningFilters(const CommonOptions& options, const WinningOptions& o) {
     Session session(options);
     Workspace& ws = openForPrediction(session);
     if (ws.drawCount() < kMinWinningFilterDraws)
-        throw UserError("the history holds fewer than 2 draws");
+        throw UserError(
+            std::string(translate("sorvanta-cli", "the history holds fewer than 2 draws")));
     const FilterChoice choice = loadFilterSet(session, ws, o.filters);
     // The lottery's own basis, brought into range as the desktop program does.
     int basis = ws.lottery().winningFilterDraws;
@@ -129,7 +137,8 @@ void runWinningFilters(const CommonOptions& options, const WinningOptions& o) {
         basis = std::min(ws.drawCount(), 50);
     if (o.draws) {
         if (*o.draws < kMinWinningFilterDraws || *o.draws > kMaxWinningFilterDraws)
-            throw UserError("--draws must be between 2 and 300");
+            throw UserError(
+                std::string(translate("sorvanta-cli", "--draws must be between 2 and 300")));
         basis = std::min(*o.draws, ws.drawCount());
     }
     const WorkspaceHistory history(ws);
@@ -211,8 +220,9 @@ std::array<bool, kPassRows> rowsOfList(const std::vector<int>& pass, int active)
     std::array<bool, kPassRows> rows{};
     for (int k : pass) {
         if (k < 0 || k > active)
-            throw UserError("--pass: " + std::to_string(k) + " is not between 0 and " +
-                            std::to_string(active));
+            throw UserError(
+                textWith(translate("sorvanta-cli", "--pass: %1 is not between 0 and %2"),
+                         std::to_string(k), std::to_string(active)));
         rows[static_cast<size_t>(k)] = true;
     }
     return rows;
@@ -227,12 +237,18 @@ struct HotColdOptions {
 
 void runHotCold(const CommonOptions& options, const HotColdOptions& o) {
     const auto kind = passKindFromWord(o.status);
-    if (!kind) throw UserError("--status must be cold, neutral, overdue or long-overdue");
+    if (!kind)
+        throw UserError(std::string(
+            translate("sorvanta-cli", "--status must be cold, neutral, overdue or long-overdue")));
     Session session(options);
     Workspace& ws = openForPrediction(session);
-    if (ws.drawCount() <= 5) throw UserError("the history must hold more than 5 draws");
+    if (ws.drawCount() <= 5)
+        throw UserError(
+            std::string(translate("sorvanta-cli", "the history must hold more than 5 draws")));
     const int overdue = o.overdue.value_or(ws.lottery().overduePercent());
-    if (overdue < -50 || overdue > 100) throw UserError("--overdue must be between -50 and 100");
+    if (overdue < -50 || overdue > 100)
+        throw UserError(
+            std::string(translate("sorvanta-cli", "--overdue must be between -50 and 100")));
     const WorkspaceHistory history(ws);
     const Catalogue& catalogue = ws.catalogue();
     const GroupSelection sel = statusGroups(catalogue, history.history(), overdue, *kind);
@@ -302,10 +318,13 @@ struct PassFiltersOptions {
 void runPassFilters(const CommonOptions& options, const PassFiltersOptions& o) {
     Session session(options);
     Workspace& ws = openForPrediction(session, o.range);
-    if (!o.filters.given()) throw UserError("give --filters FILE --set TITLE");
+    if (!o.filters.given())
+        throw UserError(std::string(translate("sorvanta-cli", "give --filters FILE --set TITLE")));
     const FilterChoice choice = loadFilterSet(session, ws, o.filters);
     const int active = choice.activeCategoryCount();
-    if (active == 0) throw UserError("the filter set selects no group filters");
+    if (active == 0)
+        throw UserError(
+            std::string(translate("sorvanta-cli", "the filter set selects no group filters")));
     const WorkspaceHistory history(ws);
     const PassCounts won =
         jackpotsWon(ws.catalogue(), history.history(), ws.lottery().overduePercent(),
@@ -343,7 +362,8 @@ void saveLines(Session& session, Workspace& ws, const std::string& out, const st
                const LineList& lines) {
     const std::string latin = utf8ToLatin1(title);
     if (latin.empty() || latin.size() > kMaxLineSetTitle)
-        throw UserError("--title must have 1 to 50 characters");
+        throw UserError(
+            std::string(translate("sorvanta-cli", "--title must have 1 to 50 characters")));
     const std::string outPath = Session::argumentPath(out);
     CliPrompt& prompt = session.prompt();
     std::string currentTitle;
@@ -353,7 +373,8 @@ void saveLines(Session& session, Workspace& ws, const std::string& out, const st
     const Expected<bool> saved = saveLineSet(ctx, lines, answer.dialog());
     prompt.setQuiet(false);
     if (!saved || !*saved)
-        throw UserError(outPath + ": " + answer.whyNot(saved, "cannot be written"));
+        throw UserError(textWith(translate("sorvanta-cli", "%1: %2"), outPath,
+                                 answer.whyNot(saved, "cannot be written")));
 }
 
 const char* statusWord(PassKind kind) {
@@ -361,7 +382,8 @@ const char* statusWord(PassKind kind) {
 }
 
 void runOneClick(const CommonOptions& options, const OneClickOptions& o) {
-    if (!o.out.empty() && o.title.empty()) throw UserError("--out needs --out-title TITLE");
+    if (!o.out.empty() && o.title.empty())
+        throw UserError(std::string(translate("sorvanta-cli", "--out needs --out-title TITLE")));
     Session session(options);
     Workspace& ws = openForPrediction(session);
     if (ws.drawCount() < kOneClickMinimumDraws) throw UserError(oneClickTooFewDrawsText());
@@ -373,7 +395,7 @@ void runOneClick(const CommonOptions& options, const OneClickOptions& o) {
     if (!built) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
     if (built->lines.empty()) {
         bar.finish();
-        throw UserError("the filter stages left no lines");
+        throw UserError(std::string(translate("sorvanta-cli", "the filter stages left no lines")));
     }
     auto ranges =
         oneClickRanges(built->lines, ws.lottery(), barProgress(bar).part(40, 80), options.threads);
@@ -381,8 +403,9 @@ void runOneClick(const CommonOptions& options, const OneClickOptions& o) {
     const bool offered = std::any_of(ranges->begin(), ranges->end(),
                                      [&](const OneClickRange& r) { return r.correct == o.target; });
     if (!offered)
-        throw UserError("--target " + std::to_string(o.target) +
-                        " is not offered for this list (see the ranges)");
+        throw UserError(textWith(
+            translate("sorvanta-cli", "--target %1 is not offered for this list (see the ranges)"),
+            std::to_string(o.target)));
     auto reduced = oneClickReduce(built->lines, o.target, ws.lottery(), built->bonusChoice,
                                   barProgress(bar).part(80, 100), options.threads);
     bar.finish();
@@ -460,15 +483,22 @@ std::pair<int, int> positionsOption(const std::string& text) {
     const int n = std::sscanf(text.c_str(), "%d-%d%c", &a, &b, &tail);
     if (n == 1 && text.find('-') == std::string::npos) b = a;
     if ((n != 1 && n != 2) || (n == 1 && b != a) || a < 1 || b < a)
-        throw UserError("--positions " + text + ": give A-B, draw positions with 1 = the newest");
+        throw UserError(
+            textWith(translate("sorvanta-cli",
+                               "--positions %1: give A-B, draw positions with 1 = the newest"),
+                     text));
     return {a, b};
 }
 
 void runBacktestCommand(const CommonOptions& options, const BacktestOptions& o) {
     const auto method = backtestMethodFromWord(o.method);
-    if (!method) throw UserError("--method must be one-click, hot-cold or winning-filters");
+    if (!method)
+        throw UserError(std::string(
+            translate("sorvanta-cli", "--method must be one-click, hot-cold or winning-filters")));
     const auto kind = passKindFromWord(o.status);
-    if (!kind) throw UserError("--status must be cold, neutral, overdue or long-overdue");
+    if (!kind)
+        throw UserError(std::string(
+            translate("sorvanta-cli", "--status must be cold, neutral, overdue or long-overdue")));
     Session session(options);
     Workspace& ws = openForPrediction(session);
     BacktestSettings s;
@@ -485,8 +515,9 @@ void runBacktestCommand(const CommonOptions& options, const BacktestOptions& o) 
     if (!o.positions.empty()) {
         std::tie(s.firstPosition, s.lastPosition) = positionsOption(o.positions);
         if (s.firstPosition > ws.drawCount())
-            throw UserError(strprintf("--positions %s: the history holds %d draws",
-                                      o.positions.c_str(), ws.drawCount()));
+            throw UserError(
+                textWith(translate("sorvanta-cli", "--positions %1: the history holds %2 draws"),
+                         o.positions, std::to_string(ws.drawCount())));
     }
     const LotteryDefinition& lot = ws.lottery();
     auto hitsJson = [](const BacktestTally& t) {

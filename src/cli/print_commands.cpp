@@ -3,10 +3,12 @@
 #include <memory>
 #include <optional>
 
+#include "cli/cli_language.h"
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
 #include "core/base/text_codec.h"
+#include "core/base/translation.h"
 #include "core/print/documents.h"
 #include "core/session/recompute.h"
 #include "core/stats/stats_report.h"
@@ -85,7 +87,8 @@ void runPages(const CommonOptions& options, const PagesOptions& o) {
         doc = std::make_unique<ReportDocument>(ws.statsReports()[view]);
     } else {
         if (o.lines.empty() || o.title.empty())
-            throw UserError("--lines and --title name the line set to print");
+            throw UserError(std::string(
+                translate("sorvanta-cli", "--lines and --title name the line set to print")));
         session.readLineSet(session.inputPath(o.lines), o.title, lines);
         if (o.kind == "lines") {
             doc = std::make_unique<LinePagesDocument>(linesOf(lines, ws.lottery()),
@@ -93,9 +96,11 @@ void runPages(const CommonOptions& options, const PagesOptions& o) {
         } else {
             const int total = couponCount(lines.count(), ws.lottery().coupon.boardsPerCoupon);
             if (total == 0)
-                throw UserError(session.lotteryStem() +
-                                ": the lottery has no coupon layout (Lottery Settings, "
-                                "Coupon Layout), or the line set is empty");
+                throw UserError(
+                    textWith(translate("sorvanta-cli",
+                                       "%1: the lottery has no coupon layout (Lottery Settings, "
+                                       "Coupon Layout), or the line set is empty"),
+                             session.lotteryStem()));
             CouponJob job;
             job.layout = ws.lottery().coupon;
             job.shape = couponShape(ws.lottery());

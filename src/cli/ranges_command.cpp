@@ -2,10 +2,12 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/cli_language.h"
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
 #include "core/base/numbered_strings.h"
+#include "core/base/translation.h"
 #include "core/filters/category.h"
 #include "core/filters/user_range_text.h"
 #include "core/session/user_range_commands.h"
@@ -71,10 +73,12 @@ void runSet(const CommonOptions& options, const RangesOptions& o) {
     const LotteryDefinition& lot = ws.lottery();
     const UserRangeParse parsed =
         parseUserRangeText(o.ranges, userDomain(c, lot.highestNumber, lot.ballsDrawn));
-    if (!parsed.ranges) throw UserError("--ranges: " + parsed.error);
+    if (!parsed.ranges)
+        throw UserError(textWith(translate("sorvanta-cli", "--ranges: %1"), parsed.error));
     if (const auto saved = saveUserRanges(ws, c, *parsed.ranges); !saved)
-        throw UserError(session.pathOf(session.lotteryStem() + ".kel") + ": " +
-                        CliPrompt::lineOf(saved.problem()));
+        throw UserError(textWith(translate("sorvanta-cli", "%1: %2"),
+                                 session.pathOf(session.lotteryStem() + ".kel"),
+                                 CliPrompt::lineOf(saved.problem())));
     printRanges(session, ws, {o.category});
 }
 

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/cli_language.h"
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
@@ -10,6 +11,7 @@
 #include "cli/save_title_answer.h"
 #include "core/base/numbered_strings.h"
 #include "core/base/text_codec.h"
+#include "core/base/translation.h"
 #include "core/lines/line_set_file.h"
 #include "core/lines/line_set_sections.h"
 #include "core/lines/line_space.h"
@@ -179,8 +181,9 @@ Outcome reduceOptimum(Session& session, const LotteryDefinition& lottery, LineLi
     if (o.keepLevel > 0) {
         // The Reduced Guarantee choice: the first lines built, up to that level.
         if (o.keepLevel > static_cast<int>(r.levels.size()))
-            throw UserError(strprintf("--keep-level must be 1..%d: the levels recorded",
-                                      static_cast<int>(r.levels.size())));
+            throw UserError(textWith(
+                translate("sorvanta-cli", "--keep-level must be 1..%1: the levels recorded"),
+                std::to_string(static_cast<int>(r.levels.size()))));
         out.levelIndex = o.keepLevel - 1;
         out.stats = chooseGuaranteeLevel(r.minimumListCopy, r.levels, out.levelIndex, r.fullList,
                                          out.reduced, lottery.ballsDrawn, lottery.highestNumber);
@@ -195,31 +198,43 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
                const std::vector<std::string>& standardOnly) {
     // Titles are typed as UTF-8; the files hold code page 1252.
     if (!fitsCodePage1252(o.outTitle))
-        throw UserError("--out-title: a title may only hold characters of code page 1252");
+        throw UserError(std::string(translate(
+            "sorvanta-cli", "--out-title: a title may only hold characters of code page 1252")));
     o.title = utf8ToLatin1(o.title);
     o.outTitle = utf8ToLatin1(o.outTitle);
-    if (o.standard == o.optimum) throw UserError("give one of --standard and --optimum");
+    if (o.standard == o.optimum)
+        throw UserError(
+            std::string(translate("sorvanta-cli", "give one of --standard and --optimum")));
     if (o.all != (o.lines.empty() && o.title.empty()))
         throw UserError(o.all ? "--all takes no --lines or --title"
                               : "give --lines LINEFILE --title T, or --all");
     if (!o.all && (o.lines.empty() || o.title.empty()))
-        throw UserError("--lines and --title go together");
+        throw UserError(std::string(translate("sorvanta-cli", "--lines and --title go together")));
     if (o.optimum && !standardOnly.empty())
-        throw UserError(standardOnly.front() + " applies to --standard only");
-    if (!o.optimum && o.keepLevel != 0) throw UserError("--keep-level applies to --optimum only");
+        throw UserError(textWith(translate("sorvanta-cli", "%1 applies to --standard only"),
+                                 standardOnly.front()));
+    if (!o.optimum && o.keepLevel != 0)
+        throw UserError(
+            std::string(translate("sorvanta-cli", "--keep-level applies to --optimum only")));
     if (!o.optimum && (o.improve() || o.fromAll || o.fromList))
-        throw UserError(
-            "--improve, --improve-steps, --from-all and --from-list apply to --optimum only");
+        throw UserError(std::string(translate(
+            "sorvanta-cli",
+            "--improve, --improve-steps, --from-all and --from-list apply to --optimum only")));
     if (o.improveSeconds < 0 || o.improveSteps < 0 || o.improveThreads < 1)
-        throw UserError(
-            "--improve and --improve-steps must not be negative, --improve-threads at "
-            "least 1");
+        throw UserError(std::string(translate(
+            "sorvanta-cli",
+            "--improve and --improve-steps must not be negative, --improve-threads at least 1")));
     if ((o.fromAll || o.fromList) && !o.improve())
-        throw UserError("--from-all and --from-list go with --improve or --improve-steps");
-    if (o.fromAll && o.fromList) throw UserError("--from-all and --from-list exclude each other");
+        throw UserError(std::string(translate(
+            "sorvanta-cli", "--from-all and --from-list go with --improve or --improve-steps")));
+    if (o.fromAll && o.fromList)
+        throw UserError(std::string(
+            translate("sorvanta-cli", "--from-all and --from-list exclude each other")));
     if (o.improve() && o.keepLevel != 0)
-        throw UserError("--keep-level and --improve exclude each other");
-    if (o.keepLevel < 0) throw UserError("--keep-level must be 1 or more");
+        throw UserError(std::string(
+            translate("sorvanta-cli", "--keep-level and --improve exclude each other")));
+    if (o.keepLevel < 0)
+        throw UserError(std::string(translate("sorvanta-cli", "--keep-level must be 1 or more")));
     Session session(options);
     session.lockForWriting();
     const LotteryDefinition lottery = session.openLottery(Session::Draws::Skip).lottery();
@@ -229,12 +244,13 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
     request.numbersCorrect = o.correct;
     request.passes = o.passes;
     if (!isValidRequest(request, lottery.ballsDrawn))
-        throw UserError(
-            strprintf("--correct must be 2..%d, --entries one of 1, 2, 3, 5, 10 and --passes at "
-                      "least 1",
-                      lottery.ballsDrawn == 6 ? 5 : 4));
+        throw UserError(textWith(
+            translate(
+                "sorvanta-cli",
+                "--correct must be 2..%1, --entries one of 1, 2, 3, 5, 10 and --passes at least 1"),
+            std::to_string(lottery.ballsDrawn == 6 ? 5 : 4)));
     if (const std::string problem = lineSetTitleProblem(o.outTitle); !problem.empty())
-        throw UserError("--out-title: " + problem);
+        throw UserError(textWith(translate("sorvanta-cli", "--out-title: %1"), problem));
 
     const std::string outPath = Session::argumentPath(o.out);
     CliPrompt& prompt = session.prompt();
@@ -246,18 +262,21 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
         const std::string inPath = session.inputPath(o.lines);
         session.readLineSet(inPath, utf8(o.title), lines);
         if (lines.empty())
-            throw UserError(inPath + ": line set \"" + utf8(o.title) + "\" is empty");
+            throw UserError(textWith(translate("sorvanta-cli", "%1: line set \"%2\" is empty"),
+                                     inPath, utf8(o.title)));
     }
     if (session.fs().exists(outPath)) {
         LineSetFileScan scan;
         FileError error;
         if (!scanLineSetFile(session.fs(), outPath, scan, &error))
-            throw UserError(outPath + ": " +
-                            (error.errorText.empty() ? "cannot be read" : error.errorText));
+            throw UserError(
+                textWith(translate("sorvanta-cli", "%1: %2"), outPath,
+                         (error.errorText.empty() ? "cannot be read" : error.errorText)));
         for (const auto& t : scan.titles)
             if (t == o.outTitle)
-                throw UserError(outPath + ": a line set titled \"" + utf8(o.outTitle) +
-                                "\" already exists");
+                throw UserError(textWith(
+                    translate("sorvanta-cli", "%1: a line set titled \"%2\" already exists"),
+                    outPath, utf8(o.outTitle)));
     }
 
     Outcome r = o.optimum ? reduceOptimum(session, lottery, lines, o)

@@ -2,10 +2,12 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/cli_language.h"
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
 #include "core/base/numbered_strings.h"
+#include "core/base/translation.h"
 #include "core/results/results_prizes.h"
 #include "core/results/results_values.h"
 #include "core/session/results_import.h"
@@ -31,7 +33,8 @@ CalendarDate optionDate(const std::string& text, int dateOrder, const char* opti
     for (DateFormat f : {DateFormat::YMD, DateFormat::Compact,
                          dateOrder == kMonthFirst ? DateFormat::MDY : DateFormat::DMY})
         if (const auto d = dateValue(text, f, year)) return *d;
-    throw UserError(strprintf("%s %s: not a date (use YYYY-MM-DD)", option, text.c_str()));
+    throw UserError(
+        textWith(translate("sorvanta-cli", "%1 %2: not a date (use YYYY-MM-DD)"), option, text));
 }
 
 std::string isoText(const CalendarDate& d) {
@@ -103,14 +106,16 @@ void runImportCsv(const CommonOptions& options, const ImportCsvOptions& o) {
     if (!o.dateFormat.empty()) {
         request.layout.dateFormat = parseDateFormatName(o.dateFormat);
         if (!request.layout.dateFormat)
-            throw UserError("--date-format " + o.dateFormat +
-                            ": use d/m/y, m/d/y, y-m-d or yyyymmdd");
+            throw UserError(textWith(
+                translate("sorvanta-cli", "--date-format %1: use d/m/y, m/d/y, y-m-d or yyyymmdd"),
+                o.dateFormat));
     }
     if (!o.header.empty()) request.layout.header = o.header == "yes";
     if (!o.columns.empty()) {
         std::string error;
         request.layout.columns = parseColumnList(o.columns, ws.lottery(), error);
-        if (!request.layout.columns) throw UserError("--columns: " + error);
+        if (!request.layout.columns)
+            throw UserError(textWith(translate("sorvanta-cli", "--columns: %1"), error));
     }
 
     const ResultsPlan plan = planResultsFile(ws, request, today());
@@ -129,12 +134,15 @@ void runImportCsv(const CommonOptions& options, const ImportCsvOptions& o) {
             message.pop_back();
             message += ": --from " + isoText(*plan.fitFrom) + " --to " + isoText(*plan.fitTo) + ".";
         }
-        throw UserError(message + " The history is unchanged.");
+        throw UserError(
+            textWith(translate("sorvanta-cli", "%1 The history is unchanged."), message));
     }
     if (!o.dryRun && !plan.layout.questions.empty())
-        throw UserError(utf8(plan.layout.questions.front()) +
-                        " (see --dry-run; give --columns or --date-format) The history is "
-                        "unchanged.");
+        throw UserError(textWith(
+            translate(
+                "sorvanta-cli",
+                "%1 (see --dry-run; give --columns or --date-format) The history is unchanged."),
+            utf8(plan.layout.questions.front())));
 
     nlohmann::json report = {{"file", request.path},
                              {"detected", detectedJson(plan)},
@@ -162,8 +170,8 @@ void runImportCsv(const CommonOptions& options, const ImportCsvOptions& o) {
         const ResultsImportResult r = importResultsPlan(ws, plan, duplicates);
         if (r.outcome == ResultsImportResult::Outcome::SaveFailed ||
             r.outcome == ResultsImportResult::Outcome::Aborted)
-            throw UserError((r.problem ? CliPrompt::lineOf(*r.problem) : r.message) +
-                            "; history unchanged");
+            throw UserError(textWith(translate("sorvanta-cli", "%1; history unchanged"),
+                                     r.problem ? CliPrompt::lineOf(*r.problem) : r.message));
         report["added"] = r.added;
         report["replaced"] = r.replaced;
         report["skipped"] = r.skipped;

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "cli/cli_language.h"
 #include "cli/cli_output.h"
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
@@ -12,6 +13,7 @@
 #include "core/base/numbered_strings.h"
 #include "core/base/printable_text.h"
 #include "core/base/text_codec.h"
+#include "core/base/translation.h"
 #include "core/results/results_layout.h"
 #include "core/results/results_values.h"
 #include "core/session/results_fetch.h"
@@ -30,7 +32,8 @@ ResultsSourceList loadSources(Session& session) {
     std::vector<std::string> warnings;
     FileError error;
     if (!loadResultsSources(session.fs(), list, &warnings, &error))
-        throw UserError(session.pathOf(kResultsSourcesFile) + ": " + fileErrorText(error));
+        throw UserError(textWith(translate("sorvanta-cli", "%1: %2"),
+                                 session.pathOf(kResultsSourcesFile), fileErrorText(error)));
     for (const std::string& w : warnings)
         std::cerr << "sorvanta-cli: " << session.pathOf(kResultsSourcesFile) << ": " << shown(w)
                   << "\n";
@@ -40,7 +43,9 @@ ResultsSourceList loadSources(Session& session) {
 std::optional<CalendarDate> isoOption(const std::string& text, const char* option) {
     if (text.empty()) return std::nullopt;
     const auto d = parseIsoDate(text);
-    if (!d) throw UserError(strprintf("%s %s: not a date (use YYYY-MM-DD)", option, text.c_str()));
+    if (!d)
+        throw UserError(textWith(translate("sorvanta-cli", "%1 %2: not a date (use YYYY-MM-DD)"),
+                                 option, text));
     return d;
 }
 
@@ -77,7 +82,7 @@ void runFetch(const CommonOptions& options, const FetchOptions& o) {
         ResultsSource s;
         s.url = o.source;
         if (const std::string p = sourceProblem(s); !p.empty())
-            throw UserError("--source " + o.source + ": " + p);
+            throw UserError(textWith(translate("sorvanta-cli", "--source %1: %2"), o.source, p));
         fetchOptions.sources.push_back(s);
     } else {
         const ResultsSourceList list = loadSources(session);
@@ -97,8 +102,10 @@ void runFetch(const CommonOptions& options, const FetchOptions& o) {
     const ResultsFetch fetch = planResultsFetch(ws, http, fetchOptions);
     bar.finish();
     if (fetch.outcome == ResultsFetch::Outcome::NoSource)
-        throw UserError(shown(fetch.problem) + " (sorvanta-cli -l " + stem +
-                        " sources set URL, or history fetch --source URL)");
+        throw UserError(textWith(
+            translate("sorvanta-cli",
+                      "%1 (sorvanta-cli -l %2 sources set URL, or history fetch --source URL)"),
+            shown(fetch.problem), stem));
     if (fetch.outcome != ResultsFetch::Outcome::Ready)
         throw UserError(shown(fetch.problem) +
                         (o.source.empty() ? " (sorvanta-cli -l " + stem + " sources show|set)"
@@ -151,8 +158,9 @@ void runFetch(const CommonOptions& options, const FetchOptions& o) {
     } else {
         const ResultsFetchReport r = commitResultsFetch(ws, fetch, duplicates);
         if (r.outcome == ResultsFetchReport::Outcome::Failed)
-            throw UserError((r.saveProblem ? CliPrompt::lineOf(*r.saveProblem) : r.message) +
-                            "; history unchanged");
+            throw UserError(
+                textWith(translate("sorvanta-cli", "%1; history unchanged"),
+                         r.saveProblem ? CliPrompt::lineOf(*r.saveProblem) : r.message));
         report["added"] = r.added;
         report["replaced"] = r.replaced;
         report["held"] = r.held;
@@ -232,7 +240,8 @@ struct SetOptions {
 void save(Session& session, const ResultsSourceList& list) {
     FileError error;
     if (!saveResultsSources(session.fs(), list, &error))
-        throw UserError(session.pathOf(kResultsSourcesFile) + ": " + fileErrorText(error));
+        throw UserError(textWith(translate("sorvanta-cli", "%1: %2"),
+                                 session.pathOf(kResultsSourcesFile), fileErrorText(error)));
 }
 
 void runSet(const CommonOptions& options, const SetOptions& o) {
@@ -248,13 +257,17 @@ void runSet(const CommonOptions& options, const SetOptions& o) {
     s.dateFormat = o.dateFormat;
     if (!o.header.empty()) s.header = o.header == "yes";
     s.file = o.file;
-    if (const std::string p = sourceProblem(s); !p.empty()) throw UserError(o.url + ": " + p);
+    if (const std::string p = sourceProblem(s); !p.empty())
+        throw UserError(textWith(translate("sorvanta-cli", "%1: %2"), o.url, p));
     if (!s.columns.empty()) {
         std::string error;
-        if (!parseColumnList(s.columns, lottery, error)) throw UserError("--columns: " + error);
+        if (!parseColumnList(s.columns, lottery, error))
+            throw UserError(textWith(translate("sorvanta-cli", "--columns: %1"), error));
     }
     if (!s.dateFormat.empty() && !parseDateFormatName(s.dateFormat))
-        throw UserError("--date-format " + s.dateFormat + ": use d/m/y, m/d/y, y-m-d or yyyymmdd");
+        throw UserError(textWith(
+            translate("sorvanta-cli", "--date-format %1: use d/m/y, m/d/y, y-m-d or yyyymmdd"),
+            s.dateFormat));
 
     ResultsSourceList list = loadSources(session);
     LotterySources& l = list.entry(stem);
@@ -285,8 +298,10 @@ void runRemove(const CommonOptions& options, const std::string& url) {
         const auto before = l.sources.size();
         std::erase_if(l.sources, [&](const ResultsSource& x) { return x.url == url; });
         if (l.sources.size() == before)
-            throw UserError(url + ": not a results source of " + stem + " (sorvanta-cli -l " +
-                            stem + " sources show)");
+            throw UserError(textWith(
+                translate("sorvanta-cli",
+                          "%1: not a results source of %2 (sorvanta-cli -l %3 sources show)"),
+                url, stem, stem));
     }
     save(session, list);
     printSources(session, stem, list.find(stem));

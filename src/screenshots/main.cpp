@@ -10,6 +10,8 @@
 //                  choice is taken (first-start-lottery.png); no other pictures
 //   --dark         the Fusion style with a dark palette, as a dark desktop theme
 //                  gives it
+//   --language L   the program in language L ("de", "pt_BR"; "en" English),
+//                  whatever the locale (without it: English)
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -30,6 +32,7 @@
 #include "core/lottery/lottery_file.h"
 #include "core/session/lottery_chooser.h"
 #include "core/session/window_state.h"
+#include "gui/app/app_translations.h"
 #include "gui/app/data_folder_setup.h"
 #include "gui/app/vandor_app.h"
 #include "gui/ui/artwork.h"
@@ -178,19 +181,26 @@ int runFirstStart(const QString& dataDir, const QString& outDir) {
 
 int main(int argc, char** argv) {
     bool firstStart = false, dark = false;
+    std::string language;
     std::vector<QString> paths;
+    bool bad = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--first-start")
             firstStart = true;
         else if (a == "--dark")
             dark = true;
+        else if (a == "--language" && i + 1 < argc)
+            language = argv[++i];
+        else if (a.starts_with("--"))
+            bad = true;
         else
             paths.push_back(QString::fromLocal8Bit(argv[i]));
     }
-    if (paths.size() != 2) {
+    if (paths.size() != 2 || bad) {
         std::fprintf(stderr,
-                     "usage: sorvanta-screenshots [--first-start] [--dark] DATA_DIR OUT_DIR\n");
+                     "usage: sorvanta-screenshots [--first-start] [--dark] [--language L] "
+                     "DATA_DIR OUT_DIR\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -203,6 +213,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Sorvanta"));
     QApplication::setApplicationVersion(QString::fromLatin1(sorvanta::kVersion));
     QApplication::setWindowIcon(sorvanta::gui::applicationIcon());
+    if (language != "en" && !language.empty() && !sorvanta::gui::installLanguage(language)) {
+        std::fprintf(stderr, "No translation into %s was found\n", language.c_str());
+        return 1;
+    }
     return firstStart ? sorvanta::gui::runFirstStart(paths[0], paths[1])
                       : sorvanta::gui::run(paths[0], paths[1]);
 }

@@ -132,8 +132,8 @@ int takeScreenshots(CMainFrame& frame, const QString& folder) {
         if (!menu) continue;
         frame.updateCommands();
         menu->popup(frame.mapToGlobal(frame.menuBar()->actionGeometry(top).bottomLeft()));
-        shoot.save(menu,
-                   QStringLiteral("menu-") + menu->title().remove(QLatin1Char('&')).toLower());
+        // Named by the menu's object name ("menuFile"), the same in every language.
+        shoot.save(menu, QStringLiteral("menu-") + menu->objectName().mid(4).toLower());
         menu->hide();
     }
 

@@ -50,6 +50,13 @@ private slots:
         auto* use = child<QComboBox>(&p.frame(), "useList");
         QCOMPARE(use->itemText(0), QStringLiteral("Letzte Ziehung"));
         QCOMPARE(use->itemText(2), QStringLiteral("Alle 3 Ziehungen"));
+        // The engine's texts come in code page 1252: an umlaut must survive the
+        // way into the tool bar and the status bar.
+        QCOMPARE(child<QPushButton>(&p.frame(), "selectDatesButton")->text(),
+                 QStringLiteral("Ziehungen ausw\u00e4hlen"));
+        QCOMPARE(child<QLabel>(&p.frame(), "statusShape")->text(),
+                 QStringLiteral("6 Kugeln + 1 Zusatzzahl, 59 Zahlen"));
+        QCOMPARE(localeCount(13983816), QStringLiteral("13.983.816"));
 
         QtPrompt prompt;
         prompt.setParent(&p.frame());
@@ -67,6 +74,18 @@ private slots:
         QVERIFY(text.startsWith(QStringLiteral("Diese Funktion")));
         QVERIFY2(buttons.contains(QStringLiteral("&Ja")), qPrintable(buttons.join(u',')));
         QVERIFY(buttons.contains(QStringLiteral("&Nein")));
+    }
+
+    // The status bar's lottery shape is an engine message (code page 1252):
+    // its accented letters are read as such.
+    void inFrenchTheStatusBarKeepsItsAccents() {
+        QVERIFY(installLanguage("fr"));
+        DataFolder data;
+        data.add("uk659", "UK Lotto", 59, 6, 1, 3);
+        Program p;
+        QVERIFY(p.startOn(data, "uk659"));
+        QCOMPARE(child<QLabel>(&p.frame(), "statusShape")->text(),
+                 QString::fromUtf8("6 boules + 1 compl\xC3\xA9mentaire, 59 num\xC3\xA9ros"));
     }
 
     // Polish letters have no code page 1252 byte: a message keeps them on its
@@ -149,6 +168,7 @@ private slots:
         QVERIFY(installLanguage("de"));
         QVERIFY(installLanguage({}));
         QCOMPARE(std::string(numberedString(185)), std::string("Last Draw"));
+        QCOMPARE(localeCount(13983816), QStringLiteral("13,983,816"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
     }
 };

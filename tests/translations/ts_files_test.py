@@ -20,7 +20,9 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-PRINTF = re.compile(r"%%|%[-+ #0'0-9.*]*(?:hh|h|ll|l|L|q|j|z|t)?[diouxXeEfFgGaAcspn]")
+# printf's %[flags][width][.precision][length]conversion, and "%%".
+PRINTF = re.compile(r"%%|%[-+ #0']*(?:\d+|\*)?(?:\.(?:\d+|\*)?)?(?:hh|h|ll|l|L|q|j|z|t)?"
+                    r"[diouxXeEfFgGaAcsp]")  # not %n: Qt's count
 QT_ARG = re.compile(r"%L?(\d{1,2})")
 SHOWN = 8
 
@@ -141,10 +143,13 @@ def check_placeholders(root):
         for c, s, k, tr, m in messages(path):
             if tr is None or tr.get("type") in ("vanished", "obsolete"):
                 continue
+            # A printf format: the engine's numbered strings and any text whose
+            # English holds a conversion (elsewhere a lone "%" is just a sign).
+            printf = c == "NumberedStrings" or bool(printf_of(s))
             for text in translations_of(tr):
                 if not text:
                     continue
-                if printf_of(text) != printf_of(s):
+                if printf and printf_of(text) != printf_of(s):
                     faults.append(f"{name}: {label(c, s, k)}: printf {printf_of(s)} "
                                   f"became {printf_of(text)}")
                 # A plural's forms may leave out %n, never an argument.

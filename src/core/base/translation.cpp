@@ -180,8 +180,7 @@ const Translations::Text* Translations::lookUp(std::string_view context, std::st
     // more than once; elsewhere the message is keyed by its text alone. As
     // Qt's translator, try with it, then without.
     for (const std::string_view tried : {disambiguation, std::string_view{}}) {
-        const auto it =
-            texts_.find(Key{messageHash(source, tried), std::string(context), std::string(source)});
+        const auto it = texts_.find(KeyView(messageHash(source, tried), context, source));
         if (it != texts_.end() && !it->second.utf8.empty() &&
             (it->second.comment.empty() || it->second.comment == tried))
             return &it->second;

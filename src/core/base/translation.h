@@ -58,6 +58,18 @@ private:
     // Keyed as Qt keys a message: the hash of the text (and disambiguation),
     // then the context and the text.
     using Key = std::tuple<std::uint32_t, std::string, std::string>;
+    using KeyView = std::tuple<std::uint32_t, std::string_view, std::string_view>;
+    struct KeyLess {
+        using is_transparent = void;
+        static KeyView view(const Key& k) {
+            return {std::get<0>(k), std::get<1>(k), std::get<2>(k)};
+        }
+        static KeyView view(const KeyView& k) { return k; }
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const {
+            return view(a) < view(b);
+        }
+    };
     struct Text {
         std::string comment;  // the disambiguation, where the file keeps it
         std::string utf8;
@@ -66,7 +78,7 @@ private:
     };
     const Text* lookUp(std::string_view context, std::string_view source,
                        std::string_view disambiguation) const;
-    std::map<Key, Text, std::less<>> texts_;
+    std::map<Key, Text, KeyLess> texts_;
     std::string language_;
 };
 

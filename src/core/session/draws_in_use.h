@@ -65,7 +65,7 @@ void toggleSelectedDrawMode(Workspace& ws);
 void chooseSelectedDates(Workspace& ws, int fromIndex, int toIndex);
 
 // The caption of the "Select Dates" button: "Select Draws" (string 77) while
-// the mode is off, "All Draws" (string 22) while it is on.
+// the mode is off, "All Draws" (string 22) while it is on; code page 1252.
 std::string selectDatesCaption(const Workspace& ws);
 
 // Commands that need the whole history call this first: in Selected Draws mode

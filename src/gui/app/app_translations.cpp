@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/base/translation.h"
+#include "core/lottery/lottery_file.h"
 
 namespace sorvanta::gui {
 
@@ -77,6 +78,11 @@ bool installLanguage(const std::string& language) {
 
 std::string installedLanguage() {
     return installed().language;
+}
+
+QString localeCount(long long n) {
+    if (installed().language.empty()) return QString::fromStdString(groupThousands(n));
+    return QLocale().toString(static_cast<qlonglong>(n));
 }
 
 }  // namespace sorvanta::gui

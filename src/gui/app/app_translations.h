@@ -28,4 +28,9 @@ bool installLanguage(const std::string& language);
 // The language installed last ("" for English).
 std::string installedLanguage();
 
+// A count as the windows show it: in English with "," thousands groups, as
+// the engine writes them; in a translation with the language's own grouping
+// ("1.234.567", "1 234 567").
+QString localeCount(long long n);
+
 }  // namespace sorvanta::gui

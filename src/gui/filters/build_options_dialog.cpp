@@ -101,7 +101,7 @@ QGroupBox* CKelBuildOpt::makeSetsBox(int numberSets) {
     setsLayout->addWidget(passAll_, 0, 0, 1, 6);
     setsLayout->addWidget(tolerate_, 1, 0);
     setsLayout->addWidget(failMax_, 1, 1);
-    setsLayout->addWidget(new QLabel(QStringLiteral("and at least"), sets), 1, 2);
+    setsLayout->addWidget(new QLabel(tr("and at least"), sets), 1, 2);
     setsLayout->addWidget(failMin_, 1, 3);
     setsLayout->addWidget(of, 1, 4);
     setsLayout->setColumnStretch(5, 1);

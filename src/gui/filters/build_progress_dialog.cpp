@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/lottery/lottery_file.h"
+#include "gui/app/app_translations.h"
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
@@ -15,9 +16,9 @@ CKelBuild::CKelBuild(std::int64_t total, BuildMode mode, QWidget* parent)
     setWindowTitle(tr("Building Lines..."));
     setModal(false);
     const bool stats = mode == BuildMode::StatsAll || mode == BuildMode::StatsFiltered;
-    auto* checking = new QLabel(tr("Checking %1 lottery lines....", nullptr, pluralCount(total))
-                                    .arg(fromCore(groupThousands(total))),
-                                this);
+    auto* checking = new QLabel(
+        tr("Checking %1 lottery lines....", nullptr, pluralCount(total)).arg(localeCount(total)),
+        this);
     checking->setObjectName(QStringLiteral("checkingLabel"));
     checking->setAlignment(Qt::AlignCenter);
     foundText_ = stats ? tr("Checking line:") : tr("Matching lines found :");
@@ -43,7 +44,7 @@ CKelBuild::CKelBuild(std::int64_t total, BuildMode mode, QWidget* parent)
 }
 
 void CKelBuild::setProgress(int percent, std::int64_t found) {
-    found_->setText(foundText_ + QLatin1Char(' ') + fromCore(groupThousands(found)));
+    found_->setText(foundText_ + QLatin1Char(' ') + localeCount(found));
     bar_->setPercent(percent);
 }
 

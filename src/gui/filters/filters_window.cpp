@@ -6,9 +6,12 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "core/engine/build_options.h"
+#include "core/filters/category.h"
 #include "core/filters/filter_list.h"
 #include "core/filters/filter_summary.h"
 #include "core/session/command_rules.h"
@@ -584,7 +587,25 @@ void CKelFilt::layoutChildren() {
     const int top = summaryH + margin;
     const int buttonH = fm.height() + 14;
     const int columnW = std::max(fm.horizontalAdvance(tr("One Click Prediction")) + 24, 120);
-    const int categoryW = std::max(fm.horizontalAdvance(tr("Spacing filters")) + 60, 150);
+    // Wide enough for the longest name the list may hold, translated (as its
+    // delegate sizes the rows: the headings in bold), but never more than a
+    // third of the window.
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics boldFm(bold);
+    int longestName = 0;
+    for (const char* source : categoryTextSources()) {
+        std::string name = source;  // a grid slot's name with a two-digit number
+        if (const auto at = name.find("%1"); at != std::string::npos) name.replace(at, 2, "10");
+        longestName = std::max(longestName, fm.horizontalAdvance(categoryText(name)));
+    }
+    for (auto heading : {CategoryHeading::Group, CategoryHeading::Number, CategoryHeading::Spacing,
+                         CategoryHeading::User})
+        longestName =
+            std::max(longestName, boldFm.horizontalAdvance(categoryText(headingText(heading))));
+    const int categoryW =
+        std::max({fm.horizontalAdvance(tr("Spacing filters")) + 60, 150,
+                  std::min(longestName + 30 + 2 * categories_->frameWidth(), width() / 3)});
     const int bottom = h - margin;
 
     const int columnX = w - margin - columnW;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/filters/catalogue.h"
 #include "core/session/filter_commands.h"
@@ -172,11 +173,19 @@ void GroupBand::paintEvent(QPaintEvent*) {
         const QColor ink = palette().windowText().color();
         const qreal lh = height() / 2.0;
         p.setPen(ink);
-        p.drawText(QRectF(0, 0, u * 14, lh), Qt::AlignCenter, tr("Expected"));
-        p.drawText(QRectF(u * 14, 0, u * 18.5, lh), Qt::AlignCenter,
-                   tr("Actual (%1 draws)").arg(statsRange_));
-        p.drawText(QRectF(u * 32.5, 0, u * 25.5, lh), Qt::AlignCenter,
-                   tr("Actual Intervals (all draws)"));
+        // A heading wider than its columns is drawn smaller rather than over
+        // its neighbour.
+        auto heading = [&](qreal left, qreal width, const QString& text) {
+            const qreal natural = QFontMetricsF(bold).horizontalAdvance(text);
+            QFont f = bold;
+            if (natural > width - u * 0.5)
+                f.setPointSizeF(bold.pointSizeF() * std::max(0.7, (width - u * 0.5) / natural));
+            p.setFont(f);
+            p.drawText(QRectF(u * left, 0, width, lh), Qt::AlignCenter, text);
+        };
+        heading(0, u * 14, tr("Expected"));
+        heading(14, u * 18.5, tr("Actual (%1 draws)").arg(statsRange_));
+        heading(32.5, u * 25.5, tr("Actual Intervals (all draws)"));
         QFont small = font();
         small.setPointSizeF(small.pointSizeF() * 0.9);
         p.setFont(small);

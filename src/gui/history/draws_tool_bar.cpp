@@ -176,7 +176,7 @@ void DrawsToolBar::refresh() {
         for (const std::string& date : *dates) combo->addItem(fromCore(date));
         combo->setCurrentIndex(index);
     }
-    select_->setText(fromUtf8(selectDatesCaption(ws_)));
+    select_->setText(fromCore(selectDatesCaption(ws_)));
     select_->setEnabled(ws_.hasLottery() && (ws_.drawCount() > 0 || ws_.selectedDrawMode()));
     const bool on = ws_.selectedDrawMode();
     for (QWidget* w : std::initializer_list<QWidget*>{fromLabel_, from_, fromCalendar_, toLabel_,

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/history/winning_line_editor.h"
 #include "gui/ui/qt_text.h"
@@ -23,9 +24,23 @@ qreal dialogUnits(const QFontMetrics& fm, int units) {
     return units * base / 4.0;
 }
 
-QList<qreal> tabPositions(const QFontMetrics& fm, const LotteryDefinition& lottery) {
+// The list's tab stops; the jackpot column moves right where the bonus
+// column's heading (bold, in the user's language) would run into it.
+QList<qreal> tabPositions(const QFont& font, const LotteryDefinition& lottery) {
+    const QFontMetrics fm(font);
     QList<qreal> tabs;
     for (int stop : historyListTabStops(lottery)) tabs.append(dialogUnits(fm, stop));
+    if (lottery.bonusBallsDrawn > 0) {
+        QFont bold = font;
+        bold.setBold(true);
+        const qreal jackpot = tabs.back();
+        const qreal needed = tabs[lottery.ballsDrawn == 5 ? 5 : 6] +
+                             QFontMetricsF(bold).horizontalAdvance(CKelHist::tr("Bonus")) +
+                             dialogUnits(fm, 4);
+        if (needed > jackpot)
+            for (qreal& tab : tabs)
+                if (tab >= jackpot) tab += needed - jackpot;
+    }
     return tabs;
 }
 
@@ -46,7 +61,7 @@ public:
         QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
         QTextOption to(Qt::AlignLeft | Qt::AlignVCenter);
-        to.setTabArray(tabPositions(opt.fontMetrics, lottery_));
+        to.setTabArray(tabPositions(opt.font, lottery_));
         to.setWrapMode(QTextOption::NoWrap);
         painter->save();
         painter->setPen(opt.palette.color(QPalette::Normal, (opt.state & QStyle::State_Selected)
@@ -75,7 +90,7 @@ protected:
         QFont bold = font();
         bold.setBold(true);
         p.setFont(bold);
-        const QList<qreal> tabs = tabPositions(list_->fontMetrics(), lottery_);
+        const QList<qreal> tabs = tabPositions(list_->font(), lottery_);
         const qreal left = list_->x() - x() + list_->frameWidth() + kTextMargin;
         const int bonusTab = lottery_.ballsDrawn == 5 ? 5 : 6;
         struct Head {
@@ -87,11 +102,19 @@ protected:
         if (lottery_.bonusBallsDrawn > 0)
             heads.push_back(
                 {QT_TRANSLATE_NOOP("sorvanta::gui::CKelHist", "Bonus"), tabs[bonusTab]});
-        heads.push_back({QT_TRANSLATE_NOOP("sorvanta::gui::CKelHist", "Jackpot"),
-                         dialogUnits(list_->fontMetrics(), 210)});
-        for (const Head& h : heads)
-            p.drawText(QPointF(left + h.x, height() - 4 - p.fontMetrics().descent()),
-                       CKelHist::tr(h.text));
+        heads.push_back({QT_TRANSLATE_NOOP("sorvanta::gui::CKelHist", "Jackpot"), tabs.back()});
+        // A heading that would run into the next one is drawn smaller.
+        for (size_t i = 0; i < heads.size(); ++i) {
+            const QString text = CKelHist::tr(heads[i].text);
+            const qreal room = (i + 1 < heads.size() ? heads[i + 1].x : width() - left) -
+                               heads[i].x - 3 * kTextMargin;
+            const qreal natural = QFontMetricsF(bold).horizontalAdvance(text);
+            QFont f = bold;
+            if (natural > room && room > 0)
+                f.setPointSizeF(bold.pointSizeF() * std::max(0.7, room / natural));
+            p.setFont(f);
+            p.drawText(QPointF(left + heads[i].x, height() - 4 - p.fontMetrics().descent()), text);
+        }
     }
 
 private:
@@ -125,7 +148,9 @@ void CKelHist::buildControls() {
     list_->setUniformItemSizes(true);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const QFontMetrics fm = list_->fontMetrics();
-    list_->setMinimumWidth(static_cast<int>(dialogUnits(fm, 280)) +
+    const qreal jackpotShift =
+        tabPositions(list_->font(), ws_.lottery()).back() - dialogUnits(fm, 210);
+    list_->setMinimumWidth(static_cast<int>(dialogUnits(fm, 280) + jackpotShift) +
                            list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
     list_->setMinimumHeight(fm.height() * 20);
     auto* header = new HistoryHeader(ws_.lottery(), list_, this);

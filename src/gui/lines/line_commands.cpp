@@ -7,6 +7,7 @@
 #include "core/lottery/lottery_file.h"
 #include "core/session/line_editing.h"
 #include "core/session/line_set_operations.h"
+#include "gui/app/app_translations.h"
 #include "gui/filters/filters_window.h"
 #include "gui/lines/line_analyser_window.h"
 #include "gui/lines/line_check.h"
@@ -166,7 +167,7 @@ void LineCommands::start(CommandContext& c) {
             }))) {
             runLineFileJob(job, Tr::tr("Saving Lines..."),
                            Tr::tr("Writing %1 lines....", nullptr, pluralCount(job.lineCount()))
-                               .arg(fromCore(groupThousands(job.lineCount()))),
+                               .arg(localeCount(job.lineCount())),
 
                            &frame);
             succeeded(ws.prompt(), job.finish(ws));

@@ -13,6 +13,7 @@
 #include "core/lines/line_text.h"
 #include "core/lottery/lottery_file.h"
 #include "core/session/line_editing.h"
+#include "gui/app/app_translations.h"
 #include "gui/history/line_entry_dialog.h"
 #include "gui/lines/line_check.h"
 #include "gui/lines/line_format_dialog.h"
@@ -138,7 +139,7 @@ void CKelLineEdit::changed(int row) {
     model_->reset();
     if (row < 0 && editor_.count() > 0) row = 0;
     selectRow(std::min(row, editor_.count() - 1));
-    count_->setText(fromCore(groupThousands(editor_.count())));
+    count_->setText(localeCount(editor_.count()));
     updateButtons();
 }
 

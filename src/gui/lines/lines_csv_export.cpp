@@ -5,6 +5,7 @@
 
 #include "core/lottery/lottery_file.h"
 #include "core/session/lines_csv_export.h"
+#include "gui/app/app_translations.h"
 #include "gui/lines/line_file_progress.h"
 #include "gui/ui/qt_text.h"
 
@@ -26,7 +27,7 @@ void exportLinesCsv(Workspace& ws, const LineList& lines, const ChooseSaveFile& 
     LinesCsvExportJob job(ws, lines, toUtf8(QDir::toNativeSeparators(path)));
     runLineFileJob(job, Tr::tr("Exporting Lines..."),
                    Tr::tr("Writing %1 lines....", nullptr, pluralCount(lines.count()))
-                       .arg(fromCore(groupThousands(lines.count()))),
+                       .arg(localeCount(lines.count())),
                    parent);
     succeeded(ws.prompt(), job.finish(ws));
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "core/lottery/lottery_file.h"
+#include "gui/app/app_translations.h"
 #include "gui/history/winning_draw_view.h"
 #include "gui/lines/line_printing.h"
 #include "gui/ui/qt_text.h"
@@ -57,7 +58,7 @@ CKelWinners::CKelWinners(const Workspace& ws, const CheckReport& report, QWidget
     auto* draws = figureLabel(QStringLiteral("drawsCheckedLabel"), this);
     draws->setText(QString::number(report.draws()));
     auto* entries = figureLabel(QStringLiteral("entriesCheckedLabel"), this);
-    entries->setText(fromCore(groupThousands(report.lines())));
+    entries->setText(localeCount(report.lines()));
 
     makeExpectedTable();
 
@@ -143,9 +144,11 @@ void CKelWinners::makeExpectedTable() {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setFocusPolicy(Qt::NoFocus);
-    // The labels ("5 + 5 with bonus") keep their whole width; the figures share the rest.
+    // The labels ("5 + 5 with bonus") and the longest heading keep their whole
+    // width; the other figures share the rest.
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     for (int r = 0; r < table_->rowCount(); ++r) {
         const ExpectedRow& row = report_.expected[static_cast<size_t>(r)];
         const QString cells[4] = {fromCore(row.label), QString::asprintf("%.2f", row.expected),
@@ -162,10 +165,12 @@ void CKelWinners::makeExpectedTable() {
     const int tableH =
         table_->horizontalHeader()->sizeHint().height() + table_->rowCount() * rowH + 4;
     table_->setFixedHeight(std::max(tableH, 60));
-    int figuresWidth = 0;
+    // The figures' columns share the room equally, so each needs the widest heading.
+    int widestHeading = 0;
     for (int c = 1; c < 4; ++c)
-        figuresWidth += fm.horizontalAdvance(table_->horizontalHeaderItem(c)->text()) +
-                        2 * fm.averageCharWidth();
+        widestHeading =
+            std::max(widestHeading, fm.horizontalAdvance(table_->horizontalHeaderItem(c)->text()));
+    const int figuresWidth = 3 * (widestHeading + 2 * fm.averageCharWidth() + 8);
     table_->setMinimumWidth(table_->horizontalHeader()->sectionSizeHint(0) + figuresWidth + 4);
 }
 
@@ -210,7 +215,7 @@ void CKelWinners::showDisplay(int i) {
     // prints the selected entries, or all of them when none is selected.
     if (!items.empty() && !shown_.tooMany)
         list_->setCurrentItem(items.front(), 0, QItemSelectionModel::NoUpdate);
-    count_->setText(fromCore(groupThousands(shown_.winningEntries)));
+    count_->setText(localeCount(shown_.winningEntries));
     value_->setText(fromCore(shown_.valueText));
     viewDraw_->setEnabled(!shown_.tooMany && !shown_.lines.empty());
     preparePrintButton(print_, !shown_.tooMany && !shown_.lines.empty());

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/base/numbered_strings.h"
 #include "gui/ui/qt_text.h"
@@ -136,9 +137,12 @@ CKelOpenLottery::CKelOpenLottery(Workspace& ws, QWidget* parent)
     headerLayout->addWidget(lotteryLabel);
     headerLayout->addWidget(dateLabel, 1);
 
-    list_->setMinimumSize(
-        tab + QFontMetrics(list_->font()).horizontalAdvance(QStringLiteral("00/00/0000-0")) + 40,
-        260);
+    // The date column holds a date or the text of a lottery without draws.
+    const QFontMetrics fm(list_->font());
+    int dateW = fm.horizontalAdvance(QStringLiteral("00/00/0000-0"));
+    for (const ChooserEntry& e : entries_)
+        if (!e.separator) dateW = std::max(dateW, fm.horizontalAdvance(fromCore(e.newestDraw)) + 8);
+    list_->setMinimumSize(tab + dateW + 40, 260);
     if (!entries_.empty()) list_->setCurrentRow(preselectedChooserRow(entries_));
     connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         if (item->flags() & Qt::ItemIsSelectable) acceptCurrent();

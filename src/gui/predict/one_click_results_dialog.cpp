@@ -9,6 +9,7 @@
 
 #include "core/lottery/lottery_file.h"
 #include "core/predict/pass_filters.h"
+#include "gui/app/app_translations.h"
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
@@ -16,7 +17,7 @@ namespace sorvanta::gui {
 namespace {
 
 QString thousands(std::int64_t n) {
-    return fromCore(groupThousands(n));
+    return localeCount(n);
 }
 
 }  // namespace

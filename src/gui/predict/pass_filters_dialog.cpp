@@ -11,6 +11,7 @@
 
 #include "core/base/task.h"
 #include "core/lottery/lottery_file.h"
+#include "gui/app/app_translations.h"
 #include "gui/ui/qt_text.h"
 
 namespace sorvanta::gui {
@@ -18,7 +19,7 @@ namespace sorvanta::gui {
 namespace {
 
 QString thousands(std::int64_t n) {
-    return fromCore(groupThousands(n));
+    return localeCount(n);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/filters/catalogue.h"
 #include "gui/filters/category_text.h"
@@ -28,7 +29,14 @@ CKelWinFilters::CKelWinFilters(const Catalogue& catalogue, int failTolerance, in
     list_->setHeaderLabels({tr("Filters\nin set"), tr("Jackpots\ncovered"), tr("Draw\nhistory"),
                             QString(), QString(), QString(), QString()});
     list_->header()->setDefaultAlignment(Qt::AlignCenter);
-    for (int c = 0; c < 7; ++c) list_->setColumnWidth(c, c < 2 ? 80 : 60);
+    // Each column at least as wide as the longest line of its heading.
+    const QFontMetrics headingFont(list_->header()->font());
+    for (int c = 0; c < 7; ++c) {
+        int w = c < 2 ? 80 : 60;
+        for (const QString& line : list_->headerItem()->text(c).split(QLatin1Char('\n')))
+            w = std::max(w, headingFont.horizontalAdvance(line) + 16);
+        list_->setColumnWidth(c, w);
+    }
     list_->setMinimumSize(520, 260);
     groups_ = new QLabel(this);
     groups_->setObjectName(QStringLiteral("winningFilterGroups"));

@@ -110,6 +110,13 @@ void CKelImprove::setOutcome(const QString& text, std::int64_t size) {
     startSize_->setText(fromCore(countText(size)));
     bar_->setPercent(100);
     status_->setText(text);
+    // A longer outcome wraps onto more lines: the window grows to show them
+    // rather than squeezing the fields above.
+    if (QLayout* l = layout()) {
+        const int h =
+            l->hasHeightForWidth() ? l->totalHeightForWidth(width()) : sizeHint().height();
+        if (h > height()) resize(width(), h);
+    }
 }
 
 void CKelImprove::reject() {

@@ -295,7 +295,7 @@ void CMainFrame::refreshTitleAndStatus() {
     if (ws_.fs().readOnly()) title += tr(" (read-only)");
     setWindowTitle(title);
     const bool have = ws_.hasLottery();
-    shapePane_->setText(have ? fromUtf8(lotteryShapeText(ws_.lottery())) : QString());
+    shapePane_->setText(have ? fromCore(lotteryShapeText(ws_.lottery())) : QString());
     filterPane_->setText(have ? fromCore(fieldText(ws_.lottery().filterFile)) : QString());
     shapePane_->setVisible(have);
     filterPane_->setVisible(have);

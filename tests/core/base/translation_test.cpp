@@ -12,7 +12,7 @@
 namespace sorvanta {
 namespace {
 
-std::string fileBytes(const std::filesystem::path& path) {
+[[maybe_unused]] std::string fileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
