@@ -133,7 +133,7 @@ void runCount(const CommonOptions& options, const FilterSource& f) {
     std::condition_variable ended;
     std::optional<std::int64_t> result;
     LineCounterCallbacks callbacks;
-    callbacks.counting = [&](int percent, std::int64_t count) { bar.update(percent, count); };
+    callbacks.progress = bar.callbacks().progress;
     callbacks.counted = [&](std::int64_t count) {
         std::lock_guard lock(mutex);
         result = count;
@@ -251,7 +251,7 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
     env.statsRange = ws.statsRange();
     env.threads = options.threads;
     BuildCallbacks callbacks;
-    callbacks.progress = [&](int percent, std::int64_t found) { bar.update(percent, found); };
+    callbacks.progress = bar.callbacks().progress;
     if (writer) {
         callbacks.output = [&writer](std::span<const Line> lines) { return writer->write(lines); };
         // The walk's workers format the lines; the file gets their text in order.
@@ -348,7 +348,7 @@ void runLineStats(const CommonOptions& options, const LineStatsOptions& o) {
     env.threads = options.threads;
     LineStatsCheck check(ws.lottery(), ws.drawList(), ws.statsRange(), options.threads);
     BuildCallbacks callbacks;
-    callbacks.progress = [&](int percent, std::int64_t found) { bar.update(percent, found); };
+    callbacks.progress = bar.callbacks().progress;
     callbacks.checkLines = [&check](std::span<const Line> lines) { check.add(lines); };
     BuildRun run;
     if (run.start(set, mode, env, callbacks) == BuildStart::NothingSelected)

@@ -27,9 +27,8 @@ void runExportCsv(const CommonOptions& options, const ExportCsvOptions& o) {
     const std::string path = Session::argumentPath(o.file);
 
     ProgressBar bar("Exporting");
-    FileWorkProgress progress;
-    progress.progress = [&bar](int percent) { bar.update(percent); };
-    const LinesCsvResult r = writeLinesCsv(session.fs(), path, lines, ws.lottery(), progress);
+    const LinesCsvResult r =
+        writeLinesCsv(session.fs(), path, lines, ws.lottery(), bar.progress(false));
     bar.finish();
     if (!r.ok) {
         CliPrompt& prompt = session.prompt();

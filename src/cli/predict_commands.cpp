@@ -85,12 +85,6 @@ Workspace& openForPrediction(Session& session, std::optional<int> range = std::n
     return ws;
 }
 
-PredictProgress barProgress(ProgressBar& bar) {
-    PredictProgress p;
-    p.report = [&bar](int percent, std::int64_t count) { bar.update(percent, count); };
-    return p;
-}
-
 nlohmann::json groupJson(const Catalogue& catalogue, int c, int g) {
     return {{"category", c},
             {"name", utf8(std::string(catalogue.categoryName(c)))},
@@ -143,7 +137,7 @@ void runWinningFilters(const CommonOptions& options, const WinningOptions& o) {
     const WorkspaceHistory history(ws);
     ProgressBar bar("Searching");
     const auto sets = searchWinningFilters(history.history(), basis,
-                                           WinningFilterTolerance::of(choice), barProgress(bar));
+                                           WinningFilterTolerance::of(choice), bar.progress());
     bar.finish();
     const Catalogue& catalogue = ws.catalogue();
     if (session.json()) {
@@ -260,7 +254,7 @@ void runHotCold(const CommonOptions& options, const HotColdOptions& o) {
     ProgressBar bar("Counting");
     if (!o.noLines)
         lines = linesBuiltByPassCount(choice, catalogue, ws.drawList(), ws.statsRange(),
-                                      barProgress(bar), {}, options.threads);
+                                      bar.progress(), {}, options.threads);
     std::optional<std::int64_t> chosenLines;
     PassChoice chosen;
     if (!o.pass.empty()) {
@@ -268,7 +262,7 @@ void runHotCold(const CommonOptions& options, const HotColdOptions& o) {
         choice.failTolerance = chosen.failTolerance;
         choice.passCountAllowed = chosen.passCountAllowed;
         chosenLines = countPassingLines(choice, catalogue, ws.drawList(), ws.statsRange(),
-                                        barProgress(bar), options.threads);
+                                        bar.progress(), options.threads);
     }
     bar.finish();
     const std::string line = passFiltersLine(*kind, ws.drawCount(), ws.statsRange());
@@ -330,7 +324,7 @@ void runPassFilters(const CommonOptions& options, const PassFiltersOptions& o) {
                     PassKind::Current, passRange(PassKind::Current, ws.statsRange()), &choice);
     ProgressBar bar("Counting");
     const auto lines = linesBuiltByPassCount(choice, ws.catalogue(), ws.drawList(), ws.statsRange(),
-                                             barProgress(bar), {}, options.threads);
+                                             bar.progress(), {}, options.threads);
     bar.finish();
     const std::string line = passFiltersLine(PassKind::Current, ws.drawCount(), ws.statsRange());
     if (session.json()) {
@@ -396,14 +390,14 @@ void runOneClick(const CommonOptions& options, const OneClickOptions& o) {
     OneClickInput in{&ws.lottery(), &ws.catalogue(), history.history(),
                      ws.lottery().overduePercent(), options.threads};
     ProgressBar bar("One Click");
-    auto built = oneClickLines(in, barProgress(bar).part(0, 40));
+    auto built = oneClickLines(in, bar.progress().part(0, 40));
     if (!built) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
     if (built->lines.empty()) {
         bar.finish();
         throw UserError(std::string(translate("sorvanta-cli", "the filter stages left no lines")));
     }
     auto ranges =
-        oneClickRanges(built->lines, ws.lottery(), barProgress(bar).part(40, 80), options.threads);
+        oneClickRanges(built->lines, ws.lottery(), bar.progress().part(40, 80), options.threads);
     if (!ranges) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
     const bool offered = std::any_of(ranges->begin(), ranges->end(),
                                      [&](const OneClickRange& r) { return r.correct == o.target; });
@@ -412,7 +406,7 @@ void runOneClick(const CommonOptions& options, const OneClickOptions& o) {
             translate("sorvanta-cli", "--target %1 is not offered for this list (see the ranges)"),
             std::to_string(o.target)));
     auto reduced = oneClickReduce(built->lines, o.target, ws.lottery(), built->bonusChoice,
-                                  barProgress(bar).part(80, 100), options.threads);
+                                  bar.progress().part(80, 100), options.threads);
     bar.finish();
     if (!reduced) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
     if (!o.out.empty()) saveLines(session, ws, o.out, o.title, reduced->reducedList);
@@ -562,7 +556,7 @@ void runBacktestCommand(const CommonOptions& options, const BacktestOptions& o) 
         };
     ProgressBar bar("Testing");
     const BacktestReport r =
-        runBacktest(ws.lottery(), ws.catalogue(), ws.drawList(), s, barProgress(bar), drawDone);
+        runBacktest(ws.lottery(), ws.catalogue(), ws.drawList(), s, bar.progress(), drawDone);
     bar.finish();
     auto totalsJson = [&](nlohmann::json doc) {
         doc["method"] = o.method;

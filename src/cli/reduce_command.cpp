@@ -116,10 +116,10 @@ void improveMinimumList(Session& session, const LotteryDefinition& lottery, cons
     s.threads = o.improveThreads;
     s.linesFromList = o.fromList;
     ProgressBar bar("Improving");
-    CoveringCallbacks cb;
-    cb.progress = [&](const CoveringProgress& p) { bar.update(p.percent, p.bestSize); };
     std::atomic<bool> running{true};
-    const CoveringResult c = improveCovering(r.fullList, r.minimumListCopy, s, cb, running);
+    Progress progress = bar.progress();
+    progress.running = &running;
+    const CoveringResult c = improveCovering(r.fullList, r.minimumListCopy, s, progress);
     bar.finish();
     if (c.error == CoveringError::OutOfMemory)
         throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
@@ -164,11 +164,8 @@ Outcome reduceOptimum(Session& session, const LotteryDefinition& lottery, LineLi
     auto run = MinimumListRun::prepare(lines, s, &session.prompt());
     if (!run) throw std::runtime_error("out of memory for the subset counters");
     ProgressBar bar("Minimum list");
-    MinimumListCallbacks cb;
-    cb.progress = [&](std::int64_t found, int percent) { bar.update(percent, found); };
-    std::atomic<bool> running{true};
     const auto start = std::chrono::steady_clock::now();
-    MinimumListResult r = run->execute(cb, running);
+    MinimumListResult r = run->execute(bar.progress());
     Outcome out;
     out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     bar.finish();

@@ -241,7 +241,7 @@ bool LineSetSectionWriter::writeText(std::string_view text, std::int64_t lines) 
     return true;
 }
 
-bool LineSetSectionWriter::write(const LineList& lines, const FileWorkProgress& progress) {
+bool LineSetSectionWriter::write(const LineList& lines, const Progress& progress) {
     if (failed_ || !out_) return false;
     if (!out_->writeLines(lines, lottery_, progress)) {
         stopped_ = out_->stopped();
@@ -266,8 +266,7 @@ bool LineSetSectionWriter::commit() {
 
 LineSetWriteResult writeLineSetFile(FileSystem& fs, const std::string& fileName,
                                     const LineSetSavePlan& plan, const LineList& lines,
-                                    const LotteryDefinition& lottery,
-                                    const FileWorkProgress& progress) {
+                                    const LotteryDefinition& lottery, const Progress& progress) {
     LineSetWriteResult r;
     LineSetSectionWriter writer(fs, fileName, plan, lottery);
     if (writer.open() && writer.write(lines, progress)) {
@@ -377,7 +376,7 @@ ReadLineSetResult readLineSetSection(const std::vector<std::string>& fileLines,
 
 ReadLineSetResult readLineSetSection(FileSystem& fs, const std::string& fileName,
                                      const std::string& title, const LotteryDefinition& lottery,
-                                     LineList& out, const FileWorkProgress& progress) {
+                                     LineList& out, const Progress& progress) {
     ReadLineSetResult r;
     auto file = fs.openRead(fileName, &r.error);
     if (!file) {
@@ -402,8 +401,7 @@ ReadLineSetResult readLineSetSection(FileSystem& fs, const std::string& fileName
                     r.stopped = true;
                     break;
                 }
-                if (progress.progress && size > 0)
-                    progress.progress(static_cast<int>(scanner.bytesRead() * 100 / size));
+                if (size > 0) progress(static_cast<int>(scanner.bytesRead() * 100 / size));
             }
         }
     }

@@ -116,7 +116,7 @@ struct LineSetWriteResult {
 LineSetWriteResult writeLineSetFile(FileSystem& fs, const std::string& fileName,
                                     const LineSetSavePlan& plan, const LineList& lines,
                                     const LotteryDefinition& lottery,
-                                    const FileWorkProgress& progress = {});
+                                    const Progress& progress = {});
 // Step 2 in pieces, for lines that are written as they are made (a build that
 // streams what it finds): open() writes what comes before the lines (the rest of
 // the file on Update, the header), write() the lines in order, commit() the end
@@ -135,7 +135,7 @@ public:
     // `lines` lines as appendLinesText made them.
     bool writeText(std::string_view text, std::int64_t lines);
     // Every line of `lines`, with progress; false on a failure or a Stop (stopped()).
-    bool write(const LineList& lines, const FileWorkProgress& progress = {});
+    bool write(const LineList& lines, const Progress& progress = {});
     bool commit();
 
     std::int64_t linesWritten() const { return written_; }
@@ -187,7 +187,7 @@ ReadLineSetResult readLineSetSection(const std::vector<std::string>& fileLines,
 // cannot be opened or read sets readFailed.
 ReadLineSetResult readLineSetSection(FileSystem& fs, const std::string& fileName,
                                      const std::string& title, const LotteryDefinition& lottery,
-                                     LineList& out, const FileWorkProgress& progress = {});
+                                     LineList& out, const Progress& progress = {});
 
 // The messages of a read: "Out of memory.", the corrupt line, the ignored lines
 // (in that order, each when it applies), and the file error of a failed read.

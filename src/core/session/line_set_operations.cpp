@@ -16,13 +16,6 @@ void applyLoad(WorkspaceState& s, const LoadLineSetResult& r) {
     if (r.loaded) s.lineCount = r.lineCount;
 }
 
-FileWorkProgress progressOf(Task::Control& control) {
-    FileWorkProgress p;
-    p.running = &control.flag();
-    p.progress = [&control](int percent) { control.progress(percent, 0); };
-    return p;
-}
-
 }  // namespace
 
 LoadLineSetResult loadCurrentLines(Workspace& ws) {
@@ -85,7 +78,7 @@ void LineSetSaveJob::start(TaskCallbacks callbacks) {
     task_.start(
         [this](Task::Control& control) {
             result_ =
-                writeLineSetFile(fs_, fileName_, plan_, *lines_, lottery_, progressOf(control));
+                writeLineSetFile(fs_, fileName_, plan_, *lines_, lottery_, control.reporter());
         },
         std::move(callbacks));
 }
@@ -125,7 +118,7 @@ void LineSetLoadJob::start(TaskCallbacks callbacks) {
     task_.start(
         [this](Task::Control& control) {
             result_ = readLineSetSection(fs_, fileName_, plan_.title, lottery_, read_,
-                                         progressOf(control));
+                                         control.reporter());
             // After a Stop nothing is loaded, however far the reading came.
             if (!control.running() && !result_.stopped) result_.stopped = true;
             // Add: the current lines and those read joined here, so that the

@@ -17,10 +17,7 @@ LinesCsvExportJob::LinesCsvExportJob(Workspace& ws, const LineList& lines, std::
 void LinesCsvExportJob::start(TaskCallbacks callbacks) {
     task_.start(
         [this](Task::Control& control) {
-            FileWorkProgress progress;
-            progress.running = &control.flag();
-            progress.progress = [&control](int percent) { control.progress(percent, 0); };
-            result_ = writeLinesCsv(fs_, path_, *lines_, lottery_, progress);
+            result_ = writeLinesCsv(fs_, path_, *lines_, lottery_, control.reporter());
         },
         std::move(callbacks));
 }

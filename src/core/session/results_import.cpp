@@ -7,10 +7,9 @@
 namespace sorvanta {
 
 ResultsPlan planResultsFile(Workspace& ws, const ResultsImportRequest& request,
-                            const CalendarDate& today, const std::atomic<bool>* running,
-                            const std::function<void(int)>& progress) {
+                            const CalendarDate& today, const Progress& progress) {
     return planResultsImport(ws.fs(), request, ws.lottery(), ws.dateOrder(), ws.drawList(), today,
-                             running, progress);
+                             progress);
 }
 
 ResultsImportResult importResultsPlan(Workspace& ws, const ResultsPlan& plan,

@@ -14,8 +14,7 @@ namespace sorvanta {
 // workspace's history must not change meanwhile), the import merges the plan in
 // one step and the draws in use and the analyses follow (afterHistoryChange).
 ResultsPlan planResultsFile(Workspace& ws, const ResultsImportRequest& request,
-                            const CalendarDate& today, const std::atomic<bool>* running = nullptr,
-                            const std::function<void(int)>& progress = {});
+                            const CalendarDate& today, const Progress& progress = {});
 ResultsImportResult importResultsPlan(Workspace& ws, const ResultsPlan& plan,
                                       HistoryMerge::Duplicates duplicates);
 

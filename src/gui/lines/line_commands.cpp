@@ -80,10 +80,9 @@ void LineCommands::openAnalyser(CommandContext& c, const Line* line, bool replac
             },
             &c.frame());
         w->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(w, &QDialog::finished, &c.frame(), [&c] {
-            QMetaObject::invokeMethod(
-                &c.frame(), [&c] { c.updateCommands(); }, Qt::QueuedConnection);
-        });
+        // After the window has closed, the commands follow.
+        QObject::connect(
+            w, &QDialog::finished, &c.frame(), [&c] { c.updateCommands(); }, Qt::QueuedConnection);
         analyser_ = w;
         c.useHelpOf(cmd::kLineAnalyser);
     }

@@ -225,7 +225,7 @@ TEST(LineSetIo, DiskAppendAndAbandonedAppend) {
     ASSERT_TRUE(appendEveryLine(many, 6, 20));  // 38,760 lines: past the first check
     ASSERT_TRUE(many.appendAll(lines));
     std::atomic<bool> running{false};
-    FileWorkProgress progress;
+    Progress progress;
     progress.running = &running;
     const LineSetWriteResult r = writeLineSetFile(fs, "Kellines.649", *plan, many, l, progress);
     EXPECT_TRUE(r.stopped);
