@@ -43,15 +43,15 @@
     <name>CheckLines</name>
     <message>
         <source>%d entries selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrane zakłady: %d.</translation>
     </message>
     <message>
         <source>Checking draw %d for winning lines....</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie wygrywających zakładów w losowaniu %d....</translation>
     </message>
     <message>
         <source>1 entry selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrano 1 zakład.</translation>
     </message>
 </context>
 <context>
@@ -195,7 +195,7 @@
     <name>FilterList</name>
     <message>
         <source>  Filter	Description	Exp Every	 Actual Intervals           </source>
-        <translation type="unfinished"></translation>
+        <translation>  Filtr	Opis	Oczek. co	 Rzeczywiste odstępy           </translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@
     <name>LotterySettings</name>
     <message>
         <source>All %d numbers correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie liczby trafione (%d)</translation>
     </message>
 </context>
 <context>
@@ -955,30 +955,30 @@ na 6 - 2 i kliknij „OK”.</translation>
     <name>ReductionTexts</name>
     <message>
         <source>Target: at least 1 line having %d numbers correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel: co najmniej 1 zakład z %d trafionymi liczbami.</translation>
     </message>
     <message>
         <source>Target: at least %d lines having %d numbers correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel: liczba zakładów co najmniej %d, każdy z %d trafionymi liczbami.</translation>
     </message>
     <message>
         <source>Optimising for : Maximum return</source>
-        <translation type="unfinished"></translation>
+        <translation>Optymalizacja pod: największe wygrane</translation>
     </message>
     <message>
         <source>Optimising for: minimum entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Optymalizacja pod: najmniej zakładów</translation>
     </message>
     <message>
         <source>Minimum List - %d Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista minimalna - trafienia: %d</translation>
     </message>
 </context>
 <context>
     <name>ResultsPrizes</name>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished">Główna wygrana</translation>
+        <translation>Główna wygrana</translation>
     </message>
 </context>
 <context>
@@ -1061,23 +1061,23 @@ na 6 - 2 i kliknij „OK”.</translation>
     <name>WinningChart</name>
     <message>
         <source>Last %d to %d draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie losowania od %d do %d.</translation>
     </message>
     <message>
         <source>Last draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie losowanie.</translation>
     </message>
     <message>
         <source>Previous draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednie losowanie.</translation>
     </message>
     <message>
         <source>Over %d draws ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed ponad %d losowaniami.</translation>
     </message>
     <message>
         <source>Not drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wylosowano.</translation>
     </message>
 </context>
 <context>
@@ -1096,7 +1096,7 @@ na 6 - 2 i kliknij „OK”.</translation>
     <name>WinningSets</name>
     <message>
         <source>Winning Number Sets (Last %d Draws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrywające zestawy liczb (ostatnie losowania: %d)</translation>
     </message>
 </context>
 <context>
