@@ -31,14 +31,9 @@ void runExportCsv(const CommonOptions& options, const ExportCsvOptions& o) {
         writeLinesCsv(session.fs(), path, lines, ws.lottery(), bar.progress(false));
     bar.finish();
     if (!r.ok) {
-        CliPrompt& prompt = session.prompt();
-        const size_t mark = prompt.texts().size();
         FileError error = r.error;
         if (error.fileName.empty()) error.fileName = path;
-        prompt.setQuiet(true);
-        reportFileError(prompt, error);
-        prompt.setQuiet(false);
-        throw UserError(prompt.lastLineSince(mark, path + ": cannot be written"));
+        throw UserError(CliPrompt::lineOf(fileProblem(error)));
     }
     std::string header = linesCsvHeader(ws.lottery());
     header.pop_back();  // the line end

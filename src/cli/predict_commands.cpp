@@ -11,6 +11,7 @@
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
 #include "cli/progress_bar.h"
+#include "cli/save_title_answer.h"
 #include "core/base/numbered_strings.h"
 #include "core/base/text_codec.h"
 #include "core/base/translation.h"
@@ -361,19 +362,13 @@ void saveLines(Session& session, Workspace& ws, const std::string& out, const st
     CliPrompt& prompt = session.prompt();
     std::string currentTitle;
     LineSetContext ctx{session.fs(), prompt, ws.lottery(), outPath, currentTitle};
-    const size_t mark = prompt.texts().size();
     prompt.setQuiet(true);
-    bool asked = false;
-    const bool saved =
-        saveLineSet(ctx, lines, [&](const SaveLineSetQuery&) -> std::optional<SaveLineSetAnswer> {
-            if (asked) return std::nullopt;
-            asked = true;
-            return SaveLineSetAnswer{latin, false};
-        });
+    SaveTitleAnswer answer(latin);
+    const Expected<bool> saved = saveLineSet(ctx, lines, answer.dialog());
     prompt.setQuiet(false);
-    if (!saved)
+    if (!saved || !*saved)
         throw UserError(textWith(translate("sorvanta-cli", "%1: %2"), outPath,
-                                 prompt.lastLineSince(mark, "cannot be written")));
+                                 answer.whyNot(saved, "cannot be written")));
 }
 
 const char* statusWord(PassKind kind) {

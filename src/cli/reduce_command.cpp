@@ -8,6 +8,7 @@
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
 #include "cli/progress_bar.h"
+#include "cli/save_title_answer.h"
 #include "core/base/numbered_strings.h"
 #include "core/base/text_codec.h"
 #include "core/base/translation.h"
@@ -283,17 +284,13 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
 
     std::string currentTitle;
     LineSetContext ctx{session.fs(), prompt, lottery, outPath, currentTitle};
-    const size_t mark = prompt.texts().size();
     prompt.setQuiet(true);  // a refusal is the error line below
-    int asked = 0;
-    const bool saved = saveLineSet(ctx, r.reduced, [&](const SaveLineSetQuery&) {
-        return asked++ == 0 ? std::optional<SaveLineSetAnswer>(SaveLineSetAnswer{o.outTitle, false})
-                            : std::nullopt;
-    });
+    SaveTitleAnswer answer(o.outTitle);
+    const Expected<bool> saved = saveLineSet(ctx, r.reduced, answer.dialog());
     prompt.setQuiet(false);
-    if (!saved)
-        throw UserError(Session::withPath(
-            outPath, prompt.lastLineSince(mark, "the reduced set was not saved")));
+    if (!saved || !*saved)
+        throw UserError(
+            Session::withPath(outPath, answer.whyNot(saved, "the reduced set was not saved")));
 
     if (session.json()) {
         nlohmann::json levels = nlohmann::json::array();

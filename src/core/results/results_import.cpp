@@ -741,7 +741,8 @@ ResultsImportResult commitResultsImport(const HistoryImportTarget& target, const
     result.added = merge.waitingCount() - result.replaced;
     result.skipped = merge.skippedCount();
     if (merge.waitingCount() > 0) {
-        if (!merge.commit()) {
+        if (auto saved = merge.commit(); !saved) {
+            result.problem = saved.problem();
             result.outcome = ResultsImportResult::Outcome::SaveFailed;
             result.message = "The history could not be saved: it is unchanged.";
             return result;

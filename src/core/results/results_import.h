@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/base/file_system.h"
+#include "core/base/problem.h"
 #include "core/base/progress.h"
 #include "core/history/draw_date.h"
 #include "core/history/draw_record.h"
@@ -118,7 +119,8 @@ struct ResultsImportResult {
     int skipped = 0;  // dates already held that were left as they were
     int unchanged = 0;
     int refused = 0;
-    std::string message;  // the summary shown to the user
+    std::string message;             // the summary shown to the user
+    std::optional<Problem> problem;  // of SaveFailed: why the history could not be saved
 };
 
 // Merges the plan's draws into the target's history: dates it holds already

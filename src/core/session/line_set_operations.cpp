@@ -27,7 +27,7 @@ LoadLineSetResult loadCurrentLines(Workspace& ws) {
     return r;
 }
 
-bool saveCurrentLines(Workspace& ws, const SaveLineSetDialog& dialog) {
+Expected<bool> saveCurrentLines(Workspace& ws, const SaveLineSetDialog& dialog) {
     const LinesChange announce(ws);  // the title of the current lines
     LineSetContext ctx = lineSetContext(ws);
     return saveLineSet(ctx, st(ws).filterSet.lines, dialog);
@@ -65,12 +65,13 @@ void LineSetSaveJob::scanNow() {
     file_ = readLineSetTitles(fs_, fileName_);
 }
 
-bool LineSetSaveJob::ask(Workspace& ws, const SaveLineSetDialog& dialog) {
+Expected<bool> LineSetSaveJob::ask(Workspace& ws, const SaveLineSetDialog& dialog) {
     task_.join();
     LineSetContext ctx = lineSetContext(ws);
     auto plan = askLineSetSave(ctx, dialog, &file_);
-    if (!plan) return false;
-    plan_ = std::move(*plan);
+    if (!plan) return plan.problem();
+    if (!*plan) return false;
+    plan_ = std::move(**plan);
     return true;
 }
 
@@ -83,7 +84,7 @@ void LineSetSaveJob::start(TaskCallbacks callbacks) {
         std::move(callbacks));
 }
 
-bool LineSetSaveJob::finish(Workspace& ws) {
+Expected<bool> LineSetSaveJob::finish(Workspace& ws) {
     const LinesChange announce(ws);  // the title of the current lines
     task_.join();
     LineSetContext ctx = lineSetContext(ws);

@@ -26,14 +26,13 @@ ResultsImportResult importResultsPlan(Workspace& ws, const ResultsPlan& plan,
     return result;
 }
 
-bool exportResultsFile(Workspace& ws, const std::string& path) {
+Expected<void> exportResultsFile(Workspace& ws, const std::string& path) {
     FileError error;
     if (writeWholeFile(ws.fs(), path, resultsCsvText(ws.lottery(), ws.drawList(), ws.dateOrder()),
                        &error))
-        return true;
+        return {};
     if (error.fileName.empty()) error.fileName = path;
-    reportFileError(ws.prompt(), error);
-    return false;
+    return fileProblem(error);
 }
 
 }  // namespace sorvanta

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/base/problem.h"
 #include "core/results/results_import.h"
 #include "core/session/workspace.h"
 
@@ -19,8 +20,7 @@ ResultsImportResult importResultsPlan(Workspace& ws, const ResultsPlan& plan,
                                       HistoryMerge::Duplicates duplicates);
 
 // Export Results File: the current history as a plain CSV (resultsCsvText) at
-// `path`. False when the file could not be written (reported through the
-// workspace's prompt with reportFileError).
-bool exportResultsFile(Workspace& ws, const std::string& path);
+// `path`; the common file-error report when the file could not be written.
+Expected<void> exportResultsFile(Workspace& ws, const std::string& path);
 
 }  // namespace sorvanta
