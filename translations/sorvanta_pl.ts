@@ -43,15 +43,15 @@
     <name>CheckLines</name>
     <message>
         <source>%d entries selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrane zakłady: %d.</translation>
     </message>
     <message>
         <source>Checking draw %d for winning lines....</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie wygrywających zakładów w losowaniu %d....</translation>
     </message>
     <message>
         <source>1 entry selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrano 1 zakład.</translation>
     </message>
 </context>
 <context>
@@ -195,7 +195,7 @@
     <name>FilterList</name>
     <message>
         <source>  Filter	Description	Exp Every	 Actual Intervals           </source>
-        <translation type="unfinished"></translation>
+        <translation>  Filtr	Opis	Oczek. co	 Rzeczywiste odstępy           </translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@
     <name>LotterySettings</name>
     <message>
         <source>All %d numbers correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie liczby trafione (%d)</translation>
     </message>
 </context>
 <context>
@@ -955,30 +955,30 @@ na 6 - 2 i kliknij „OK”.</translation>
     <name>ReductionTexts</name>
     <message>
         <source>Target: at least 1 line having %d numbers correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel: co najmniej 1 zakład z %d trafionymi liczbami.</translation>
     </message>
     <message>
         <source>Target: at least %d lines having %d numbers correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cel: liczba zakładów co najmniej %d, każdy z %d trafionymi liczbami.</translation>
     </message>
     <message>
         <source>Optimising for : Maximum return</source>
-        <translation type="unfinished"></translation>
+        <translation>Optymalizacja pod: największe wygrane</translation>
     </message>
     <message>
         <source>Optimising for: minimum entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Optymalizacja pod: najmniej zakładów</translation>
     </message>
     <message>
         <source>Minimum List - %d Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista minimalna - trafienia: %d</translation>
     </message>
 </context>
 <context>
     <name>ResultsPrizes</name>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished">Główna wygrana</translation>
+        <translation>Główna wygrana</translation>
     </message>
 </context>
 <context>
@@ -1061,23 +1061,23 @@ na 6 - 2 i kliknij „OK”.</translation>
     <name>WinningChart</name>
     <message>
         <source>Last %d to %d draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie losowania od %d do %d.</translation>
     </message>
     <message>
         <source>Last draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie losowanie.</translation>
     </message>
     <message>
         <source>Previous draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednie losowanie.</translation>
     </message>
     <message>
         <source>Over %d draws ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed ponad %d losowaniami.</translation>
     </message>
     <message>
         <source>Not drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wylosowano.</translation>
     </message>
 </context>
 <context>
@@ -1096,7 +1096,7 @@ na 6 - 2 i kliknij „OK”.</translation>
     <name>WinningSets</name>
     <message>
         <source>Winning Number Sets (Last %d Draws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygrywające zestawy liczb (ostatnie losowania: %d)</translation>
     </message>
 </context>
 <context>
@@ -1118,391 +1118,391 @@ na 6 - 2 i kliknij „OK”.</translation>
     </message>
     <message>
         <source>cannot prepare the data folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można przygotować folderu danych %1</translation>
     </message>
     <message>
         <source>%1; try again when it has finished</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; spróbuj ponownie, gdy skończy pracę</translation>
     </message>
     <message>
         <source>cannot lock the data folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zablokować folderu danych: %1</translation>
     </message>
     <message>
         <source>no lottery chosen: give one with -l STEM (see &apos;sorvanta-cli lotteries&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie wybrano loterii: podaj ją przez -l STEM (zob. &apos;sorvanta-cli lotteries&apos;)</translation>
     </message>
     <message>
         <source>%1: no such lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie ma takiej loterii</translation>
     </message>
     <message>
         <source>%1: cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie można odczytać</translation>
     </message>
     <message>
         <source>%1: %2 (a copy or a renamed file); rename it or remove it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (kopia lub plik o zmienionej nazwie); zmień jego nazwę lub go usuń</translation>
     </message>
     <message>
         <source>%1: not a lottery file (shorter than a lottery record)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: to nie jest plik loterii (krótszy niż rekord loterii)</translation>
     </message>
     <message>
         <source>%1: the lottery record is corrupt or not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: rekord loterii jest uszkodzony lub nieobsługiwany</translation>
     </message>
     <message>
         <source>%1: a file of the program&apos;s data folder; write to another file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: plik z folderu danych programu; zapisz do innego pliku</translation>
     </message>
     <message>
         <source>%1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie ma takiego pliku</translation>
     </message>
     <message>
         <source>%1: no line set titled &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: brak zestawu zakładów o tytule „%2”</translation>
     </message>
     <message>
         <source>%1: a lottery with highest number %2 cannot be filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: loterii z najwyższą liczbą %2 nie można filtrować</translation>
     </message>
     <message>
         <source>give --filters FILE --set TITLE or --filter-text FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>podaj --filters FILE --set TITLE lub --filter-text FILE</translation>
     </message>
     <message>
         <source>--filters needs --set TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>--filters wymaga --set TITLE</translation>
     </message>
     <message>
         <source>give --out FILE --out-title T</source>
-        <translation type="unfinished"></translation>
+        <translation>podaj --out FILE --out-title T</translation>
     </message>
     <message>
         <source>--out-title: a title may only hold characters of code page 1252</source>
-        <translation type="unfinished"></translation>
+        <translation>--out-title: tytuł może zawierać tylko znaki strony kodowej 1252</translation>
     </message>
     <message>
         <source>--out-title: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--out-title: %1</translation>
     </message>
     <message>
         <source>the previous line set has no lines</source>
-        <translation type="unfinished"></translation>
+        <translation>poprzedni zestaw zakładów nie ma zakładów</translation>
     </message>
     <message>
         <source>this lottery cannot be filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>tej loterii nie można filtrować</translation>
     </message>
     <message>
         <source>give --out FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>podaj --out FILE</translation>
     </message>
     <message>
         <source>give either -l STEM or --highest and --balls</source>
-        <translation type="unfinished"></translation>
+        <translation>podaj albo -l STEM, albo --highest i --balls</translation>
     </message>
     <message>
         <source>--balls must be 5 or 6</source>
-        <translation type="unfinished"></translation>
+        <translation>--balls musi wynosić 5 lub 6</translation>
     </message>
     <message>
         <source>the same number cannot be given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>tej samej liczby nie można podać dwa razy</translation>
     </message>
     <message>
         <source>--bonus-set needs bonus balls (--bonus 1 or 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>--bonus-set wymaga kul dodatkowych (--bonus 1 lub 2)</translation>
     </message>
     <message>
         <source>--name: at most 49 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>--name: najwyżej 49 znaków</translation>
     </message>
     <message>
         <source>--currency: at most 2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>--currency: najwyżej 2 znaki</translation>
     </message>
     <message>
         <source>--prizes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--prizes: %1</translation>
     </message>
     <message>
         <source>give one of --pairs and --triads</source>
-        <translation type="unfinished"></translation>
+        <translation>podaj jedno z --pairs i --triads</translation>
     </message>
     <message>
         <source>the lottery draws no bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>w tej loterii nie losuje się kul dodatkowych</translation>
     </message>
     <message>
         <source>--ball is for the numbers chart only</source>
-        <translation type="unfinished"></translation>
+        <translation>--ball dotyczy tylko wykresu liczb</translation>
     </message>
     <message>
         <source>--lines and --title name the line set to analyse</source>
-        <translation type="unfinished"></translation>
+        <translation>--lines i --title wskazują zestaw zakładów do analizy</translation>
     </message>
     <message>
         <source>a line set has no bonus chart</source>
-        <translation type="unfinished"></translation>
+        <translation>zestaw zakładów nie ma wykresu liczb dodatkowych</translation>
     </message>
     <message>
         <source>--range is for the chart of the draws</source>
-        <translation type="unfinished"></translation>
+        <translation>--range dotyczy tylko wykresu losowań</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished">Brak pamięci.</translation>
+        <translation>Brak pamięci.</translation>
     </message>
     <message>
         <source>give one of --winning and --hot</source>
-        <translation type="unfinished"></translation>
+        <translation>podaj jedno z --winning i --hot</translation>
     </message>
     <message>
         <source>%1; nothing was changed by them</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; niczego one nie zmieniły</translation>
     </message>
     <message>
         <source>the news could not be read from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się odczytać wiadomości z %1</translation>
     </message>
     <message>
         <source>%1: not a valid filter set for this lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: to nie jest prawidłowy zestaw filtrów dla tej loterii</translation>
     </message>
     <message>
         <source>give --filters FILE --set TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>podaj --filters FILE --set TITLE</translation>
     </message>
     <message>
         <source>the history holds fewer than 2 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>historia zawiera mniej niż 2 losowania</translation>
     </message>
     <message>
         <source>--draws must be between 2 and 300</source>
-        <translation type="unfinished"></translation>
+        <translation>--draws musi mieścić się w przedziale od 2 do 300</translation>
     </message>
     <message>
         <source>--status must be cold, neutral, overdue or long-overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>--status musi mieć wartość cold, neutral, overdue lub long-overdue</translation>
     </message>
     <message>
         <source>the history must hold more than 5 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>historia musi zawierać więcej niż 5 losowań</translation>
     </message>
     <message>
         <source>--overdue must be between -50 and 100</source>
-        <translation type="unfinished"></translation>
+        <translation>--overdue musi mieścić się w przedziale od -50 do 100</translation>
     </message>
     <message>
         <source>the filter set selects no group filters</source>
-        <translation type="unfinished"></translation>
+        <translation>zestaw filtrów nie wybiera żadnych filtrów grup</translation>
     </message>
     <message>
         <source>--title must have 1 to 50 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>--title musi mieć od 1 do 50 znaków</translation>
     </message>
     <message>
         <source>--out needs --out-title TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>--out wymaga --out-title TITLE</translation>
     </message>
     <message>
         <source>the filter stages left no lines</source>
-        <translation type="unfinished"></translation>
+        <translation>po etapach filtrowania nie pozostał żaden zakład</translation>
     </message>
     <message>
         <source>--method must be one-click, hot-cold or winning-filters</source>
-        <translation type="unfinished"></translation>
+        <translation>--method musi mieć wartość one-click, hot-cold lub winning-filters</translation>
     </message>
     <message>
         <source>--lines and --title name the line set to print</source>
-        <translation type="unfinished"></translation>
+        <translation>--lines i --title wskazują zestaw zakładów do wydruku</translation>
     </message>
     <message>
         <source>--ranges: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--ranges: %1</translation>
     </message>
     <message>
         <source>give one of --standard and --optimum</source>
-        <translation type="unfinished"></translation>
+        <translation>podaj jedno z --standard i --optimum</translation>
     </message>
     <message>
         <source>--lines and --title go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--lines i --title podaje się razem</translation>
     </message>
     <message>
         <source>%1 applies to --standard only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dotyczy tylko --standard</translation>
     </message>
     <message>
         <source>--keep-level applies to --optimum only</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-level dotyczy tylko --optimum</translation>
     </message>
     <message>
         <source>--from-all and --from-list go with --improve or --improve-steps</source>
-        <translation type="unfinished"></translation>
+        <translation>--from-all i --from-list podaje się z --improve lub --improve-steps</translation>
     </message>
     <message>
         <source>--from-all and --from-list exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--from-all i --from-list wykluczają się wzajemnie</translation>
     </message>
     <message>
         <source>--keep-level and --improve exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-level i --improve wykluczają się wzajemnie</translation>
     </message>
     <message>
         <source>--keep-level must be 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-level musi wynosić co najmniej 1</translation>
     </message>
     <message>
         <source>--columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--columns: %1</translation>
     </message>
     <message>
         <source>%1 The history is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Historia pozostała bez zmian.</translation>
     </message>
     <message>
         <source>%1: not a valid filter set for this lottery%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: to nie jest prawidłowy zestaw filtrów dla tej loterii%2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: no filter set &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: brak zestawu filtrów „%2”</translation>
     </message>
     <message>
         <source>%1: filter set &quot;%2&quot; is not valid for the current lottery%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: zestaw filtrów „%2” nie jest prawidłowy dla bieżącej loterii%3</translation>
     </message>
     <message>
         <source>--mode %1 needs --lines LINEFILE --title T</source>
-        <translation type="unfinished"></translation>
+        <translation>--mode %1 wymaga --lines LINEFILE --title T</translation>
     </message>
     <message>
         <source>%1: line set &quot;%2&quot; has no lines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: zestaw zakładów „%2” nie ma zakładów</translation>
     </message>
     <message>
         <source>%1: filter set &quot;%2&quot; selects no filters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: zestaw filtrów „%2” nie wybiera żadnych filtrów</translation>
     </message>
     <message>
         <source>a line of this lottery has %1 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>zakład w tej loterii ma %1 liczb</translation>
     </message>
     <message>
         <source>numbers run from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>liczby są z zakresu od 1 do %1</translation>
     </message>
     <message>
         <source>%1; history unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; historia bez zmian</translation>
     </message>
     <message>
         <source>%1: the hot number sets were made for another lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: gorące zestawy liczb utworzono dla innej loterii</translation>
     </message>
     <message>
         <source>update server %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>serwer aktualizacji %1: %2</translation>
     </message>
     <message>
         <source>%1: filter set &quot;%2&quot; is not valid for the current lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: zestaw filtrów „%2” nie jest prawidłowy dla bieżącej loterii</translation>
     </message>
     <message>
         <source>--pass: %1 is not between 0 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--pass: %1 nie mieści się w przedziale od 0 do %2</translation>
     </message>
     <message>
         <source>--target %1 is not offered for this list (see the ranges)</source>
-        <translation type="unfinished"></translation>
+        <translation>--target %1 nie jest dostępny dla tej listy (zob. zakresy)</translation>
     </message>
     <message>
         <source>--positions %1: give A-B, draw positions with 1 = the newest</source>
-        <translation type="unfinished"></translation>
+        <translation>--positions %1: podaj A-B, pozycje losowań, gdzie 1 = najnowsze</translation>
     </message>
     <message>
         <source>%1: the lottery has no coupon layout (Lottery Settings, Coupon Layout), or the line set is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: loteria nie ma układu kuponu (Ustawienia loterii, Układ kuponu) albo zestaw zakładów jest pusty</translation>
     </message>
     <message>
         <source>%1: line set &quot;%2&quot; is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: zestaw zakładów „%2” jest pusty</translation>
     </message>
     <message>
         <source>%1: a line set titled &quot;%2&quot; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: zestaw zakładów o tytule „%2” już istnieje</translation>
     </message>
     <message>
         <source>--date-format %1: use d/m/y, m/d/y, y-m-d or yyyymmdd</source>
-        <translation type="unfinished"></translation>
+        <translation>--date-format %1: użyj d/m/y, m/d/y, y-m-d lub yyyymmdd</translation>
     </message>
     <message>
         <source>%1 (see --dry-run; give --columns or --date-format) The history is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (zob. --dry-run; podaj --columns lub --date-format) Historia pozostała bez zmian.</translation>
     </message>
     <message>
         <source>--source %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--source %1: %2</translation>
     </message>
     <message>
         <source>%1 (sorvanta-cli -l %2 sources set URL, or history fetch --source URL)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sorvanta-cli -l %2 sources set URL lub history fetch --source URL)</translation>
     </message>
     <message>
         <source>%1: not a results source of %2 (sorvanta-cli -l %3 sources show)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: to nie jest źródło wyników loterii %2 (sorvanta-cli -l %3 sources show)</translation>
     </message>
     <message>
         <source>--highest %1: not an allowed highest number (25, 26, 28, 30 to 56, 59, 60)</source>
-        <translation type="unfinished"></translation>
+        <translation>--highest %1: niedozwolona najwyższa liczba (25, 26, 28, od 30 do 56, 59, 60)</translation>
     </message>
     <message>
         <source>%1:%2: %3; import cancelled, history unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2: %3; import przerwany, historia bez zmian</translation>
     </message>
     <message>
         <source>--ball must lie in 0..%1</source>
-        <translation type="unfinished"></translation>
+        <translation>--ball musi mieścić się w zakresie 0..%1</translation>
     </message>
     <message>
         <source>the limits must satisfy 0 &lt;= --at-least &lt;= --no-more-than &lt;= %1</source>
-        <translation type="unfinished"></translation>
+        <translation>granice muszą spełniać 0 &lt;= --at-least &lt;= --no-more-than &lt;= %1</translation>
     </message>
     <message>
         <source>no update server: give --server URL or set the desktop program&apos;s update server (Settings/UpdateServer)</source>
-        <translation type="unfinished"></translation>
+        <translation>brak serwera aktualizacji: podaj --server URL lub ustaw serwer aktualizacji programu okienkowego (Settings/UpdateServer)</translation>
     </message>
     <message>
         <source>--positions %1: the history holds %2 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>--positions %1: historia zawiera losowań: %2</translation>
     </message>
     <message>
         <source>--keep-level must be 1..%1: the levels recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-level musi mieścić się w zakresie 1..%1 (zapisane poziomy)</translation>
     </message>
     <message>
         <source>--improve, --improve-steps, --from-all and --from-list apply to --optimum only</source>
-        <translation type="unfinished"></translation>
+        <translation>--improve, --improve-steps, --from-all i --from-list dotyczą tylko --optimum</translation>
     </message>
     <message>
         <source>--improve and --improve-steps must not be negative, --improve-threads at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>--improve i --improve-steps nie mogą być ujemne, a --improve-threads musi wynosić co najmniej 1</translation>
     </message>
     <message>
         <source>--correct must be 2..%1, --entries one of 1, 2, 3, 5, 10 and --passes at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>--correct musi mieścić się w zakresie 2..%1, --entries mieć jedną z wartości 1, 2, 3, 5, 10, a --passes wynosić co najmniej 1</translation>
     </message>
     <message>
         <source>%1 %2: not a date (use YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: to nie jest data (użyj RRRR-MM-DD)</translation>
     </message>
 </context>
 <context>
