@@ -40,6 +40,21 @@
     </message>
 </context>
 <context>
+    <name>CheckLines</name>
+    <message>
+        <source>%d entries selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking draw %d for winning lines....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 entry selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FilterCategory</name>
     <message>
         <source>Odd - Even</source>
@@ -177,6 +192,13 @@
     </message>
 </context>
 <context>
+    <name>FilterList</name>
+    <message>
+        <source>  Filter	Description	Exp Every	 Actual Intervals           </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FilterSummary</name>
     <message>
         <source>%s Filters: %s</source>
@@ -288,6 +310,13 @@
     <name>LotteryCommands</name>
     <message>
         <source>No lottery of the data folder matches %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LotterySettings</name>
+    <message>
+        <source>All %d numbers correct</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -827,6 +856,36 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
     </message>
 </context>
 <context>
+    <name>ReductionTexts</name>
+    <message>
+        <source>Target: at least 1 line having %d numbers correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target: at least %d lines having %d numbers correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimising for : Maximum return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimising for: minimum entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum List - %d Correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPrizes</name>
+    <message>
+        <source>Jackpot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SaveFileTypes</name>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
@@ -903,6 +962,29 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
     </message>
 </context>
 <context>
+    <name>WinningChart</name>
+    <message>
+        <source>Last %d to %d draws.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over %d draws ago.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WinningLineEditor</name>
     <message>
         <source>MM/DD/YYYY</source>
@@ -911,6 +993,13 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
     </message>
     <message>
         <source>DD/MM/YYYY</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WinningSets</name>
+    <message>
+        <source>Winning Number Sets (Last %d Draws)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -57,4 +57,25 @@
         <translation>Anderer Zusammenhang</translation>
     </message>
 </context>
+<context>
+    <name>ReductionTexts</name>
+    <message>
+        <source>Minimum List - %d Correct</source>
+        <translation>Mindestliste – %d richtig</translation>
+    </message>
+</context>
+<context>
+    <name>WinningChart</name>
+    <message>
+        <source>Last %d to %d draws.</source>
+        <translation>Letzte %d bis %d Ziehungen.</translation>
+    </message>
+</context>
+<context>
+    <name>WinningSets</name>
+    <message>
+        <source>Winning Number Sets (Last %d Draws)</source>
+        <translation>Gewinnzahlensätze (letzte %d Ziehungen)</translation>
+    </message>
+</context>
 </TS>

@@ -80,6 +80,22 @@ std::string formatTranslated(std::string_view context, const char* english, Args
 #pragma GCC diagnostic pop
 }
 
+// The language of a text that is shown on screen and also goes into a file,
+// a printout or the command line's output: those keep the English bytes.
+enum class TextLanguage { English, User };
+
+// formatTranslated in the user's language, or `english` formatted as it is.
+template <typename... Args>
+std::string formatIn(TextLanguage language, std::string_view context, const char* english,
+                     Args... args) {
+    if (language == TextLanguage::User) return formatTranslated(context, english, args...);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+    return strprintf(english, args...);
+#pragma GCC diagnostic pop
+}
+
 // Frequently used numbers, named for readability.
 namespace str {
 inline constexpr int kUnknownFileError = 8;

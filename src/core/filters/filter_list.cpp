@@ -5,6 +5,7 @@
 
 #include "core/base/binomial.h"
 #include "core/base/numbered_strings.h"
+#include "core/base/translation.h"
 #include "core/filters/catalogue.h"
 #include "core/filters/number_set_counts.h"
 #include "core/stats/draw_statistics.h"
@@ -194,7 +195,9 @@ std::vector<CategoryListItem> categoryListItems(const Catalogue& catalogue, int 
 }
 
 std::string_view filterListHeader() {
-    return "  Filter\tDescription\tExp Every\t Actual Intervals           ";
+    // The columns are separated by tabs; a translation keeps them.
+    return SORVANTA_TRANSLATE_NOOP(
+        "FilterList", "  Filter\tDescription\tExp Every\t Actual Intervals           ");
 }
 
 std::string filterEntryText(int itemData, const FilterChoice& s, const FilterEntryContext& ctx) {

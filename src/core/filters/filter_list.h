@@ -39,7 +39,8 @@ std::vector<CategoryListItem> categoryListItems(const Catalogue& catalogue, int 
 
 // --- Filter list -----------------------------------------------------------
 
-// Row 0 of the filter list.
+// Row 0 of the filter list, English (it is printed as well); the window
+// translates it in the context "FilterList".
 std::string_view filterListHeader();
 
 // What an entry's text is made from.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/base/numbered_strings.h"
+#include "core/base/translation.h"
 #include "core/base/user_prompt.h"
 #include "core/lines/line_text.h"
 
@@ -59,8 +60,11 @@ const char* sortWinsCaption(bool sortedMostFirst) {
 
 std::string entriesSelectedText(int selected) {
     if (selected <= 0) return std::string();
-    return selected == 1 ? std::string("1 entry selected.")
-                         : strprintf("%d entries selected.", selected);
+    if (selected == 1)
+        return std::string(translate(std::string_view("CheckLines"),
+                                     SORVANTA_TRANSLATE_NOOP("CheckLines", "1 entry selected.")));
+    return formatTranslated(
+        "CheckLines", SORVANTA_TRANSLATE_NOOP("CheckLines", "%d entries selected."), selected);
 }
 
 }  // namespace sorvanta

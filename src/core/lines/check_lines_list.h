@@ -34,7 +34,8 @@ void sortByWins(std::vector<LineWins>& lines, bool mostFirst);
 // "Sort Desc." after fewest-first.
 const char* sortWinsCaption(bool sortedMostFirst);
 
-// "%d entries selected." ("1 entry selected." for one, "" for none).
+// "%d entries selected." ("1 entry selected." for one, "" for none), in the
+// user's language (UTF-8).
 std::string entriesSelectedText(int selected);
 
 }  // namespace sorvanta

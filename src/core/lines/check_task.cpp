@@ -4,11 +4,15 @@
 #include <new>
 
 #include "core/base/numbered_strings.h"
+#include "core/base/translation.h"
 
 namespace sorvanta {
 
 std::string checkingDrawText(int drawNumber) {
-    return strprintf("Checking draw %d for winning lines....", drawNumber);
+    return formatTranslated(
+        "CheckLines",
+        SORVANTA_TRANSLATE_NOOP("CheckLines", "Checking draw %d for winning lines...."),
+        drawNumber);
 }
 
 CheckTask::~CheckTask() {

@@ -13,7 +13,8 @@ namespace sorvanta {
 
 class UserPrompt;
 
-// "Checking draw %d for winning lines...." for the 1-based number of a draw.
+// "Checking draw %d for winning lines...." for the 1-based number of a draw, in
+// the user's language (UTF-8).
 std::string checkingDrawText(int drawNumber);
 
 // A check of lines against the newest draws in use on a worker task, the steps

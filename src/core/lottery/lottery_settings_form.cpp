@@ -4,6 +4,7 @@
 
 #include "core/base/numbered_strings.h"
 #include "core/base/text_codec.h"
+#include "core/base/translation.h"
 #include "core/lottery/lottery_file.h"
 #include "core/lottery/prize_categories.h"
 
@@ -121,7 +122,9 @@ void resetLotterySettingsCategories(LotterySettingsForm& f) {
 }
 
 std::string jackpotAllText(int ballsDrawn) {
-    return strprintf("All %d numbers correct", ballsDrawn);
+    return formatTranslated("LotterySettings",
+                            SORVANTA_TRANSLATE_NOOP("LotterySettings", "All %d numbers correct"),
+                            ballsDrawn);
 }
 
 std::string currencyExample(const std::string& sign, bool before) {

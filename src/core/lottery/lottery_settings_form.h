@@ -72,7 +72,7 @@ LotterySettingsEnabling lotterySettingsEnabling(const LotterySettingsForm& form)
 // values no longer allow falls back to "All %d numbers correct".
 void resetLotterySettingsCategories(LotterySettingsForm& form);
 
-// "All %d numbers correct" for the balls drawn.
+// "All %d numbers correct" for the balls drawn, in the user's language (UTF-8).
 std::string jackpotAllText(int ballsDrawn);
 // The "Example:" text: "%s123,456" (sign before) or "123,456 %s" (UTF-8 in, UTF-8 out).
 std::string currencyExample(const std::string& sign, bool before);

@@ -1,20 +1,34 @@
 #include "core/reduction/reduction_texts.h"
 
 #include "core/base/numbered_strings.h"
+#include "core/base/translation.h"
 #include "core/lottery/lottery_file.h"
 
 namespace sorvanta {
+namespace {
+constexpr std::string_view kContext = "ReductionTexts";
+}  // namespace
 
 std::string reductionTargetText(int winningEntries, int numbersCorrect) {
     if (winningEntries == 1)
-        return strprintf("Target: at least 1 line having %d numbers correct.", numbersCorrect);
-    return strprintf("Target: at least %d lines having %d numbers correct.", winningEntries,
-                     numbersCorrect);
+        return formatTranslated(
+            kContext,
+            SORVANTA_TRANSLATE_NOOP("ReductionTexts",
+                                    "Target: at least 1 line having %d numbers correct."),
+            numbersCorrect);
+    return formatTranslated(
+        kContext,
+        SORVANTA_TRANSLATE_NOOP("ReductionTexts",
+                                "Target: at least %d lines having %d numbers correct."),
+        winningEntries, numbersCorrect);
 }
 
 std::string optimisingForText(OptimiseFor optimiseFor) {
-    return optimiseFor == OptimiseFor::MaximumReturns ? "Optimising for : Maximum return"
-                                                      : "Optimising for: minimum entries";
+    return std::string(translate(
+        kContext,
+        optimiseFor == OptimiseFor::MaximumReturns
+            ? SORVANTA_TRANSLATE_NOOP("ReductionTexts", "Optimising for : Maximum return")
+            : SORVANTA_TRANSLATE_NOOP("ReductionTexts", "Optimising for: minimum entries")));
 }
 
 std::string countText(std::int64_t count) {
@@ -26,7 +40,9 @@ std::string progressPercentText(int percent) {
 }
 
 std::string minimumListCaption(int numbersCorrect) {
-    return strprintf("Minimum List - %d Correct", numbersCorrect);
+    return formatTranslated(kContext,
+                            SORVANTA_TRANSLATE_NOOP("ReductionTexts", "Minimum List - %d Correct"),
+                            numbersCorrect);
 }
 
 std::string guaranteeLevelRow(const GuaranteeLevel& level) {

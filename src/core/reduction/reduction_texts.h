@@ -17,7 +17,8 @@ inline constexpr const char* kCannotReduceText = "This list cannot be reduced.";
 inline constexpr const char* kStatsNotCountedText =
     "Stopped: the statistics were not counted (Line Stats counts them).";
 
-// Building Reduced List dialog.
+// Building Reduced List dialog. The target, the optimisation and the Minimum
+// List caption are in the user's language (UTF-8).
 std::string reductionTargetText(int winningEntries, int numbersCorrect);
 std::string optimisingForText(OptimiseFor optimiseFor);
 std::string countText(std::int64_t count);     // "%ld"

@@ -4,6 +4,7 @@
 
 #include "core/base/binomial.h"
 #include "core/base/numbered_strings.h"
+#include "core/base/translation.h"
 #include "core/lottery/prize_categories.h"
 #include "core/results/results_values.h"
 
@@ -83,8 +84,10 @@ std::vector<RankedCategory> rankedPrizeCategories(const LotteryDefinition& lot) 
     return out;
 }
 
-std::string prizeSlotName(int slot) {
-    if (slot == kJackpotSlot) return "Jackpot";
+std::string prizeSlotName(int slot, TextLanguage language) {
+    if (slot == kJackpotSlot)
+        return formatIn(language, "ResultsPrizes",
+                        SORVANTA_TRANSLATE_NOOP("ResultsPrizes", "Jackpot"));
     for (const PrizeCategory& c : prizeCategories())
         if (prizeSlot(c.correct, c.bonus) == slot)
             return c.bonus == 0 ? strprintf("%d", c.correct)

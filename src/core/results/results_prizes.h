@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/numbered_strings.h"
 #include "core/lottery/lottery_definition.h"
 
 namespace sorvanta {
@@ -28,8 +29,10 @@ struct RankedCategory {
 // prize ranks ("rank 1", "rang 2", "division 3"...).
 std::vector<RankedCategory> rankedPrizeCategories(const LotteryDefinition& lottery);
 
-// The short name of a slot in results files: "6", "5+1", "0+2", "Jackpot".
-std::string prizeSlotName(int slot);
+// The short name of a slot in results files: "6", "5+1", "0+2", "Jackpot";
+// English for the files and the command line, UTF-8 in the user's language for
+// the window.
+std::string prizeSlotName(int slot, TextLanguage language = TextLanguage::English);
 // The slot a category name stands for in `lottery`: "5+1", "5 + 1", "6",
 // "jackpot"; the category of the jackpot's numbers is the jackpot. nullopt
 // when the text names no category or one the record has no slot for.

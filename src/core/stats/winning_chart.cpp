@@ -4,6 +4,7 @@
 
 #include "core/base/binomial.h"
 #include "core/base/numbered_strings.h"
+#include "core/base/translation.h"
 
 namespace sorvanta {
 
@@ -16,23 +17,29 @@ RecencyClass recencyClass(int v, const std::array<int, 3>& t) {
     return RecencyClass::LongAgo;
 }
 
-std::string legendText(RecencyClass c, const std::array<int, 3>& t) {
+std::string legendText(RecencyClass c, const std::array<int, 3>& t, TextLanguage language) {
+    constexpr std::string_view kContext = "WinningChart";
+    const char* const lastRange = SORVANTA_TRANSLATE_NOOP("WinningChart", "Last %d to %d draws.");
     switch (c) {
         case RecencyClass::LastDraw:
-            return "Last draw.";
+            return formatIn(language, kContext,
+                            SORVANTA_TRANSLATE_NOOP("WinningChart", "Last draw."));
         case RecencyClass::Recent:
-            return t[0] == 2 ? std::string("Previous draw.")
-                             : strprintf("Last %d to %d draws.", 2, t[0]);
+            return t[0] == 2 ? formatIn(language, kContext,
+                                        SORVANTA_TRANSLATE_NOOP("WinningChart", "Previous draw."))
+                             : formatIn(language, kContext, lastRange, 2, t[0]);
         case RecencyClass::Middle:
-            return strprintf("Last %d to %d draws.", t[0] + 1, t[1]);
+            return formatIn(language, kContext, lastRange, t[0] + 1, t[1]);
         case RecencyClass::Older:
-            return strprintf("Last %d to %d draws.", t[1] + 1, t[2]);
+            return formatIn(language, kContext, lastRange, t[1] + 1, t[2]);
         case RecencyClass::LongAgo:
-            return strprintf("Over %d draws ago.", t[2] + 1);
+            return formatIn(language, kContext,
+                            SORVANTA_TRANSLATE_NOOP("WinningChart", "Over %d draws ago."),
+                            t[2] + 1);
         case RecencyClass::NotDrawn:
             break;
     }
-    return "Not drawn.";
+    return formatIn(language, kContext, SORVANTA_TRANSLATE_NOOP("WinningChart", "Not drawn."));
 }
 
 std::array<std::uint32_t, 3> classColours(RecencyClass c) {

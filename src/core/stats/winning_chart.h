@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/numbered_strings.h"
 #include "core/history/draw_record.h"
 #include "core/stats/pair_stats.h"
 #include "core/stats/recent_draws.h"
@@ -24,8 +25,11 @@ inline constexpr int kRecencyClassCount = 6;
 
 // The class of a bar whose most recent occurrence is at position `v` (0 = never).
 RecencyClass recencyClass(int v, const std::array<int, 3>& thresholds);
-// The legend text of a class ("Last draw.", "Previous draw.", "Last %d to %d draws.", ...).
-std::string legendText(RecencyClass c, const std::array<int, 3>& thresholds);
+// The legend text of a class ("Last draw.", "Previous draw.", "Last %d to %d draws.", ...):
+// English for the printout and the command line, UTF-8 in the user's language
+// for the window.
+std::string legendText(RecencyClass c, const std::array<int, 3>& thresholds,
+                       TextLanguage language = TextLanguage::English);
 // The three bar colours (front, top, side) of a class, as 0xRRGGBB.
 std::array<std::uint32_t, 3> classColours(RecencyClass c);
 

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "core/base/numbered_strings.h"
+#include "core/base/translation.h"
 
 namespace sorvanta {
 
@@ -322,8 +323,10 @@ std::string winningSetRow(const NumberSetCandidate& set) {
     return row;
 }
 
-std::string winningSetsCaption(int range) {
-    return strprintf("Winning Number Sets (Last %d Draws)", range);
+std::string winningSetsCaption(int range, TextLanguage language) {
+    return formatIn(language, "WinningSets",
+                    SORVANTA_TRANSLATE_NOOP("WinningSets", "Winning Number Sets (Last %d Draws)"),
+                    range);
 }
 
 }  // namespace sorvanta

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/base/numbered_strings.h"
 #include "core/history/draw_record.h"
 
 namespace sorvanta {
@@ -131,8 +132,9 @@ void sortWinningSets(std::vector<NumberSetCandidate>& sets);
 // "\t%3d\t%3d\t%3d\t%3d\t%3d\t%3d\t%3d", an empty position written "  -".
 std::string winningSetRow(const NumberSetCandidate& set);
 
-// The dialog's caption "Winning Number Sets (Last %d Draws)".
-std::string winningSetsCaption(int range);
+// The dialog's caption "Winning Number Sets (Last %d Draws)": English for the
+// command line, UTF-8 in the user's language for the window.
+std::string winningSetsCaption(int range, TextLanguage language = TextLanguage::English);
 inline constexpr const char* kNoWinningSets = "Sorry, no winning sets found.";
 
 }  // namespace sorvanta

@@ -189,8 +189,9 @@ void CKelNumbers::addLegend(QVBoxLayout* layout, bool editor) {
     auto* legend = new QGridLayout;
     legend->setHorizontalSpacing(6);
     for (int c = 0; c < kRecencyClassCount; ++c) {
-        auto* text = new QLabel(
-            fromCore(legendText(static_cast<RecencyClass>(c), ws_.recencyThresholds())), this);
+        auto* text = new QLabel(fromUtf8(legendText(static_cast<RecencyClass>(c),
+                                                    ws_.recencyThresholds(), TextLanguage::User)),
+                                this);
         text->setObjectName(QStringLiteral("legendText%1").arg(c));
         legendTexts_[static_cast<size_t>(c)] = text;
         QWidget* mark = nullptr;

@@ -15,7 +15,7 @@ CKelWinsets::CKelWinsets(CKelNumbers& chart, int range, int atLeast, int noMoreT
                          QWidget* parent)
     : CKelDlg(parent, 1, true), chart_(chart) {
     setObjectName(QStringLiteral("winningSetsDialog"));
-    setWindowTitle(fromCore(winningSetsCaption(range)));
+    setWindowTitle(fromUtf8(winningSetsCaption(range, TextLanguage::User)));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
     auto* header =

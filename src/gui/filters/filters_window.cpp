@@ -193,7 +193,7 @@ void CKelFilt::rebuildFilterList(int selectData, int selectRow) {
     if (selectData < 0 && selectRow < 0 && filters_->currentItem())
         selectData = filters_->currentItem()->data(kItemDataRole).toInt();
     filters_->clear();
-    auto* header = new QListWidgetItem(fromCore(filterListHeader()), filters_);
+    auto* header = new QListWidgetItem(engineText("FilterList", filterListHeader()), filters_);
     header->setFlags(Qt::ItemIsEnabled);
     header->setData(kHeaderRole, true);
     header->setData(kItemDataRole, -1);

@@ -102,8 +102,7 @@ protected:
         if (lottery_.bonusBallsDrawn > 0)
             heads.push_back(
                 {QT_TRANSLATE_NOOP("sorvanta::gui::CKelHist", "Bonus"), tabs[bonusTab]});
-        heads.push_back({QT_TRANSLATE_NOOP("sorvanta::gui::CKelHist", "Jackpot"),
-                         tabs.back()});
+        heads.push_back({QT_TRANSLATE_NOOP("sorvanta::gui::CKelHist", "Jackpot"), tabs.back()});
         // A heading that would run into the next one is drawn smaller.
         for (size_t i = 0; i < heads.size(); ++i) {
             const QString text = CKelHist::tr(heads[i].text);

@@ -305,7 +305,8 @@ void CKelResultsImport::showPlan() {
         QString role_ = QString::fromLatin1(columnRoleName(role));
         if (role == ColumnRole::Winners || role == ColumnRole::Amount)
             role_ += QLatin1Char(' ') +
-                     fromCore(prizeSlotName(layout.columns[static_cast<size_t>(c)].slot));
+                     fromUtf8(prizeSlotName(layout.columns[static_cast<size_t>(c)].slot,
+                                            TextLanguage::User));
         headers << label + QLatin1Char('\n') + role_;
     }
     table_->setHorizontalHeaderLabels(headers);

@@ -163,7 +163,7 @@ void CKelList::selectionChanged() {
     save_->setEnabled(n > 0);
     analyse_->setEnabled(model_->rowCount() > 0);
     exportCsv_->setEnabled(model_->rowCount() > 0);
-    selected_->setText(fromCore(entriesSelectedText(static_cast<int>(n))));
+    selected_->setText(fromUtf8(entriesSelectedText(static_cast<int>(n))));
 }
 
 LineList CKelList::chosenLines(bool* all) const {

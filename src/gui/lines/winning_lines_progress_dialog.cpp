@@ -39,7 +39,7 @@ CKelWinCount::CKelWinCount(int draws, QWidget* parent) : CKelDlg(parent, 1, fals
 }
 
 void CKelWinCount::setDraw(int drawNumber) {
-    text_->setText(fromCore(checkingDrawText(drawNumber)));
+    text_->setText(fromUtf8(checkingDrawText(drawNumber)));
     bar_->setValue(std::clamp(drawNumber - 1, 0, std::max(1, draws_)));
 }
 

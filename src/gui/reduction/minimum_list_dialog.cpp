@@ -13,7 +13,7 @@ namespace sorvanta::gui {
 
 CKelMinWin::CKelMinWin(int numbersCorrect, QWidget* parent) : CKelProgressDlg(parent) {
     setObjectName(QStringLiteral("minimumListDialog"));
-    setWindowTitle(fromCore(minimumListCaption(numbersCorrect)));
+    setWindowTitle(fromUtf8(minimumListCaption(numbersCorrect)));
     setModal(false);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(tr("Lines found so far:"), this));

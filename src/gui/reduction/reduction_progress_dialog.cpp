@@ -22,10 +22,10 @@ CKelPermbox::CKelPermbox(const ReductionRequest& request, std::int64_t fullCount
     setWindowTitle(tr("Building Reduced List"));
     setModal(false);
     auto* target =
-        namedLabel(fromCore(reductionTargetText(request.winningEntries, request.numbersCorrect)),
+        namedLabel(fromUtf8(reductionTargetText(request.winningEntries, request.numbersCorrect)),
                    "targetLabel", this);
     auto* optimising =
-        namedLabel(fromCore(optimisingForText(request.optimiseFor)), "optimisingLabel", this);
+        namedLabel(fromUtf8(optimisingForText(request.optimiseFor)), "optimisingLabel", this);
     passBar_ = new PercentBar(this);
     passBar_->setObjectName(QStringLiteral("passBar"));
     passBar_->setFixedHeight(12);

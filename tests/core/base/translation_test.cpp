@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 
 #include "core/base/numbered_strings.h"
+#include "core/reduction/reduction_texts.h"
+#include "core/stats/winning_chart.h"
+#include "core/stats/winning_sets.h"
 
 namespace sorvanta {
 namespace {
@@ -135,6 +139,29 @@ TEST_F(TranslationFile, NumberedStringsUseATranslationWithTheSameArguments) {
               "bertrag");
     EXPECT_EQ(numberedString(225), "Out of memory.");
     EXPECT_EQ(englishNumberedString(117), "Rollover");
+}
+
+// A text shown in a window and also written to a printout or the command
+// line's output is translated for the window only; the window's texts are
+// UTF-8 (the dash is no code page byte).
+TEST_F(TranslationFile, WindowTextsInTheLanguageFileTextsInEnglish) {
+    const Installed installed(t_);
+    const std::array<int, 3> thresholds = {3, 6, 13};
+    struct Case {
+        std::string text;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {minimumListCaption(3), "Mindestliste \xE2\x80\x93 3 richtig"},
+        {legendText(RecencyClass::Middle, thresholds, TextLanguage::User),
+         "Letzte 4 bis 6 Ziehungen."},
+        {legendText(RecencyClass::Middle, thresholds), "Last 4 to 6 draws."},
+        {legendText(RecencyClass::LastDraw, thresholds, TextLanguage::User), "Last draw."},
+        {winningSetsCaption(40, TextLanguage::User),
+         "Gewinnzahlens\xC3\xA4tze (letzte 40 Ziehungen)"},
+        {winningSetsCaption(40), "Winning Number Sets (Last 40 Draws)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.text, c.expected);
 }
 
 TEST(Translation, EnglishWithoutInstalledTexts) {
