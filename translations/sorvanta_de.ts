@@ -43,15 +43,15 @@
     <name>CheckLines</name>
     <message>
         <source>%d entries selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d Tipps ausgewählt.</translation>
     </message>
     <message>
         <source>Checking draw %d for winning lines....</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehung %d wird auf Gewinnreihen geprüft...</translation>
     </message>
     <message>
         <source>1 entry selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tipp ausgewählt.</translation>
     </message>
 </context>
 <context>
@@ -195,7 +195,7 @@
     <name>FilterList</name>
     <message>
         <source>  Filter	Description	Exp Every	 Actual Intervals           </source>
-        <translation type="unfinished"></translation>
+        <translation>  Filter	Beschreibung	Erw. alle	 Tatsächliche Abstände           </translation>
     </message>
 </context>
 <context>
@@ -317,7 +317,7 @@
     <name>LotterySettings</name>
     <message>
         <source>All %d numbers correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle %d Zahlen richtig</translation>
     </message>
 </context>
 <context>
@@ -947,30 +947,30 @@ klicken Sie auf „Satz laden“ und schließen Sie dieses Fenster. Stellen Sie
     <name>ReductionTexts</name>
     <message>
         <source>Target: at least 1 line having %d numbers correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel: mindestens 1 Reihe mit %d Richtigen.</translation>
     </message>
     <message>
         <source>Target: at least %d lines having %d numbers correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel: mindestens %d Reihen mit %d Richtigen.</translation>
     </message>
     <message>
         <source>Optimising for : Maximum return</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimieren für: Höchste Gewinne</translation>
     </message>
     <message>
         <source>Optimising for: minimum entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimieren für: Wenigste Tipps</translation>
     </message>
     <message>
         <source>Minimum List - %d Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale Liste – %d Richtige</translation>
     </message>
 </context>
 <context>
     <name>ResultsPrizes</name>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished">Jackpot</translation>
+        <translation>Jackpot</translation>
     </message>
 </context>
 <context>
@@ -1053,23 +1053,23 @@ klicken Sie auf „Satz laden“ und schließen Sie dieses Fenster. Stellen Sie
     <name>WinningChart</name>
     <message>
         <source>Last %d to %d draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d. bis %d. letzte Ziehung.</translation>
     </message>
     <message>
         <source>Last draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Ziehung.</translation>
     </message>
     <message>
         <source>Previous draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorletzte Ziehung.</translation>
     </message>
     <message>
         <source>Over %d draws ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor über %d Ziehungen.</translation>
     </message>
     <message>
         <source>Not drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gezogen.</translation>
     </message>
 </context>
 <context>
@@ -1088,7 +1088,7 @@ klicken Sie auf „Satz laden“ und schließen Sie dieses Fenster. Stellen Sie
     <name>WinningSets</name>
     <message>
         <source>Winning Number Sets (Last %d Draws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnzahlensätze (letzte %d Ziehungen)</translation>
     </message>
 </context>
 <context>
