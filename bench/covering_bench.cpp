@@ -61,7 +61,7 @@ void coverBench(benchmark::State& state, const char* name, const std::vector<Lin
         auto run = MinimumListRun::prepare(full, ms, nullptr);
         std::atomic<bool> running{true};
         auto t = Clock::now();
-        const MinimumListResult minimum = run->execute({}, running);
+        const MinimumListResult minimum = run->execute(Progress{&running});
         const double minimumSeconds = secondsSince(t);
         const double budget = (seconds > 0 ? seconds : factor * minimumSeconds) * scale();
 
@@ -74,7 +74,7 @@ void coverBench(benchmark::State& state, const char* name, const std::vector<Lin
         cs.timeBudget = std::chrono::milliseconds(static_cast<std::int64_t>(budget * 1000));
         t = Clock::now();
         const CoveringResult improved =
-            improveCovering(minimum.fullList, minimum.minimumListCopy, cs, {}, running);
+            improveCovering(minimum.fullList, minimum.minimumListCopy, cs, Progress{&running});
         const double improveSeconds = secondsSince(t);
         const CoveringCheck check = checkCovering(minimum.fullList, improved.lines, M);
         if (improved.error != CoveringError::None || !check.holds())

@@ -85,7 +85,7 @@ void BM_ImportHistoryText(benchmark::State& state) {
         prompt.queueChoice(kDuplicateAcceptAll);
         fs.files["in.txt"] = text;
         DrawList held = over ? all : DrawList{};
-        if (over) saveHistory(fs, prompt, lot, 1, held);
+        if (over) static_cast<void>(saveHistory(fs, prompt, lot, 1, held));
         state.ResumeTiming();
         const HistoryImportResult r = importHistoryText(
             HistoryImportTarget{fs, prompt, lot, 1, held}, "in.txt", CalendarDate{1, 1, 2030});

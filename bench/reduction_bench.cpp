@@ -46,7 +46,7 @@ MinimumListResult fastMinimum(const std::vector<Line>& lines, int P, int M) {
     s.numbersCorrect = M;
     auto run = MinimumListRun::prepare(full, s, nullptr);
     std::atomic<bool> running{true};
-    return run->execute({}, running);
+    return run->execute(Progress{&running});
 }
 
 void minimumListBench(benchmark::State& state, int P, int M, size_t fraction) {

@@ -75,7 +75,7 @@ Figures windowRun(ReductionMode mode) {
     std::promise<Clock::time_point> ended;
     WindowReductionCallbacks cb;
     cb.progress = [&](ReductionBar, int) { gaps.report(); };
-    cb.minimumProgress = [&](std::int64_t, int) { gaps.report(); };
+    cb.minimumProgress = [&](int, std::int64_t) { gaps.report(); };
     cb.finished = [&] { ended.set_value(Clock::now()); };
     if (!r.start(request, cb, 1)) return {};
     std::this_thread::sleep_for(kRunFor);
@@ -113,9 +113,10 @@ Figures referenceRun(ReductionMode mode) {
     s.highestNumber = 49;
     s.numbersCorrect = 4;
     MinimumListCallbacks cb;
-    cb.progress = [&](std::int64_t, int) { gaps.report(); };
+    cb.progress = [&](int, std::int64_t) { gaps.report(); };
+    cb.finished = [&] { ended.set_value(Clock::now()); };
     MinimumListReduction run;
-    if (!run.start(full, s, cb, nullptr, [&] { ended.set_value(Clock::now()); })) return {};
+    if (!run.start(full, s, cb, nullptr)) return {};
     std::this_thread::sleep_for(kRunFor);
     gaps.report();
     const auto stopAt = Clock::now();

@@ -237,7 +237,9 @@ void BM_StopMinimum(benchmark::State& state) {
             s.highestNumber = kHighest;
             s.numbersCorrect = 3;
             s.progressInterval = std::chrono::milliseconds(200);
-            run.start(full, s, {}, nullptr, std::move(finished));
+            MinimumListCallbacks callbacks;
+            callbacks.finished = std::move(finished);
+            run.start(full, s, std::move(callbacks), nullptr);
         };
         w.stop = [&] { run.stop(); };
         w.end = [&] {
@@ -292,7 +294,9 @@ void BM_StopImprove(benchmark::State& state) {
             s.numbersCorrect = 3;
             s.seed = 1;
             s.timeBudget = std::chrono::milliseconds(60000);
-            run.start(full, start, s, {}, std::move(finished));
+            TaskCallbacks callbacks;
+            callbacks.finished = std::move(finished);
+            run.start(full, start, s, std::move(callbacks));
         };
         w.stop = [&] { run.stop(); };
         w.end = [&] {

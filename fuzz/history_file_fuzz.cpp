@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         DrawList draws;
         loadHistory(fs, prompt, lot, order, {}, draws);
         // What loads must save and load back to the same draws.
-        saveHistory(fs, prompt, lot, order, draws);
+        static_cast<void>(saveHistory(fs, prompt, lot, order, draws));
         DrawList again;
         LoadHistoryOptions all;
         all.ignorePlayDays = true;

@@ -45,7 +45,7 @@ void reduceBothWays(const LineList& lines, const LotteryDefinition& lot) {
     minimum.numbersCorrect = 2;
     minimum.threads = 1;
     if (auto run = MinimumListRun::prepare(minimumInput, minimum, nullptr))
-        run->execute({}, running);
+        run->execute(Progress{&running});
 }
 
 }  // namespace

@@ -5,249 +5,249 @@
     <name>Artwork</name>
     <message>
         <source>Lottery analysis and line building</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise de loterias e montagem de jogos</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
     <message>
         <source>Vandor Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor Software</translation>
     </message>
     <message>
         <source>Loading your lotteries…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando suas loterias…</translation>
     </message>
 </context>
 <context>
     <name>CKelLoadsets</name>
     <message>
         <source>Loading Winning Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando os conjuntos vencedores</translation>
     </message>
     <message>
         <source>Checking draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando o sorteio</translation>
     </message>
     <message>
         <source>Analysing Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisando os jogos</translation>
     </message>
     <message>
         <source>Counting line</source>
-        <translation type="unfinished"></translation>
+        <translation>Contando o jogo</translation>
     </message>
 </context>
 <context>
     <name>CheckLines</name>
     <message>
         <source>%d entries selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d apostas selecionadas.</translation>
     </message>
     <message>
         <source>Checking draw %d for winning lines....</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferindo o sorteio %d em busca de jogos premiados....</translation>
     </message>
     <message>
         <source>1 entry selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 aposta selecionada.</translation>
     </message>
 </context>
 <context>
     <name>FilterCategory</name>
     <message>
         <source>Odd - Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Ímpares - Pares</translation>
     </message>
     <message>
         <source>Low - High</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixas - Altas</translation>
     </message>
     <message>
         <source>Outer - Inner</source>
-        <translation type="unfinished"></translation>
+        <translation>Moldura - Miolo</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Consecutivas</translation>
     </message>
     <message>
         <source>Width of Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplitude do Jogo</translation>
     </message>
     <message>
         <source>Sum of Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Soma do Jogo</translation>
     </message>
     <message>
         <source>Last Digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Último Dígito</translation>
     </message>
     <message>
         <source>Sum of Digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Soma dos Dígitos</translation>
     </message>
     <message>
         <source>With Last Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Com o Último Sorteio</translation>
     </message>
     <message>
         <source>Prime Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números Primos</translation>
     </message>
     <message>
         <source>Lucky Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Números da Sorte</translation>
     </message>
     <message>
         <source>1st to 2nd</source>
         <extracomment>The gap between the first and the second number of a line (spacing filters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1ª para 2ª</translation>
     </message>
     <message>
         <source>2nd to 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>2ª para 3ª</translation>
     </message>
     <message>
         <source>3rd to 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>3ª para 4ª</translation>
     </message>
     <message>
         <source>4th to 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>4ª para 5ª</translation>
     </message>
     <message>
         <source>5th to 6th</source>
-        <translation type="unfinished"></translation>
+        <translation>5ª para 6ª</translation>
     </message>
     <message>
         <source>Bankers</source>
         <extracomment>Numbers every entry must hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas Fixas</translation>
     </message>
     <message>
         <source>Number Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de Dezenas</translation>
     </message>
     <message>
         <source>Number Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pares de Dezenas</translation>
     </message>
     <message>
         <source>Number Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Trios de Dezenas</translation>
     </message>
     <message>
         <source>History Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de Histórico</translation>
     </message>
     <message>
         <source>Bonus Balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolas Extras</translation>
     </message>
     <message>
         <source>Group filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de grupo</translation>
     </message>
     <message>
         <source>Number filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de dezenas</translation>
     </message>
     <message>
         <source>Spacing filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de espaçamento</translation>
     </message>
     <message>
         <source>User filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros do usuário</translation>
     </message>
     <message>
         <source>%1 Horizontal</source>
         <extracomment>A grid filter: the numbers by the row of a coupon of %1 columns they stand in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Horizontal</translation>
     </message>
     <message>
         <source>%1 Vertical</source>
         <extracomment>A grid filter: the numbers by the column of a coupon of %1 rows they stand in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Vertical</translation>
     </message>
     <message>
         <source>%1 Diagonal A</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Diagonal A</translation>
     </message>
     <message>
         <source>%1 Diagonal B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Diagonal B</translation>
     </message>
     <message>
         <source>Decades</source>
         <extracomment>A grid filter: the numbers by their ten (1-9, 10-19, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faixas de 10</translation>
     </message>
     <message>
         <source>Dozens</source>
         <extracomment>A grid filter: the numbers by their dozen (1-12, 13-24, ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faixas de 12</translation>
     </message>
 </context>
 <context>
     <name>FilterList</name>
     <message>
         <source>  Filter	Description	Exp Every	 Actual Intervals           </source>
-        <translation type="unfinished"></translation>
+        <translation>  Filtro	Descrição	Esp. cada	 Real   Intervalos          </translation>
     </message>
 </context>
 <context>
     <name>FilterSummary</name>
     <message>
         <source>%s Filters: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>%s Filtros: %s</translation>
     </message>
     <message>
         <source>- 1 draw</source>
-        <translation type="unfinished"></translation>
+        <translation>- 1 sorteio</translation>
     </message>
     <message>
         <source>- 1 jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>- 1 prêmio principal</translation>
     </message>
     <message>
         <source>- %s draws</source>
-        <translation type="unfinished"></translation>
+        <translation>- %s sorteios</translation>
     </message>
     <message>
         <source>- %s jackpots</source>
-        <translation type="unfinished"></translation>
+        <translation>- %s prêmios principais</translation>
     </message>
     <message>
         <source>%s Lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>%s Jogos:</translation>
     </message>
 </context>
 <context>
     <name>HistoryTransferCommands</name>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>Results files (*.csv *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de resultados (*.csv *.txt);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Import Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar Arquivo de Resultados</translation>
     </message>
     <message>
         <source>Bonus Numbers File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de Bolas Extras</translation>
     </message>
     <message numerus="yes">
         <source>%n draws were written to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sorteio foi gravado em %1.</numerusform>
+            <numerusform>%n sorteios foram gravados em %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -255,29 +255,29 @@
     <name>LineCommands</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Loading Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando os jogos...</translation>
     </message>
     <message>
         <source>Reading the line sets....</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo os conjuntos de jogos....</translation>
     </message>
     <message>
         <source>Reading line set &quot;%1&quot;....</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo o conjunto de jogos &quot;%1&quot;....</translation>
     </message>
     <message>
         <source>Saving Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando os jogos...</translation>
     </message>
     <message numerus="yes">
         <source>Writing %1 lines....</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gravando %1 jogo....</numerusform>
+            <numerusform>Gravando %1 jogos....</numerusform>
         </translation>
     </message>
 </context>
@@ -285,24 +285,24 @@
     <name>LinePrinting</name>
     <message>
         <source>Print the lines of this list</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir os jogos desta lista</translation>
     </message>
     <message>
         <source>Printing is not available in this version</source>
-        <translation type="unfinished"></translation>
+        <translation>A impressão não está disponível nesta versão</translation>
     </message>
 </context>
 <context>
     <name>LinesCsvExport</name>
     <message>
         <source>Exporting Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando os jogos...</translation>
     </message>
     <message numerus="yes">
         <source>Writing %1 lines....</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gravando %1 jogo....</numerusform>
+            <numerusform>Gravando %1 jogos....</numerusform>
         </translation>
     </message>
 </context>
@@ -310,14 +310,14 @@
     <name>LotteryCommands</name>
     <message>
         <source>No lottery of the data folder matches %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma loteria da pasta de dados corresponde a %1.</translation>
     </message>
 </context>
 <context>
     <name>LotterySettings</name>
     <message>
         <source>All %d numbers correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as %d dezenas certas</translation>
     </message>
 </context>
 <context>
@@ -325,29 +325,31 @@
     <message>
         <source>You cannot copy a file to itself.</source>
         <comment>7</comment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível copiar um arquivo para ele mesmo.</translation>
     </message>
     <message>
         <source>An unknown error has prevented the successful
 completion of an operation on a file.</source>
         <comment>8</comment>
-        <translation type="unfinished"></translation>
+        <translation>Um erro desconhecido impediu a conclusão
+de uma operação em um arquivo.</translation>
     </message>
     <message>
         <source>An unknown error has prevented the successful
 completion of an operation on file %s.</source>
         <comment>9</comment>
-        <translation type="unfinished"></translation>
+        <translation>Um erro desconhecido impediu a conclusão
+de uma operação no arquivo %s.</translation>
     </message>
     <message>
         <source>Invalid file extension %s.</source>
         <comment>12</comment>
-        <translation type="unfinished"></translation>
+        <translation>Extensão de arquivo inválida %s.</translation>
     </message>
     <message>
         <source>All Draws</source>
         <comment>22</comment>
-        <translation type="unfinished"></translation>
+        <translation>Todos os Sorteios</translation>
     </message>
     <message>
         <source>You have specified that the lottery uses bonus balls,
@@ -355,67 +357,70 @@ but you have not selected any of the bonus ball
 winning combinations.
 </source>
         <comment>27</comment>
-        <translation type="unfinished"></translation>
+        <translation>Você indicou que a loteria usa bolas extras,
+mas não selecionou nenhuma das combinações
+vencedoras com bola extra.
+</translation>
     </message>
     <message>
         <source>Delete the entry for %s ?</source>
         <comment>32</comment>
-        <translation type="unfinished"></translation>
+        <translation>Excluir o registro de %s ?</translation>
     </message>
     <message>
         <source>Please enter values up to 2,000,000,000.</source>
         <comment>34</comment>
-        <translation type="unfinished"></translation>
+        <translation>Digite valores de até 2.000.000.000.</translation>
     </message>
     <message>
         <source>The same number cannot be entered twice.</source>
         <comment>35</comment>
-        <translation type="unfinished"></translation>
+        <translation>A mesma dezena não pode ser digitada duas vezes.</translation>
     </message>
     <message>
         <source>Please enter a valid date in the selected format.</source>
         <comment>36</comment>
-        <translation type="unfinished"></translation>
+        <translation>Digite uma data válida no formato selecionado.</translation>
     </message>
     <message>
         <source>An entry for %s already exists.</source>
         <comment>37</comment>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um registro para %s.</translation>
     </message>
     <message>
         <source>Cannot save results for dates earlier than 1st January 1960.</source>
         <comment>57</comment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar resultados de datas anteriores a 1º de janeiro de 1960.</translation>
     </message>
     <message>
         <source>Filter sets (*.f??) |*.f??|History files (*.hst) |*.hst|lottery files (*.kel) |*.kel|Line files (KelLines.*) |KelLines.*||</source>
         <comment>60</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de filtros (*.f??) |*.f??|Arquivos de histórico (*.hst) |*.hst|Arquivos de loteria (*.kel) |*.kel|Arquivos de jogos (KelLines.*) |KelLines.*||</translation>
     </message>
     <message>
         <source>Replace file:</source>
         <comment>64</comment>
-        <translation type="unfinished"></translation>
+        <translation>Substituir o arquivo:</translation>
     </message>
     <message>
         <source>With file:</source>
         <comment>65</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pelo arquivo:</translation>
     </message>
     <message>
         <source>only</source>
         <comment>74</comment>
-        <translation type="unfinished"></translation>
+        <translation>somente</translation>
     </message>
     <message>
         <source>Select Draws</source>
         <comment>77</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar Sorteios</translation>
     </message>
     <message>
         <source>Confirm Replace File</source>
         <comment>88</comment>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar Substituição do Arquivo</translation>
     </message>
     <message>
         <source>Engaging this function will return the program from
@@ -423,67 +428,70 @@ winning combinations.
 
 Do you want to continue anyway?</source>
         <comment>108</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esta função fará o programa voltar do modo
+&quot;Sorteio Selecionado&quot; para &quot;Todos os Sorteios&quot;.
+
+Deseja continuar mesmo assim?</translation>
     </message>
     <message>
         <source>Rollover</source>
         <comment>117</comment>
-        <translation type="unfinished"></translation>
+        <translation>Acumulado</translation>
     </message>
     <message>
         <source>File %s has been copied to the Vandor working directory.</source>
         <comment>131</comment>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %s foi copiado para a pasta de trabalho do Vandor.</translation>
     </message>
     <message>
         <source>File %s has been copied to %s.</source>
         <comment>132</comment>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %s foi copiado para %s.</translation>
     </message>
     <message>
         <source>This lottery name is already in use.</source>
         <comment>134</comment>
-        <translation type="unfinished"></translation>
+        <translation>Este nome de loteria já está em uso.</translation>
     </message>
     <message>
         <source>Please enter the lottery name.</source>
         <comment>135</comment>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome da loteria.</translation>
     </message>
     <message>
         <source>All %d Draws</source>
         <comment>143</comment>
-        <translation type="unfinished"></translation>
+        <translation>Todos os %d Sorteios</translation>
     </message>
     <message>
         <source>Last %3d Draws</source>
         <comment>144</comment>
-        <translation type="unfinished"></translation>
+        <translation>Últimos %3d Sorteios</translation>
     </message>
     <message>
         <source>Please enter a currency sign.</source>
         <comment>177</comment>
-        <translation type="unfinished"></translation>
+        <translation>Digite um símbolo de moeda.</translation>
     </message>
     <message>
         <source>Last Draw</source>
         <comment>185</comment>
-        <translation type="unfinished"></translation>
+        <translation>Último Sorteio</translation>
     </message>
     <message>
         <source>The year must be entered in 4 digit format.</source>
         <comment>186</comment>
-        <translation type="unfinished"></translation>
+        <translation>O ano deve ser digitado com 4 dígitos.</translation>
     </message>
     <message>
         <source>The history file is corrupt.</source>
         <comment>188</comment>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de histórico está corrompido.</translation>
     </message>
     <message>
         <source>No history data</source>
         <comment>197</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dado de histórico</translation>
     </message>
     <message>
         <source>File %s contains two entries for
@@ -492,7 +500,11 @@ Do you want to continue anyway?</source>
 
 Please correct this error and then try again.</source>
         <comment>199</comment>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %s contém dois registros para
+
+%s
+
+Corrija este erro e tente novamente.</translation>
     </message>
     <message>
         <source>The name of a working file without the extension
@@ -501,32 +513,36 @@ must not be more than 8 characters long.
 You should rename this file before transferring it into
 the working directory.</source>
         <comment>221</comment>
-        <translation type="unfinished"></translation>
+        <translation>O nome de um arquivo de trabalho sem a extensão
+não pode ter mais de 8 caracteres.
+
+Renomeie este arquivo antes de transferi-lo para
+a pasta de trabalho.</translation>
     </message>
     <message>
         <source>Import From Text File</source>
         <comment>222</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importar de Arquivo de Texto</translation>
     </message>
     <message>
         <source>Could not open file %s to save lottery data.</source>
         <comment>224</comment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo %s para salvar os dados da loteria.</translation>
     </message>
     <message>
         <source>Out of memory.</source>
         <comment>225</comment>
-        <translation type="unfinished"></translation>
+        <translation>Memória insuficiente.</translation>
     </message>
     <message>
         <source>Unable to open mapi32.dll.</source>
         <comment>236</comment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir mapi32.dll.</translation>
     </message>
     <message>
         <source>Please enter the name of the lottery file.</source>
         <comment>240</comment>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome do arquivo da loteria.</translation>
     </message>
     <message>
         <source>The lines held in file
@@ -535,7 +551,11 @@ the working directory.</source>
 
 will be appended to any lines already held in file %s.</source>
         <comment>241</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os jogos contidos no arquivo
+
+%s
+
+serão acrescentados aos jogos que já estão no arquivo %s.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -546,7 +566,13 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1 is the bonus number.</source>
         <comment>242</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os dados da loteria podem ser importados de um arquivo de texto no seguinte formato:
+
+%s%s n1 n2 n3 n4 n5 n6 b1
+
+onde %s é a data do sorteio,
+%sn1, n2... são as dezenas sorteadas
+e b1 é a dezena extra.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -556,13 +582,19 @@ and b1 is the bonus number.</source>
 where %s is the date of the draw,
 %sand n1, n2... are the numbers drawn.</source>
         <comment>243</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os dados da loteria podem ser importados de um arquivo de texto no seguinte formato:
+
+%s%s n1 n2 n3 n4 n5 n6
+
+onde %s é a data do sorteio,
+%se n1, n2... são as dezenas sorteadas.</translation>
     </message>
     <message>
         <source>The line sets in file %s
 have been copied to file %s.</source>
         <comment>244</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os conjuntos de jogos do arquivo %s
+foram copiados para o arquivo %s.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -573,12 +605,18 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1, b2 are the bonus numbers.</source>
         <comment>245</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os dados da loteria podem ser importados de um arquivo de texto no seguinte formato:
+
+%s%s n1 n2 n3 n4 n5 n6 b1 b2
+
+onde %s é a data do sorteio,
+%sn1, n2... são as dezenas sorteadas
+e b1, b2 são as dezenas extras.</translation>
     </message>
     <message>
         <source>Imported data  for %d lottery draws.</source>
         <comment>246</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dados importados de %d sorteios da loteria.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -589,7 +627,13 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1 is the bonus number.</source>
         <comment>247</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os dados da loteria podem ser importados de um arquivo de texto no seguinte formato:
+
+%s%s n1 n2 n3 n4 n5 b1
+
+onde %s é a data do sorteio,
+%sn1, n2... são as dezenas sorteadas
+e b1 é a dezena extra.</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -599,13 +643,19 @@ and b1 is the bonus number.</source>
 where %s is the date of the draw,
 %sand n1, n2... are the numbers drawn.</source>
         <comment>249</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os dados da loteria podem ser importados de um arquivo de texto no seguinte formato:
+
+%s%s n1 n2 n3 n4 n5
+
+onde %s é a data do sorteio,
+%se n1, n2... são as dezenas sorteadas.</translation>
     </message>
     <message>
         <source>d is the daily draw number,
 </source>
         <comment>253</comment>
-        <translation type="unfinished"></translation>
+        <translation>d é o número do sorteio do dia,
+</translation>
     </message>
     <message>
         <source>Vandor cannot find any lottery files. Try running
@@ -613,7 +663,10 @@ the program when an internet connection is present
 to download new lottery files. If the problem
 persists please contact Vandor Software Ltd.</source>
         <comment>258</comment>
-        <translation type="unfinished"></translation>
+        <translation>O Vandor não encontrou nenhum arquivo de loteria. Tente executar
+o programa com uma conexão com a internet ativa
+para baixar novos arquivos de loteria. Se o problema
+persistir, entre em contato com a Vandor Software Ltd.</translation>
     </message>
     <message>
         <source>The line:
@@ -622,7 +675,11 @@ persists please contact Vandor Software Ltd.</source>
 has an invalid date and will be ignored.
 Select OK to continue or Cancel to abort data import.</source>
         <comment>263</comment>
-        <translation type="unfinished"></translation>
+        <translation>A linha:
+
+%s
+tem uma data inválida e será ignorada.
+Selecione OK para continuar ou Cancelar para interromper a importação.</translation>
     </message>
     <message>
         <source>The line:
@@ -631,24 +688,30 @@ Select OK to continue or Cancel to abort data import.</source>
 contains invalid numbers and will be ignored.
 Select OK to continue or Cancel to abort data import.</source>
         <comment>264</comment>
-        <translation type="unfinished"></translation>
+        <translation>A linha:
+
+%s
+contém dezenas inválidas e será ignorada.
+Selecione OK para continuar ou Cancelar para interromper a importação.</translation>
     </message>
     <message>
         <source>You cannot enter a result for a future date.</source>
         <comment>269</comment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível digitar um resultado para uma data futura.</translation>
     </message>
     <message>
         <source>Please enter a value which is valid for this lottery.</source>
         <comment>272</comment>
-        <translation type="unfinished"></translation>
+        <translation>Digite um valor válido para esta loteria.</translation>
     </message>
     <message>
         <source>The data held in the file %s is corrupt or is not supported in this version.
 The file will be deleted and a fresh copy can be obtained by selecting
 &apos;Download Lottery Data&apos; &apos;New Lotteries&apos; in the File menu.</source>
         <comment>273</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os dados do arquivo %s estão corrompidos ou não são suportados nesta versão.
+O arquivo será excluído; uma nova cópia pode ser obtida selecionando
+&apos;Baixar Dados da Loteria&apos; &apos;Novas Loterias&apos; no menu Arquivo.</translation>
     </message>
     <message>
         <source>The line:
@@ -657,17 +720,21 @@ The file will be deleted and a fresh copy can be obtained by selecting
 contains invalid payout values and will be ignored.
 Select OK to continue or Cancel to abort data import.</source>
         <comment>276</comment>
-        <translation type="unfinished"></translation>
+        <translation>A linha:
+
+%s
+contém valores de prêmios inválidos e será ignorada.
+Selecione OK para continuar ou Cancelar para interromper a importação.</translation>
     </message>
     <message>
         <source>Import Working File</source>
         <comment>277</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importar Arquivo de Trabalho</translation>
     </message>
     <message>
         <source>Save Working File As</source>
         <comment>278</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salvar Arquivo de Trabalho Como</translation>
     </message>
     <message>
         <source>Winning filters for this lottery will be calculated using
@@ -677,7 +744,12 @@ long time to perform.
 Do you want to reset the basis for this calculation
 to the last 50 draws?</source>
         <comment>286</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os filtros vencedores desta loteria serão calculados com
+os últimos %d sorteios. Este cálculo pode levar
+muito tempo.
+
+Deseja redefinir a base deste cálculo
+para os últimos 50 sorteios?</translation>
     </message>
     <message>
         <source>Lottery data can be imported from a text file using the following format:
@@ -688,27 +760,33 @@ where %s is the date of the draw,
 %sn1, n2... are the numbers drawn
 and b1, b2 are the bonus numbers.</source>
         <comment>305</comment>
-        <translation type="unfinished"></translation>
+        <translation>Os dados da loteria podem ser importados de um arquivo de texto no seguinte formato:
+
+%s%s n1 n2 n3 n4 n5 b1 b2
+
+onde %s é a data do sorteio,
+%sn1, n2... são as dezenas sorteadas
+e b1, b2 são as dezenas extras.</translation>
     </message>
     <message>
         <source>Error initialising Vandor</source>
         <comment>307</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao iniciar o Vandor</translation>
     </message>
     <message>
         <source>	Sorry - no messages at present. Please try later.</source>
         <comment>308</comment>
-        <translation type="unfinished"></translation>
+        <translation>	Desculpe - não há mensagens no momento. Tente mais tarde.</translation>
     </message>
     <message>
         <source>File error: %s</source>
         <comment>310</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erro de arquivo: %s</translation>
     </message>
     <message>
         <source>%s: File error: %s</source>
         <comment>311</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s: Erro de arquivo: %s</translation>
     </message>
     <message>
         <source>There has been no response from the server for 30 seconds.
@@ -717,271 +795,281 @@ a response, or exit the program now and try again later.
 
 Select Yes to exit now.</source>
         <comment>328</comment>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não responde há 30 segundos.
+Talvez o servidor esteja ocupado. Você pode aguardar
+uma resposta ou sair do programa agora e tentar mais tarde.
+
+Selecione Sim para sair agora.</translation>
     </message>
     <message>
         <source>%d balls + 2 bonus balls, %d numbers</source>
         <comment>355</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d bolas + 2 bolas extras, %d dezenas</translation>
     </message>
     <message>
         <source>%d balls + 1 bonus ball, %d numbers</source>
         <comment>356</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d bolas + 1 bola extra, %d dezenas</translation>
     </message>
     <message>
         <source>%d balls, %d numbers</source>
         <comment>357</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d bolas, %d dezenas</translation>
     </message>
 </context>
 <context>
     <name>OnlineCommands</name>
     <message>
         <source>Vandor Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte Vandor.</translation>
     </message>
     <message>
         <source>The mail program (xdg-email) could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o programa de e-mail (xdg-email).</translation>
     </message>
     <message>
         <source>No update server is set now: the program works offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum servidor de atualização definido: o programa trabalha off-line.</translation>
     </message>
     <message>
         <source>The update server is now %1. New lotteries are fetched at the next start, new draws whenever a lottery is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de atualização agora é %1. Novas loterias são buscadas na próxima inicialização; novos sorteios, sempre que uma loteria é aberta.</translation>
     </message>
 </context>
 <context>
     <name>PredictCommands</name>
     <message>
         <source>Winning Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros Vencedores</translation>
     </message>
     <message>
         <source>Searching the winning filter sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando os conjuntos de filtros vencedores</translation>
     </message>
     <message>
         <source>Back-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste retroativo</translation>
     </message>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsão em Um Clique</translation>
     </message>
     <message numerus="yes">
         <source>One Click Prediction found no lines to play: the filter stages left %n lines.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A Previsão em Um Clique não encontrou jogos para apostar: as etapas de filtros deixaram %n jogo.</numerusform>
+            <numerusform>A Previsão em Um Clique não encontrou jogos para apostar: as etapas de filtros deixaram %n jogos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Select a winning filters set and click
 &quot;Load Filters&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um conjunto de filtros vencedores e clique em
+&quot;Carregar Filtros&quot;.</translation>
     </message>
     <message>
         <source>Select another set, click &quot;Load Filters&quot;
 and &quot;Add&quot;, then click &quot;Close&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione outro conjunto, clique em &quot;Carregar Filtros&quot;
+e &quot;Adicionar&quot; e depois em &quot;Fechar&quot;.</translation>
     </message>
     <message>
         <source>Use the mouse to select some numbers. Set the &quot;Include .. at
 least&quot; controls to specify how many of your selected numbers
 to include in your entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use o mouse para selecionar algumas dezenas. Ajuste os controles
+&quot;Incluir .. no mínimo&quot; para indicar quantas das dezenas
+selecionadas devem entrar nas suas apostas.</translation>
     </message>
     <message>
         <source>Click &quot;Next Set&quot; and &quot;Winning Sets&quot;. Select a set, click
 &quot;Load Set&quot; and close this dialog box. Set the &quot;Include ..
 at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em &quot;Próximo Conjunto&quot; e &quot;Conjuntos Vencedores&quot;. Selecione um conjunto,
+clique em &quot;Carregar Conjunto&quot; e feche esta caixa. Ajuste os controles
+&quot;Incluir .. no mínimo&quot; para 6 - 2 e clique em &quot;OK&quot;.</translation>
     </message>
     <message>
         <source>Use the mouse to select bonus balls to include in your entries and click &quot;OK&quot;, or click &quot;Cancel&quot; to select all balls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use o mouse para selecionar as bolas extras das suas apostas e clique em &quot;OK&quot;, ou clique em &quot;Cancelar&quot; para selecionar todas as bolas.</translation>
     </message>
 </context>
 <context>
     <name>PrintJob</name>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>arquivo PDF</translation>
     </message>
     <message>
         <source>the print queue</source>
-        <translation type="unfinished"></translation>
+        <translation>a fila de impressão</translation>
     </message>
     <message>
         <source>Print to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir em PDF</translation>
     </message>
     <message>
         <source>the printer</source>
-        <translation type="unfinished"></translation>
+        <translation>a impressora</translation>
     </message>
     <message>
         <source>Printout</source>
         <extracomment>The name proposed for a print file when the document has no title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impressão</translation>
     </message>
     <message>
         <source>Printer test page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de teste da impressora</translation>
     </message>
     <message>
         <source>%1: 1 page</source>
         <extracomment>The print preview&apos;s caption: %1 is the document&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 página</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n pages</source>
         <extracomment>The print preview&apos;s caption: %1 is the document&apos;s title, %n the number of pages (more than one).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n página</numerusform>
+            <numerusform>%1: %n páginas</numerusform>
         </translation>
     </message>
     <message>
         <source> (the first %1 are shown)</source>
-        <translation type="unfinished"></translation>
+        <translation> (as primeiras %1 são mostradas)</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a impressora.</translation>
     </message>
 </context>
 <context>
     <name>ReductionTexts</name>
     <message>
         <source>Target: at least 1 line having %d numbers correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta: pelo menos 1 jogo com %d acertos.</translation>
     </message>
     <message>
         <source>Target: at least %d lines having %d numbers correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta: pelo menos %d jogos com %d acertos.</translation>
     </message>
     <message>
         <source>Optimising for : Maximum return</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimizando para : Máximo de retorno</translation>
     </message>
     <message>
         <source>Optimising for: minimum entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimizando para: mínimo de apostas</translation>
     </message>
     <message>
         <source>Minimum List - %d Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista Mínima - %d Acertos</translation>
     </message>
 </context>
 <context>
     <name>ResultsPrizes</name>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêmio principal</translation>
     </message>
 </context>
 <context>
     <name>SaveFileTypes</name>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos PDF (*.pdf);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de texto (*.txt);;Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
     <name>StatsView</name>
     <message>
         <source>Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas de Grupos</translation>
     </message>
     <message>
         <source>Winning Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas Sorteadas</translation>
     </message>
     <message>
         <source>Draws Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas dos Sorteios</translation>
     </message>
     <message>
         <source>Winning Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pares Sorteados</translation>
     </message>
     <message>
         <source>Winning Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Trios Sorteados</translation>
     </message>
     <message>
         <source>Times Drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência</translation>
     </message>
     <message>
         <source>Draw Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos entre Sorteios</translation>
     </message>
     <message>
         <source>There are no draws on file for this lottery yet. The statistics need past draws:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há sorteios registrados para esta loteria. As estatísticas precisam de sorteios anteriores:</translation>
     </message>
     <message>
         <source>Analysis &gt; History, then Add Line: type in the draws one by one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise &gt; Histórico e depois Adicionar Linha: digite os sorteios um a um.</translation>
     </message>
     <message>
         <source>Analysis &gt; Import History Data: read past draws from a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise &gt; Importar Dados do Histórico: leia os sorteios anteriores de um arquivo de texto.</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por</translation>
     </message>
 </context>
 <context>
     <name>TourPage</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>UpdateDraws</name>
     <message>
         <source> Lottery Settings &gt; Results Source gives the lottery&apos;s sources.</source>
-        <translation type="unfinished"></translation>
+        <translation> Configurações da Loteria &gt; Fonte dos Resultados mostra as fontes da loteria.</translation>
     </message>
 </context>
 <context>
     <name>WinningChart</name>
     <message>
         <source>Last %d to %d draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos %d a %d sorteios.</translation>
     </message>
     <message>
         <source>Last draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Último sorteio.</translation>
     </message>
     <message>
         <source>Previous draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteio anterior.</translation>
     </message>
     <message>
         <source>Over %d draws ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>Há mais de %d sorteios.</translation>
     </message>
     <message>
         <source>Not drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não sorteada.</translation>
     </message>
 </context>
 <context>
@@ -989,988 +1077,997 @@ at least&quot; controls to 6 - 2 and click &quot;OK&quot;.</source>
     <message>
         <source>MM/DD/YYYY</source>
         <extracomment>How a date is typed (month, day, year); a hint in an empty date box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MM/DD/AAAA</translation>
     </message>
     <message>
         <source>DD/MM/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>DD/MM/AAAA</translation>
     </message>
 </context>
 <context>
     <name>WinningSets</name>
     <message>
         <source>Winning Number Sets (Last %d Draws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de Dezenas Vencedores (Últimos %d Sorteios)</translation>
     </message>
 </context>
 <context>
     <name>WorkingFileCommands</name>
     <message>
         <source>Working files (*.%1);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de trabalho (*.%1);;Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
     <name>sorvanta-cli</name>
     <message>
         <source>%1 (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (veja --help)</translation>
     </message>
     <message>
         <source>internal error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>erro interno: %1</translation>
     </message>
     <message>
         <source>cannot prepare the data folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível preparar a pasta de dados %1</translation>
     </message>
     <message>
         <source>%1; try again when it has finished</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; tente de novo quando terminar</translation>
     </message>
     <message>
         <source>cannot lock the data folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível bloquear a pasta de dados: %1</translation>
     </message>
     <message>
         <source>no lottery chosen: give one with -l STEM (see &apos;sorvanta-cli lotteries&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma loteria escolhida: indique uma com -l STEM (veja &apos;sorvanta-cli lotteries&apos;)</translation>
     </message>
     <message>
         <source>%1: no such lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: loteria inexistente</translation>
     </message>
     <message>
         <source>%1: cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não pode ser lido</translation>
     </message>
     <message>
         <source>%1: %2 (a copy or a renamed file); rename it or remove it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (uma cópia ou um arquivo renomeado); renomeie-o ou remova-o</translation>
     </message>
     <message>
         <source>%1: not a lottery file (shorter than a lottery record)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não é um arquivo de loteria (menor que um registro de loteria)</translation>
     </message>
     <message>
         <source>%1: the lottery record is corrupt or not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o registro da loteria está corrompido ou não é suportado</translation>
     </message>
     <message>
         <source>%1: a file of the program&apos;s data folder; write to another file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: um arquivo da pasta de dados do programa; grave em outro arquivo</translation>
     </message>
     <message>
         <source>%1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: arquivo inexistente</translation>
     </message>
     <message>
         <source>%1: no line set titled &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nenhum conjunto de jogos com o título &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1: a lottery with highest number %2 cannot be filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: uma loteria com maior dezena %2 não pode ser filtrada</translation>
     </message>
     <message>
         <source>give --filters FILE --set TITLE or --filter-text FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>indique --filters FILE --set TITLE ou --filter-text FILE</translation>
     </message>
     <message>
         <source>--filters needs --set TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>--filters precisa de --set TITLE</translation>
     </message>
     <message>
         <source>give --out FILE --out-title T</source>
-        <translation type="unfinished"></translation>
+        <translation>indique --out FILE --out-title T</translation>
     </message>
     <message>
         <source>--out-title: a title may only hold characters of code page 1252</source>
-        <translation type="unfinished"></translation>
+        <translation>--out-title: um título só pode conter caracteres da página de código 1252</translation>
     </message>
     <message>
         <source>--out-title: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--out-title: %1</translation>
     </message>
     <message>
         <source>the previous line set has no lines</source>
-        <translation type="unfinished"></translation>
+        <translation>o conjunto de jogos anterior não tem jogos</translation>
     </message>
     <message>
         <source>this lottery cannot be filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>esta loteria não pode ser filtrada</translation>
     </message>
     <message>
         <source>give --out FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>indique --out FILE</translation>
     </message>
     <message>
         <source>give either -l STEM or --highest and --balls</source>
-        <translation type="unfinished"></translation>
+        <translation>indique -l STEM ou então --highest e --balls</translation>
     </message>
     <message>
         <source>--balls must be 5 or 6</source>
-        <translation type="unfinished"></translation>
+        <translation>--balls deve ser 5 ou 6</translation>
     </message>
     <message>
         <source>the same number cannot be given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>a mesma dezena não pode ser indicada duas vezes</translation>
     </message>
     <message>
         <source>--bonus-set needs bonus balls (--bonus 1 or 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>--bonus-set precisa de bolas extras (--bonus 1 ou 2)</translation>
     </message>
     <message>
         <source>--name: at most 49 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>--name: no máximo 49 caracteres</translation>
     </message>
     <message>
         <source>--currency: at most 2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>--currency: no máximo 2 caracteres</translation>
     </message>
     <message>
         <source>--prizes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--prizes: %1</translation>
     </message>
     <message>
         <source>give one of --pairs and --triads</source>
-        <translation type="unfinished"></translation>
+        <translation>indique --pairs ou --triads</translation>
     </message>
     <message>
         <source>the lottery draws no bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>a loteria não sorteia bolas extras</translation>
     </message>
     <message>
         <source>--ball is for the numbers chart only</source>
-        <translation type="unfinished"></translation>
+        <translation>--ball serve só para o gráfico das dezenas</translation>
     </message>
     <message>
         <source>--lines and --title name the line set to analyse</source>
-        <translation type="unfinished"></translation>
+        <translation>--lines e --title indicam o conjunto de jogos a analisar</translation>
     </message>
     <message>
         <source>a line set has no bonus chart</source>
-        <translation type="unfinished"></translation>
+        <translation>um conjunto de jogos não tem gráfico de extras</translation>
     </message>
     <message>
         <source>--range is for the chart of the draws</source>
-        <translation type="unfinished"></translation>
+        <translation>--range serve para o gráfico dos sorteios</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória insuficiente.</translation>
     </message>
     <message>
         <source>give one of --winning and --hot</source>
-        <translation type="unfinished"></translation>
+        <translation>indique --winning ou --hot</translation>
     </message>
     <message>
         <source>%1; nothing was changed by them</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; nada foi alterado por eles</translation>
     </message>
     <message>
         <source>the news could not be read from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler as notícias de %1</translation>
     </message>
     <message>
         <source>%1: not a valid filter set for this lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não é um conjunto de filtros válido para esta loteria</translation>
     </message>
     <message>
         <source>give --filters FILE --set TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>indique --filters FILE --set TITLE</translation>
     </message>
     <message>
         <source>the history holds fewer than 2 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>o histórico tem menos de 2 sorteios</translation>
     </message>
     <message>
         <source>--draws must be between 2 and 300</source>
-        <translation type="unfinished"></translation>
+        <translation>--draws deve estar entre 2 e 300</translation>
     </message>
     <message>
         <source>--status must be cold, neutral, overdue or long-overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>--status deve ser cold, neutral, overdue ou long-overdue</translation>
     </message>
     <message>
         <source>the history must hold more than 5 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>o histórico deve ter mais de 5 sorteios</translation>
     </message>
     <message>
         <source>--overdue must be between -50 and 100</source>
-        <translation type="unfinished"></translation>
+        <translation>--overdue deve estar entre -50 e 100</translation>
     </message>
     <message>
         <source>the filter set selects no group filters</source>
-        <translation type="unfinished"></translation>
+        <translation>o conjunto de filtros não seleciona nenhum filtro de grupo</translation>
     </message>
     <message>
         <source>--title must have 1 to 50 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>--title deve ter de 1 a 50 caracteres</translation>
     </message>
     <message>
         <source>--out needs --out-title TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>--out precisa de --out-title TITLE</translation>
     </message>
     <message>
         <source>the filter stages left no lines</source>
-        <translation type="unfinished"></translation>
+        <translation>as etapas de filtros não deixaram nenhum jogo</translation>
     </message>
     <message>
         <source>--method must be one-click, hot-cold or winning-filters</source>
-        <translation type="unfinished"></translation>
+        <translation>--method deve ser one-click, hot-cold ou winning-filters</translation>
     </message>
     <message>
         <source>--lines and --title name the line set to print</source>
-        <translation type="unfinished"></translation>
+        <translation>--lines e --title indicam o conjunto de jogos a imprimir</translation>
     </message>
     <message>
         <source>--ranges: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--ranges: %1</translation>
     </message>
     <message>
         <source>give one of --standard and --optimum</source>
-        <translation type="unfinished"></translation>
+        <translation>indique --standard ou --optimum</translation>
     </message>
     <message>
         <source>--lines and --title go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--lines e --title vão juntos</translation>
     </message>
     <message>
         <source>%1 applies to --standard only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vale só para --standard</translation>
     </message>
     <message>
         <source>--keep-level applies to --optimum only</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-level vale só para --optimum</translation>
     </message>
     <message>
         <source>--from-all and --from-list go with --improve or --improve-steps</source>
-        <translation type="unfinished"></translation>
+        <translation>--from-all e --from-list vão com --improve ou --improve-steps</translation>
     </message>
     <message>
         <source>--from-all and --from-list exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--from-all e --from-list se excluem</translation>
     </message>
     <message>
         <source>--keep-level and --improve exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-level e --improve se excluem</translation>
     </message>
     <message>
         <source>--keep-level must be 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-level deve ser 1 ou mais</translation>
     </message>
     <message>
         <source>--columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--columns: %1</translation>
     </message>
     <message>
         <source>%1 The history is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 O histórico não foi alterado.</translation>
     </message>
     <message>
         <source>%1: not a valid filter set for this lottery%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não é um conjunto de filtros válido para esta loteria%2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: no filter set &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nenhum conjunto de filtros &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1: filter set &quot;%2&quot; is not valid for the current lottery%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o conjunto de filtros &quot;%2&quot; não é válido para a loteria atual%3</translation>
     </message>
     <message>
         <source>--mode %1 needs --lines LINEFILE --title T</source>
-        <translation type="unfinished"></translation>
+        <translation>--mode %1 precisa de --lines LINEFILE --title T</translation>
     </message>
     <message>
         <source>%1: line set &quot;%2&quot; has no lines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o conjunto de jogos &quot;%2&quot; não tem jogos</translation>
     </message>
     <message>
         <source>%1: filter set &quot;%2&quot; selects no filters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o conjunto de filtros &quot;%2&quot; não seleciona nenhum filtro</translation>
     </message>
     <message>
         <source>a line of this lottery has %1 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>um jogo desta loteria tem %1 dezenas</translation>
     </message>
     <message>
         <source>numbers run from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>as dezenas vão de 1 a %1</translation>
     </message>
     <message>
         <source>%1; history unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; histórico não alterado</translation>
     </message>
     <message>
         <source>%1: the hot number sets were made for another lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: os conjuntos de dezenas quentes foram feitos para outra loteria</translation>
     </message>
     <message>
         <source>update server %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>servidor de atualização %1: %2</translation>
     </message>
     <message>
         <source>%1: filter set &quot;%2&quot; is not valid for the current lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o conjunto de filtros &quot;%2&quot; não é válido para a loteria atual</translation>
     </message>
     <message>
         <source>--pass: %1 is not between 0 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--pass: %1 não está entre 0 e %2</translation>
     </message>
     <message>
         <source>--target %1 is not offered for this list (see the ranges)</source>
-        <translation type="unfinished"></translation>
+        <translation>--target %1 não é oferecido para esta lista (veja as faixas)</translation>
     </message>
     <message>
         <source>--positions %1: give A-B, draw positions with 1 = the newest</source>
-        <translation type="unfinished"></translation>
+        <translation>--positions %1: indique A-B, posições de sorteio com 1 = o mais recente</translation>
     </message>
     <message>
         <source>%1: the lottery has no coupon layout (Lottery Settings, Coupon Layout), or the line set is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a loteria não tem layout de volante (Configurações da Loteria, Layout do Volante), ou o conjunto de jogos está vazio</translation>
     </message>
     <message>
         <source>%1: line set &quot;%2&quot; is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o conjunto de jogos &quot;%2&quot; está vazio</translation>
     </message>
     <message>
         <source>%1: a line set titled &quot;%2&quot; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: já existe um conjunto de jogos com o título &quot;%2&quot;</translation>
     </message>
     <message>
         <source>--date-format %1: use d/m/y, m/d/y, y-m-d or yyyymmdd</source>
-        <translation type="unfinished"></translation>
+        <translation>--date-format %1: use d/m/y, m/d/y, y-m-d ou yyyymmdd</translation>
     </message>
     <message>
         <source>%1 (see --dry-run; give --columns or --date-format) The history is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (veja --dry-run; indique --columns ou --date-format) O histórico não foi alterado.</translation>
     </message>
     <message>
         <source>--source %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--source %1: %2</translation>
     </message>
     <message>
         <source>%1 (sorvanta-cli -l %2 sources set URL, or history fetch --source URL)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sorvanta-cli -l %2 sources set URL, ou history fetch --source URL)</translation>
     </message>
     <message>
         <source>%1: not a results source of %2 (sorvanta-cli -l %3 sources show)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não é uma fonte de resultados de %2 (sorvanta-cli -l %3 sources show)</translation>
     </message>
     <message>
         <source>--highest %1: not an allowed highest number (25, 26, 28, 30 to 56, 59, 60)</source>
-        <translation type="unfinished"></translation>
+        <translation>--highest %1: não é uma maior dezena permitida (25, 26, 28, 30 a 56, 59, 60)</translation>
     </message>
     <message>
         <source>%1:%2: %3; import cancelled, history unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2: %3; importação cancelada, histórico não alterado</translation>
     </message>
     <message>
         <source>--ball must lie in 0..%1</source>
-        <translation type="unfinished"></translation>
+        <translation>--ball deve estar em 0..%1</translation>
     </message>
     <message>
         <source>the limits must satisfy 0 &lt;= --at-least &lt;= --no-more-than &lt;= %1</source>
-        <translation type="unfinished"></translation>
+        <translation>os limites devem satisfazer 0 &lt;= --at-least &lt;= --no-more-than &lt;= %1</translation>
     </message>
     <message>
         <source>no update server: give --server URL or set the desktop program&apos;s update server (Settings/UpdateServer)</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum servidor de atualização: indique --server URL ou defina o servidor de atualização do programa de desktop (Settings/UpdateServer)</translation>
     </message>
     <message>
         <source>--positions %1: the history holds %2 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>--positions %1: o histórico tem %2 sorteios</translation>
     </message>
     <message>
         <source>--keep-level must be 1..%1: the levels recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-level deve ser 1..%1: os níveis registrados</translation>
     </message>
     <message>
         <source>--improve, --improve-steps, --from-all and --from-list apply to --optimum only</source>
-        <translation type="unfinished"></translation>
+        <translation>--improve, --improve-steps, --from-all e --from-list valem só para --optimum</translation>
     </message>
     <message>
         <source>--improve and --improve-steps must not be negative, --improve-threads at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>--improve e --improve-steps não podem ser negativos, --improve-threads no mínimo 1</translation>
     </message>
     <message>
         <source>--correct must be 2..%1, --entries one of 1, 2, 3, 5, 10 and --passes at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>--correct deve ser 2..%1, --entries um de 1, 2, 3, 5, 10 e --passes no mínimo 1</translation>
     </message>
     <message>
         <source>%1 %2: not a date (use YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: não é uma data (use AAAA-MM-DD)</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::AboutBox</name>
     <message>
         <source>About Sorvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Sorvanta</translation>
     </message>
     <message>
         <source>&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Lottery analysis and line building for 5- and 6-ball lotteries: draw histories, statistics, filters, reduced line sets and printing on play slips.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; Vandor Software. All rights reserved.&lt;/p&gt;&lt;p&gt;&lt;small&gt;Data folder:&lt;br&gt;%2&lt;/small&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Versão %1&lt;/p&gt;&lt;p&gt;Análise de loterias e montagem de jogos para loterias de 5 e 6 dezenas: históricos de sorteios, estatísticas, filtros, conjuntos de jogos reduzidos e impressão em volantes.&lt;/p&gt;&lt;p&gt;Copyright &amp;copy; Vandor Software. Todos os direitos reservados.&lt;/p&gt;&lt;p&gt;&lt;small&gt;Pasta de dados:&lt;br&gt;%2&lt;/small&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelAbort</name>
     <message>
         <source>Printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimindo</translation>
     </message>
     <message>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando</translation>
     </message>
     <message>
         <source>to &apos;%1&apos; on &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>para &apos;%1&apos; em &apos;%2&apos;.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cancelling after this page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando após esta página...</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelAdvBuild</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Logical Equivalent</source>
-        <translation type="unfinished"></translation>
+        <translation>Equivalente Lógico</translation>
     </message>
     <message>
         <source>Advanced Build Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções Avançadas de Montagem</translation>
     </message>
     <message>
         <source>Base list of lines on current filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Basear a lista de jogos nos filtros atuais</translation>
     </message>
     <message>
         <source>Combine new list with lines already in memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar a nova lista com os jogos já na memória</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>&amp;Normal Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Montagem &amp;Normal</translation>
     </message>
     <message>
         <source>Execute a normal build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar uma montagem normal.</translation>
     </message>
     <message>
         <source>&amp;List Lines which Fail Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Listar Jogos Reprovados nos Filtros</translation>
     </message>
     <message>
         <source>List all the lines which fail the current filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listar todos os jogos reprovados nos filtros atuais.</translation>
     </message>
     <message>
         <source>NOT</source>
-        <translation type="unfinished"></translation>
+        <translation>NÃO</translation>
     </message>
     <message>
         <source>&amp;Apply Filters to Current List Only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aplicar Filtros Somente à Lista Atual</translation>
     </message>
     <message>
         <source>List 1 AND List 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista 1 E Lista 2</translation>
     </message>
     <message>
         <source>Add &amp;Previous Lines to Built List</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar Jogos Anteriores à Lista &amp;Montada</translation>
     </message>
     <message>
         <source>List 1 OR List 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista 1 OU Lista 2</translation>
     </message>
     <message>
         <source>&amp;Exclude Common Lines from Build</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Excluir da Montagem os Jogos em Comum</translation>
     </message>
     <message>
         <source>List 1 XOR List 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista 1 XOR Lista 2</translation>
     </message>
     <message>
         <source>Apply filters to the lines in the current list only,
 rather than all possible lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar os filtros somente aos jogos da lista atual,
+em vez de a todos os jogos possíveis.</translation>
     </message>
     <message>
         <source>Execute a normal build and add the lines
 in the current list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar uma montagem normal e adicionar os jogos
+da lista atual.</translation>
     </message>
     <message>
         <source>Add new list to previous list but exclude any
 lines common to both lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar a nova lista à lista anterior, mas excluir os
+jogos comuns às duas listas.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelBacktest</name>
     <message>
         <source>Back-test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste retroativo</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Executar</translation>
     </message>
     <message>
         <source>Each of the last draws is predicted from the draws before it, next to as many random lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada um dos últimos sorteios é previsto a partir dos sorteios anteriores a ele, ao lado do mesmo número de jogos aleatórios.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Método:</translation>
     </message>
     <message>
         <source>Last draws:</source>
-        <translation type="unfinished"></translation>
+        <translation>Últimos sorteios:</translation>
     </message>
     <message>
         <source>One Click target (correct):</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta do Um Clique (acertos):</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelBuild</name>
     <message>
         <source>Building Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Montando os jogos...</translation>
     </message>
     <message numerus="yes">
         <source>Checking %1 lottery lines....</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verificando %1 jogo da loteria....</numerusform>
+            <numerusform>Verificando %1 jogos da loteria....</numerusform>
         </translation>
     </message>
     <message>
         <source>Checking line:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando o jogo:</translation>
     </message>
     <message>
         <source>Matching lines found :</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos encontrados :</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Stop Build</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar a Montagem</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelBuildOpt</name>
     <message>
         <source>Build Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de Montagem</translation>
     </message>
     <message>
         <source>&amp;Enable advanced build options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ativar as opções avançadas de montagem</translation>
     </message>
     <message>
         <source>Group filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de grupo</translation>
     </message>
     <message>
         <source>Set Pass Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir Filtros a Aprovar</translation>
     </message>
     <message>
         <source>All (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas (%1)</translation>
     </message>
     <message>
         <source>&amp;Threads:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Threads:</translation>
     </message>
     <message>
         <source>Number sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de dezenas</translation>
     </message>
     <message>
         <source>O&amp;nly accept entries which pass all number sets</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ceitar só apostas aprovadas em todos os conjuntos</translation>
     </message>
     <message>
         <source>Acce&amp;pt entries which fail up to</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar apostas &amp;reprovadas em até</translation>
     </message>
     <message>
         <source>number sets from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>conjuntos de dezenas de %1</translation>
     </message>
     <message>
         <source>Some pass filters currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns filtros a aprovar selecionados</translation>
     </message>
     <message>
         <source>No pass filters currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum filtro a aprovar selecionado</translation>
     </message>
     <message>
         <source>and at least</source>
-        <translation type="unfinished"></translation>
+        <translation>e no mínimo</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCoupon</name>
     <message>
         <source>Print Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Jogos</translation>
     </message>
     <message>
         <source>Do you want to print the lines in text format, or do
 you want to print them directly on to coupons?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja imprimir os jogos em formato de texto ou
+imprimi-los diretamente nos volantes?</translation>
     </message>
     <message>
         <source>&amp;Coupon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volante</translation>
     </message>
     <message>
         <source>&amp;Text Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de &amp;Texto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCouponGrid</name>
     <message>
         <source>Fill from Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher pela Grade</translation>
     </message>
     <message>
         <source>Measure the centres of two boxes of the first board, in units of 0.1 mm
 from the slip&apos;s top left corner: number 1&apos;s box and the box in the
 opposite corner of the grid (its last box, even where it holds no
 number). Every other box is worked out from them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meça os centros de duas caselas do primeiro quadro, em unidades de 0,1 mm
+a partir do canto superior esquerdo do volante: a casela do número 1 e a casela
+no canto oposto da grade (a última casela, mesmo que não tenha
+número). Todas as outras caselas são calculadas a partir delas.</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas</translation>
     </message>
     <message>
         <source>Bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolas extras</translation>
     </message>
     <message>
         <source>Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadros</translation>
     </message>
     <message>
         <source>Boards per coupon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadros por volante:</translation>
     </message>
     <message>
         <source>Offset to the next board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância até o próximo quadro:</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizar</translation>
     </message>
     <message>
         <source>Across the rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao longo das linhas</translation>
     </message>
     <message>
         <source>Down the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendo as colunas</translation>
     </message>
     <message>
         <source>Top left</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior esquerdo</translation>
     </message>
     <message>
         <source>Top right</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior direito</translation>
     </message>
     <message>
         <source>Bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferior esquerdo</translation>
     </message>
     <message>
         <source>Bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferior direito</translation>
     </message>
     <message>
         <source>rows by</source>
-        <translation type="unfinished"></translation>
+        <translation>linhas por</translation>
     </message>
     <message>
         <source>columns</source>
-        <translation type="unfinished"></translation>
+        <translation>colunas</translation>
     </message>
     <message>
         <source>Grid:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade:</translation>
     </message>
     <message>
         <source>Numbers run:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem dos números:</translation>
     </message>
     <message>
         <source>Number 1 at the:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número 1 no canto:</translation>
     </message>
     <message>
         <source>Centre of the first box:</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro da primeira casela:</translation>
     </message>
     <message>
         <source>Centre of the last box:</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro da última casela:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCouponLayout</name>
     <message>
         <source>Coupon Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout do Volante</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelCouponSetup</name>
     <message>
         <source>Coupon Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout do Volante</translation>
     </message>
     <message>
         <source>Coupon dimensions in units of 0.1 mm. Measure your own coupon and enter
 where each number&apos;s box lies; lotteries without a layout print as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensões do volante em unidades de 0,1 mm. Meça o seu próprio volante e digite
+onde fica a casela de cada número; loterias sem layout são impressas como texto.</translation>
     </message>
     <message>
         <source>Coordinates of numbers within each board</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas dos números em cada quadro</translation>
     </message>
     <message>
         <source>Enter coordinates in x, y format. Check the numbers
 which lie on the outside of the coupon layout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite as coordenadas no formato x, y. Marque os números
+que ficam na borda externa do layout do volante.</translation>
     </message>
     <message>
         <source>Board coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas do quadro</translation>
     </message>
     <message>
         <source>&amp;Main board</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro &amp;principal</translation>
     </message>
     <message>
         <source>&amp;Bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bolas extras</translation>
     </message>
     <message>
         <source>Print coupon number</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir o número do volante</translation>
     </message>
     <message>
         <source>Coupon</source>
-        <translation type="unfinished"></translation>
+        <translation>Volante</translation>
     </message>
     <message>
         <source>Coupon size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do volante:</translation>
     </message>
     <message>
         <source>Top left margins:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margens superior e esquerda:</translation>
     </message>
     <message>
         <source>Boards per coupon:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadros por volante:</translation>
     </message>
     <message>
         <source>Print entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir apostas</translation>
     </message>
     <message>
         <source>Solid block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloco sólido</translation>
     </message>
     <message>
         <source>or char</source>
-        <translation type="unfinished"></translation>
+        <translation>ou caractere</translation>
     </message>
     <message>
         <source>Coupon number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número do volante</translation>
     </message>
     <message>
         <source>Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição:</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizar</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Fill from &amp;grid…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher pela &amp;grade…</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDisplayLotteries</name>
     <message>
         <source>Lotteries Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Loterias Adicionadas</translation>
     </message>
     <message>
         <source>New lotterie(s) have been added to Vandor. Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Novas loterias foram adicionadas ao Vandor. Selecione</translation>
     </message>
     <message>
         <source>&quot;Open Lottery&quot; in the File menu to view them.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Abrir Loteria&quot; no menu Arquivo para vê-las.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDlg</name>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parando…</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDownload</name>
     <message>
         <source>Downloading Lottery Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando os Dados da Loteria</translation>
     </message>
     <message>
         <source>Reading data for lottery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo os dados da loteria:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelDupdate</name>
     <message>
         <source>Duplicate Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data Duplicada</translation>
     </message>
     <message>
         <source>An entry for</source>
-        <translation type="unfinished"></translation>
+        <translation>Um registro para</translation>
     </message>
     <message>
         <source>already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>já existe.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelEntry</name>
     <message>
         <source>Lottery Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Aposta na Loteria</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra</translation>
     </message>
     <message>
         <source>Entry:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aposta:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelFiletype</name>
     <message>
         <source>File to Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo a Copiar</translation>
     </message>
     <message>
         <source>&amp;Filter file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de &amp;filtros</translation>
     </message>
     <message>
         <source>&amp;History file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de &amp;histórico</translation>
     </message>
     <message>
         <source>&amp;Lottery file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de &amp;loteria</translation>
     </message>
     <message>
         <source>Li&amp;ne file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de &amp;jogos</translation>
     </message>
     <message>
         <source>Copy which kind of file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar que tipo de arquivo?</translation>
     </message>
 </context>
 <context>
@@ -1978,80 +2075,80 @@ which lie on the outside of the coupon layout.</source>
     <message>
         <source>&amp;Build Lines</source>
         <extracomment>The buttons of the Filters window; each also answers its plain key (B, V, D, R, P, O, C, A, E) whatever letter the translation underlines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Montar Jogos</translation>
     </message>
     <message>
         <source>&amp;View Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver Jogos</translation>
     </message>
     <message>
         <source>Re&amp;duce</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;duzir</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>Line S&amp;tats</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;tatísticas</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>One &amp;Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsão em Um &amp;Clique</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar</translation>
     </message>
     <message>
         <source>R&amp;emove</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;emover</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsão em Um Clique</translation>
     </message>
     <message>
         <source>Spacing filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de espaçamento</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGetPair</name>
     <message>
         <source>Add a Number Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar um Trio de Dezenas</translation>
     </message>
     <message>
         <source>Add a Number Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar um Par de Dezenas</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGetfile</name>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar Arquivo</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGpEx</name>
     <message>
         <source>Group Filter Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplos de Filtros de Grupo</translation>
     </message>
     <message>
         <source>Odd - Even 3-3: entries with three odd and three even numbers.
@@ -2063,14 +2160,22 @@ Sum of Line 121-160: the six numbers add up to between 121 and 160.
 Consecutive 1 pair: exactly two of the numbers follow each other, as 17 18.
 
 With Last Draw 1: one number of the entry was drawn in the latest draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ímpares - Pares 3-3: apostas com três dezenas ímpares e três pares.
+
+Baixas - Altas 2-4: duas dezenas da metade inferior da faixa e quatro da metade superior.
+
+Soma do Jogo 121-160: as seis dezenas somam entre 121 e 160.
+
+Consecutivas 1 par: exatamente duas das dezenas são seguidas, como 17 18.
+
+Com o Último Sorteio 1: uma dezena da aposta saiu no último sorteio.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGroupFilters</name>
     <message>
         <source>Group Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros de Grupo</translation>
     </message>
     <message>
         <source>Group filters can be loaded from the Winning Filters tool,
@@ -2079,424 +2184,432 @@ the most jackpots in recent draws.
 
 Or they can be made from hot and cold filters: every group
 that is cold, neutral, overdue or long overdue now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os filtros de grupo podem ser carregados da ferramenta Filtros Vencedores,
+que lista os conjuntos de filtros de grupo que teriam ganho
+mais prêmios principais nos sorteios recentes.
+
+Ou podem ser feitos com filtros quentes e frios: todo grupo
+que agora está frio, neutro, atrasado ou muito atrasado.</translation>
     </message>
     <message>
         <source>&amp;Hot/Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros &amp;Quentes/Frios</translation>
     </message>
     <message>
         <source>&amp;Winning Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros &amp;Vencedores</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelGroups</name>
     <message>
         <source>Long overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Muito atrasado</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrasado</translation>
     </message>
     <message>
         <source>Last draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Último sorteio</translation>
     </message>
     <message>
         <source>Space filter - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de espaçamento - %1</translation>
     </message>
     <message>
         <source>User defined - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Definido pelo usuário - %1</translation>
     </message>
     <message>
         <source>Last draw:</source>
-        <translation type="unfinished"></translation>
+        <translation>Último sorteio:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Travar</translation>
     </message>
     <message>
         <source>&amp;Edit Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar Filtros</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelHist</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra</translation>
     </message>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêmio principal</translation>
     </message>
     <message>
         <source>History - %1</source>
         <extracomment>The window title; %1 is the lottery&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Histórico - %1</translation>
     </message>
     <message>
         <source>&amp;Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar Linha</translation>
     </message>
     <message>
         <source>&amp;Edit Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar Linha</translation>
     </message>
     <message>
         <source>&amp;Delete Line</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xcluir Linha</translation>
     </message>
     <message>
         <source>A&amp;nalyse</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nalisar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelHistDownload</name>
     <message>
         <source>Updating History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizando os Dados do Histórico</translation>
     </message>
     <message>
         <source>Reading history data for lottery: -</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo os dados do histórico da loteria: -</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelHistDownloadDone</name>
     <message>
         <source>new draws have been added to your history file.</source>
-        <translation type="unfinished"></translation>
+        <translation>novos sorteios foram adicionados ao seu arquivo de histórico.</translation>
     </message>
     <message>
         <source>Please check your paid coupons against the official results of the lottery organiser: only they decide which coupons win.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confira seus volantes pagos com os resultados oficiais do organizador da loteria: só eles decidem quais volantes ganham.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelHistFilt</name>
     <message>
         <source>History Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de Histórico</translation>
     </message>
     <message>
         <source>Reject</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejeitar</translation>
     </message>
     <message>
         <source>only accept</source>
-        <translation type="unfinished"></translation>
+        <translation>aceitar somente</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>ou</translation>
     </message>
     <message>
         <source>lines which match</source>
-        <translation type="unfinished"></translation>
+        <translation>jogos que coincidam com</translation>
     </message>
     <message>
         <source>numbers in the %1 currently selected draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>dezenas nos %1 sorteios selecionados.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelHotCold</name>
     <message>
         <source>Hot and Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros Quentes e Frios</translation>
     </message>
     <message>
         <source>&amp;Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros &amp;Frios</translation>
     </message>
     <message>
         <source>&amp;Neutral Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros &amp;Neutros</translation>
     </message>
     <message>
         <source>&amp;Overdue Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros &amp;Atrasados</translation>
     </message>
     <message>
         <source>&amp;Long Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Muito Atrasados</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Define overdue filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir os filtros atrasados</translation>
     </message>
     <message>
         <source>If N draws have passed since a filter
 was last drawn, then it is &apos;Overdue&apos;
 if N is greater than expected by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se N sorteios se passaram desde que um filtro
+saiu pela última vez, ele está &apos;Atrasado&apos;
+se N for maior que o esperado em:</translation>
     </message>
     <message>
         <source>percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>por cento.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelImprove</name>
     <message>
         <source>Improve the List - %1 Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhorar a Lista - %1 Acertos</translation>
     </message>
     <message>
         <source>Searches for a shorter list in which every line of the full list
 still has at least %1 numbers in common with one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procura uma lista mais curta em que cada jogo da lista completa
+ainda tenha pelo menos %1 dezenas em comum com um jogo.</translation>
     </message>
     <message>
         <source>&amp;Only lines of the full list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Somente jogos da lista completa</translation>
     </message>
     <message>
         <source>The shorter list takes its lines from the full list only; otherwise any combination of the lottery may be used</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista mais curta usa apenas jogos da lista completa; caso contrário, qualquer combinação da loteria pode ser usada</translation>
     </message>
     <message>
         <source>Time to search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de busca:</translation>
     </message>
     <message>
         <source>Lines in the reduced list:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos na lista reduzida:</translation>
     </message>
     <message>
         <source>Shortest list so far:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista mais curta até agora:</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando...</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelLan</name>
     <message>
         <source>Line Analyser</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisador de Jogos</translation>
     </message>
     <message>
         <source>&amp;Random Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo &amp;Aleatório</translation>
     </message>
     <message>
         <source>&amp;Load Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carregar Filtros</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Type a line, or draw a random one, and load the filters it falls into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um jogo, ou sorteie um aleatório, e carregue os filtros em que ele se encaixa.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelLineEdit</name>
     <message>
         <source>Line Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de Jogos</translation>
     </message>
     <message>
         <source>&amp;Add Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar Linha</translation>
     </message>
     <message>
         <source>&amp;Edit Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar Linha</translation>
     </message>
     <message>
         <source>&amp;Delete Line</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xcluir Linha</translation>
     </message>
     <message>
         <source>D&amp;elete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir &amp;Todos</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;lar</translation>
     </message>
     <message>
         <source>C&amp;heck Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;ferir Jogos</translation>
     </message>
     <message>
         <source>&amp;Load History</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar &amp;Histórico</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concl&amp;uído</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Number of lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de jogos:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelLineFormat</name>
     <message>
         <source>Select Line Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o Formato dos Jogos</translation>
     </message>
     <message>
         <source>Line format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato dos jogos</translation>
     </message>
     <message>
         <source>&amp;Comma delimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Separado por &amp;vírgulas</translation>
     </message>
     <message>
         <source>&amp;Dash delimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Separado por &amp;hífens</translation>
     </message>
     <message>
         <source>&amp;Space delimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Separado por &amp;espaços</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelList</name>
     <message>
         <source>Selected Lottery Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos Selecionados da Loteria</translation>
     </message>
     <message>
         <source>Check &amp;Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferir &amp;Jogos</translation>
     </message>
     <message>
         <source>S&amp;ort List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordenar Lista</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar &amp;Todos</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Analyse</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisar</translation>
     </message>
     <message>
         <source>E&amp;xport CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar CSV</translation>
     </message>
     <message>
         <source>Write the selected lines (all of them when none is selected) to a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar os jogos selecionados (todos, se nenhum estiver selecionado) em um arquivo CSV</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Winners per line for the last</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganhadores por jogo nos últimos</translation>
     </message>
     <message>
         <source>draws</source>
-        <translation type="unfinished"></translation>
+        <translation>sorteios</translation>
     </message>
     <message>
         <source>Expected:</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperado:</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Real</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem título</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelMinWin</name>
     <message>
         <source>Lines found so far:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos encontrados até agora:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelNewLines</name>
     <message>
         <source>Load Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar Jogos</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelNotConnected</name>
     <message>
         <source>Internet connection not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão com a internet não encontrada</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelNumEx</name>
     <message>
         <source>Number Filter Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplos de Filtros de Dezenas</translation>
     </message>
     <message>
         <source>Bankers: numbers every entry must hold, for example 7 and 23.
@@ -2506,135 +2619,143 @@ Number Sets: a set such as 1 4 9 16 25 36 49 with &apos;include at least 1 and a
 Number Pairs: the pairs drawn together most often; keep the entries holding at least one of them.
 
 History Filter: reject the entries that share five numbers with a past draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas Fixas: dezenas que toda aposta deve conter, por exemplo 7 e 23.
+
+Conjuntos de Dezenas: um conjunto como 1 4 9 16 25 36 49 com &apos;incluir no mínimo 1 e no máximo 2&apos; mantém as apostas que contêm uma ou duas delas.
+
+Pares de Dezenas: os pares sorteados juntos com mais frequência; mantenha as apostas que contêm pelo menos um deles.
+
+Filtro de Histórico: rejeite as apostas que têm cinco dezenas em comum com um sorteio anterior.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelNumbers</name>
     <message>
         <source>Select or deselect every bar of this colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar ou desmarcar todas as barras desta cor</translation>
     </message>
     <message>
         <source>Select up to %1 bankers</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione até %1 dezenas fixas</translation>
     </message>
     <message>
         <source>Statistics for ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas da bola</translation>
     </message>
     <message>
         <source>Apply to ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar à bola</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer</translation>
     </message>
     <message>
         <source>&amp;Previous Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto &amp;Anterior</translation>
     </message>
     <message>
         <source>Ne&amp;xt Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Pró&amp;ximo Conjunto</translation>
     </message>
     <message>
         <source>&amp;Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Travar</translation>
     </message>
     <message>
         <source>&amp;New Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo Par</translation>
     </message>
     <message>
         <source>New &amp;Triad</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo &amp;Trio</translation>
     </message>
     <message>
         <source>Include no more than</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir no máximo</translation>
     </message>
     <message>
         <source>and at least</source>
-        <translation type="unfinished"></translation>
+        <translation>e no mínimo</translation>
     </message>
     <message>
         <source>&amp;Winning Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos &amp;Vencedores</translation>
     </message>
     <message>
         <source>&amp;Add Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar &amp;Jogos</translation>
     </message>
     <message>
         <source>Select bonus balls to be used in building lottery entries.
 If no bonus balls are selected, Vandor will draw from
 the full range of bonus ball values to build lottery entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione as bolas extras a usar na montagem das apostas.
+Se nenhuma bola extra for selecionada, o Vandor usará
+toda a faixa de bolas extras para montar as apostas.</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>Set %1</source>
         <extracomment>A number set: %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto %1</translation>
     </message>
     <message>
         <source>&amp;Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dezenas</translation>
     </message>
     <message>
         <source>P&amp;airs</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ares</translation>
     </message>
     <message>
         <source>&amp;Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;rios</translation>
     </message>
     <message>
         <source>Set &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto &amp;1</translation>
     </message>
     <message>
         <source>Set &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto &amp;2</translation>
     </message>
     <message>
         <source>Set &amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto &amp;3</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Substituir</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar</translation>
     </message>
     <message numerus="yes">
         <source> %1 of the %2 lines became number sets.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> %1 dos %2 jogos virou conjunto de dezenas.</numerusform>
+            <numerusform> %1 dos %2 jogos viraram conjuntos de dezenas.</numerusform>
         </translation>
     </message>
 </context>
@@ -2642,371 +2763,374 @@ the full range of bonus ball values to build lottery entries.</source>
     <name>sorvanta::gui::CKelOneClickOptions</name>
     <message>
         <source>One Click Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções do Um Clique</translation>
     </message>
     <message>
         <source>%1 correct</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 acertos</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelOneClickResults</name>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsão em Um Clique</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos</translation>
     </message>
     <message>
         <source>Accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitos</translation>
     </message>
     <message>
         <source>Lines left</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos restantes</translation>
     </message>
     <message>
         <source>Cold</source>
-        <translation type="unfinished"></translation>
+        <translation>Frio</translation>
     </message>
     <message>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutro</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrasado</translation>
     </message>
     <message>
         <source>%1 correct</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 acertos</translation>
     </message>
     <message>
         <source>(none in status)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nenhum neste estado)</translation>
     </message>
     <message numerus="yes">
         <source>%1 entries for at least %2 correct are now the current lines (from %3 built).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 aposta para pelo menos %2 acertos agora é o jogo atual (de %3 montados).</numerusform>
+            <numerusform>%1 apostas para pelo menos %2 acertos agora são os jogos atuais (de %3 montados).</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Back-test...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teste retroativo...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelOpenLottery</name>
     <message>
         <source>Select Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a Loteria</translation>
     </message>
     <message>
         <source>Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Loteria</translation>
     </message>
     <message>
         <source>Most recent
 draw on file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteio mais recente
+registrado</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPassFilters</name>
     <message>
         <source>Select number of filters categories  to pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o número de categorias de filtros a aprovar</translation>
     </message>
     <message>
         <source>Select the number of correct filter categories you expect for  the next draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o número de categorias de filtros corretas que você espera no próximo sorteio</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Correct Filter Cats</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorias Corretas</translation>
     </message>
     <message>
         <source>Jackpots Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêmios Principais Ganhos</translation>
     </message>
     <message>
         <source>Build Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos Montados</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPerm</name>
     <message>
         <source>Line Set Reduction Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração da Redução do Conjunto de Jogos</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>&amp;Standard reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Redução &amp;padrão</translation>
     </message>
     <message>
         <source>&amp;Optimum reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Redução ó&amp;tima</translation>
     </message>
     <message>
         <source>If a line in the full list wins the jackpot...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se um jogo da lista completa ganhar o prêmio principal...</translation>
     </message>
     <message>
         <source>Minimum entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo de apostas</translation>
     </message>
     <message>
         <source>Maximum returns</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de retorno</translation>
     </message>
     <message>
         <source>Optimise for</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimizar para</translation>
     </message>
     <message>
         <source>No of passes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de passagens</translation>
     </message>
     <message>
         <source>Guaranteed result required in reduced list</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado garantido exigido na lista reduzida</translation>
     </message>
     <message>
         <source>Winning entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Apostas premiadas</translation>
     </message>
     <message>
         <source>Numbers correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertos</translation>
     </message>
     <message>
         <source>At least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelo menos 1</translation>
     </message>
     <message>
         <source>At least 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelo menos 2</translation>
     </message>
     <message>
         <source>At least 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelo menos 3</translation>
     </message>
     <message>
         <source>At least 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelo menos 5</translation>
     </message>
     <message>
         <source>At least 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelo menos 10</translation>
     </message>
     <message>
         <source>Having</source>
-        <translation type="unfinished"></translation>
+        <translation>Com</translation>
     </message>
     <message>
         <source>At least &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelo menos &amp;%1</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPermResults</name>
     <message>
         <source>If the full list contains the winning line</source>
-        <translation type="unfinished"></translation>
+        <translation>Se a lista completa contiver o jogo sorteado</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Reduced Guarantee</source>
-        <translation type="unfinished"></translation>
+        <translation>Garantia &amp;Reduzida</translation>
     </message>
     <message>
         <source>&amp;Improve...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Melhorar...</translation>
     </message>
     <message>
         <source>Search for a shorter list with the same guarantee</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar uma lista mais curta com a mesma garantia</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPermbox</name>
     <message>
         <source>Building Reduced List</source>
-        <translation type="unfinished"></translation>
+        <translation>Montando a Lista Reduzida</translation>
     </message>
     <message>
         <source>Reduced list size       :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da lista reduzida :</translation>
     </message>
     <message>
         <source>Best list so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor lista até agora</translation>
     </message>
     <message>
         <source>This pass:</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta passagem:</translation>
     </message>
     <message>
         <source>All passes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as passagens:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPrintCoupSetup</name>
     <message>
         <source>Setup Coupon Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar a Impressão do Volante</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientação</translation>
     </message>
     <message>
         <source>&amp;Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paisagem</translation>
     </message>
     <message>
         <source>&amp;Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retrato</translation>
     </message>
     <message>
         <source>&amp;Reverse print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressão &amp;invertida</translation>
     </message>
     <message>
         <source>Top left margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Margens superior e esquerda</translation>
     </message>
     <message>
         <source>Main board x margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem x do quadro principal:</translation>
     </message>
     <message>
         <source>Main board y margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem y do quadro principal:</translation>
     </message>
     <message>
         <source>Bonus balls x margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem x das bolas extras:</translation>
     </message>
     <message>
         <source>Bonus balls y margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem y das bolas extras:</translation>
     </message>
     <message>
         <source>Printer margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Margens da impressora</translation>
     </message>
     <message>
         <source>&amp;Find Print Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Encontrar as Margens de Impressão</translation>
     </message>
     <message>
         <source>Top margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem superior:</translation>
     </message>
     <message>
         <source>Side margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem lateral:</translation>
     </message>
     <message>
         <source>All measurements are in units of 0.1mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as medidas são em unidades de 0,1 mm.</translation>
     </message>
     <message>
         <source>&amp;Test Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressão de &amp;Teste</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPrintPreview</name>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizar Impressão</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPrintRange</name>
     <message>
         <source>Printing Coupons</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimindo os Volantes</translation>
     </message>
     <message>
         <source>Printing Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimindo os Jogos</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Print &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir &amp;Tudo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Print:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir:</translation>
     </message>
     <message>
         <source>Print pages:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir as páginas:</translation>
     </message>
     <message>
         <source>To print a single coupon enter the coupon number.
 To print a range of coupons enter the start and end
 coupon numbers, e.g. 12, 24.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para imprimir um único volante, digite o número do volante.
+Para imprimir uma faixa de volantes, digite os números do
+primeiro e do último volante, por exemplo 12, 24.</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurar</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelPrnMargins</name>
     <message>
         <source>Finding The Printer Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrando as Margens da Impressora</translation>
     </message>
     <message>
         <source>Select OK to print a vertical and a horizontal line
@@ -3019,453 +3143,463 @@ the paper to the vertical line (marked &quot;Side&quot;) and
 enter it as the side margin.
 
 All measurements are in units of 0.1mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione OK para imprimir uma linha vertical e uma horizontal
+no canto superior esquerdo de uma folha de papel em branco.
+
+Meça a distância da borda superior do papel até
+a linha horizontal (marcada &quot;Top&quot;) e digite-a como a
+margem superior; meça a distância da borda esquerda do
+papel até a linha vertical (marcada &quot;Side&quot;) e
+digite-a como a margem lateral.
+
+Todas as medidas são em unidades de 0,1 mm.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelReducedGuar</name>
     <message>
         <source>No. of entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de apostas.</translation>
     </message>
     <message>
         <source>Reduced Guarantee</source>
-        <translation type="unfinished"></translation>
+        <translation>Garantia Reduzida</translation>
     </message>
     <message>
         <source>Results if the full list contains the winning line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados se a lista completa contiver o jogo sorteado.</translation>
     </message>
     <message>
         <source>Probability that these entries will
 contain at least %1 correct numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidade de estas apostas
+terem pelo menos %1 acertos.</translation>
     </message>
     <message>
         <source>Select required guarantee level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o nível de garantia exigido.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelResultsImport</name>
     <message>
         <source>Import Results File - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar Arquivo de Resultados - %1</translation>
     </message>
     <message>
         <source>How the file is read</source>
-        <translation type="unfinished"></translation>
+        <translation>Como o arquivo é lido</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar</translation>
     </message>
     <message>
         <source>Column names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes das colunas</translation>
     </message>
     <message>
         <source>A draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Um sorteio</translation>
     </message>
     <message>
         <source>ROLE:COLUMNS items, columns counted from 1: date, day, month, year, draw, main, bonus, winners=CATEGORY, prize=CATEGORY, e.g. date:1,main:2-7,bonus:8</source>
-        <translation type="unfinished"></translation>
+        <translation>itens FUNÇÃO:COLUNAS, colunas contadas a partir de 1: date, day, month, year, draw, main, bonus, winners=FAIXA, prize=FAIXA, por exemplo date:1,main:2-7,bonus:8</translation>
     </message>
     <message>
         <source>first date (YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>início (AAAA-MM-DD)</translation>
     </message>
     <message>
         <source>last date (YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>fim (AAAA-MM-DD)</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>até</translation>
     </message>
     <message>
         <source>Ask for each date</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar para cada data</translation>
     </message>
     <message>
         <source>Replace the history&apos;s draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir os sorteios do histórico</translation>
     </message>
     <message>
         <source>Keep the history&apos;s draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter os sorteios do histórico</translation>
     </message>
     <message>
         <source>only when another file holds them</source>
-        <translation type="unfinished"></translation>
+        <translation>somente quando outro arquivo os contém</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Procurar...</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aplicar</translation>
     </message>
     <message>
         <source>&amp;Dates:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datas:</translation>
     </message>
     <message>
         <source>First &amp;row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira &amp;linha:</translation>
     </message>
     <message>
         <source>&amp;Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colunas:</translation>
     </message>
     <message>
         <source>Date range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de datas:</translation>
     </message>
     <message>
         <source>Bonus file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de extras:</translation>
     </message>
     <message>
         <source>Dates held &amp;already:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datas já &amp;registradas:</translation>
     </message>
     <message>
         <source>What the import will do</source>
-        <translation type="unfinished"></translation>
+        <translation>O que a importação fará</translation>
     </message>
     <message>
         <source>Use the dates that &amp;fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar as datas que se &amp;encaixam</translation>
     </message>
     <message>
         <source>Rows that will be refused:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas que serão recusadas:</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar</translation>
     </message>
     <message>
         <source>Columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colunas: %1</translation>
     </message>
     <message>
         <source>The date range needs dates like 2015-10-10.</source>
-        <translation type="unfinished"></translation>
+        <translation>O intervalo de datas precisa de datas como 2015-10-10.</translation>
     </message>
     <message>
         <source>Reading the results file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo o arquivo de resultados...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Import Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar Arquivo de Resultados</translation>
     </message>
     <message>
         <source>%1, separated by %2%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, separadas por %2%3.</translation>
     </message>
     <message>
         <source>tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>tabulações</translation>
     </message>
     <message>
         <source>blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>espaços</translation>
     </message>
     <message>
         <source>, column names in the first row</source>
-        <translation type="unfinished"></translation>
+        <translation>, nomes das colunas na primeira linha</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1: %2</translation>
     </message>
     <message>
         <source>(%1 more rows refused)</source>
-        <translation type="unfinished"></translation>
+        <translation>(mais %1 linhas recusadas)</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelResultsSource</name>
     <message>
         <source>Results Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte dos Resultados</translation>
     </message>
     <message>
         <source>%1 publishes the draws of %2 in these files:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 publica os sorteios de %2 nestes arquivos:</translation>
     </message>
     <message>
         <source>None known: no results file is known for %1. Add the address of a results file that its lottery publishes (CSV or text, or a zip archive holding one).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma conhecida: não se conhece nenhum arquivo de resultados de %1. Adicione o endereço de um arquivo de resultados publicado pela loteria (CSV ou texto, ou um arquivo zip que contenha um).</translation>
     </message>
     <message>
         <source>The results files of %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos de resultados de %1:</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover</translation>
     </message>
     <message>
         <source>YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>AAAA-MM-DD</translation>
     </message>
     <message>
         <source>detected (e.g. date:1,main:2-7,bonus:8)</source>
-        <translation type="unfinished"></translation>
+        <translation>detectado (por exemplo date:1,main:2-7,bonus:8)</translation>
     </message>
     <message>
         <source>Detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectado</translation>
     </message>
     <message>
         <source>Yes, the first row names the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim, a primeira linha dá os nomes das colunas</translation>
     </message>
     <message>
         <source>No, the first row is a draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Não, a primeira linha é um sorteio</translation>
     </message>
     <message>
         <source>the one .csv or .txt file</source>
-        <translation type="unfinished"></translation>
+        <translation>o único arquivo .csv ou .txt</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>até</translation>
     </message>
     <message>
         <source>(empty: all its draws)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vazio: todos os seus sorteios)</translation>
     </message>
     <message>
         <source>Selected source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte selecionada</translation>
     </message>
     <message>
         <source>A&amp;ddress:</source>
-        <translation type="unfinished"></translation>
+        <translation>En&amp;dereço:</translation>
     </message>
     <message>
         <source>Draws &amp;from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteios de&amp;sde:</translation>
     </message>
     <message>
         <source>&amp;Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colunas:</translation>
     </message>
     <message>
         <source>Date f&amp;ormat:</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;ormato da data:</translation>
     </message>
     <message>
         <source>&amp;Header row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha de ca&amp;beçalho:</translation>
     </message>
     <message>
         <source>File in a &amp;zip archive:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo dentro de um arquivo &amp;zip:</translation>
     </message>
     <message>
         <source>Chec&amp;k for new draws whenever this lottery is opened</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verificar se há novos sorteios sempre que esta loteria for aberta</translation>
     </message>
     <message>
         <source>Type the address of the results file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o endereço do arquivo de resultados.</translation>
     </message>
     <message>
         <source>The dates need the form YYYY-MM-DD, e.g. 2015-10-10.</source>
-        <translation type="unfinished"></translation>
+        <translation>As datas precisam do formato AAAA-MM-DD, por exemplo 2015-10-10.</translation>
     </message>
     <message>
         <source>Source %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte %1: %2</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSalin</name>
     <message>
         <source>Save Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o Conjunto de Jogos</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>&amp;New line set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo conjunto de jogos</translation>
     </message>
     <message>
         <source>&amp;Update current set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atualizar o conjunto atual</translation>
     </message>
     <message>
         <source>Line set title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Título do conjunto de jogos:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSaveFilt</name>
     <message>
         <source>Filter file:  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de filtros:  %1</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>Filter set title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Título do conjunto de filtros:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSelFilt</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSelln</name>
     <message>
         <source>Select Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o Conjunto de Jogos</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSettings</name>
     <message>
         <source>Lottery Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações da Loteria</translation>
     </message>
     <message>
         <source>Same ball set as main draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesmo conjunto de bolas do sorteio principal</translation>
     </message>
     <message>
         <source>Separate set of bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto separado de bolas extras</translation>
     </message>
     <message>
         <source>&amp;Multiple daily draws</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vários sorteios por dia</translation>
     </message>
     <message>
         <source>Place before &amp;value</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar antes do val&amp;or</translation>
     </message>
     <message>
         <source>+ 1 bonus correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 1 extra correta</translation>
     </message>
     <message>
         <source>+ 2 bonus correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 2 extras corretas</translation>
     </message>
     <message>
         <source>&amp;Coupon Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Layout do Volante</translation>
     </message>
     <message>
         <source>&amp;Play on Selected Days Only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apostar Somente em Dias Selecionados</translation>
     </message>
     <message>
         <source>Results &amp;Source…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fonte dos Resultados…</translation>
     </message>
     <message>
         <source>Once the new lottery is saved, Lottery Settings gives its results source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois que a nova loteria for salva, Configurações da Loteria mostra a sua fonte de resultados.</translation>
     </message>
     <message>
         <source>Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Loteria</translation>
     </message>
     <message>
         <source>Lottery name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da loteria:</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo:</translation>
     </message>
     <message>
         <source>Draw</source>
         <extracomment>How the lottery&apos;s draw is made: balls drawn, from how many (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sorteio</translation>
     </message>
     <message>
         <source>Balls drawn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolas sorteadas:</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>De:</translation>
     </message>
     <message>
         <source>Bonus balls drawn:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolas extras sorteadas:</translation>
     </message>
     <message>
         <source>Size of bonus ball set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do conjunto de bolas extras:</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Moeda</translation>
     </message>
     <message>
         <source>Currency sign:</source>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo da moeda:</translation>
     </message>
     <message>
         <source>Example:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplo:</translation>
     </message>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêmio principal</translation>
     </message>
     <message>
         <source>Other prizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros prêmios</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas</translation>
     </message>
     <message>
         <source>+ 1 bonus ball</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 1 bola extra</translation>
     </message>
     <message>
         <source>+ 2 bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 2 bolas extras</translation>
     </message>
     <message>
         <source>Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde...</translation>
     </message>
 </context>
 <context>
@@ -3482,7 +3616,17 @@ Another approach is to select &quot;Hot&quot; or &quot;Cold&quot; filters.
 These can be accessed from the Zorvex menu.
 
 Click on the &quot;Load&quot; button to load some group filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Vandor lista conjuntos de filtros de grupo vencedores, com base em uma
+análise dos resultados anteriores.
+
+Esses conjuntos de filtros podem ser um bom ponto de partida para montar
+um conjunto de filtros. Eles podem ser acessados pela barra de ferramentas ou
+pelo menu Análise.
+
+Outra abordagem é selecionar filtros &quot;Quentes&quot; ou &quot;Frios&quot;.
+Eles podem ser acessados pelo menu Zorvex.
+
+Clique no botão &quot;Carregar&quot; para carregar alguns filtros de grupo.</translation>
     </message>
     <message>
         <source>Next, you can create additional filters based on sets of
@@ -3494,7 +3638,15 @@ number and clicking the left mouse button.
 
 Or you can use of the &quot;Winning Number Set&quot; feature to
 generate a set of numbers for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em seguida, você pode criar filtros adicionais com base em conjuntos de
+dezenas.
+
+Uma forma de fazer isso é selecionar as dezenas posicionando o
+cursor do mouse sobre a barra da dezena desejada
+e clicando com o botão esquerdo do mouse.
+
+Ou você pode usar o recurso &quot;Conjunto de Dezenas Vencedoras&quot; para
+gerar um conjunto de dezenas para você.</translation>
     </message>
     <message>
         <source>You now have some group and number filters loaded into the
@@ -3504,7 +3656,13 @@ Go back to add more filters if you want to.
 
 The next step is to run the Zorvex to generate a list of
 possible lottery entries based on these filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora você tem alguns filtros de grupo e de dezenas carregados no
+Zorvex.
+
+Volte para adicionar mais filtros, se quiser.
+
+O próximo passo é executar o Zorvex para gerar uma lista de
+possíveis apostas com base nesses filtros.</translation>
     </message>
     <message>
         <source>You may find that the Zorvex has found no lines which
@@ -3513,7 +3671,12 @@ than you could possibly want.
 
 The next 2 screens describe ways of dealing with these
 outcomes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pode ser que o Zorvex não encontre nenhum jogo que
+corresponda aos seus filtros, ou que encontre muito mais jogos
+do que você gostaria.
+
+As 2 telas seguintes descrevem formas de lidar com esses
+resultados.</translation>
     </message>
     <message>
         <source>No lines found:
@@ -3524,7 +3687,14 @@ outcomes.</source>
      - go back and change your number sets.
 
      - go back and choose new group filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum jogo encontrado:
+
+     - mude as opções de montagem para aceitar jogos reprovados
+        em um ou mais filtros.
+
+     - volte e mude seus conjuntos de dezenas.
+
+     - volte e escolha novos filtros de grupo.</translation>
     </message>
     <message>
         <source>Too many lines found:
@@ -3534,7 +3704,13 @@ outcomes.</source>
 
      - check &quot;Build reduced list&quot; in the build options and
         rebuild the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos demais encontrados:
+
+     - selecione &quot;Reduzir&quot; para diminuir o tamanho da lista - a Ajuda
+        explica os recursos disponíveis e como usá-los.
+
+     - marque &quot;Montar lista reduzida&quot; nas opções de montagem e
+        monte a lista de novo.</translation>
     </message>
     <message>
         <source>When you are satisfied with your list of lottery entries then you
@@ -3542,84 +3718,99 @@ can test them to see how they would have performed if you
 had entered them in earlier draws.
 
 Good luck!</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando estiver satisfeito com a sua lista de apostas, você
+pode testá-las para ver como teriam se saído se você
+as tivesse feito em sorteios anteriores.
+
+Boa sorte!</translation>
     </message>
     <message>
         <source>Load some
 group
 filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar
+filtros
+de grupo</translation>
     </message>
     <message>
         <source>Load some
 number
 filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar
+filtros de
+dezenas</translation>
     </message>
     <message>
         <source>Build
 lottery
 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Montar
+as
+apostas</translation>
     </message>
     <message>
         <source>Zorvex
 options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções
+do Zorvex</translation>
     </message>
     <message>
         <source>Reduce
 lottery
 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir
+as
+apostas</translation>
     </message>
     <message>
         <source>Check
 entries
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Conferir
+as apostas
+</translation>
     </message>
     <message>
         <source>Quick Start Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente de Início Rápido</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Voltar</translation>
     </message>
     <message>
         <source>&amp;Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avançar &gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Concluir</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelStat</name>
     <message>
         <source>Import &amp;Results File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar &amp;Arquivo de Resultados…</translation>
     </message>
     <message>
         <source>&amp;Fetch the Draws from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar os Sorteios em %1</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelSupport</name>
     <message>
         <source>Vandor Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte Vandor</translation>
     </message>
     <message>
         <source>Describe your question or problem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descreva sua dúvida ou problema:</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar E-mail</translation>
     </message>
 </context>
 <context>
@@ -3632,7 +3823,13 @@ It comes with data files covering most of the great 5 and 6 ball
 lotteries from around the world.
 
 Click Next for a guided tour of the Vandor system.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Vandor oferece uma série de ferramentas poderosas para ajudar você a escolher
+apostas para a sua loteria favorita.
+
+Ele vem com arquivos de dados que cobrem a maioria das grandes loterias de 5 e 6
+dezenas do mundo.
+
+Clique em Avançar para um passeio guiado pelo sistema Vandor.</translation>
     </message>
     <message>
         <source>Vandor uses filters to isolate selected entries.
@@ -3646,7 +3843,17 @@ There are two kinds of filter:
     Number filters.
 
 Some group filters can be defined by the user.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Vandor usa filtros para isolar as apostas selecionadas.
+
+Os filtros podem ser combinados para gerar uma ampla variedade
+de critérios de seleção.
+
+Há dois tipos de filtro:
+
+    Filtros de grupo.
+    Filtros de dezenas.
+
+Alguns filtros de grupo podem ser definidos pelo usuário.</translation>
     </message>
     <message>
         <source>Group filters group numbers in various ways -
@@ -3657,7 +3864,14 @@ should be distributed between these groups.
 
 So, picking 2-4 in the Odd-Even filter selects entries which
 contain 2 odd and 4 even numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os filtros de grupo agrupam as dezenas de várias formas -
+por exemplo, ímpares e pares.
+
+Você indica como as dezenas das suas apostas
+devem se distribuir entre esses grupos.
+
+Assim, escolher 2-4 no filtro Ímpares-Pares seleciona apostas que
+contêm 2 dezenas ímpares e 4 pares.</translation>
     </message>
     <message>
         <source>Number filters accept or reject numbers according
@@ -3667,7 +3881,13 @@ belong to a set of numbers which you have defined.
 Vandor identifies the most commonly occurring pairs and
 groups of 3 numbers in past lottery results and allows you
 to use them to create filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os filtros de dezenas aceitam ou rejeitam dezenas de acordo
+com o seu valor, por exemplo verificando se elas
+pertencem a um conjunto de dezenas definido por você.
+
+O Vandor identifica os pares e os grupos de 3 dezenas que
+mais saem nos resultados anteriores e permite
+usá-los para criar filtros.</translation>
     </message>
     <message>
         <source>Once a set of filters has been chosen, select &quot;Build Lines&quot;
@@ -3677,7 +3897,13 @@ This tests every possible lottery entry against your filters.
 
 Entries which pass the filters are saved for you to view or to
 process further.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois de escolher um conjunto de filtros, selecione &quot;Montar Jogos&quot;
+para colocar em ação o poderoso Motor Zorvex.
+
+Ele testa todas as apostas possíveis da loteria com os seus filtros.
+
+As apostas aprovadas nos filtros são guardadas para você ver ou
+processar depois.</translation>
     </message>
     <message>
         <source>When you have a list of possible lottery entries, you can
@@ -3687,7 +3913,13 @@ print them directly onto your lottery coupons.
 If the number of entries is too large, Vandor can produce
 a much shorter list which is guaranteed to win at least
 a smaller prize if the full list holds the jackpot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando tiver uma lista de apostas possíveis, você pode
+conferi-las com os resultados anteriores, salvá-las em arquivo ou
+imprimi-las diretamente nos seus volantes.
+
+Se o número de apostas for grande demais, o Vandor pode gerar
+uma lista bem mais curta que garante ganhar pelo menos
+um prêmio menor se a lista completa contiver o prêmio principal.</translation>
     </message>
     <message>
         <source>Vandor tools include:
@@ -3700,7 +3932,16 @@ past draws.
 
 The Line analyser - finds the filters which match any
 specified line.</source>
-        <translation type="unfinished"></translation>
+        <translation>As ferramentas do Vandor incluem:
+
+Filtros vencedores - uma lista dos filtros que ganharam
+mais prêmios principais no passado.
+
+Dezenas vencedoras - os conjuntos de dezenas que se saíram melhor
+nos sorteios anteriores.
+
+O Analisador de Jogos - encontra os filtros que correspondem a
+qualquer jogo indicado.</translation>
     </message>
     <message>
         <source>Getting started:
@@ -3712,277 +3953,285 @@ It takes you through easy to follow steps to generate
 and test a list of lottery entries.
 
 Good luck!</source>
-        <translation type="unfinished"></translation>
+        <translation>Para começar:
+
+O &quot;Assistente de Início Rápido&quot; ajuda você a montar e usar
+um conjunto de filtros.
+
+Ele guia você por passos fáceis de seguir para gerar
+e testar uma lista de apostas.
+
+Boa sorte!</translation>
     </message>
     <message>
         <source>Vandor - A Quick Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vandor - Um Guia Rápido</translation>
     </message>
     <message>
         <source>&amp;Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avançar &gt;&gt;</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Voltar</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Concluir</translation>
     </message>
     <message>
         <source>Don&apos;t show this screen again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar esta tela novamente.</translation>
     </message>
     <message>
         <source>&amp;Quick Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Início Rápido</translation>
     </message>
     <message>
         <source>&amp;Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exemplos</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelUpdateDraws</name>
     <message>
         <source>Update Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar Sorteios</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando…</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelUpdateServer</name>
     <message>
         <source>Update Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de Atualização</translation>
     </message>
     <message>
         <source>The address of the web server that offers new lotteries, the latest draws and news (for example http://127.0.0.1:8000). Leave it empty to work offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço do servidor web que oferece novas loterias, os últimos sorteios e notícias (por exemplo http://127.0.0.1:8000). Deixe vazio para trabalhar off-line.</translation>
     </message>
     <message>
         <source>none: work offline</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum: trabalhar off-line</translation>
     </message>
     <message>
         <source>The update server&apos;s address must begin with http:// or https:// and name a host.</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço do servidor de atualização deve começar com http:// ou https:// e indicar um host.</translation>
     </message>
     <message>
         <source>&amp;Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verificar atualizações agora</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelUser</name>
     <message>
         <source>User defined - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Definido pelo usuário - %1</translation>
     </message>
     <message>
         <source>&amp;Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Definir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xcluir</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWebMessages</name>
     <message>
         <source>News, Hints and Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Notícias, Dicas e Sugestões</translation>
     </message>
     <message>
         <source>&amp;Visit The Vandor Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visitar o Site da Vandor</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWeekdays</name>
     <message>
         <source>Set Draws to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir os Sorteios a Apostar</translation>
     </message>
     <message>
         <source>&amp;Play all draws</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apostar em todos os sorteios</translation>
     </message>
     <message>
         <source>&amp;Only play selected draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Apostar s&amp;omente nos sorteios selecionados</translation>
     </message>
     <message>
         <source>&amp;Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Domingo</translation>
     </message>
     <message>
         <source>&amp;Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Segunda-feira</translation>
     </message>
     <message>
         <source>&amp;Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terça-feira</translation>
     </message>
     <message>
         <source>&amp;Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quarta-feira</translation>
     </message>
     <message>
         <source>T&amp;hursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Q&amp;uinta-feira</translation>
     </message>
     <message>
         <source>&amp;Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;exta-feira</translation>
     </message>
     <message>
         <source>S&amp;aturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sá&amp;bado</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWinCount</name>
     <message>
         <source>Winning Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos Premiados</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWinDraw</name>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêmio principal</translation>
     </message>
     <message>
         <source>Five correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco acertos + extra</translation>
     </message>
     <message>
         <source>Five correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco acertos</translation>
     </message>
     <message>
         <source>Four correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatro acertos + extra</translation>
     </message>
     <message>
         <source>Four correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatro acertos</translation>
     </message>
     <message>
         <source>Three correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Três acertos + extra</translation>
     </message>
     <message>
         <source>Three correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Três acertos</translation>
     </message>
     <message>
         <source>Two correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois acertos + extra</translation>
     </message>
     <message>
         <source>Two correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois acertos</translation>
     </message>
     <message>
         <source>One correct + bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Um acerto + extra</translation>
     </message>
     <message>
         <source>One correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Um acerto</translation>
     </message>
     <message>
         <source>Bonus only</source>
-        <translation type="unfinished"></translation>
+        <translation>Só a extra</translation>
     </message>
     <message>
         <source>Winning Line - Lottery Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado - Sorteio da Loteria</translation>
     </message>
     <message>
         <source>Draw</source>
         <extracomment>The lottery draw shown (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sorteio</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Draw:</source>
         <extracomment>Which draw of the day: 1, 2, ... (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sorteio:</translation>
     </message>
     <message>
         <source>Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas:</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra:</translation>
     </message>
     <message>
         <source>Prizes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêmios</translation>
     </message>
     <message>
         <source>No. of winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de ganhadores</translation>
     </message>
     <message>
         <source>Winnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêmios pagos</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWinFiltSetup</name>
     <message>
         <source>Winning Filters - Set Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros Vencedores - Configuração</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aplicar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Base winning filters on</source>
-        <translation type="unfinished"></translation>
+        <translation>Basear os filtros vencedores em</translation>
     </message>
 </context>
 <context>
@@ -3990,40 +4239,43 @@ Good luck!</source>
     <message>
         <source>Filters
 in set</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros
+no conjunto</translation>
     </message>
     <message>
         <source>Jackpots
 covered</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêmios principais
+cobertos</translation>
     </message>
     <message>
         <source>Draw
 history</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de
+sorteios</translation>
     </message>
     <message>
         <source>&amp;Load Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carregar Filtros</translation>
     </message>
     <message>
         <source>&amp;Set Up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Confi&amp;gurar...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message numerus="yes">
         <source>%1 filter sets allowing between %2 and %3 filters to fail.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 conjunto de filtros que permite reprovar entre %2 e %3 filtros.</numerusform>
+            <numerusform>%1 conjuntos de filtros que permitem reprovar entre %2 e %3 filtros.</numerusform>
         </translation>
     </message>
     <message>
         <source>No filter set covers enough of the draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum conjunto de filtros cobre sorteios suficientes.</translation>
     </message>
 </context>
 <context>
@@ -4031,164 +4283,164 @@ history</source>
     <message>
         <source>Six</source>
         <extracomment>Rows of the prize table: how many main numbers are correct.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seis</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatro</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Três</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Um</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>+ 2 Bonus balls correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 2 bolas extras corretas</translation>
     </message>
     <message>
         <source>+ 1 Bonus ball correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 1 bola extra correta</translation>
     </message>
     <message>
         <source>+ 0 Bonus balls correct</source>
-        <translation type="unfinished"></translation>
+        <translation>+ 0 bolas extras corretas</translation>
     </message>
     <message>
         <source>Winning Line Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor do Resultado</translation>
     </message>
     <message>
         <source>Draw</source>
         <extracomment>The lottery draw being edited (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sorteio</translation>
     </message>
     <message>
         <source>Draw:</source>
         <extracomment>Which draw of the day: 1, 2, ... (a noun).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sorteio:</translation>
     </message>
     <message>
         <source>Bonus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas:</translation>
     </message>
     <message>
         <source>Winners and winnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganhadores e prêmios</translation>
     </message>
     <message>
         <source>Winners</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganhadores</translation>
     </message>
     <message>
         <source>Winnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêmios pagos</translation>
     </message>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêmio principal</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Amounts may be typed with &quot;.&quot; or &quot;,&quot; groups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os valores podem ser digitados com separadores &quot;.&quot; ou &quot;,&quot;.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CKelWinners</name>
     <message>
         <source>Winning Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Apostas Premiadas</translation>
     </message>
     <message>
         <source>&amp;View Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver Sorteio</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Display:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir:</translation>
     </message>
     <message>
         <source>Winning entries:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apostas premiadas:</translation>
     </message>
     <message>
         <source>Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor:</translation>
     </message>
     <message>
         <source>Draws checked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteios conferidos:</translation>
     </message>
     <message>
         <source>Entries checked:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apostas conferidas:</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas</translation>
     </message>
     <message>
         <source>Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertos</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperado</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Real</translation>
     </message>
     <message>
         <source>Winning draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteios premiados</translation>
     </message>
 </context>
 <context>
@@ -4196,1053 +4448,1054 @@ history</source>
     <message>
         <source>&lt;pre&gt;  Numbers  Jackpots   Draw history
   in set   covered&lt;/pre&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;pre&gt;  Dezenas  Prêmios    Histórico de
+  no conj. princ.     sorteios&lt;/pre&gt;</translation>
     </message>
     <message>
         <source>Numbers:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas:%1</translation>
     </message>
     <message numerus="yes">
         <source>%1 number sets with between %2 and %3 numbers selected from each set.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 conjunto de dezenas com entre %2 e %3 dezenas selecionadas de cada conjunto.</numerusform>
+            <numerusform>%1 conjuntos de dezenas com entre %2 e %3 dezenas selecionadas de cada conjunto.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Load Set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carregar Conjunto</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Monospace</source>
-        <translation type="unfinished"></translation>
+        <translation>Monospace</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CMainFrame</name>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar Como</translation>
     </message>
     <message>
         <source>Standard Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de Ferramentas Padrão</translation>
     </message>
     <message>
         <source> (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (somente leitura)</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::ChartView</name>
     <message>
         <source>No number pairs found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum par de dezenas encontrado.</translation>
     </message>
     <message>
         <source>No number triads found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum trio de dezenas encontrado.</translation>
     </message>
     <message>
         <source>No numbers found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma dezena encontrada.</translation>
     </message>
     <message>
         <source>Max %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. %1</translation>
     </message>
     <message>
         <source>Min %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín. %1</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::CommandTable</name>
     <message>
         <source>Open Lotter&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;Loteria</translation>
     </message>
     <message>
         <source>Open another lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir outra loteria</translation>
     </message>
     <message>
         <source>Open Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Loteria</translation>
     </message>
     <message>
         <source>&amp;Edit Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar Loteria</translation>
     </message>
     <message>
         <source>Change the settings of the current lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar as configurações da loteria atual</translation>
     </message>
     <message>
         <source>Edit Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar Loteria</translation>
     </message>
     <message>
         <source>Ne&amp;w Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>No&amp;va Loteria</translation>
     </message>
     <message>
         <source>Create a lottery of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma loteria própria</translation>
     </message>
     <message>
         <source>New Lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova Loteria</translation>
     </message>
     <message>
         <source>&amp;Open Filter File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir Arquivo de Filtros</translation>
     </message>
     <message>
         <source>Use another filter file of this lottery size</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar outro arquivo de filtros deste tamanho de loteria</translation>
     </message>
     <message>
         <source>Open Filter File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Arquivo de Filtros</translation>
     </message>
     <message>
         <source>&amp;New Filter File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo Arquivo de Filtros</translation>
     </message>
     <message>
         <source>Start a new filter file</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar um novo arquivo de filtros</translation>
     </message>
     <message>
         <source>New Filter File</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo Arquivo de Filtros</translation>
     </message>
     <message>
         <source>&amp;Export a Working File</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar um Arquivo de Trabalho</translation>
     </message>
     <message>
         <source>Copy a working file to another folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar um arquivo de trabalho para outra pasta</translation>
     </message>
     <message>
         <source>Export a Working File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar um Arquivo de Trabalho</translation>
     </message>
     <message>
         <source>&amp;Import a Working File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar um Arquivo de Trabalho</translation>
     </message>
     <message>
         <source>Copy a working file into the data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar um arquivo de trabalho para a pasta de dados</translation>
     </message>
     <message>
         <source>Import a Working File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar um Arquivo de Trabalho</translation>
     </message>
     <message>
         <source>Send to &amp;Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar para a &amp;Impressora</translation>
     </message>
     <message>
         <source>Print the current lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir os jogos atuais</translation>
     </message>
     <message>
         <source>Print Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Jogos</translation>
     </message>
     <message>
         <source>Send to &amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar para &amp;Arquivo</translation>
     </message>
     <message>
         <source>Write the current lines to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar os jogos atuais em um arquivo de texto</translation>
     </message>
     <message>
         <source>Lines to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos para Arquivo</translation>
     </message>
     <message>
         <source>Send to &amp;CSV File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar para Arquivo &amp;CSV...</translation>
     </message>
     <message>
         <source>Write the current lines to a CSV file, one column per number</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar os jogos atuais em um arquivo CSV, uma coluna por dezena</translation>
     </message>
     <message>
         <source>Lines to CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos para Arquivo CSV</translation>
     </message>
     <message>
         <source>Print the group statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir as estatísticas de grupos</translation>
     </message>
     <message>
         <source>Print Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Estatísticas de Grupos</translation>
     </message>
     <message>
         <source>Write the group statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar as estatísticas de grupos em um arquivo de texto</translation>
     </message>
     <message>
         <source>Group Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas de Grupos para Arquivo</translation>
     </message>
     <message>
         <source>Print the draws statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir as estatísticas dos sorteios</translation>
     </message>
     <message>
         <source>Print Draws Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Estatísticas dos Sorteios</translation>
     </message>
     <message>
         <source>Write the draws statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar as estatísticas dos sorteios em um arquivo de texto</translation>
     </message>
     <message>
         <source>Draws Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas dos Sorteios para Arquivo</translation>
     </message>
     <message>
         <source>Print the number statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir as estatísticas das dezenas</translation>
     </message>
     <message>
         <source>Print Number Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Estatísticas das Dezenas</translation>
     </message>
     <message>
         <source>Write the number statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar as estatísticas das dezenas em um arquivo de texto</translation>
     </message>
     <message>
         <source>Number Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas das Dezenas para Arquivo</translation>
     </message>
     <message>
         <source>Print the number pair statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir as estatísticas dos pares de dezenas</translation>
     </message>
     <message>
         <source>Print Pair Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Estatísticas dos Pares</translation>
     </message>
     <message>
         <source>Write the number pair statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar as estatísticas dos pares de dezenas em um arquivo de texto</translation>
     </message>
     <message>
         <source>Pair Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas dos Pares para Arquivo</translation>
     </message>
     <message>
         <source>Print the number triad statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir as estatísticas dos trios de dezenas</translation>
     </message>
     <message>
         <source>Print Triad Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Estatísticas dos Trios</translation>
     </message>
     <message>
         <source>Write the number triad statistics to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar as estatísticas dos trios de dezenas em um arquivo de texto</translation>
     </message>
     <message>
         <source>Triad Statistics to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas dos Trios para Arquivo</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
         <source>Save your work and quit Sorvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o seu trabalho e sair do Sorvanta</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>&amp;Quick Start Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente de &amp;Início Rápido</translation>
     </message>
     <message>
         <source>Build a filter set step by step</source>
-        <translation type="unfinished"></translation>
+        <translation>Montar um conjunto de filtros passo a passo</translation>
     </message>
     <message>
         <source>Quick Start Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente de Início Rápido</translation>
     </message>
     <message>
         <source>&amp;Hot and Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros &amp;Quentes e Frios</translation>
     </message>
     <message>
         <source>Choose filters by how hot or cold their groups are</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher filtros pelo quanto os seus grupos estão quentes ou frios</translation>
     </message>
     <message>
         <source>Hot and Cold Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros Quentes e Frios</translation>
     </message>
     <message>
         <source>Hot Num&amp;ber Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de &amp;Dezenas Quentes</translation>
     </message>
     <message>
         <source>Find the number sets that covered recent draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontrar os conjuntos de dezenas que cobriram os sorteios recentes</translation>
     </message>
     <message>
         <source>Hot Number Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de Dezenas Quentes</translation>
     </message>
     <message>
         <source>&amp;Remove Current Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover os Filtros Atuais</translation>
     </message>
     <message>
         <source>Clear every filter of the current filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar todos os filtros do conjunto de filtros atual</translation>
     </message>
     <message>
         <source>Remove Current Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover os Filtros Atuais</translation>
     </message>
     <message>
         <source>&amp;Copy filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar o conjunto de filtros</translation>
     </message>
     <message>
         <source>Copy the current filter set to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar o conjunto de filtros atual para a área de transferência</translation>
     </message>
     <message>
         <source>Copy Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar o Conjunto de Filtros</translation>
     </message>
     <message>
         <source>&amp;Paste filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;olar o conjunto de filtros</translation>
     </message>
     <message>
         <source>Take a filter set from the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar um conjunto de filtros da área de transferência</translation>
     </message>
     <message>
         <source>Paste Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar o Conjunto de Filtros</translation>
     </message>
     <message>
         <source>Load &amp;Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar Conjunto de &amp;Filtros</translation>
     </message>
     <message>
         <source>Load a saved filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar um conjunto de filtros salvo</translation>
     </message>
     <message>
         <source>Load Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar Conjunto de Filtros</translation>
     </message>
     <message>
         <source>Load &amp;Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar Conjunto de &amp;Jogos</translation>
     </message>
     <message>
         <source>Load a saved set of lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar um conjunto de jogos salvo</translation>
     </message>
     <message>
         <source>Load Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar Conjunto de Jogos</translation>
     </message>
     <message>
         <source>&amp;Save Current Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar os Filtros Atuais</translation>
     </message>
     <message>
         <source>Save the current filter set under a title</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o conjunto de filtros atual com um título</translation>
     </message>
     <message>
         <source>Save Current Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar os Filtros Atuais</translation>
     </message>
     <message>
         <source>S&amp;ave Current Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;lvar os Jogos Atuais</translation>
     </message>
     <message>
         <source>Save the current lines under a title</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar os jogos atuais com um título</translation>
     </message>
     <message>
         <source>Save Current Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar os Jogos Atuais</translation>
     </message>
     <message>
         <source>&amp;Delete Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xcluir Conjunto de Filtros</translation>
     </message>
     <message>
         <source>Delete a saved filter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir um conjunto de filtros salvo</translation>
     </message>
     <message>
         <source>Delete Filter Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir Conjunto de Filtros</translation>
     </message>
     <message>
         <source>D&amp;elete Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Excl&amp;uir Conjunto de Jogos</translation>
     </message>
     <message>
         <source>Delete a saved set of lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir um conjunto de jogos salvo</translation>
     </message>
     <message>
         <source>Delete Line Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir Conjunto de Jogos</translation>
     </message>
     <message>
         <source>L&amp;ine Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editor de Jogos</translation>
     </message>
     <message>
         <source>View and edit the current lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver e editar os jogos atuais</translation>
     </message>
     <message>
         <source>Line Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de Jogos</translation>
     </message>
     <message>
         <source>&amp;DD/MM/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;DD/MM/AAAA</translation>
     </message>
     <message>
         <source>Show and type dates day first</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar e digitar as datas com o dia primeiro</translation>
     </message>
     <message>
         <source>Day first</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia primeiro</translation>
     </message>
     <message>
         <source>&amp;MM/DD/YYYY</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;MM/DD/AAAA</translation>
     </message>
     <message>
         <source>Show and type dates month first</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar e digitar as datas com o mês primeiro</translation>
     </message>
     <message>
         <source>Month first</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês primeiro</translation>
     </message>
     <message>
         <source>One Click Prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsão em Um Clique</translation>
     </message>
     <message>
         <source>Predict and reduce in one step</source>
-        <translation type="unfinished"></translation>
+        <translation>Prever e reduzir em um só passo</translation>
     </message>
     <message>
         <source>&amp;Line Analyser</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analisador de Jogos</translation>
     </message>
     <message>
         <source>Analyse one line group by group</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisar um jogo grupo por grupo</translation>
     </message>
     <message>
         <source>Line Analyser</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisador de Jogos</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Histórico</translation>
     </message>
     <message>
         <source>View and edit the past draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver e editar os sorteios anteriores</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>&amp;Winning Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze&amp;nas Sorteadas</translation>
     </message>
     <message>
         <source>Chart of the winning numbers; choose number filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico das dezenas sorteadas; escolha filtros de dezenas</translation>
     </message>
     <message>
         <source>Winning Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezenas Sorteadas</translation>
     </message>
     <message>
         <source>Winning &amp;Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtros Vencedores</translation>
     </message>
     <message>
         <source>Filter sets that would have caught past jackpots</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de filtros que teriam pegado prêmios principais anteriores</translation>
     </message>
     <message>
         <source>Winning Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros Vencedores</translation>
     </message>
     <message>
         <source>F&amp;ilters Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Janela de Filtros</translation>
     </message>
     <message>
         <source>Bring the Filters window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer a janela Filtros para a frente</translation>
     </message>
     <message>
         <source>Filters Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela de Filtros</translation>
     </message>
     <message>
         <source>&amp;Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas de &amp;Grupos</translation>
     </message>
     <message>
         <source>Bring the Group Statistics window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer a janela Estatísticas de Grupos para a frente</translation>
     </message>
     <message>
         <source>Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas de Grupos</translation>
     </message>
     <message>
         <source>&amp;Draws Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas dos &amp;Sorteios</translation>
     </message>
     <message>
         <source>Bring the Draws Statistics window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer a janela Estatísticas dos Sorteios para a frente</translation>
     </message>
     <message>
         <source>Draws Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas dos Sorteios</translation>
     </message>
     <message>
         <source>&amp;Number Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas das &amp;Dezenas</translation>
     </message>
     <message>
         <source>Bring the Winning Numbers window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer a janela Dezenas Sorteadas para a frente</translation>
     </message>
     <message>
         <source>Number Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas das Dezenas</translation>
     </message>
     <message>
         <source>Number &amp;Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pares de Dezenas</translation>
     </message>
     <message>
         <source>Bring the Winning Pairs window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer a janela Pares Sorteados para a frente</translation>
     </message>
     <message>
         <source>Number Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pares de Dezenas</translation>
     </message>
     <message>
         <source>Number &amp;Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trios de Dezenas</translation>
     </message>
     <message>
         <source>Bring the Winning Triads window to the front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer a janela Trios Sorteados para a frente</translation>
     </message>
     <message>
         <source>Number Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Trios de Dezenas</translation>
     </message>
     <message>
         <source>&amp;Import History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar Dados do Histórico</translation>
     </message>
     <message>
         <source>Read past draws from a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler os sorteios anteriores de um arquivo de texto</translation>
     </message>
     <message>
         <source>Import History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar Dados do Histórico</translation>
     </message>
     <message>
         <source>&amp;Export History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar Dados do Histórico</translation>
     </message>
     <message>
         <source>Write the past draws to a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar os sorteios anteriores em um arquivo de texto</translation>
     </message>
     <message>
         <source>Export History Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar Dados do Histórico</translation>
     </message>
     <message>
         <source>Import &amp;Results File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar Arquivo de &amp;Resultados...</translation>
     </message>
     <message>
         <source>Read past draws from a results file (CSV) as lotteries publish them</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler os sorteios anteriores de um arquivo de resultados (CSV) como as loterias os publicam</translation>
     </message>
     <message>
         <source>Import Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar Arquivo de Resultados</translation>
     </message>
     <message>
         <source>&amp;Update Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Atuali&amp;zar Sorteios</translation>
     </message>
     <message>
         <source>Download the lottery&apos;s published results and add the new draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar os resultados publicados da loteria e adicionar os novos sorteios</translation>
     </message>
     <message>
         <source>Update Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar Sorteios</translation>
     </message>
     <message>
         <source>Export Results &amp;File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar Arquivo de Res&amp;ultados...</translation>
     </message>
     <message>
         <source>Write the past draws to a CSV results file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar os sorteios anteriores em um arquivo de resultados CSV</translation>
     </message>
     <message>
         <source>Export Results File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar Arquivo de Resultados</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cascata</translation>
     </message>
     <message>
         <source>Arrange the windows so that they overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar as janelas de modo que se sobreponham</translation>
     </message>
     <message>
         <source>Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>Cascata</translation>
     </message>
     <message>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lado a Lado</translation>
     </message>
     <message>
         <source>Arrange the windows side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar as janelas lado a lado</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado a Lado</translation>
     </message>
     <message>
         <source>&amp;Standard Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de Ferramentas &amp;Padrão</translation>
     </message>
     <message>
         <source>Show or hide the standard tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar a barra de ferramentas padrão</translation>
     </message>
     <message>
         <source>Standard Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de Ferramentas Padrão</translation>
     </message>
     <message>
         <source>&amp;Draws Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de Ferramentas de &amp;Sorteios</translation>
     </message>
     <message>
         <source>Show or hide the draws tool bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ou ocultar a barra de ferramentas de sorteios</translation>
     </message>
     <message>
         <source>Draws Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de Ferramentas de Sorteios</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conteúdo</translation>
     </message>
     <message>
         <source>The contents of the help</source>
-        <translation type="unfinished"></translation>
+        <translation>O conteúdo da ajuda</translation>
     </message>
     <message>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteúdo da Ajuda</translation>
     </message>
     <message>
         <source>&amp;Index...</source>
-        <translation type="unfinished"></translation>
+        <translation>Índ&amp;ice...</translation>
     </message>
     <message>
         <source>The index of the help</source>
-        <translation type="unfinished"></translation>
+        <translation>O índice da ajuda</translation>
     </message>
     <message>
         <source>Help Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice da Ajuda</translation>
     </message>
     <message>
         <source>&amp;Guided Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tour Guiado</translation>
     </message>
     <message>
         <source>A guided tour of Sorvanta</source>
-        <translation type="unfinished"></translation>
+        <translation>Um tour guiado pelo Sorvanta</translation>
     </message>
     <message>
         <source>Guided Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour Guiado</translation>
     </message>
     <message>
         <source>&amp;Data and File Management</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dados e Gerenciamento de Arquivos</translation>
     </message>
     <message>
         <source>Help on the data folder and its files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda sobre a pasta de dados e os seus arquivos</translation>
     </message>
     <message>
         <source>Data and File Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados e Gerenciamento de Arquivos</translation>
     </message>
     <message>
         <source>Filte&amp;r Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorias de Filt&amp;ros</translation>
     </message>
     <message>
         <source>Help on the filter categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda sobre as categorias de filtros</translation>
     </message>
     <message>
         <source>Filter Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorias de Filtros</translation>
     </message>
     <message>
         <source>&amp;Filters Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela de &amp;Filtros</translation>
     </message>
     <message>
         <source>Help on the Filters window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda sobre a janela Filtros</translation>
     </message>
     <message>
         <source>Help on the line analyser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda sobre o analisador de jogos</translation>
     </message>
     <message>
         <source>Line &amp;Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editor de Jogos</translation>
     </message>
     <message>
         <source>Help on the line editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda sobre o editor de jogos</translation>
     </message>
     <message>
         <source>S&amp;tatistics</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;statísticas</translation>
     </message>
     <message>
         <source>Help on the statistics windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda sobre as janelas de estatísticas</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas</translation>
     </message>
     <message>
         <source>&amp;Vandor Support</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;uporte Vandor</translation>
     </message>
     <message>
         <source>Write to Vandor support</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrever para o suporte da Vandor</translation>
     </message>
     <message>
         <source>Vandor Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte Vandor</translation>
     </message>
     <message>
         <source>&amp;Vandor Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Site da &amp;Vandor</translation>
     </message>
     <message>
         <source>Open the Vandor web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o site da Vandor</translation>
     </message>
     <message>
         <source>Vandor Web Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Site da Vandor</translation>
     </message>
     <message>
         <source>&amp;News, Hints and Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notícias, Dicas e Sugestões</translation>
     </message>
     <message>
         <source>Read the latest news, hints and tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler as últimas notícias, dicas e sugestões</translation>
     </message>
     <message>
         <source>News, Hints and Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Notícias, Dicas e Sugestões</translation>
     </message>
     <message>
         <source>&amp;Update Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de &amp;Atualização...</translation>
     </message>
     <message>
         <source>Set the update server that offers lotteries, draws and news</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o servidor de atualização que oferece loterias, sorteios e notícias</translation>
     </message>
     <message>
         <source>Update Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de Atualização</translation>
     </message>
     <message>
         <source>&amp;About Vandor...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;obre o Vandor...</translation>
     </message>
     <message>
         <source>Program information, version and copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do programa, versão e copyright</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Help on the window in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda sobre a janela em uso</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;File Transfers</source>
-        <translation type="unfinished"></translation>
+        <translation>Trans&amp;ferência de Arquivos</translation>
     </message>
     <message>
         <source>Print &amp;Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir &amp;Jogos</translation>
     </message>
     <message>
         <source>Print &amp;Group Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Estatísticas de &amp;Grupos</translation>
     </message>
     <message>
         <source>Print Draws &amp;Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Estatísticas dos &amp;Sorteios</translation>
     </message>
     <message>
         <source>Print N&amp;umber Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Estatísticas das &amp;Dezenas</translation>
     </message>
     <message>
         <source>Print Number P&amp;air Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Estatísticas dos &amp;Pares</translation>
     </message>
     <message>
         <source>Print Number &amp;Triad Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir Estatísticas dos Tr&amp;ios</translation>
     </message>
     <message>
         <source>&amp;Zorvex</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zorvex</translation>
     </message>
     <message>
         <source>Da&amp;te Format...</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma&amp;to da Data...</translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nálise</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Janela</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Vandor on the Web</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vandor na Web</translation>
     </message>
     <message>
         <source>&amp;Language...</source>
-        <translation type="unfinished"></translation>
+        <translation>Idio&amp;ma...</translation>
     </message>
     <message>
         <source>Choose the language of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher o idioma do programa</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::DrawsCheckOnOpen</name>
     <message>
         <source>Checking %1 for new draws…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando se %1 tem novos sorteios…</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sim</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Não</translation>
     </message>
     <message>
         <source>&amp;Later</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Depois</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar</translation>
     </message>
     <message>
         <source>Stopping…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parando…</translation>
     </message>
     <message>
         <source>Check %1 for new draws each time this lottery opens?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar se %1 tem novos sorteios sempre que esta loteria for aberta?</translation>
     </message>
     <message>
         <source>Check %1 for new draws of %2 each time the lottery opens? Lottery Settings &gt; Results Source changes the answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar em %1 se há novos sorteios de %2 sempre que a loteria for aberta? Configurações da Loteria &gt; Fonte dos Resultados muda a resposta.</translation>
     </message>
     <message>
         <source>The check for new draws was stopped; the history is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação de novos sorteios foi interrompida; o histórico não mudou.</translation>
     </message>
     <message>
         <source>The check for new draws failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação de novos sorteios falhou: %1</translation>
     </message>
     <message>
         <source>%1 has no new draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tem novos sorteios.</translation>
     </message>
     <message>
         <source>%1 has a new draw; Update Draws brings it in.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem um novo sorteio; Atualizar Sorteios o traz.</translation>
     </message>
     <message>
         <source>%1 has %2 new draws; Update Draws brings them in.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem %2 novos sorteios; Atualizar Sorteios os traz.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::DrawsToolBar</name>
     <message>
         <source>Draws Tool Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de Ferramentas de Sorteios</translation>
     </message>
     <message>
         <source>Use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar:</translation>
     </message>
     <message>
         <source>Draws from</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteios de</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>até</translation>
     </message>
     <message>
         <source>Total draws:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de sorteios:</translation>
     </message>
     <message>
         <source>Choose the first date in a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a primeira data em um calendário</translation>
     </message>
     <message>
         <source>Choose the last date in a calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a última data em um calendário</translation>
     </message>
     <message>
         <source>Select Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar Sorteios</translation>
     </message>
     <message>
         <source>All Draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os Sorteios</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::GroupBand</name>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperado</translation>
     </message>
     <message>
         <source>Actual (%1 draws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Real (%1 sorteios)</translation>
     </message>
     <message>
         <source>Actual Intervals (all draws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos (todos os sorteios)</translation>
     </message>
     <message>
         <source>Every</source>
         <extracomment>Column headers: &quot;Expected: every N draws&quot;, &quot;Actual: drawn / every&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A cada</translation>
     </message>
     <message>
         <source>Drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Saiu</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Atual</translation>
     </message>
     <message>
         <source>Draw History Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos no Histórico</translation>
     </message>
 </context>
 <context>
@@ -5251,85 +5504,87 @@ history</source>
         <source>No update server is set, so there is no news or web site to show.
 
 Set the server&apos;s address in Help &gt; Vandor on the Web &gt; Update Server....</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum servidor de atualização definido, então não há notícias nem site para mostrar.
+
+Defina o endereço do servidor em Ajuda &gt; Vandor na Web &gt; Servidor de Atualização....</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::HelpWindow</name>
     <message>
         <source>Sorvanta Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Sorvanta</translation>
     </message>
     <message>
         <source>Type a keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite uma palavra-chave</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteúdo</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::LanguageDialog</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>The system&apos;s language (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>O idioma do sistema (%1)</translation>
     </message>
     <message>
         <source>A new choice applies when the program starts next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma nova escolha vale a partir da próxima vez que o programa for iniciado.</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma:</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::ReductionController</name>
     <message>
         <source>Stopped. </source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido. </translation>
     </message>
     <message numerus="yes">
         <source>%1 lines instead of %2; every line of the full list was checked again (seed %3).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 jogo em vez de %2; todos os jogos da lista completa foram conferidos de novo (semente %3).</numerusform>
+            <numerusform>%1 jogos em vez de %2; todos os jogos da lista completa foram conferidos de novo (semente %3).</numerusform>
         </translation>
     </message>
     <message>
         <source>Not every line of the full list has %1 correct numbers in the reduced list: nothing to improve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem todo jogo da lista completa tem %1 acertos na lista reduzida: não há o que melhorar.</translation>
     </message>
     <message>
         <source>No shorter list was found in the time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma lista mais curta foi encontrada no tempo.</translation>
     </message>
     <message>
         <source>No list with this guarantee can be shorter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma lista com esta garantia pode ser mais curta.</translation>
     </message>
     <message numerus="yes">
         <source>No list with this guarantee can be shorter than %1 lines.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nenhuma lista com esta garantia pode ter menos de %1 jogo.</numerusform>
+            <numerusform>Nenhuma lista com esta garantia pode ter menos de %1 jogos.</numerusform>
         </translation>
     </message>
 </context>
@@ -5337,18 +5592,18 @@ Set the server&apos;s address in Help &gt; Vandor on the Web &gt; Update Server.
     <name>sorvanta::gui::StatisticsRows</name>
     <message>
         <source>of lines give 10 - 100 entries having</source>
-        <translation type="unfinished"></translation>
+        <translation>dos jogos dão 10 - 100 apostas com</translation>
     </message>
     <message>
         <source>%1 correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 acertos.</translation>
     </message>
 </context>
 <context>
     <name>sorvanta::gui::WizardButton</name>
     <message>
         <source>Load some</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar alguns</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
 #include "cli/progress_bar.h"
+#include "cli/save_title_answer.h"
 #include "core/base/numbered_strings.h"
 #include "core/base/text_codec.h"
 #include "core/base/translation.h"
@@ -133,7 +134,7 @@ void runCount(const CommonOptions& options, const FilterSource& f) {
     std::condition_variable ended;
     std::optional<std::int64_t> result;
     LineCounterCallbacks callbacks;
-    callbacks.counting = [&](int percent, std::int64_t count) { bar.update(percent, count); };
+    callbacks.progress = bar.callbacks().progress;
     callbacks.counted = [&](std::int64_t count) {
         std::lock_guard lock(mutex);
         result = count;
@@ -213,34 +214,25 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
     // The title is settled before the build, so a refused one costs no build.
     std::string currentTitle;
     LineSetContext ctx{session.fs(), prompt, ws.lottery(), outPath, currentTitle};
-    auto failSave = [&](size_t mark) {
-        throw UserError(
-            Session::withPath(outPath, prompt.lastLineSince(mark, "cannot be written")));
+    SaveTitleAnswer answer(title);  // a refused title gets no second try
+    auto failSave = [&](const Expected<bool>& saved) {
+        throw UserError(Session::withPath(outPath, answer.whyNot(saved, "cannot be written")));
     };
-    size_t mark = prompt.texts().size();
     prompt.setQuiet(true);  // a refusal is the error line below
-    bool asked = false;
-    const std::optional<LineSetSavePlan> plan =
-        askLineSetSave(ctx, [&](const SaveLineSetQuery&) -> std::optional<SaveLineSetAnswer> {
-            if (asked) return std::nullopt;  // the title was refused: no second try
-            asked = true;
-            return SaveLineSetAnswer{title, false};
-        });
+    const auto asked = askLineSetSave(ctx, answer.dialog());
     prompt.setQuiet(false);
-    if (!plan) failSave(mark);
+    if (!asked) failSave(asked.problem());
+    if (!*asked) failSave(false);
+    const LineSetSavePlan& plan = **asked;
 
     // The lines go from the walk straight into the file, unless the bonus numbers
     // are to be assigned to the finished list.
     std::optional<LineSetSectionWriter> writer;
     if (!ws.lottery().separateBonusSet) {
-        writer.emplace(session.fs(), outPath, *plan, ws.lottery());
-        if (!writer->open()) {
-            mark = prompt.texts().size();
-            prompt.setQuiet(true);
-            finishLineSetSave(ctx, *plan, LineSetWriteResult{false, false, writer->error()});
-            prompt.setQuiet(false);
-            failSave(mark);
-        }
+        writer.emplace(session.fs(), outPath, plan, ws.lottery());
+        if (!writer->open())
+            failSave(
+                finishLineSetSave(ctx, plan, LineSetWriteResult{false, false, writer->error()}));
     }
 
     const auto start = std::chrono::steady_clock::now();
@@ -251,7 +243,7 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
     env.statsRange = ws.statsRange();
     env.threads = options.threads;
     BuildCallbacks callbacks;
-    callbacks.progress = [&](int percent, std::int64_t found) { bar.update(percent, found); };
+    callbacks.progress = bar.callbacks().progress;
     if (writer) {
         callbacks.output = [&writer](std::span<const Line> lines) { return writer->write(lines); };
         // The walk's workers format the lines; the file gets their text in order.
@@ -307,14 +299,11 @@ void runBuild(const CommonOptions& options, const BuildOptionsCli& o) {
         written.error = writer->error();
     } else {
         writer.reset();  // the section opened for the build is dropped: the file is as it was
-        written = writeLineSetFile(session.fs(), outPath, *plan, set.lines, ws.lottery());
+        written = writeLineSetFile(session.fs(), outPath, plan, set.lines, ws.lottery());
     }
     const double seconds = secondsSince(start);
-    mark = prompt.texts().size();
-    prompt.setQuiet(true);  // a failure is the error line below
-    const bool saved = finishLineSetSave(ctx, *plan, written);
-    prompt.setQuiet(false);
-    if (!saved) failSave(mark);
+    if (const Expected<bool> saved = finishLineSetSave(ctx, plan, written); !saved || !*saved)
+        failSave(saved);
     printResult(session, result.lineCount, everyLine ? ws.catalogue().totalLines() : run.total(),
                 seconds);
 }
@@ -348,7 +337,7 @@ void runLineStats(const CommonOptions& options, const LineStatsOptions& o) {
     env.threads = options.threads;
     LineStatsCheck check(ws.lottery(), ws.drawList(), ws.statsRange(), options.threads);
     BuildCallbacks callbacks;
-    callbacks.progress = [&](int percent, std::int64_t found) { bar.update(percent, found); };
+    callbacks.progress = bar.callbacks().progress;
     callbacks.checkLines = [&check](std::span<const Line> lines) { check.add(lines); };
     BuildRun run;
     if (run.start(set, mode, env, callbacks) == BuildStart::NothingSelected)

@@ -21,9 +21,8 @@ std::string CliPrompt::oneLine(std::string_view text) {
     return out;
 }
 
-std::string CliPrompt::lastLineSince(size_t mark, std::string_view fallback) const {
-    if (texts_.size() <= mark) return std::string(fallback);
-    return engineTextToUtf8(oneLine(texts_.back()));
+std::string CliPrompt::lineOf(const Problem& problem) {
+    return engineTextToUtf8(oneLine(problem.text));
 }
 
 void CliPrompt::write(std::string_view text, const char* suffix) {

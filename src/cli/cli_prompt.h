@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/problem.h"
 #include "core/base/user_prompt.h"
 
 namespace sorvanta::cli {
@@ -41,9 +42,8 @@ public:
 
     // A message folded onto one line: line breaks and tabs become single spaces.
     static std::string oneLine(std::string_view text);
-    // For error lines: the newest text given after texts() had `mark` entries,
-    // folded onto one line as UTF-8; `fallback` when none came.
-    std::string lastLineSince(size_t mark, std::string_view fallback) const;
+    // A problem as the text of an error line: folded onto one line, as UTF-8.
+    static std::string lineOf(const Problem& problem);
 
 private:
     void write(std::string_view text, const char* suffix = "");

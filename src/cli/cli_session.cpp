@@ -205,18 +205,12 @@ void Session::readLineSet(const std::string& path, const std::string& title, Lin
     if (!read.found)
         throw UserError(
             textWith(translate("sorvanta-cli", "%1: no line set titled \"%2\""), path, title));
-    const size_t mark = prompt_.texts().size();
-    prompt_.setQuiet(true);
-    reportLineSetRead(prompt_, latin1, read);
-    prompt_.setQuiet(false);
     if (read.corrupt)
         throw UserError(textWith(translate("sorvanta-cli", "%1: %2"), path,
-                                 prompt_.lastLineSince(mark, "corrupt line set")));
+                                 CliPrompt::lineOf(corruptLineSetProblem(latin1, read))));
     if (read.outOfMemory) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
-    // The remarks of a good read (lines ignored) are shown now.
-    const std::vector<std::string> remarks(prompt_.texts().begin() + static_cast<long>(mark),
-                                           prompt_.texts().end());
-    for (const std::string& remark : remarks) prompt_.inform(remark);
+    // The remarks of a good read (lines ignored).
+    reportLineSetRead(prompt_, latin1, read);
 }
 
 void Session::useRange(std::optional<int> range) {

@@ -98,15 +98,10 @@ void runGrid(const CommonOptions& options, const GridOptions& o) {
         throw UserError(
             textWith(translate("sorvanta-cli", "%1: %2"), session.lotteryStem(), problem));
     if (o.save) {
-        CliPrompt& prompt = session.prompt();
-        const size_t mark = prompt.texts().size();
-        prompt.setQuiet(true);
-        const bool saved = setCouponLayout(ws, layout);
-        prompt.setQuiet(false);
-        if (!saved)
-            throw UserError(textWith(
-                translate("sorvanta-cli", "%1: %2"), session.pathOf(session.lotteryStem() + ".kel"),
-                prompt.lastLineSince(mark, "the coupon layout was not saved")));
+        if (const auto saved = setCouponLayout(ws, layout); !saved)
+            throw UserError(textWith(translate("sorvanta-cli", "%1: %2"),
+                                     session.pathOf(session.lotteryStem() + ".kel"),
+                                     CliPrompt::lineOf(saved.problem())));
     }
     const int mainCount = std::clamp(shape.highestNumber, 0, 100);
     const int bonusCount = grid.bonus ? std::clamp(shape.bonusSetSize, 0, 100) : 0;

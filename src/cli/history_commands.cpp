@@ -19,8 +19,9 @@ void runExport(const CommonOptions& options, const std::string& file) {
     Workspace& ws = session.openLottery();
     const std::string path = session.outputPath(file);
     session.prompt().setQuiet(true);
-    if (!exportHistoryText(session.fs(), session.prompt(), path, ws.lottery(), ws.drawList()))
-        throw UserError(session.prompt().lastLineSince(0, "failed"));
+    if (const auto written = exportHistoryText(session.fs(), path, ws.lottery(), ws.drawList());
+        !written)
+        throw UserError(CliPrompt::lineOf(written.problem()));
     if (session.json())
         printJson(std::cout, {{"draws", ws.drawCount()}});
     else
@@ -55,8 +56,9 @@ void runImport(const CommonOptions& options, const ImportOptions& o) {
                 std::to_string(r.abortLine), r.abortReason));
         case Outcome::CannotOpen:
         case Outcome::SaveFailed:
-            throw UserError(textWith(translate("sorvanta-cli", "%1; history unchanged"),
-                                     prompt.lastLineSince(0, "failed")));
+            throw UserError(
+                textWith(translate("sorvanta-cli", "%1; history unchanged"),
+                         r.problem ? CliPrompt::lineOf(*r.problem) : std::string("failed")));
     }
     if (session.json()) {
         printJson(std::cout,

@@ -27,19 +27,13 @@ void runExportCsv(const CommonOptions& options, const ExportCsvOptions& o) {
     const std::string path = Session::argumentPath(o.file);
 
     ProgressBar bar("Exporting");
-    FileWorkProgress progress;
-    progress.progress = [&bar](int percent) { bar.update(percent); };
-    const LinesCsvResult r = writeLinesCsv(session.fs(), path, lines, ws.lottery(), progress);
+    const LinesCsvResult r =
+        writeLinesCsv(session.fs(), path, lines, ws.lottery(), bar.progress(false));
     bar.finish();
     if (!r.ok) {
-        CliPrompt& prompt = session.prompt();
-        const size_t mark = prompt.texts().size();
         FileError error = r.error;
         if (error.fileName.empty()) error.fileName = path;
-        prompt.setQuiet(true);
-        reportFileError(prompt, error);
-        prompt.setQuiet(false);
-        throw UserError(prompt.lastLineSince(mark, path + ": cannot be written"));
+        throw UserError(CliPrompt::lineOf(fileProblem(error)));
     }
     std::string header = linesCsvHeader(ws.lottery());
     header.pop_back();  // the line end

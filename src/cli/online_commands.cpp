@@ -11,6 +11,7 @@
 #include "core/base/ini_file.h"
 #include "core/base/numbered_strings.h"
 #include "core/base/printable_text.h"
+#include "core/base/setting_values.h"
 #include "core/base/text_codec.h"
 #include "core/base/translation.h"
 #include "core/lottery/lottery_file.h"
@@ -26,8 +27,10 @@ struct OnlineOptions {
 
 std::string serverOf(const OnlineOptions& o) {
     if (!o.server.empty()) return o.server;
-    std::string server =
-        IniFile::load(desktopSettingsPath()).value("Settings", "UpdateServer").value_or("");
+    const auto& key = setting::kUpdateServer;
+    std::string server = IniFile::load(desktopSettingsPath())
+                             .value(std::string(key.section), std::string(key.key))
+                             .value_or("");
     while (!server.empty() && static_cast<unsigned char>(server.back()) <= ' ') server.pop_back();
     return server;
 }
@@ -99,7 +102,8 @@ void runUpdate(const CommonOptions& options, const OnlineOptions& o) {
         if (h.added > 0 && lottery.statsRange == before) {
             // All draws were in use; they stay so, as in the desktop program.
             lottery.statsRange = static_cast<int>(draws.size());
-            if (!saveCurrentLottery(session.fs(), session.prompt(), lottery, ws.userFilters()))
+            if (!succeeded(session.prompt(),
+                           saveCurrentLottery(session.fs(), lottery, ws.userFilters())))
                 problems.push_back(session.pathOf(stem + ".kel") +
                                    ": the draws in use were not updated");
         }

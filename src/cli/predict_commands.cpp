@@ -11,6 +11,7 @@
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
 #include "cli/progress_bar.h"
+#include "cli/save_title_answer.h"
 #include "core/base/numbered_strings.h"
 #include "core/base/text_codec.h"
 #include "core/base/translation.h"
@@ -85,12 +86,6 @@ Workspace& openForPrediction(Session& session, std::optional<int> range = std::n
     return ws;
 }
 
-PredictProgress barProgress(ProgressBar& bar) {
-    PredictProgress p;
-    p.report = [&bar](int percent, std::int64_t count) { bar.update(percent, count); };
-    return p;
-}
-
 nlohmann::json groupJson(const Catalogue& catalogue, int c, int g) {
     return {{"category", c},
             {"name", utf8(std::string(catalogue.categoryName(c)))},
@@ -143,7 +138,7 @@ void runWinningFilters(const CommonOptions& options, const WinningOptions& o) {
     const WorkspaceHistory history(ws);
     ProgressBar bar("Searching");
     const auto sets = searchWinningFilters(history.history(), basis,
-                                           WinningFilterTolerance::of(choice), barProgress(bar));
+                                           WinningFilterTolerance::of(choice), bar.progress());
     bar.finish();
     const Catalogue& catalogue = ws.catalogue();
     if (session.json()) {
@@ -260,7 +255,7 @@ void runHotCold(const CommonOptions& options, const HotColdOptions& o) {
     ProgressBar bar("Counting");
     if (!o.noLines)
         lines = linesBuiltByPassCount(choice, catalogue, ws.drawList(), ws.statsRange(),
-                                      barProgress(bar), {}, options.threads);
+                                      bar.progress(), {}, options.threads);
     std::optional<std::int64_t> chosenLines;
     PassChoice chosen;
     if (!o.pass.empty()) {
@@ -268,7 +263,7 @@ void runHotCold(const CommonOptions& options, const HotColdOptions& o) {
         choice.failTolerance = chosen.failTolerance;
         choice.passCountAllowed = chosen.passCountAllowed;
         chosenLines = countPassingLines(choice, catalogue, ws.drawList(), ws.statsRange(),
-                                        barProgress(bar), options.threads);
+                                        bar.progress(), options.threads);
     }
     bar.finish();
     const std::string line = passFiltersLine(*kind, ws.drawCount(), ws.statsRange());
@@ -330,7 +325,7 @@ void runPassFilters(const CommonOptions& options, const PassFiltersOptions& o) {
                     PassKind::Current, passRange(PassKind::Current, ws.statsRange()), &choice);
     ProgressBar bar("Counting");
     const auto lines = linesBuiltByPassCount(choice, ws.catalogue(), ws.drawList(), ws.statsRange(),
-                                             barProgress(bar), {}, options.threads);
+                                             bar.progress(), {}, options.threads);
     bar.finish();
     const std::string line = passFiltersLine(PassKind::Current, ws.drawCount(), ws.statsRange());
     if (session.json()) {
@@ -367,19 +362,13 @@ void saveLines(Session& session, Workspace& ws, const std::string& out, const st
     CliPrompt& prompt = session.prompt();
     std::string currentTitle;
     LineSetContext ctx{session.fs(), prompt, ws.lottery(), outPath, currentTitle};
-    const size_t mark = prompt.texts().size();
     prompt.setQuiet(true);
-    bool asked = false;
-    const bool saved =
-        saveLineSet(ctx, lines, [&](const SaveLineSetQuery&) -> std::optional<SaveLineSetAnswer> {
-            if (asked) return std::nullopt;
-            asked = true;
-            return SaveLineSetAnswer{latin, false};
-        });
+    SaveTitleAnswer answer(latin);
+    const Expected<bool> saved = saveLineSet(ctx, lines, answer.dialog());
     prompt.setQuiet(false);
-    if (!saved)
+    if (!saved || !*saved)
         throw UserError(textWith(translate("sorvanta-cli", "%1: %2"), outPath,
-                                 prompt.lastLineSince(mark, "cannot be written")));
+                                 answer.whyNot(saved, "cannot be written")));
 }
 
 const char* statusWord(PassKind kind) {
@@ -396,14 +385,14 @@ void runOneClick(const CommonOptions& options, const OneClickOptions& o) {
     OneClickInput in{&ws.lottery(), &ws.catalogue(), history.history(),
                      ws.lottery().overduePercent(), options.threads};
     ProgressBar bar("One Click");
-    auto built = oneClickLines(in, barProgress(bar).part(0, 40));
+    auto built = oneClickLines(in, bar.progress().part(0, 40));
     if (!built) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
     if (built->lines.empty()) {
         bar.finish();
         throw UserError(std::string(translate("sorvanta-cli", "the filter stages left no lines")));
     }
     auto ranges =
-        oneClickRanges(built->lines, ws.lottery(), barProgress(bar).part(40, 80), options.threads);
+        oneClickRanges(built->lines, ws.lottery(), bar.progress().part(40, 80), options.threads);
     if (!ranges) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
     const bool offered = std::any_of(ranges->begin(), ranges->end(),
                                      [&](const OneClickRange& r) { return r.correct == o.target; });
@@ -412,7 +401,7 @@ void runOneClick(const CommonOptions& options, const OneClickOptions& o) {
             translate("sorvanta-cli", "--target %1 is not offered for this list (see the ranges)"),
             std::to_string(o.target)));
     auto reduced = oneClickReduce(built->lines, o.target, ws.lottery(), built->bonusChoice,
-                                  barProgress(bar).part(80, 100), options.threads);
+                                  bar.progress().part(80, 100), options.threads);
     bar.finish();
     if (!reduced) throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
     if (!o.out.empty()) saveLines(session, ws, o.out, o.title, reduced->reducedList);
@@ -562,7 +551,7 @@ void runBacktestCommand(const CommonOptions& options, const BacktestOptions& o) 
         };
     ProgressBar bar("Testing");
     const BacktestReport r =
-        runBacktest(ws.lottery(), ws.catalogue(), ws.drawList(), s, barProgress(bar), drawDone);
+        runBacktest(ws.lottery(), ws.catalogue(), ws.drawList(), s, bar.progress(), drawDone);
     bar.finish();
     auto totalsJson = [&](nlohmann::json doc) {
         doc["method"] = o.method;

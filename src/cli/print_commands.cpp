@@ -35,10 +35,10 @@ void runExport(const CommonOptions& options, const ExportOptions& o) {
     LineList lines;
     session.readLineSet(session.inputPath(o.lines), o.title, lines);
     const std::string path = Session::argumentPath(o.out);
-    const size_t mark = session.prompt().texts().size();
-    if (!writeLinesExport(session.fs(), session.prompt(), path, lines, ws.lottery(),
-                          utf8ToLatin1(o.title), separatorOf(o.separator)))
-        throw UserError(session.prompt().lastLineSince(mark, path + ": cannot be written"));
+    if (const auto written = writeLinesExport(session.fs(), path, lines, ws.lottery(),
+                                              utf8ToLatin1(o.title), separatorOf(o.separator));
+        !written)
+        throw UserError(CliPrompt::lineOf(written.problem()));
     if (session.json()) {
         printJson(std::cout, {{"file", path}, {"lines", lines.count()}});
         return;

@@ -37,6 +37,20 @@ std::string ProgressBar::render(const std::string& label, int percent, std::int6
     return s;
 }
 
+Progress ProgressBar::progress(bool showCount) {
+    Progress p;
+    p.report = callbacks(showCount).progress;
+    return p;
+}
+
+TaskCallbacks ProgressBar::callbacks(bool showCount) {
+    TaskCallbacks c;
+    c.progress = [this, showCount](int percent, std::int64_t count) {
+        update(percent, showCount ? count : -1);
+    };
+    return c;
+}
+
 void ProgressBar::update(int percent, std::int64_t count) {
     if (!enabled_) return;
     std::lock_guard<std::mutex> lock(mutex_);

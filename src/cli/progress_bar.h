@@ -6,13 +6,14 @@
 #include <mutex>
 #include <string>
 
+#include "core/base/progress.h"
+
 namespace sorvanta::cli {
 
 // A progress bar on stderr for long work (builds, counts, reductions):
 //
 //   ProgressBar bar("Building");
-//   worker.onProgress = [&](int percent, std::int64_t count) { bar.update(percent, count); };
-//   ... run ...
+//   runWork(..., bar.progress());     // the worker's Progress (core/base/progress.h)
 //   bar.finish();
 //
 // It is drawn only when stderr is a terminal; otherwise every call does nothing,
@@ -31,6 +32,11 @@ public:
     // `percent` 0..100; `count` (lines so far) is shown when not negative.
     void update(int percent, std::int64_t count = -1);
     void finish();
+    // The bar as the far end of a worker's Progress, or of the TaskCallbacks of
+    // work it starts: each report is drawn, with its count unless `showCount` is
+    // false. The bar must outlive the work.
+    Progress progress(bool showCount = true);
+    TaskCallbacks callbacks(bool showCount = true);
     bool enabled() const { return enabled_; }
 
     // True when stderr is a terminal.

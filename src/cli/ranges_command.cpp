@@ -75,15 +75,10 @@ void runSet(const CommonOptions& options, const RangesOptions& o) {
         parseUserRangeText(o.ranges, userDomain(c, lot.highestNumber, lot.ballsDrawn));
     if (!parsed.ranges)
         throw UserError(textWith(translate("sorvanta-cli", "--ranges: %1"), parsed.error));
-    CliPrompt& prompt = session.prompt();
-    const size_t mark = prompt.texts().size();
-    prompt.setQuiet(true);
-    const UserRangeSave saved = saveUserRanges(ws, c, *parsed.ranges);
-    prompt.setQuiet(false);
-    if (saved == UserRangeSave::InUse || saved == UserRangeSave::WriteFailed)
+    if (const auto saved = saveUserRanges(ws, c, *parsed.ranges); !saved)
         throw UserError(textWith(translate("sorvanta-cli", "%1: %2"),
                                  session.pathOf(session.lotteryStem() + ".kel"),
-                                 prompt.lastLineSince(mark, "the ranges were not saved")));
+                                 CliPrompt::lineOf(saved.problem())));
     printRanges(session, ws, {o.category});
 }
 

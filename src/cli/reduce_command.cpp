@@ -8,6 +8,7 @@
 #include "cli/cli_session.h"
 #include "cli/command_registry.h"
 #include "cli/progress_bar.h"
+#include "cli/save_title_answer.h"
 #include "core/base/numbered_strings.h"
 #include "core/base/text_codec.h"
 #include "core/base/translation.h"
@@ -116,10 +117,10 @@ void improveMinimumList(Session& session, const LotteryDefinition& lottery, cons
     s.threads = o.improveThreads;
     s.linesFromList = o.fromList;
     ProgressBar bar("Improving");
-    CoveringCallbacks cb;
-    cb.progress = [&](const CoveringProgress& p) { bar.update(p.percent, p.bestSize); };
     std::atomic<bool> running{true};
-    const CoveringResult c = improveCovering(r.fullList, r.minimumListCopy, s, cb, running);
+    Progress progress = bar.progress();
+    progress.running = &running;
+    const CoveringResult c = improveCovering(r.fullList, r.minimumListCopy, s, progress);
     bar.finish();
     if (c.error == CoveringError::OutOfMemory)
         throw std::runtime_error(std::string(numberedString(str::kOutOfMemory)));
@@ -164,11 +165,8 @@ Outcome reduceOptimum(Session& session, const LotteryDefinition& lottery, LineLi
     auto run = MinimumListRun::prepare(lines, s, &session.prompt());
     if (!run) throw std::runtime_error("out of memory for the subset counters");
     ProgressBar bar("Minimum list");
-    MinimumListCallbacks cb;
-    cb.progress = [&](std::int64_t found, int percent) { bar.update(percent, found); };
-    std::atomic<bool> running{true};
     const auto start = std::chrono::steady_clock::now();
-    MinimumListResult r = run->execute(cb, running);
+    MinimumListResult r = run->execute(bar.progress());
     Outcome out;
     out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     bar.finish();
@@ -286,17 +284,13 @@ void runReduce(const CommonOptions& options, ReduceOptions o,
 
     std::string currentTitle;
     LineSetContext ctx{session.fs(), prompt, lottery, outPath, currentTitle};
-    const size_t mark = prompt.texts().size();
     prompt.setQuiet(true);  // a refusal is the error line below
-    int asked = 0;
-    const bool saved = saveLineSet(ctx, r.reduced, [&](const SaveLineSetQuery&) {
-        return asked++ == 0 ? std::optional<SaveLineSetAnswer>(SaveLineSetAnswer{o.outTitle, false})
-                            : std::nullopt;
-    });
+    SaveTitleAnswer answer(o.outTitle);
+    const Expected<bool> saved = saveLineSet(ctx, r.reduced, answer.dialog());
     prompt.setQuiet(false);
-    if (!saved)
-        throw UserError(Session::withPath(
-            outPath, prompt.lastLineSince(mark, "the reduced set was not saved")));
+    if (!saved || !*saved)
+        throw UserError(
+            Session::withPath(outPath, answer.whyNot(saved, "the reduced set was not saved")));
 
     if (session.json()) {
         nlohmann::json levels = nlohmann::json::array();

@@ -171,7 +171,7 @@ void runImportCsv(const CommonOptions& options, const ImportCsvOptions& o) {
         if (r.outcome == ResultsImportResult::Outcome::SaveFailed ||
             r.outcome == ResultsImportResult::Outcome::Aborted)
             throw UserError(textWith(translate("sorvanta-cli", "%1; history unchanged"),
-                                     prompt.lastLineSince(0, r.message.c_str())));
+                                     r.problem ? CliPrompt::lineOf(*r.problem) : r.message));
         report["added"] = r.added;
         report["replaced"] = r.replaced;
         report["skipped"] = r.skipped;
@@ -205,7 +205,8 @@ void runExportCsv(const CommonOptions& options, const std::string& file) {
     Workspace& ws = session.openLottery();
     session.prompt().setQuiet(true);
     const std::string path = session.outputPath(file);
-    if (!exportResultsFile(ws, path)) throw UserError(session.prompt().lastLineSince(0, "failed"));
+    if (const auto written = exportResultsFile(ws, path); !written)
+        throw UserError(CliPrompt::lineOf(written.problem()));
     if (session.json())
         printJson(std::cout, {{"draws", ws.drawCount()}});
     else

@@ -158,8 +158,9 @@ void runFetch(const CommonOptions& options, const FetchOptions& o) {
     } else {
         const ResultsFetchReport r = commitResultsFetch(ws, fetch, duplicates);
         if (r.outcome == ResultsFetchReport::Outcome::Failed)
-            throw UserError(textWith(translate("sorvanta-cli", "%1; history unchanged"),
-                                     session.prompt().lastLineSince(0, r.message.c_str())));
+            throw UserError(
+                textWith(translate("sorvanta-cli", "%1; history unchanged"),
+                         r.saveProblem ? CliPrompt::lineOf(*r.saveProblem) : r.message));
         report["added"] = r.added;
         report["replaced"] = r.replaced;
         report["held"] = r.held;

@@ -56,9 +56,8 @@ void runStats(const CommonOptions& options, const StatsOptions& o) {
 
     if (!o.out.empty()) {
         const std::string path = session.outputPath(o.out);
-        const size_t mark = session.prompt().texts().size();
-        if (!writeReportFile(session.fs(), session.prompt(), path, report))
-            throw UserError(session.prompt().lastLineSince(mark, path + ": cannot be written"));
+        if (const auto written = writeReportFile(session.fs(), path, report); !written)
+            throw UserError(CliPrompt::lineOf(written.problem()));
     }
     if (session.json()) {
         // The figures as values; the report's layout as its text lines.

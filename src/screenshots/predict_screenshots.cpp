@@ -53,7 +53,7 @@ void shootPredictDialogs(CMainFrame& frame, Shooter& shoot) {
         CKelPassFilters d(
             PassKind::Cold, won, choice.activeCategoryCount(),
             QString::fromStdString(passFiltersLine(PassKind::Cold, ws.drawCount(), range)), checked,
-            [choice, catalogue, draws, range](const PredictProgress& p,
+            [choice, catalogue, draws, range](const Progress& p,
                                               const std::function<void(int, std::int64_t)>& row) {
                 linesBuiltByPassCount(choice, *catalogue, *draws, range, p, row);
             },

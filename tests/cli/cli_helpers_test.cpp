@@ -40,6 +40,20 @@ TEST(ProgressBar, DrawsOnlyWhenEnabledAndClearsItsLine) {
     EXPECT_NE(text.find(" 20%  7"), std::string::npos);
     EXPECT_EQ(text.back(), '\r');
     std::fclose(out);
+
+    // The bar as the far end of a worker's Progress: the count only when asked for.
+    out = std::tmpfile();
+    {
+        ProgressBar bar("Work", true, out);
+        bar.progress(false)(30, 9);
+        bar.progress().part(50, 100)(100, 12);
+        bar.callbacks().progress(100, 13);
+    }
+    std::rewind(out);
+    const std::string drawn(buf, std::fread(buf, 1, sizeof buf - 1, out));
+    EXPECT_NE(drawn.find(" 30%\r"), std::string::npos) << drawn;
+    EXPECT_NE(drawn.find("100%  12"), std::string::npos) << drawn;
+    std::fclose(out);
 }
 
 TEST(CliPrompt, MessagesOnOneLineAndAnswersFromTheCommand) {

@@ -65,5 +65,20 @@ TEST_F(LinesCommands, ExportCsvProblems) {
     }
 }
 
+// A set that stops at a corrupt line after a repeated one: the error line is the
+// corrupt line's, not the remark on the ignored repeat shown before it.
+TEST_F(LinesCommands, ACorruptSetIsTheErrorEvenAfterIgnoredLines) {
+    writeFile(tmp.path() / "bad.535",
+              "\r\n[Mine]\r\n 1\t 5\t 9\t20\t35\t+10\r\n"
+              " 1\t 5\t 9\t20\t35\t+10\r\n 4\t 8\t15\r\n\r\n");
+    const CliRun run = cli({"-l", "t535", "lines", "export-csv", "--lines", "bad.535", "--title",
+                            "Mine", "--out", "out.csv"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("bad.535: Line set \"Mine\" is corrupt (line 3)."), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("ignored"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "out.csv"));
+}
+
 }  // namespace
 }  // namespace sorvanta::testing

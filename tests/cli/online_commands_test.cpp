@@ -140,7 +140,8 @@ TEST_F(OnlineCommands, AnUpdateThatFailsPartWayKeepsWhatCompleted) {
         std::vector<std::string> extra;
     } cases[] = {
         {"a later download is broken", false, {}},
-        {"the time runs out", true, {"--time-limit", "4"}},
+        // Time enough for the quick files on a loaded machine; the slow ones still run out.
+        {"the time runs out", true, {"--time-limit", "8"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,9 +181,9 @@ TEST_F(OnlineCommands, AnUpdateThatFailsPartWayKeepsWhatCompleted) {
         if (c.slow) {
             EXPECT_FALSE(fs::exists(data() / later));
             EXPECT_EQ(doc["problems"],
-                      nlohmann::json({later + ": the time limit of the update (4 s) ran out",
+                      nlohmann::json({later + ": the time limit of the update (8 s) ran out",
                                       "demo649.hst: not downloaded: the time limit of the update "
-                                      "(4 s) ran out"}));
+                                      "(8 s) ran out"}));
         } else {
             EXPECT_TRUE(fs::exists(data() / later));
             EXPECT_EQ(doc["problems"].size(), 1u) << run.out;

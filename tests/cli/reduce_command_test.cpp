@@ -278,13 +278,14 @@ TEST_F(ReduceCommand, ImproveShrinksTheMinimumListAndChecksTheGuarantee) {
     ms.highestNumber = 25;
     auto minimum = MinimumListRun::prepare(full, ms, nullptr);
     std::atomic<bool> running{true};
-    const MinimumListResult m = minimum->execute({}, running);
+    const MinimumListResult m = minimum->execute(Progress{&running});
     EXPECT_EQ(im["minimumList"], m.minimumListCopy.size());
     CoveringSettings cs;
     cs.highestNumber = 25;
     cs.seed = 5;
     cs.stepBudget = 80;
-    const CoveringResult direct = improveCovering(m.fullList, m.minimumListCopy, cs, {}, running);
+    const CoveringResult direct =
+        improveCovering(m.fullList, m.minimumListCopy, cs, Progress{&running});
     const std::vector<Line> saved = readSet("out.625", "I");
     EXPECT_EQ(saved, direct.lines);
     for (const Line& x : every) {
@@ -326,13 +327,14 @@ TEST_F(ReduceCommand, ImproveFromListKeepsToTheLinesOfTheList) {
     ms.highestNumber = 25;
     auto minimum = MinimumListRun::prepare(full, ms, nullptr);
     std::atomic<bool> running{true};
-    const MinimumListResult m = minimum->execute({}, running);
+    const MinimumListResult m = minimum->execute(Progress{&running});
     CoveringSettings cs;
     cs.highestNumber = 25;
     cs.seed = 4;
     cs.stepBudget = 120;
     cs.linesFromList = true;
-    const CoveringResult direct = improveCovering(m.fullList, m.minimumListCopy, cs, {}, running);
+    const CoveringResult direct =
+        improveCovering(m.fullList, m.minimumListCopy, cs, Progress{&running});
     EXPECT_EQ(saved, direct.lines);
     EXPECT_EQ(im["searchStart"], direct.searchStartSize);
     EXPECT_EQ(im["lowerBound"], direct.lowerBound);

@@ -91,7 +91,7 @@ private slots:
         DrawRecord next = p.ws().drawList().front();
         setFieldText(next.date, "01/01/2030");
         QVERIFY(session.addDraw(next) >= 0);
-        session.finish();
+        QVERIFY(session.finish());
         QCOMPARE(use->count(), 21);
         QVERIFY(total->text().contains(QStringLiteral("21")));
     }

@@ -187,9 +187,8 @@ private slots:
         ukRanges.widthRanges[1] = {36, 48};
         caRanges.widthRanges[0] = {5, 35};
         caRanges.widthRanges[1] = {36, 48};
-        ScriptedPrompt quiet;
-        QVERIFY(saveCurrentLottery(data.fs(), quiet, uk, ukRanges));
-        QVERIFY(saveCurrentLottery(data.fs(), quiet, ca, caRanges));
+        QVERIFY(saveCurrentLottery(data.fs(), uk, ukRanges));
+        QVERIFY(saveCurrentLottery(data.fs(), ca, caRanges));
         Program p;
         QVERIFY(p.startOn(data, "uk649"));
         CKelFilt* w = p.frame().filtersWindow();

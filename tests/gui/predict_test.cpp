@@ -138,7 +138,7 @@ private slots:
     void passFiltersShowTheRunningCountOfARow() {
         std::atomic<bool> release{false};
         CKelPassFilters dlg(PassKind::Cold, PassCounts{}, 0, QStringLiteral("line"), {},
-                            [&release](const PredictProgress& progress,
+                            [&release](const Progress& progress,
                                        const std::function<void(int, std::int64_t)>& row) {
                                 progress(50, 1234);
                                 while (!release && !progress.stopped())

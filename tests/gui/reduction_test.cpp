@@ -561,8 +561,9 @@ private slots:
         QVERIFY(r->start(request));
         CKelMinWin* d = r->minimumDialog();
         QVERIFY(d);
-        // The first level (over 50 %) is recorded with the eighth line.
-        QTRY_VERIFY_WITH_TIMEOUT(d->foundLabel()->text().toInt() >= 8 || !r->running(), kLong);
+        // The first level (over 50 %) is recorded with the eighth line. The
+        // dialog closes itself (and goes) once the run has ended: ask first.
+        QTRY_VERIFY_WITH_TIMEOUT(!r->running() || d->foundLabel()->text().toInt() >= 8, kLong);
         if (r->running()) {
             // The run has the lines until its end is handled on this thread (a
             // run that already ended on a busy machine has given them back).

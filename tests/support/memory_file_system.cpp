@@ -18,16 +18,25 @@ bool endsWithNoCase(std::string_view s, std::string_view suffix) {
 
 class MemoryReadableFile : public ReadableFile {
 public:
-    explicit MemoryReadableFile(std::string data) : data_(std::move(data)) {}
-    size_t read(char* buf, size_t n, FileError*) override {
-        size_t got = std::min(n, data_.size() - pos_);
+    // With `failAfter`, a read past that many bytes fails.
+    MemoryReadableFile(std::string name, std::string data, std::optional<size_t> failAfter)
+        : name_(std::move(name)), data_(std::move(data)), failAfter_(failAfter) {}
+    size_t read(char* buf, size_t n, FileError* error) override {
+        const size_t end = failAfter_ ? std::min(*failAfter_, data_.size()) : data_.size();
+        if (failAfter_ && pos_ >= end && pos_ < data_.size()) {
+            if (error) *error = FileError{"Input/output error", name_};
+            return 0;
+        }
+        size_t got = std::min(n, end - pos_);
         std::memcpy(buf, data_.data() + pos_, got);
         pos_ += got;
         return got;
     }
 
 private:
+    std::string name_;
     std::string data_;
+    std::optional<size_t> failAfter_;
     size_t pos_ = 0;
 };
 
@@ -52,6 +61,10 @@ public:
             if (error) *error = FileError{"No space left on device", name_};
             return false;
         }
+        if (fs_.failRename_.count(name_)) {
+            if (error) *error = FileError{"Device or resource busy", name_};
+            return false;
+        }
         fs_.files[name_] = data_;
         return true;
     }
@@ -70,7 +83,10 @@ std::unique_ptr<ReadableFile> MemoryFileSystem::openRead(const std::string& name
         if (error) *error = FileError{"No such file or directory", name};
         return nullptr;
     }
-    return std::make_unique<MemoryReadableFile>(it->second);
+    const auto failRead = failRead_.find(name);
+    return std::make_unique<MemoryReadableFile>(
+        name, it->second,
+        failRead == failRead_.end() ? std::nullopt : std::optional<size_t>(failRead->second));
 }
 
 std::unique_ptr<WritableFile> MemoryFileSystem::openWrite(const std::string& name,

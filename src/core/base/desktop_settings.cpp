@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/base/ini_file.h"
+#include "core/base/setting_values.h"
 
 namespace sorvanta {
 
@@ -42,8 +43,11 @@ std::string desktopSettingsPath(const EnvLookup& env) {
 DesktopSettings readDesktopSettings(const std::string& path) {
     const IniFile ini = IniFile::load(path);
     DesktopSettings s;
-    s.currentLottery = ini.value("Settings", "CurrentLottery").value_or("");
-    s.dateFormat = ini.intValue("Settings", "DateFormat");
+    const auto& lottery = setting::kCurrentLottery;
+    const auto& dateFormat = setting::kDateFormat;
+    s.currentLottery =
+        ini.value(std::string(lottery.section), std::string(lottery.key)).value_or("");
+    s.dateFormat = ini.intValue(std::string(dateFormat.section), std::string(dateFormat.key));
     if (s.dateFormat && *s.dateFormat != 1 && *s.dateFormat != 2) s.dateFormat.reset();
     return s;
 }

@@ -1,6 +1,7 @@
 #include "core/base/file_error.h"
 
 #include "core/base/numbered_strings.h"
+#include "core/base/problem.h"
 
 namespace sorvanta {
 
@@ -16,8 +17,7 @@ std::string fileErrorText(const FileError& error) {
 }
 
 void reportFileError(UserPrompt& prompt, const FileError& error) {
-    prompt.beep();
-    prompt.inform(fileErrorText(error), MessageIcon::Warning);
+    showProblem(prompt, fileProblem(error));
 }
 
 }  // namespace sorvanta

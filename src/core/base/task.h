@@ -9,19 +9,9 @@
 #include <thread>
 #include <vector>
 
-namespace sorvanta {
+#include "core/base/progress.h"
 
-// What a task reports. Both are called on the task's worker thread (a front end
-// turns them into queued signals).
-struct TaskCallbacks {
-    // The body's progress: a per cent and a count (lines found, lines counted),
-    // as often as the body reports it. Never called once stop() has returned.
-    std::function<void(int percent, std::int64_t count)> progress;
-    // Once per run, whether the body ran to its end or was stopped, as the
-    // worker's last act. No callback of the run is called after it. It must not
-    // start, join or destroy its own task: it tells the owner, who does.
-    std::function<void()> finished;
-};
+namespace sorvanta {
 
 // Long work on a worker thread of its own: a build, a count, a reduction. The
 // body polls the task's running flag at its checkpoints and returns soon after
@@ -45,6 +35,19 @@ public:
             report([&] {
                 if (task_.callbacks_.progress) task_.callbacks_.progress(percent, count);
             });
+        }
+        // Calls TaskCallbacks::note unless the task has been stopped.
+        void note(const std::string& text) {
+            report([&] {
+                if (task_.callbacks_.note) task_.callbacks_.note(text);
+            });
+        }
+        // The task's flag, progress and notes as the Progress a worker of the
+        // engine takes. Valid while the body runs.
+        Progress reporter() {
+            return Progress{&task_.running_,
+                            [this](int percent, std::int64_t count) { progress(percent, count); },
+                            [this](const std::string& text) { note(text); }};
         }
         // Calls `f` (a report of the body's own, e.g. a result) unless the task has
         // been stopped, under the rule of progress: once stop() has returned no

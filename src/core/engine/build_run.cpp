@@ -86,10 +86,8 @@ BuildStart BuildRun::start(FilterSet& current, BuildMode mode, const BuildEnviro
     stopped_ = false;
     running_ = true;
     walking_ = true;
-    TaskCallbacks reports;
-    reports.progress = callbacks_.progress;
-    reports.finished = callbacks_.finished;
-    task_.start([this](Task::Control& control) { work(control); }, std::move(reports));
+    task_.start([this](Task::Control& control) { work(control); },
+                static_cast<const TaskCallbacks&>(callbacks_));
     return BuildStart::Started;
 }
 

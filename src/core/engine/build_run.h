@@ -42,11 +42,10 @@ struct BuildEnvironment {
 };
 
 // The worker's reports, called on the worker thread (a front end turns them into
-// queued signals). After `finished` no callback is called again, and after
+// queued signals). `progress` (the per cent and the lines found) comes about 100
+// times per build. After `finished` no callback is called again, and after
 // BuildRun::stop() has returned `progress` is not.
-struct BuildCallbacks {
-    std::function<void(int percent, std::int64_t found)> progress;  // about 100 times per build
-    std::function<void()> finished;
+struct BuildCallbacks : TaskCallbacks {
     std::function<void()> informationBeep;  // at the natural end of a build
     // StatsAll and StatsFiltered: every line that passes, in walk order, for the
     // line statistics.

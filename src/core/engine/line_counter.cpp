@@ -22,8 +22,7 @@ void LineCounter::start(const FilterChoice& choice, const Catalogue& catalogue,
     copy.copyChoiceFrom(choice);
     prepareTests(copy, catalogue, draws, statsRange);
     auto walker = std::make_shared<const CombinationWalker>(makeWalkPlan(copy, catalogue));
-    TaskCallbacks reports;
-    reports.progress = std::move(callbacks.counting);
+    TaskCallbacks reports = std::move(static_cast<TaskCallbacks&>(callbacks));
     task_ = std::make_unique<Task>();
     task_->start(
         [walker, counted = std::move(callbacks.counted), threads](Task::Control& control) {

@@ -14,10 +14,10 @@ namespace sorvanta {
 
 // The counter's reports, called on its worker thread; they must not call back
 // into the counter. After stop() has returned none is called again.
-struct LineCounterCallbacks {
-    // Every C(N, k) div 20 lines of the walk: the per cent done (5, 10, ...) and
-    // the count so far.
-    std::function<void(int percent, std::int64_t count)> counting;
+//   progress: every C(N, k) div 20 lines of the walk, the per cent done (5, 10,
+//             ...) and the count so far.
+//   finished: the worker's last act, whether the count ended or was stopped.
+struct LineCounterCallbacks : TaskCallbacks {
     // At the end of a count that was not stopped.
     std::function<void(std::int64_t count)> counted;
 };

@@ -100,6 +100,7 @@ std::string formatDate(const CalendarDate& d, int dateOrder) {
 }
 
 int dateKey(std::string_view dateText, int drawOfDay, int dateOrder) {
+    if (drawOfDay < 0 || drawOfDay > 9) return -1;
     CalendarDate d = parseDateText(dateText, dateOrder);
     if (d.year < 1960) return -1;
     if (d.year > 9999 || d.day < 1 || d.day > daysInMonth(d.month, d.year)) return -1;

@@ -31,8 +31,9 @@ CalendarDate parseDateText(std::string_view text, int dateOrder);
 std::string formatDate(const CalendarDate& date, int dateOrder);
 
 // The ordering key of a draw: dayNumber * 10 + drawOfDay; -1 for a year before
-// 1960 or after 9999, and for a date that does not exist (no such month, or a
-// day the month does not have: 31/02, 29/02 of a common year).
+// 1960 or after 9999, for a date that does not exist (no such month, or a day
+// the month does not have: 31/02, 29/02 of a common year), and for a draw of the
+// day outside 0 to 9 (whose key would be another day's).
 int dateKey(std::string_view dateText, int drawOfDay, int dateOrder);
 
 // Exchanges the first two numbers of a date text ("%02d/%02d/%04d").

@@ -37,15 +37,15 @@ bool isPlayDay(const LotteryDefinition& lottery, const DrawRecord& record, int d
     return (mask >> weekdayOf(d)) & 1;
 }
 
-bool saveHistoryInUse(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
-                      int dateOrder, DrawList& draws) {
-    if (!saveHistory(fs, prompt, lottery, dateOrder, draws)) return false;
+Expected<void> saveHistoryInUse(FileSystem& fs, UserPrompt& prompt,
+                                const LotteryDefinition& lottery, int dateOrder, DrawList& draws) {
+    if (auto saved = saveHistory(fs, prompt, lottery, dateOrder, draws); !saved) return saved;
     if (lottery.playDays() != 0)
         draws.erase(
             std::remove_if(draws.begin(), draws.end(),
                            [&](const DrawRecord& d) { return !isPlayDay(lottery, d, dateOrder); }),
             draws.end());
-    return true;
+    return {};
 }
 
 namespace {
@@ -316,23 +316,31 @@ std::string keepDamagedHistoryCopy(FileSystem& fs, const LotteryDefinition& lott
     return keepCopyAside(fs, name, bytes);
 }
 
-bool saveHistory(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
-                 int dateOrder, const DrawList& draws) {
+Expected<void> saveHistory(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
+                           int dateOrder, const DrawList& draws) {
     const std::string name = fieldText(lottery.historyFile);
     // The file as it is: a file that did not load whole is never written over
     // without a copy (the draws behind its damage stay in the copy, and the
     // user is told where); with play days its hidden weekdays are kept.
     std::string bytes;
-    const bool existed = fs.exists(name) && readWholeFile(fs, name, bytes);
+    const bool existed = fs.exists(name);
+    FileError readError;
+    if (existed && !readWholeFile(fs, name, bytes, &readError)) {
+        // Written over unread, the file would lose what memory does not hold.
+        if (readError.fileName.empty()) readError.fileName = name;
+        return fileProblem(readError);
+    }
     const std::vector<DrawRecord> stored =
         existed ? parseRecords(bytes, lottery) : std::vector<DrawRecord>{};
     const int damaged = existed ? damagedRecordCount(bytes, stored, lottery) : 0;
     if (damaged > 0) {
         const std::string backup = keepCopyAside(fs, name, bytes);
         if (backup.empty()) {
-            prompt.inform(strprintf(kDamagedHistoryNotSaved, fs.displayPath(name).c_str()),
-                          MessageIcon::Error);
-            return false;
+            Problem p =
+                textProblem(strprintf(kDamagedHistoryNotSaved, fs.displayPath(name).c_str()),
+                            MessageIcon::Error);
+            p.fileName = fs.displayPath(name);
+            return p;
         }
         prompt.inform(
             strprintf(kDamagedHistoryKept, fs.displayPath(name).c_str(),
@@ -365,10 +373,9 @@ bool saveHistory(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lo
     FileError err;
     if (!writeHistoryRecords(fs, name, lottery, dateOrder, *written, &err)) {
         if (err.fileName.empty()) err.fileName = name;
-        reportFileError(prompt, err);
-        return false;
+        return fileProblem(err);
     }
-    return true;
+    return {};
 }
 
 LeftoverHistory settleLeftoverHistory(FileSystem& fs, const LotteryDefinition& lottery) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/base/file_system.h"
+#include "core/base/problem.h"
 #include "core/base/user_prompt.h"
 #include "core/history/draw_record.h"
 #include "core/lottery/lottery_definition.h"
@@ -93,10 +94,12 @@ inline constexpr const char* kDamagedHistoryNotSaved =
 // holding the same bytes is reused) with a message naming the copy; when no copy
 // can be made nothing is written. When the lottery's playDays hide some
 // weekdays, the file's draws of those hidden weekdays are kept, so the file keeps
-// every draw. A failed write is reported with reportFileError; the old file and
-// the draws in memory stay. Returns false on failure.
-bool saveHistory(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
-                 int dateOrder, const DrawList& draws);
+// every draw. The copy is told through `prompt` (the save goes on); a failure
+// (a file that cannot be read, no copy could be made, or the common file-error
+// report of a failed write) is returned, and the old file and the draws in
+// memory stay.
+Expected<void> saveHistory(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
+                           int dateOrder, const DrawList& draws);
 
 // The file bytes of a history (no header, newest first, day-first dates).
 std::string serializeHistory(const LotteryDefinition& lottery, int dateOrder,
@@ -133,8 +136,9 @@ bool isPlayDay(const LotteryDefinition& lottery, const DrawRecord& record, int d
 // Saves `draws` as saveHistory does, then leaves in `draws` only what a load of
 // the file keeps in memory: with playDays set, the draws of other weekdays go
 // (the file keeps them). The one path by which an edit or an import of draws
-// puts a new history in use. False when the save failed: `draws` is unchanged.
-bool saveHistoryInUse(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
-                      int dateOrder, DrawList& draws);
+// puts a new history in use. The save's problem when it failed: `draws` is
+// unchanged.
+Expected<void> saveHistoryInUse(FileSystem& fs, UserPrompt& prompt,
+                                const LotteryDefinition& lottery, int dateOrder, DrawList& draws);
 
 }  // namespace sorvanta

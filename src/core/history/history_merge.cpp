@@ -63,7 +63,7 @@ void HistoryMerge::add(const DrawRecord& draw, int key, bool replaces) {
     if (replaces) replaceKeys_.insert(key);
 }
 
-bool HistoryMerge::commit() {
+Expected<void> HistoryMerge::commit() {
     // Newest first by date key; one sort rather than an insertion per draw
     // (imports of thousands of draws). The kept draws of the history come
     // first, then the waiting ones (index past the history's end).
@@ -84,9 +84,9 @@ bool HistoryMerge::commit() {
     // kept draws on one date stay both, as the history held them.
     for (const auto& [key, i] : order)
         if (key >= 0) merged.push_back(i < draws_.size() ? draws_[i] : waiting_[i - draws_.size()]);
-    if (!saveHistoryInUse(fs_, prompt_, lot_, dateOrder_, merged)) return false;
+    if (auto saved = saveHistoryInUse(fs_, prompt_, lot_, dateOrder_, merged); !saved) return saved;
     draws_ = std::move(merged);
-    return true;
+    return {};
 }
 
 }  // namespace sorvanta

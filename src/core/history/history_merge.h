@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "core/base/file_system.h"
+#include "core/base/problem.h"
 #include "core/base/user_prompt.h"
 #include "core/history/draw_record.h"
 #include "core/lottery/lottery_definition.h"
@@ -67,9 +68,9 @@ public:
     // Counts a draw left out by its source (a refused line).
     void countSkipped() { ++skipped_; }
 
-    // Merges the waiting draws into the history and saves it. False (reported
-    // with reportFileError) when the save failed: the history is then unchanged.
-    bool commit();
+    // Merges the waiting draws into the history and saves it. The save's problem
+    // when it failed: the history is then unchanged.
+    Expected<void> commit();
 
     int waitingCount() const { return static_cast<int>(waiting_.size()); }
     int replacedCount() const { return static_cast<int>(replaceKeys_.size()); }

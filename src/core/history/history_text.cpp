@@ -162,16 +162,15 @@ std::string historyText(const DrawList& draws, const LotteryDefinition& lottery)
     return text;
 }
 
-bool exportHistoryText(FileSystem& fs, UserPrompt& prompt, const std::string& path,
-                       const LotteryDefinition& lottery, const DrawList& draws) {
+Expected<void> exportHistoryText(FileSystem& fs, const std::string& path,
+                                 const LotteryDefinition& lottery, const DrawList& draws) {
     fs.makeWritable(path);
     FileError err;
     if (!writeWholeFile(fs, path, toCrLf(historyText(draws, lottery)), &err)) {
         if (err.fileName.empty()) err.fileName = path;
-        reportFileError(prompt, err);
-        return false;
+        return fileProblem(err);
     }
-    return true;
+    return {};
 }
 
 std::string historyFormatExplanation(const LotteryDefinition& lot, int dateOrder) {
@@ -248,7 +247,7 @@ HistoryImportResult HistoryImport::run() {
     auto file = fs_.openRead(path_, &openError);
     if (!file) {
         if (openError.fileName.empty()) openError.fileName = path_;
-        reportFileError(prompt_, openError);
+        result_.problem = fileProblem(openError);
         result_.outcome = Outcome::CannotOpen;
         return result_;
     }
@@ -279,12 +278,13 @@ HistoryImportResult HistoryImport::run() {
         if (reader.failed()) {
             FileError err = reader.error();
             if (err.fileName.empty()) err.fileName = path_;
-            reportFileError(prompt_, err);
+            result_.problem = fileProblem(err);
             result_.outcome = Outcome::CannotOpen;
             return result_;
         }
         file.reset();
-        if (!merge_.commit()) {
+        if (auto saved = merge_.commit(); !saved) {
+            result_.problem = saved.problem();
             result_.outcome = Outcome::SaveFailed;
             return result_;
         }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/base/file_system.h"
+#include "core/base/problem.h"
 #include "core/base/user_prompt.h"
 #include "core/history/draw_date.h"
 #include "core/history/draw_record.h"
@@ -28,9 +30,9 @@ std::string historyText(const DrawList& draws, const LotteryDefinition& lottery)
 
 // Export History Data: writes `draws` to `path` as text with CR LF line ends
 // (the old file, if any, is replaced only once the new one is complete). A
-// failure is reported with reportFileError and returns false.
-bool exportHistoryText(FileSystem& fs, UserPrompt& prompt, const std::string& path,
-                       const LotteryDefinition& lottery, const DrawList& draws);
+// failure gives the common file-error report.
+Expected<void> exportHistoryText(FileSystem& fs, const std::string& path,
+                                 const LotteryDefinition& lottery, const DrawList& draws);
 
 // The format explanation shown before an import: string 243, 249, 242, 247, 245
 // or 305 by the lottery's shape, with the date pattern and string 253 for
@@ -46,8 +48,8 @@ struct HistoryImportResult {
     enum class Outcome {
         Imported,    // the draws were merged and the history saved
         Aborted,     // a Cancel or a fatal line: nothing changed
-        CannotOpen,  // the file could not be read (reported): nothing changed
-        SaveFailed,  // the history file could not be written (reported): nothing changed
+        CannotOpen,  // the file could not be read (`problem`): nothing changed
+        SaveFailed,  // the history file could not be written (`problem`): nothing changed
     };
     Outcome outcome = Outcome::Aborted;
     int imported = 0;  // draws merged (the count of string 246)
@@ -56,12 +58,16 @@ struct HistoryImportResult {
     // For an abort: the 1-based line number and what stopped the import.
     int abortLine = 0;
     std::string abortReason;
+    // Why the file could not be read or the history saved (CannotOpen, SaveFailed);
+    // the front shows it.
+    std::optional<Problem> problem;
 };
 
 // Import History Data after the format explanation and the file choice: reads the
 // text file `path` line by line and merges its draws into the target's history
 // with every message and choice of the import (strings 269, 263, 264, 276, 199,
-// 225, the Duplicate Date choice). The history (the target's draws and the history file)
+// 225, the Duplicate Date choice; a file that cannot be read and a failed save
+// are returned, not shown). The history (the target's draws and the history file)
 // is touched only at the end, in one step: replaced draws leave, the new draws are
 // inserted, the history is saved and string 246 is shown. On an abort, a read
 // error or a failed save, nothing changes. `today` is the date after which a draw

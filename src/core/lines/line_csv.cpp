@@ -60,7 +60,7 @@ std::string linesCsvText(const LineList& lines, const LotteryDefinition& lottery
 }
 
 LinesCsvResult writeLinesCsv(FileSystem& fs, const std::string& path, const LineList& lines,
-                             const LotteryDefinition& lottery, const FileWorkProgress& progress) {
+                             const LotteryDefinition& lottery, const Progress& progress) {
     LinesCsvResult r;
     if (fs.exists(path)) fs.makeWritable(path);
     auto file = fs.openWrite(path, &r.error);
@@ -84,7 +84,7 @@ LinesCsvResult writeLinesCsv(FileSystem& fs, const std::string& path, const Line
                 r.stopped = true;
                 return r;
             }
-            if (progress.progress) progress.progress(static_cast<int>(done * 100 / total));
+            progress(static_cast<int>(done * 100 / total));
         }
     }
     if (progress.stopped()) {

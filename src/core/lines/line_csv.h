@@ -42,7 +42,6 @@ struct LinesCsvResult {
 // leaves an existing file as it was. Runs on any thread; `lines` must not
 // change meanwhile.
 LinesCsvResult writeLinesCsv(FileSystem& fs, const std::string& path, const LineList& lines,
-                             const LotteryDefinition& lottery,
-                             const FileWorkProgress& progress = {});
+                             const LotteryDefinition& lottery, const Progress& progress = {});
 
 }  // namespace sorvanta

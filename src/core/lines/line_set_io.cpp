@@ -235,7 +235,7 @@ bool BufferedTextWriter::write(std::string_view bytes) {
 }
 
 bool BufferedTextWriter::writeLines(const LineList& lines, const LotteryDefinition& lottery,
-                                    const FileWorkProgress& progress) {
+                                    const Progress& progress) {
     if (failed_) return false;
     const std::int64_t total = lines.count();
     constexpr std::int64_t kStep = 1 << 16;
@@ -247,7 +247,7 @@ bool BufferedTextWriter::writeLines(const LineList& lines, const LotteryDefiniti
                 stopped_ = true;
                 return false;
             }
-            if (progress.progress) progress.progress(static_cast<int>(done * 100 / total));
+            progress(static_cast<int>(done * 100 / total));
         }
     }
     return true;

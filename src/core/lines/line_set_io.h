@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/base/file_system.h"
+#include "core/base/progress.h"
 #include "core/lines/line.h"
 #include "core/lines/line_list.h"
 #include "core/lottery/lottery_definition.h"
@@ -34,14 +35,6 @@ std::size_t formatLineInto(char* out, const Line& line, const LotteryDefinition&
 // with the values set as parseLine sets them. False for any other text, which
 // the caller then reads with readLineText.
 bool parseFormattedLine(std::string_view text, const LotteryDefinition& lottery, LineValues& out);
-
-// How a long read or write reports: `progress` with a per cent now and then,
-// and `running` (when given) polled as often; clearing it stops the work.
-struct FileWorkProgress {
-    std::function<void(int percent)> progress;
-    const std::atomic<bool>* running = nullptr;
-    bool stopped() const { return running && !running->load(std::memory_order_relaxed); }
-};
 
 // The text lines of a ReadableFile without their ends (CR LF or LF), read in
 // large buffers; a last line without an end is returned when it is not empty
@@ -97,7 +90,7 @@ public:
     // Every line of `lines` as writeLine does, with progress; false on a write
     // error or when stopped (see stopped()).
     bool writeLines(const LineList& lines, const LotteryDefinition& lottery,
-                    const FileWorkProgress& progress = {});
+                    const Progress& progress = {});
     // Hands the buffer to the file.
     bool flush();
     const FileError& error() const { return error_; }

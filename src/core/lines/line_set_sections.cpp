@@ -24,9 +24,13 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
            });
 }
 
-void reportError(LineSetContext& ctx, FileError error) {
+Problem fileProblemOf(const LineSetContext& ctx, FileError error) {
     if (error.fileName.empty()) error.fileName = ctx.fs.displayPath(ctx.fileName);
-    reportFileError(ctx.prompt, error);
+    return fileProblem(error);
+}
+
+void reportError(LineSetContext& ctx, const FileError& error) {
+    showProblem(ctx.prompt, fileProblemOf(ctx, error));
 }
 
 // True when the text's last line is empty (or the text is empty), so a header may follow.
@@ -79,26 +83,21 @@ LineSetFileRead readLineSetTitles(FileSystem& fs, const std::string& fileName) {
     return r;
 }
 
-std::optional<LineSetSavePlan> askLineSetSave(LineSetContext& ctx, const SaveLineSetDialog& dialog,
-                                              const LineSetFileRead* file) {
+Expected<std::optional<LineSetSavePlan>> askLineSetSave(LineSetContext& ctx,
+                                                        const SaveLineSetDialog& dialog,
+                                                        const LineSetFileRead* file) {
     const LineSetFileRead readNow =
         file ? LineSetFileRead{} : readLineSetTitles(ctx.fs, ctx.fileName);
     const LineSetFileRead& read = file ? *file : readNow;
     LineSetSavePlan plan;
     plan.fileExists = read.exists;
     if (plan.fileExists) {
-        if (!read.ok) {
-            reportError(ctx, read.error);
-            return std::nullopt;
-        }
+        if (!read.ok) return fileProblemOf(ctx, read.error);
         plan.file = read.scan;
     } else {
         // The file will be created: make sure that is possible before asking.
         FileError error;
-        if (!ctx.fs.openWrite(ctx.fileName, &error)) {
-            reportError(ctx, error);
-            return std::nullopt;
-        }
+        if (!ctx.fs.openWrite(ctx.fileName, &error)) return fileProblemOf(ctx, error);
     }
     const std::vector<std::string>& titles = plan.file.titles;
 
@@ -109,12 +108,13 @@ std::optional<LineSetSavePlan> askLineSetSave(LineSetContext& ctx, const SaveLin
     query.update = query.updateEnabled;
     for (;;) {
         auto a = dialog(query);
-        if (!a || a->title.empty()) return std::nullopt;
+        if (!a || a->title.empty()) return std::optional<LineSetSavePlan>();
         plan.title = std::move(a->title);
         if (plan.title.size() > kMaxLineSetTitle) plan.title.resize(kMaxLineSetTitle);
         if (const std::string problem = lineSetTitleProblem(plan.title); !problem.empty()) {
             ctx.prompt.inform(problem, MessageIcon::Warning);
             query.title = plan.title;
+            query.refusal = problem;
             continue;
         }
         plan.update = a->update && query.updateEnabled;
@@ -123,8 +123,9 @@ std::optional<LineSetSavePlan> askLineSetSave(LineSetContext& ctx, const SaveLin
         ctx.prompt.inform(kTitleUsed, MessageIcon::Warning);
         query.title = plan.title;
         query.update = plan.update;
+        query.refusal = kTitleUsed;
     }
-    return plan;
+    return std::optional<LineSetSavePlan>(std::move(plan));
 }
 
 std::string lineSetTitleProblem(std::string_view title) {
@@ -241,7 +242,7 @@ bool LineSetSectionWriter::writeText(std::string_view text, std::int64_t lines) 
     return true;
 }
 
-bool LineSetSectionWriter::write(const LineList& lines, const FileWorkProgress& progress) {
+bool LineSetSectionWriter::write(const LineList& lines, const Progress& progress) {
     if (failed_ || !out_) return false;
     if (!out_->writeLines(lines, lottery_, progress)) {
         stopped_ = out_->stopped();
@@ -266,8 +267,7 @@ bool LineSetSectionWriter::commit() {
 
 LineSetWriteResult writeLineSetFile(FileSystem& fs, const std::string& fileName,
                                     const LineSetSavePlan& plan, const LineList& lines,
-                                    const LotteryDefinition& lottery,
-                                    const FileWorkProgress& progress) {
+                                    const LotteryDefinition& lottery, const Progress& progress) {
     LineSetWriteResult r;
     LineSetSectionWriter writer(fs, fileName, plan, lottery);
     if (writer.open() && writer.write(lines, progress)) {
@@ -282,22 +282,21 @@ LineSetWriteResult writeLineSetFile(FileSystem& fs, const std::string& fileName,
     return r;
 }
 
-bool finishLineSetSave(LineSetContext& ctx, const LineSetSavePlan& plan,
-                       const LineSetWriteResult& written) {
+Expected<bool> finishLineSetSave(LineSetContext& ctx, const LineSetSavePlan& plan,
+                                 const LineSetWriteResult& written) {
     if (written.stopped) return false;
-    if (!written.ok) {
-        reportError(ctx, written.error);
-        return false;
-    }
+    if (!written.ok) return fileProblemOf(ctx, written.error);
     ctx.currentTitle = plan.title;
     return true;
 }
 
-bool saveLineSet(LineSetContext& ctx, const LineList& lines, const SaveLineSetDialog& dialog) {
+Expected<bool> saveLineSet(LineSetContext& ctx, const LineList& lines,
+                           const SaveLineSetDialog& dialog) {
     const auto plan = askLineSetSave(ctx, dialog);
-    if (!plan) return false;
-    return finishLineSetSave(ctx, *plan,
-                             writeLineSetFile(ctx.fs, ctx.fileName, *plan, lines, ctx.lottery));
+    if (!plan) return plan.problem();
+    if (!*plan) return false;
+    const LineSetSavePlan& p = **plan;
+    return finishLineSetSave(ctx, p, writeLineSetFile(ctx.fs, ctx.fileName, p, lines, ctx.lottery));
 }
 
 namespace {
@@ -353,11 +352,14 @@ private:
 
 }  // namespace
 
+Problem corruptLineSetProblem(const std::string& title, const ReadLineSetResult& r) {
+    return textProblem(strprintf(kCorrupt, title.c_str(), r.corruptLine));
+}
+
 void reportLineSetRead(UserPrompt& prompt, const std::string& title, const ReadLineSetResult& r) {
     if (r.readFailed) reportFileError(prompt, r.error);
     if (r.outOfMemory) prompt.inform(numberedString(str::kOutOfMemory), MessageIcon::Error);
-    if (r.corrupt)
-        prompt.inform(strprintf(kCorrupt, title.c_str(), r.corruptLine), MessageIcon::Warning);
+    if (r.corrupt) showProblem(prompt, corruptLineSetProblem(title, r));
     if (r.ignored > 0) prompt.inform(strprintf(kIgnored, r.ignored));
 }
 
@@ -377,7 +379,7 @@ ReadLineSetResult readLineSetSection(const std::vector<std::string>& fileLines,
 
 ReadLineSetResult readLineSetSection(FileSystem& fs, const std::string& fileName,
                                      const std::string& title, const LotteryDefinition& lottery,
-                                     LineList& out, const FileWorkProgress& progress) {
+                                     LineList& out, const Progress& progress) {
     ReadLineSetResult r;
     auto file = fs.openRead(fileName, &r.error);
     if (!file) {
@@ -402,8 +404,7 @@ ReadLineSetResult readLineSetSection(FileSystem& fs, const std::string& fileName
                     r.stopped = true;
                     break;
                 }
-                if (progress.progress && size > 0)
-                    progress.progress(static_cast<int>(scanner.bytesRead() * 100 / size));
+                if (size > 0) progress(static_cast<int>(scanner.bytesRead() * 100 / size));
             }
         }
     }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/base/file_system.h"
+#include "core/base/problem.h"
 #include "core/base/user_prompt.h"
 #include "core/lines/line_list.h"
 #include "core/lines/line_set_io.h"
@@ -48,10 +49,13 @@ inline constexpr const char* kLoadLinesQuestion =
 
 // The Save Line Set dialog (CKelSalin): shown with `title` and the "Save as"
 // choice; `updateEnabled` tells whether "&Update current set" may be chosen.
+// When the dialog comes again after an answer was refused, `refusal` is the
+// message just shown for it (a title in use, or one that may not be a title).
 struct SaveLineSetQuery {
     std::string title;
     bool updateEnabled = false;
     bool update = false;
+    std::string refusal;
 };
 struct SaveLineSetAnswer {
     std::string title;
@@ -63,9 +67,11 @@ using SaveLineSetDialog = std::function<std::optional<SaveLineSetAnswer>(const S
 // Save Current Lines: asks for a title (again after "This title has already been
 // used."), removes the old section on Update (so Update with a new title renames
 // the current set), and adds the section at the end of the file. The file is
-// replaced only when the new one is complete. Returns true when the set was saved.
-// The three steps below in a row.
-bool saveLineSet(LineSetContext& ctx, const LineList& lines, const SaveLineSetDialog& dialog);
+// replaced only when the new one is complete. True when the set was saved, false
+// when the dialog was cancelled; the problem when the file could not be read or
+// written. The three steps below in a row.
+Expected<bool> saveLineSet(LineSetContext& ctx, const LineList& lines,
+                           const SaveLineSetDialog& dialog);
 
 // The headers of a line set file and how it ends, from one scan of the file.
 struct LineSetFileScan {
@@ -98,10 +104,11 @@ struct LineSetFileRead {
 LineSetFileRead readLineSetTitles(FileSystem& fs, const std::string& fileName);
 
 // Step 1 (user-interface thread): asks through `dialog` with the titles `file`
-// read (read now when not given). Nullopt when the user cancels or the file
-// cannot be read or created (reported).
-std::optional<LineSetSavePlan> askLineSetSave(LineSetContext& ctx, const SaveLineSetDialog& dialog,
-                                              const LineSetFileRead* file = nullptr);
+// read (read now when not given). Nullopt when the user cancels; the problem
+// when the file cannot be read or created (then nothing is asked).
+Expected<std::optional<LineSetSavePlan>> askLineSetSave(LineSetContext& ctx,
+                                                        const SaveLineSetDialog& dialog,
+                                                        const LineSetFileRead* file = nullptr);
 
 struct LineSetWriteResult {
     bool ok = false;
@@ -116,7 +123,7 @@ struct LineSetWriteResult {
 LineSetWriteResult writeLineSetFile(FileSystem& fs, const std::string& fileName,
                                     const LineSetSavePlan& plan, const LineList& lines,
                                     const LotteryDefinition& lottery,
-                                    const FileWorkProgress& progress = {});
+                                    const Progress& progress = {});
 // Step 2 in pieces, for lines that are written as they are made (a build that
 // streams what it finds): open() writes what comes before the lines (the rest of
 // the file on Update, the header), write() the lines in order, commit() the end
@@ -135,7 +142,7 @@ public:
     // `lines` lines as appendLinesText made them.
     bool writeText(std::string_view text, std::int64_t lines);
     // Every line of `lines`, with progress; false on a failure or a Stop (stopped()).
-    bool write(const LineList& lines, const FileWorkProgress& progress = {});
+    bool write(const LineList& lines, const Progress& progress = {});
     bool commit();
 
     std::int64_t linesWritten() const { return written_; }
@@ -158,10 +165,10 @@ private:
     bool stopped_ = false;
 };
 
-// Step 3 (user-interface thread): reports a write error, or makes the new title
-// current. True when the set was saved.
-bool finishLineSetSave(LineSetContext& ctx, const LineSetSavePlan& plan,
-                       const LineSetWriteResult& written);
+// Step 3 (user-interface thread): makes the new title current. True when the
+// set was saved, false after a Stop, the problem of a failed write.
+Expected<bool> finishLineSetSave(LineSetContext& ctx, const LineSetSavePlan& plan,
+                                 const LineSetWriteResult& written);
 
 struct ReadLineSetResult {
     bool found = false;         // a section with that title exists
@@ -187,11 +194,14 @@ ReadLineSetResult readLineSetSection(const std::vector<std::string>& fileLines,
 // cannot be opened or read sets readFailed.
 ReadLineSetResult readLineSetSection(FileSystem& fs, const std::string& fileName,
                                      const std::string& title, const LotteryDefinition& lottery,
-                                     LineList& out, const FileWorkProgress& progress = {});
+                                     LineList& out, const Progress& progress = {});
 
 // The messages of a read: "Out of memory.", the corrupt line, the ignored lines
 // (in that order, each when it applies), and the file error of a failed read.
 void reportLineSetRead(UserPrompt& prompt, const std::string& title, const ReadLineSetResult& r);
+// The problem of a read that stopped at a corrupt line (r.corrupt), as
+// reportLineSetRead shows it.
+Problem corruptLineSetProblem(const std::string& title, const ReadLineSetResult& r);
 
 struct LoadLineSetResult {
     bool loaded = false;         // a set was read (possibly only in part)

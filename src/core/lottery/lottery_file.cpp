@@ -8,6 +8,7 @@
 #include "core/base/file_error.h"
 #include "core/base/numbered_strings.h"
 #include "core/base/profile_file.h"
+#include "core/base/setting_values.h"
 
 namespace sorvanta {
 
@@ -174,12 +175,15 @@ ReadLotteryResult readLotteryRecord(FileSystem& fs, UserPrompt& prompt, const st
     if (!f) return ReadLotteryResult::CannotOpen;
     std::string bytes(kLotteryRecordSize, '\0');
     size_t got = 0;
+    FileError readError;
     while (got < bytes.size()) {
-        size_t n = f->read(bytes.data() + got, bytes.size() - got);
+        size_t n = f->read(bytes.data() + got, bytes.size() - got, &readError);
         if (n == 0) break;
         got += n;
     }
     f.reset();
+    // A file that could not be read whole is not known to be corrupt: kept.
+    if (!readError.errorText.empty()) return ReadLotteryResult::CannotOpen;
     auto lot = got == kLotteryRecordSize ? parseLotteryRecord(bytes) : std::nullopt;
     if (lot && checkLotteryRecord(*lot, fileName) == LotteryRecordFault::OtherStem) {
         // Nothing of the file is damaged: it is a copy, or was renamed. It is not
@@ -212,27 +216,28 @@ UserFilterBlock readUserFilterBlock(FileSystem& fs, const std::string& fileName)
     return block;
 }
 
-bool saveCurrentLottery(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
-                        const UserFilterBlock& userFilters) {
+Expected<void> saveCurrentLottery(FileSystem& fs, const LotteryDefinition& lottery,
+                                  const UserFilterBlock& userFilters) {
     const std::string name = lotteryFileName(lottery);
     // A record the next read would refuse (and the desktop program delete) is
     // never written: the file keeps the last record that was good.
     if (const LotteryRecordFault fault = checkLotteryRecord(lottery, name);
         fault != LotteryRecordFault::None) {
-        prompt.inform(strprintf(kLotteryNotSaved, fs.displayPath(name).c_str(),
-                                lotteryRecordFaultText(fault, lottery).c_str()),
-                      MessageIcon::Warning);
-        return false;
+        Problem p = textProblem(strprintf(kLotteryNotSaved, fs.displayPath(name).c_str(),
+                                          lotteryRecordFaultText(fault, lottery).c_str()));
+        p.fileName = fs.displayPath(name);
+        return p;
     }
     fs.makeWritable(name);
     FileError err;
     std::string bytes = serializeLotteryRecord(lottery) + serializeUserFilterBlock(userFilters);
     if (!writeWholeFile(fs, name, bytes, &err)) {
-        prompt.inform(formatNumbered(str::kCouldNotSaveLottery, name.c_str()),
-                      MessageIcon::Warning);
-        return false;
+        Problem p = numberedProblem(MessageIcon::Warning, str::kCouldNotSaveLottery, name.c_str());
+        p.fileName = name;
+        p.systemError = err.errorText;
+        return p;
     }
-    return true;
+    return {};
 }
 
 bool writeLotteryRecordOnly(FileSystem& fs, const LotteryDefinition& lottery) {
@@ -313,7 +318,7 @@ long long storedAmount(const LotteryDefinition& lottery, long long typed) {
 
 void recordCurrentLotteryChoice(SettingsStore& settings, FileSystem& fs,
                                 const LotteryDefinition& lottery) {
-    settings.writeText("Settings", "CurrentLottery", lotteryFileName(lottery));
+    setting::kCurrentLottery.set(settings, lotteryFileName(lottery));
     if (!settings.controlIniPath.empty())
         writeProfileValue(fs, settings.controlIniPath, "Screen Saver.Pelarind", "LotterySize",
                           strprintf("%d", lottery.highestNumber));

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/base/file_system.h"
+#include "core/base/problem.h"
 #include "core/base/settings_store.h"
 #include "core/base/user_prompt.h"
 #include "core/lottery/lottery_definition.h"
@@ -77,8 +78,9 @@ struct ReadLotteryOptions {
 // Reads and validates the record of lottery file `fileName`. An invalid record
 // shows string 273 with the file name and the file is deleted (unless the
 // options keep it); a sound record of another file name (OtherStem) shows
-// kLotteryFileOfOtherStem and is never deleted. `out` is left unchanged unless
-// the result is Ok. A valid record is mended with repairLotteryRecord.
+// kLotteryFileOfOtherStem and is never deleted. A file that cannot be opened or
+// read is CannotOpen (nothing shown, the file kept). `out` is left unchanged
+// unless the result is Ok. A valid record is mended with repairLotteryRecord.
 ReadLotteryResult readLotteryRecord(FileSystem& fs, UserPrompt& prompt, const std::string& fileName,
                                     LotteryDefinition& out, const ReadLotteryOptions& options = {});
 
@@ -88,10 +90,10 @@ UserFilterBlock readUserFilterBlock(FileSystem& fs, const std::string& fileName)
 
 // Writes record and user filter block to the lottery's file (stem + ".kel").
 // A record the check of its reading would refuse is not written
-// (kLotteryNotSaved with the fault). Failure shows string 224 with the file
-// name. Either way false is returned and the old file stays as it was.
-bool saveCurrentLottery(FileSystem& fs, UserPrompt& prompt, const LotteryDefinition& lottery,
-                        const UserFilterBlock& userFilters);
+// (kLotteryNotSaved with the fault). A failed write gives string 224 with the
+// file name. Either way the old file stays as it was.
+Expected<void> saveCurrentLottery(FileSystem& fs, const LotteryDefinition& lottery,
+                                  const UserFilterBlock& userFilters);
 // Writes only the 3328-byte record (a new lottery's file). Silent; false on
 // failure and for a record the check of its reading would refuse.
 bool writeLotteryRecordOnly(FileSystem& fs, const LotteryDefinition& lottery);

@@ -233,7 +233,7 @@ LineList randomLines(const LotteryDefinition& lottery, std::int64_t count, std::
 std::optional<LineList> linesOfMethod(const BacktestSettings& settings,
                                       const LotteryDefinition& lottery, const Catalogue& catalogue,
                                       const PredictHistory& history, std::string& note,
-                                      const PredictProgress& progress) {
+                                      const Progress& progress) {
     note.clear();
     if (history.size() < minimumHistory(settings.method)) {
         char buf[96];
@@ -301,7 +301,7 @@ namespace {
 // against it next to as many random lines. False when stopped.
 bool testDraw(const LotteryDefinition& lottery, const Catalogue& catalogue,
               const PredictHistory& all, const BacktestSettings& settings, int j,
-              const PredictProgress& progress, BacktestDraw& row, bool& pricesRecorded) {
+              const Progress& progress, BacktestDraw& row, bool& pricesRecorded) {
     const DrawRecord& target = all.draws[static_cast<size_t>(j)];
     row.position = j + 1;
     row.date = fieldText(target.date);
@@ -345,7 +345,7 @@ int drawsAtOnce(const LotteryDefinition& lottery, int threads, int tested) {
 
 BacktestReport runBacktest(const LotteryDefinition& lottery, const Catalogue& catalogue,
                            const DrawList& draws, const BacktestSettings& settings,
-                           const PredictProgress& progress, const BacktestDrawDone& drawDone) {
+                           const Progress& progress, const BacktestDrawDone& drawDone) {
     BacktestReport report;
     report.method = settings.method;
     report.linePrice = settings.linePrice;
@@ -386,8 +386,7 @@ BacktestReport runBacktest(const LotteryDefinition& lottery, const Catalogue& ca
     if (atOnce <= 1) {
         for (int done = 0; done < tested; ++done) {
             noteDraw(done);
-            const PredictProgress part =
-                progress.part(done * 100 / tested, (done + 1) * 100 / tested);
+            const Progress part = progress.part(done * 100 / tested, (done + 1) * 100 / tested);
             BacktestDraw row;
             bool prices = false;
             if (!testDraw(lottery, catalogue, all, each, last - 1 - done, part, row, prices)) {
@@ -399,7 +398,7 @@ BacktestReport runBacktest(const LotteryDefinition& lottery, const Catalogue& ca
     } else {
         // The workers see the stop flag alone; progress is told here, on the
         // calling thread, as each draw joins in order.
-        const PredictProgress quiet{progress.running, {}, {}};
+        const Progress quiet{progress.running, {}, {}};
         std::vector<BacktestDraw> rows(static_cast<size_t>(tested));
         enum : char { kStopped, kDone, kDoneWithPrices };
         std::vector<char> state(static_cast<size_t>(tested), kStopped);

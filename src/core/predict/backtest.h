@@ -84,7 +84,7 @@ LineList randomLines(const LotteryDefinition& lottery, std::int64_t count, std::
 std::optional<LineList> linesOfMethod(const BacktestSettings& settings,
                                       const LotteryDefinition& lottery, const Catalogue& catalogue,
                                       const PredictHistory& history, std::string& note,
-                                      const PredictProgress& progress = {});
+                                      const Progress& progress = {});
 
 // Called with each tested draw as soon as it is done.
 using BacktestDrawDone = std::function<void(const BacktestDraw&)>;
@@ -95,8 +95,7 @@ using BacktestDrawDone = std::function<void(const BacktestDraw&)>;
 // the draws done so far.
 BacktestReport runBacktest(const LotteryDefinition& lottery, const Catalogue& catalogue,
                            const DrawList& draws, const BacktestSettings& settings,
-                           const PredictProgress& progress = {},
-                           const BacktestDrawDone& drawDone = {});
+                           const Progress& progress = {}, const BacktestDrawDone& drawDone = {});
 
 // The report as text rows: the head and one row per draw, then the totals.
 std::vector<std::string> backtestHeader(const LotteryDefinition& lottery);

@@ -13,7 +13,7 @@ namespace sorvanta {
 
 std::optional<LineList> buildPassingLines(const FilterChoice& choice, const Catalogue& catalogue,
                                           const DrawList& draws, int statsRange,
-                                          const PredictProgress& progress, int threads,
+                                          const Progress& progress, int threads,
                                           bool* outOfMemory) {
     LineList out;
     if (!catalogue.valid()) return out;
@@ -70,7 +70,7 @@ constexpr std::int64_t kWalkShare = 16;
 
 // Every line tested alone with the plan, chunks of the list on the threads.
 std::optional<LineList> filterEachLine(const LineList& lines, const WalkPlan& plan, int threads,
-                                       const PredictProgress& progress) {
+                                       const Progress& progress) {
     LineList out;
     const std::int64_t count = lines.count();
     const auto chunks = static_cast<size_t>((count + kChunkLines - 1) / kChunkLines);
@@ -110,7 +110,7 @@ std::optional<LineList> filterEachLine(const LineList& lines, const WalkPlan& pl
 // list (in the walk's order, the order of the numbers): the list's lines with
 // those numbers are kept.
 std::optional<LineList> filterByWalk(const LineList& lines, const WalkPlan& plan, int threads,
-                                     const PredictProgress& progress) {
+                                     const Progress& progress) {
     LineList out;
     const CombinationWalker walker(plan);
     std::atomic<bool> walking{true};
@@ -152,7 +152,7 @@ std::optional<LineList> filterByWalk(const LineList& lines, const WalkPlan& plan
 
 std::optional<LineList> filterLines(const LineList& lines, const FilterChoice& choice,
                                     const Catalogue& catalogue, const DrawList& draws,
-                                    int statsRange, const PredictProgress& progress, int threads,
+                                    int statsRange, const Progress& progress, int threads,
                                     LineFilterWay way) {
     if (!catalogue.valid()) return LineList{};
     FilterSet set;

@@ -14,7 +14,7 @@ namespace sorvanta {
 // stopped, or when the list could not grow (`outOfMemory` set).
 std::optional<LineList> buildPassingLines(const FilterChoice& choice, const Catalogue& catalogue,
                                           const DrawList& draws, int statsRange,
-                                          const PredictProgress& progress = {}, int threads = 0,
+                                          const Progress& progress = {}, int threads = 0,
                                           bool* outOfMemory = nullptr);
 
 // How filterLines tests the lines.
@@ -29,7 +29,7 @@ enum class LineFilterWay {
 // or when the list could not grow.
 std::optional<LineList> filterLines(const LineList& lines, const FilterChoice& choice,
                                     const Catalogue& catalogue, const DrawList& draws,
-                                    int statsRange, const PredictProgress& progress = {},
-                                    int threads = 0, LineFilterWay way = LineFilterWay::Fastest);
+                                    int statsRange, const Progress& progress = {}, int threads = 0,
+                                    LineFilterWay way = LineFilterWay::Fastest);
 
 }  // namespace sorvanta

@@ -70,8 +70,7 @@ std::vector<int> oneClickBonusChoice(const LotteryDefinition& lottery,
     return picks;
 }
 
-std::optional<OneClickLines> oneClickLines(const OneClickInput& in,
-                                           const PredictProgress& progress) {
+std::optional<OneClickLines> oneClickLines(const OneClickInput& in, const Progress& progress) {
     OneClickLines out;
     const Catalogue& catalogue = *in.catalogue;
     const DrawList draws = drawsOf(in.history);
@@ -167,7 +166,7 @@ namespace {
 
 std::optional<MinimumListResult> minimumList(const LineList& lines, int correct,
                                              const LotteryDefinition& lottery,
-                                             const PredictProgress& progress, int threads) {
+                                             const Progress& progress, int threads) {
     LineList full;
     if (!full.copyFrom(lines)) return std::nullopt;
     MinimumListSettings settings;
@@ -178,11 +177,7 @@ std::optional<MinimumListResult> minimumList(const LineList& lines, int correct,
     settings.threads = threads;
     auto run = MinimumListRun::prepare(full, settings, nullptr);
     if (!run) return std::nullopt;
-    std::atomic<bool> always{true};
-    MinimumListCallbacks callbacks;
-    callbacks.progress = [&](std::int64_t found, int percent) { progress(percent, found); };
-    MinimumListResult result =
-        run->execute(callbacks, progress.running ? *progress.running : always);
+    MinimumListResult result = run->execute(progress);
     if (result.stopped || progress.stopped()) return std::nullopt;
     return result;
 }
@@ -191,8 +186,7 @@ std::optional<MinimumListResult> minimumList(const LineList& lines, int correct,
 
 std::optional<std::vector<OneClickRange>> oneClickRanges(const LineList& lines,
                                                          const LotteryDefinition& lottery,
-                                                         const PredictProgress& progress,
-                                                         int threads) {
+                                                         const Progress& progress, int threads) {
     std::vector<OneClickRange> out;
     for (int c = kOneClickMinTarget; c <= kOneClickMaxTarget; ++c) {
         char text[96];
@@ -222,7 +216,7 @@ std::string oneClickChoiceText(const OneClickRange& range) {
 std::optional<MinimumListResult> oneClickReduce(const LineList& lines, int correct,
                                                 const LotteryDefinition& lottery,
                                                 const std::vector<int>& bonusChoice,
-                                                const PredictProgress& progress, int threads) {
+                                                const Progress& progress, int threads) {
     char text[96];
     std::snprintf(text, sizeof text, "Building the list for %d correct", correct);
     progress.note(text);

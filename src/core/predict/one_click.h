@@ -65,8 +65,7 @@ struct OneClickLines {
 };
 
 // The filter stages. nullopt when stopped or when the lines could not be held.
-std::optional<OneClickLines> oneClickLines(const OneClickInput& in,
-                                           const PredictProgress& progress = {});
+std::optional<OneClickLines> oneClickLines(const OneClickInput& in, const Progress& progress = {});
 
 // How many entries a target needs: the minimum list's level closest to 50 % and
 // its last level of 100 %.
@@ -80,7 +79,7 @@ struct OneClickRange {
 // lotteries when 4 needs at most 250. nullopt when stopped.
 std::optional<std::vector<OneClickRange>> oneClickRanges(const LineList& lines,
                                                          const LotteryDefinition& lottery,
-                                                         const PredictProgress& progress = {},
+                                                         const Progress& progress = {},
                                                          int threads = 0);
 // "I want to play between %d and %d entries for at least %d correct".
 std::string oneClickChoiceText(const OneClickRange& range);
@@ -91,8 +90,7 @@ std::string oneClickChoiceText(const OneClickRange& range);
 std::optional<MinimumListResult> oneClickReduce(const LineList& lines, int correct,
                                                 const LotteryDefinition& lottery,
                                                 const std::vector<int>& bonusChoice,
-                                                const PredictProgress& progress = {},
-                                                int threads = 0);
+                                                const Progress& progress = {}, int threads = 0);
 
 // The minimum list's levels read as One Click reads them.
 OneClickRange rangeOfLevels(int correct, const std::vector<GuaranteeLevel>& levels);

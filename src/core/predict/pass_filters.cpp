@@ -211,7 +211,7 @@ PassChoice acceptMostSuccessful(const PassCounts& won, int acceptCount, int sele
 
 std::optional<std::int64_t> countPassingLines(const FilterChoice& choice,
                                               const Catalogue& catalogue, const DrawList& draws,
-                                              int statsRange, const PredictProgress& progress,
+                                              int statsRange, const Progress& progress,
                                               int threads) {
     if (!catalogue.valid()) return 0;
     FilterSet set;
@@ -241,7 +241,7 @@ std::optional<std::int64_t> countPassingLines(const FilterChoice& choice,
 
 std::vector<std::int64_t> linesBuiltByPassCount(
     const FilterChoice& choice, const Catalogue& catalogue, const DrawList& draws, int statsRange,
-    const PredictProgress& progress, const std::function<void(int k, std::int64_t lines)>& row,
+    const Progress& progress, const std::function<void(int k, std::int64_t lines)>& row,
     int threads) {
     const int active = choice.activeCategoryCount();
     std::vector<std::int64_t> out(static_cast<size_t>(active) + 1, -1);
@@ -251,8 +251,7 @@ std::vector<std::int64_t> linesBuiltByPassCount(
         c.passCountAllowed[static_cast<size_t>(k)] = 1;
         c.failTolerance = active - k;
         c.minFailures = 0;
-        const PredictProgress inner =
-            progress.part(k * 100 / (active + 1), (k + 1) * 100 / (active + 1));
+        const Progress inner = progress.part(k * 100 / (active + 1), (k + 1) * 100 / (active + 1));
         const auto n = countPassingLines(c, catalogue, draws, statsRange, inner, threads);
         if (!n) break;
         out[static_cast<size_t>(k)] = *n;

@@ -80,7 +80,7 @@ PassChoice acceptMostSuccessful(const PassCounts& won, int acceptCount, int sele
 // stopped through `progress`, which receives the per cent and the count so far.
 std::optional<std::int64_t> countPassingLines(const FilterChoice& choice,
                                               const Catalogue& catalogue, const DrawList& draws,
-                                              int statsRange, const PredictProgress& progress = {},
+                                              int statsRange, const Progress& progress = {},
                                               int threads = 0);
 
 // The "Build Lines" column: for k = 0..active the lines that pass with exactly
@@ -89,7 +89,7 @@ std::optional<std::int64_t> countPassingLines(const FilterChoice& choice,
 // (the rows not counted stay -1) when stopped.
 std::vector<std::int64_t> linesBuiltByPassCount(
     const FilterChoice& choice, const Catalogue& catalogue, const DrawList& draws, int statsRange,
-    const PredictProgress& progress = {},
-    const std::function<void(int k, std::int64_t lines)>& row = {}, int threads = 0);
+    const Progress& progress = {}, const std::function<void(int k, std::int64_t lines)>& row = {},
+    int threads = 0);
 
 }  // namespace sorvanta

@@ -7,37 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/base/progress.h"
 #include "core/filters/catalogue.h"
 #include "core/history/draw_record.h"
 #include "core/stats/draw_statistics.h"
 
 namespace sorvanta {
-
-// Progress and Stop of a prediction's long work: `running` cleared means stop
-// (a Task's flag), `report` receives a per cent and a count. Both may be empty.
-struct PredictProgress {
-    const std::atomic<bool>* running = nullptr;
-    std::function<void(int percent, std::int64_t count)> report;
-    // The step now under way, in words ("Building cold filter lines (pass 1)").
-    std::function<void(const std::string& text)> step;
-
-    bool stopped() const { return running && !running->load(std::memory_order_relaxed); }
-    void operator()(int percent, std::int64_t count) const {
-        if (report) report(percent, count);
-    }
-    void note(const std::string& text) const {
-        if (step) step(text);
-    }
-    // The same stop flag and step, with per cents mapped into from..to.
-    PredictProgress part(int from, int to) const {
-        PredictProgress p{running, {}, step};
-        if (report)
-            p.report = [r = report, from, to](int percent, std::int64_t count) {
-                r(from + (to - from) * percent / 100, count);
-            };
-        return p;
-    }
-};
 
 // The history a prediction reads: the draws newest first and the group of each
 // draw in every category 0..23 (With Last Draw against the draw before it).

@@ -154,7 +154,7 @@ int winningFilterThreshold(int filterCount, int basis) {
 
 std::vector<WinningFilterSet> searchWinningFilters(const PredictHistory& history, int basis,
                                                    const WinningFilterTolerance& tolerance,
-                                                   const PredictProgress& progress) {
+                                                   const Progress& progress) {
     std::vector<WinningFilterSet> out;
     basis = std::min({basis, history.size(), kMaxWinningFilterDraws});
     if (basis < kMinWinningFilterDraws) return out;

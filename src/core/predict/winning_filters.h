@@ -45,7 +45,7 @@ struct WinningFilterTolerance {
 // draws at once, and each distinct candidate is scored once.
 std::vector<WinningFilterSet> searchWinningFilters(const PredictHistory& history, int basis,
                                                    const WinningFilterTolerance& tolerance,
-                                                   const PredictProgress& progress = {});
+                                                   const Progress& progress = {});
 
 // The same search done step by step, draw by draw and category by category: the
 // reference the fast search is measured and tested against.

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/base/numbered_strings.h"
+#include "core/base/setting_values.h"
 #include "core/base/settings_store.h"
 
 namespace sorvanta {
@@ -54,18 +55,18 @@ bool startsNumber(const std::string& s, size_t i) {
 
 CouponPrintSettings readCouponPrintSettings(const SettingsStore& settings) {
     CouponPrintSettings s;
-    s.landscape = settings.readInt("Settings", "Orient", 1) != 0;
-    s.reverse = settings.readInt("Settings", "InvertPrint", 0) != 0;
-    s.sideMargin = settings.readInt("Settings", "SideMargin", 30);
-    s.topMargin = settings.readInt("Settings", "TopMargin", 30);
+    s.landscape = setting::kCouponLandscape.get(settings, true);
+    s.reverse = setting::kCouponReverse.get(settings, false);
+    s.sideMargin = setting::kCouponSideMargin.get(settings, 30);
+    s.topMargin = setting::kCouponTopMargin.get(settings, 30);
     return s;
 }
 
 void writeCouponPrintSettings(SettingsStore& settings, const CouponPrintSettings& s) {
-    settings.writeInt("Settings", "InvertPrint", s.reverse ? 1 : 0);
-    settings.writeInt("Settings", "Orient", s.landscape ? 1 : 0);
-    settings.writeInt("Settings", "SideMargin", s.sideMargin);
-    settings.writeInt("Settings", "TopMargin", s.topMargin);
+    setting::kCouponReverse.set(settings, s.reverse);
+    setting::kCouponLandscape.set(settings, s.landscape);
+    setting::kCouponSideMargin.set(settings, s.sideMargin);
+    setting::kCouponTopMargin.set(settings, s.topMargin);
 }
 
 PageRect markRectangle(const CouponLayout& layout, BoardType t, int b, int j,

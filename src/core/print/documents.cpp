@@ -416,17 +416,16 @@ std::string linesExportText(const LineList& lines, const LotteryDefinition& lott
     return toCrLf(text);
 }
 
-bool writeLinesExport(FileSystem& fs, UserPrompt& prompt, const std::string& path,
-                      const LineList& lines, const LotteryDefinition& lottery,
-                      const std::string& setTitle, char separator) {
+Expected<void> writeLinesExport(FileSystem& fs, const std::string& path, const LineList& lines,
+                                const LotteryDefinition& lottery, const std::string& setTitle,
+                                char separator) {
     fs.makeWritable(path);
     FileError error;
     if (!writeWholeFile(fs, path, linesExportText(lines, lottery, setTitle, separator), &error)) {
         if (error.fileName.empty()) error.fileName = path;
-        reportFileError(prompt, error);
-        return false;
+        return fileProblem(error);
     }
-    return true;
+    return {};
 }
 
 }  // namespace sorvanta

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/problem.h"
 #include "core/filters/filter_list.h"
 #include "core/lines/line.h"
 #include "core/lines/line_list.h"
@@ -175,11 +176,11 @@ public:
 // main and bonus numbers), an empty line and the closing notice; CR LF.
 std::string linesExportText(const LineList& lines, const LotteryDefinition& lottery,
                             const std::string& setTitle, char separator);
-// Writes the export to `path` (made writable first); a failure is shown with
-// the common file-error report naming the path, and false is returned.
-bool writeLinesExport(FileSystem& fs, UserPrompt& prompt, const std::string& path,
-                      const LineList& lines, const LotteryDefinition& lottery,
-                      const std::string& setTitle, char separator);
+// Writes the export to `path` (made writable first); a failure gives the common
+// file-error report naming the path.
+Expected<void> writeLinesExport(FileSystem& fs, const std::string& path, const LineList& lines,
+                                const LotteryDefinition& lottery, const std::string& setTitle,
+                                char separator);
 // The proposed file name.
 inline constexpr const char* kLinesExportFileName = "lines.txt";
 

@@ -181,8 +181,7 @@ bool runWorkers(const Targets& targets, SearchShared& shared, std::uint32_t seed
 }  // namespace
 
 CoveringResult improveCovering(const LineList& list, const std::vector<Line>& start,
-                               const CoveringSettings& settings, const CoveringCallbacks& callbacks,
-                               const std::atomic<bool>& running) {
+                               const CoveringSettings& settings, const Progress& progress) {
     CoveringResult result;
     const auto started = std::chrono::steady_clock::now();
     result.startSize = static_cast<std::int64_t>(start.size());
@@ -208,7 +207,7 @@ CoveringResult improveCovering(const LineList& list, const std::vector<Line>& st
         return result;
     }
 
-    SearchShared shared(settings, callbacks, running, started);
+    SearchShared shared(settings, progress, started);
     shared.startSize = result.startSize;
     shared.bestSize = result.startSize;
     int threads = settings.threads;
@@ -272,19 +271,16 @@ std::vector<Line> steinerSystem22() {
 }
 
 void CoveringImprovement::start(const LineList& list, std::vector<Line> startLines,
-                                const CoveringSettings& settings, CoveringCallbacks callbacks,
-                                std::function<void()> finished) {
+                                const CoveringSettings& settings, TaskCallbacks callbacks) {
     wait();
     list_.copyFrom(list);
     start_ = std::move(startLines);
-    TaskCallbacks reports;
-    reports.finished = std::move(finished);
     task_.start(
-        [this, settings, callbacks = std::move(callbacks)](Task::Control& control) {
-            result_ = improveCovering(list_, start_, settings, callbacks, control.flag());
+        [this, settings](Task::Control& control) {
+            result_ = improveCovering(list_, start_, settings, control.reporter());
             list_.clear();
         },
-        std::move(reports));
+        std::move(callbacks));
 }
 
 }  // namespace sorvanta

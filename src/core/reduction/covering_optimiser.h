@@ -64,18 +64,6 @@ struct CoveringSettings {
     std::chrono::milliseconds progressInterval{250};
 };
 
-struct CoveringProgress {
-    std::int64_t startSize = 0;
-    std::int64_t bestSize = 0;  // the smallest valid covering so far
-    std::int64_t steps = 0;     // moves made, all workers
-    int percent = 0;            // of the budget (time or steps, whichever is further)
-};
-
-struct CoveringCallbacks {
-    // Called on a worker thread, never two at once.
-    std::function<void(const CoveringProgress&)> progress;
-};
-
 enum class CoveringError {
     None,
     InvalidSettings,   // balls 5/6, highest number up to 60, M from 2 to balls drawn
@@ -103,24 +91,26 @@ struct CoveringResult {
     bool optimal = false;
 };
 
-// Runs the search until the budget is spent or `running` is cleared. `start`
+// Runs the search until the budget is spent or `progress` is stopped. `start`
 // must cover `list` (lines of the list in any order, bonus numbers ignored).
+// `progress` gets the per cent of the budget spent (time or steps, whichever is
+// further) and the smallest valid covering so far, on a worker thread, never
+// two at once.
 CoveringResult improveCovering(const LineList& list, const std::vector<Line>& start,
-                               const CoveringSettings& settings, const CoveringCallbacks& callbacks,
-                               const std::atomic<bool>& running);
+                               const CoveringSettings& settings, const Progress& progress = {});
 
 // The Steiner system S(3,6,22) on the numbers 1..22, sorted: 77 lines holding
 // every three of the numbers exactly once (the lower part of the construction
 // for 6 balls and 3 correct).
 std::vector<Line> steinerSystem22();
 
-// The same on a worker task: `finished` is the worker's last act; the
-// destructor stops the run and waits for it.
+// The same on a worker task, reporting through `callbacks` (`finished` is the
+// worker's last act); the destructor stops the run and waits for it.
 class CoveringImprovement {
 public:
     // Waits for a previous run first. The list and start are copied.
     void start(const LineList& list, std::vector<Line> startLines, const CoveringSettings& settings,
-               CoveringCallbacks callbacks, std::function<void()> finished = {});
+               TaskCallbacks callbacks = {});
     void stop() { task_.stop(); }
     bool running() const { return task_.running(); }
     void wait() { task_.join(); }

@@ -21,17 +21,12 @@ int SearchShared::percent() const {
 }
 
 void SearchShared::report(bool force) {
-    if (!callbacks.progress) return;
+    if (!progress.report) return;
     std::lock_guard lock(reportMutex);
     const auto now = std::chrono::steady_clock::now();
     if (!force && now - lastReport < s.progressInterval) return;
     lastReport = now;
-    CoveringProgress p;
-    p.startSize = startSize;
-    p.bestSize = bestSize.load();
-    p.steps = steps.load();
-    p.percent = percent();
-    callbacks.progress(p);
+    progress(percent(), bestSize.load());
 }
 
 namespace {

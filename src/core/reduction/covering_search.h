@@ -43,11 +43,16 @@ constexpr std::int64_t kSmallList = std::int64_t{1} << 20;  // cheap walks: many
 
 // Shared between the workers: the best size for the progress reports.
 struct SearchShared {
-    SearchShared(const CoveringSettings& settings, const CoveringCallbacks& cb,
-                 const std::atomic<bool>& flag, std::chrono::steady_clock::time_point start)
-        : s(settings), callbacks(cb), running(flag), started(start) {}
+    SearchShared(const CoveringSettings& settings, const Progress& reports,
+                 std::chrono::steady_clock::time_point start)
+        : s(settings),
+          progress(reports),
+          running(reports.running ? *reports.running : kKeepRunning),
+          started(start) {}
+    // The flag of a run that nothing stops.
+    static inline const std::atomic<bool> kKeepRunning{true};
     const CoveringSettings& s;
-    const CoveringCallbacks& callbacks;
+    const Progress& progress;
     const std::atomic<bool>& running;
     std::chrono::steady_clock::time_point started;
     std::int64_t startSize = 0;

@@ -196,11 +196,12 @@ namespace {
 // a time until every line of the list is covered or the run is stopped.
 class MinimumListExecution {
 public:
-    MinimumListExecution(MinimumListRun::State& st, const MinimumListCallbacks& callbacks,
-                         const std::atomic<bool>& running)
+    MinimumListExecution(MinimumListRun::State& st, const Progress& progress,
+                         const std::function<void()>& countingStatistics)
         : st_(st),
-          callbacks_(callbacks),
-          running_(running),
+          progress_(progress),
+          countingStatistics_(countingStatistics),
+          running_(progress.running ? *progress.running : kKeepRunning),
           k_(st.s.ballsDrawn),
           m_(st.s.numbersCorrect),
           highest_(st.s.highestNumber),
@@ -235,8 +236,11 @@ private:
     bool buildLine();
     MinimumListResult finish(MinimumListResult result, bool finished, int recorded);
 
+    // The flag of a run that nothing stops.
+    static inline const std::atomic<bool> kKeepRunning{true};
     MinimumListRun::State& st_;
-    const MinimumListCallbacks& callbacks_;
+    const Progress& progress_;
+    const std::function<void()>& countingStatistics_;
     const std::atomic<bool>& running_;
     const int k_;
     const int m_;
@@ -249,14 +253,14 @@ private:
 };
 
 void MinimumListExecution::progress(bool timed) {
-    if (!callbacks_.progress) return;
+    if (!progress_.report) return;
     const auto now = std::chrono::steady_clock::now();
     if (timed && now - lastProgress_ < st_.s.progressInterval) return;
     lastProgress_ = now;
     const std::int64_t rem = st_.remainingCount();
     const std::int64_t cov = st_.initialCount - rem;
-    callbacks_.progress(static_cast<std::int64_t>(minimumList_.size()),
-                        static_cast<int>(cov * 100 / (cov + rem)));
+    progress_(static_cast<int>(cov * 100 / (cov + rem)),
+              static_cast<std::int64_t>(minimumList_.size()));
 }
 
 bool MinimumListExecution::cover(std::uint64_t candidate, bool score) {
@@ -428,7 +432,7 @@ MinimumListResult MinimumListExecution::finish(MinimumListResult result, bool fi
     result.minimumListCopy = minimumList_;
     result.reducedList.assign(minimumList_);
     if (minimumList_.empty()) return result;
-    if (callbacks_.countingStatistics) callbacks_.countingStatistics();
+    if (countingStatistics_) countingStatistics_();
     // Stop means now, also while the figures are being counted: a count over
     // the whole list would keep the window waiting for seconds on the largest
     // lists. After Stop only a small count is made; a count that Stop cuts
@@ -454,25 +458,22 @@ MinimumListResult MinimumListExecution::finish(MinimumListResult result, bool fi
 
 }  // namespace
 
-MinimumListResult MinimumListRun::execute(const MinimumListCallbacks& callbacks,
-                                          const std::atomic<bool>& running) {
-    return MinimumListExecution(*state_, callbacks, running).run();
+MinimumListResult MinimumListRun::execute(const Progress& progress,
+                                          const std::function<void()>& countingStatistics) {
+    return MinimumListExecution(*state_, progress, countingStatistics).run();
 }
 
 bool MinimumListReduction::start(LineList& full, const MinimumListSettings& settings,
-                                 MinimumListCallbacks callbacks, UserPrompt* prompt,
-                                 std::function<void()> finished) {
+                                 MinimumListCallbacks callbacks, UserPrompt* prompt) {
     wait();
     run_ = MinimumListRun::prepare(full, settings, prompt);
     if (!run_) return false;
-    TaskCallbacks reports;
-    reports.finished = std::move(finished);
     task_.start(
-        [this, callbacks = std::move(callbacks)](Task::Control& control) {
-            result_ = run_->execute(callbacks, control.flag());
+        [this, counting = std::move(callbacks.countingStatistics)](Task::Control& control) {
+            result_ = run_->execute(control.reporter(), counting);
             run_.reset();
         },
-        std::move(reports));
+        std::move(static_cast<TaskCallbacks&>(callbacks)));
     return true;
 }
 

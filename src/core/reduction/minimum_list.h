@@ -28,10 +28,10 @@ struct MinimumListSettings {
     std::chrono::milliseconds progressInterval{1000};
 };
 
-// Called on the worker thread: lines built so far and the percentage of the full
-// list they cover (the progress message).
-struct MinimumListCallbacks {
-    std::function<void(std::int64_t linesFound, int percentCovered)> progress;
+// What a run on a worker task reports, on its thread: `progress` gets the
+// percentage of the full list covered and the lines built so far (the progress
+// message), `finished` is the worker's last act.
+struct MinimumListCallbacks : TaskCallbacks {
     // The search has ended and the statistics of the lines kept are about to be
     // counted over the full list.
     std::function<void()> countingStatistics;
@@ -69,10 +69,13 @@ public:
                                                    UserPrompt* prompt);
     ~MinimumListRun();
 
-    // Builds until the full list is covered or `running` is cleared (tested at
-    // least every 2^14 lines of every scan and after each new line).
-    MinimumListResult execute(const MinimumListCallbacks& callbacks,
-                              const std::atomic<bool>& running);
+    // Builds until the full list is covered or `progress` is stopped (tested at
+    // least every 2^14 lines of every scan and after each new line). `progress`
+    // gets the percentage of the full list covered and the lines built so far;
+    // `countingStatistics` is called when the search has ended and the
+    // statistics of the lines kept are about to be counted.
+    MinimumListResult execute(const Progress& progress = {},
+                              const std::function<void()>& countingStatistics = {});
 
     const std::array<int, 6>& mostFrequentNumbers() const;
 
@@ -83,15 +86,15 @@ private:
     std::unique_ptr<State> state_;
 };
 
-// The same on a worker task. The callbacks are called as execute() calls them;
-// `finished` runs on the worker as its last act. The destructor stops the run and
-// waits for it.
+// The same on a worker task. The callbacks are called as execute() calls them,
+// `progress` not after stop(); `finished` runs on the worker as its last act. The
+// destructor stops the run and waits for it.
 class MinimumListReduction {
 public:
     // Waits for a previous run. False when the counters could not be allocated ("Out of memory."
     // shown, `full` unchanged, nothing started).
     bool start(LineList& full, const MinimumListSettings& settings, MinimumListCallbacks callbacks,
-               UserPrompt* prompt, std::function<void()> finished = {});
+               UserPrompt* prompt);
     void stop() { task_.stop(); }
     bool running() const { return task_.running(); }
     void wait() { task_.join(); }

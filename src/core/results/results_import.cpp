@@ -81,8 +81,7 @@ class Planner {
 public:
     Planner(ResultsPlan& plan, const ResultsTable* bonusTable, const ResultsLayoutOptions& options,
             const LotteryDefinition& lot, int dateOrder, const DrawList& history,
-            const CalendarDate& today, const std::atomic<bool>* running,
-            const std::function<void(int)>& progress)
+            const CalendarDate& today, const Progress& progress)
         : plan_(plan),
           bonusTable_(bonusTable),
           o_(options),
@@ -90,13 +89,12 @@ public:
           dateOrder_(dateOrder),
           history_(history),
           today_(today),
-          running_(running),
           progress_(progress) {}
 
     void run();
 
 private:
-    bool stopped() const { return running_ && !running_->load(std::memory_order_relaxed); }
+    bool stopped() const { return progress_.stopped(); }
     void refuse(int rowIndex, std::string reason) {
         if (static_cast<int>(plan_.refused.size()) >= kRefusalsKept) {
             ++plan_.moreRefused;
@@ -127,8 +125,7 @@ private:
     const int dateOrder_;
     const DrawList& history_;
     const CalendarDate today_;
-    const std::atomic<bool>* running_;
-    const std::function<void(int)>& progress_;
+    const Progress& progress_;
     std::map<int, std::vector<int>> bonusByDay_;  // day number -> bonus numbers
     // The layout's columns of main and of bonus numbers (read for every row).
     std::vector<int> mainColumns_, bonusColumns_;
@@ -609,7 +606,7 @@ void Planner::run() {
                 plan_.stopped = true;
                 return;
             }
-            if (progress_) progress_(rows > 0 ? r * 100 / rows : 100);
+            progress_(rows > 0 ? r * 100 / rows : 100);
         }
         ++plan_.dataRows;
         Candidate c;
@@ -642,21 +639,19 @@ ResultsPlan planResultsTable(ResultsTable table, const ResultsLayout& layout,
                              const ResultsTable* bonusTable, const ResultsLayout* bonusLayout,
                              const ResultsLayoutOptions& options, const LotteryDefinition& lottery,
                              int dateOrder, const DrawList& history, const CalendarDate& today,
-                             const std::atomic<bool>* running,
-                             const std::function<void(int)>& progress) {
+                             const Progress& progress) {
     ResultsPlan plan;
     plan.table = std::move(table);
     plan.layout = layout;
     if (bonusLayout) plan.bonusLayout = *bonusLayout;
-    Planner(plan, bonusTable, options, lottery, dateOrder, history, today, running, progress).run();
+    Planner(plan, bonusTable, options, lottery, dateOrder, history, today, progress).run();
     return plan;
 }
 
 ResultsPlan planResultsImport(FileSystem& fs, const ResultsImportRequest& request,
                               const LotteryDefinition& lottery, int dateOrder,
                               const DrawList& history, const CalendarDate& today,
-                              const std::atomic<bool>* running,
-                              const std::function<void(int)>& progress) {
+                              const Progress& progress) {
     const std::string label = request.fileLabel.empty() ? request.path : request.fileLabel;
     ResultsRead read = readResultsFile(fs, request.path, request.read);
     if (read.problem != ResultsReadProblem::None) {
@@ -667,7 +662,7 @@ ResultsPlan planResultsImport(FileSystem& fs, const ResultsImportRequest& reques
     const ResultsLayout layout = detectResultsLayout(read.table, lottery, request.layout);
     if (request.bonusPath.empty())
         return planResultsTable(std::move(read.table), layout, nullptr, nullptr, request.layout,
-                                lottery, dateOrder, history, today, running, progress);
+                                lottery, dateOrder, history, today, progress);
     ResultsRead bonusRead = readResultsFile(fs, request.bonusPath);
     if (bonusRead.problem != ResultsReadProblem::None) {
         ResultsPlan plan;
@@ -680,7 +675,7 @@ ResultsPlan planResultsImport(FileSystem& fs, const ResultsImportRequest& reques
     bonusOptions.thisYear = request.layout.thisYear;
     const ResultsLayout bonusLayout = detectResultsLayout(bonusRead.table, lottery, bonusOptions);
     return planResultsTable(std::move(read.table), layout, &bonusRead.table, &bonusLayout,
-                            request.layout, lottery, dateOrder, history, today, running, progress);
+                            request.layout, lottery, dateOrder, history, today, progress);
 }
 
 std::string planSummary(const ResultsPlan& plan) {
@@ -746,7 +741,8 @@ ResultsImportResult commitResultsImport(const HistoryImportTarget& target, const
     result.added = merge.waitingCount() - result.replaced;
     result.skipped = merge.skippedCount();
     if (merge.waitingCount() > 0) {
-        if (!merge.commit()) {
+        if (auto saved = merge.commit(); !saved) {
+            result.problem = saved.problem();
             result.outcome = ResultsImportResult::Outcome::SaveFailed;
             result.message = "The history could not be saved: it is unchanged.";
             return result;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/base/file_system.h"
+#include "core/base/problem.h"
+#include "core/base/progress.h"
 #include "core/history/draw_date.h"
 #include "core/history/draw_record.h"
 #include "core/history/history_merge.h"
@@ -92,21 +94,19 @@ const char* orderName(ResultsPlan::Order order);
 
 // Reads `request.path` (and its bonus file) and plans the import into `history`
 // (newest first) of `lottery` in `dateOrder`. Draws after `today` are refused.
-// `running` (when given) is polled; when it becomes false the plan stops with
-// `stopped` set. `progress` (when given) gets a per cent now and then.
+// `progress` gets a per cent now and then; when it is stopped the plan stops
+// with `stopped` set.
 ResultsPlan planResultsImport(FileSystem& fs, const ResultsImportRequest& request,
                               const LotteryDefinition& lottery, int dateOrder,
                               const DrawList& history, const CalendarDate& today,
-                              const std::atomic<bool>* running = nullptr,
-                              const std::function<void(int)>& progress = {});
+                              const Progress& progress = {});
 
 // The same from tables already read (tests, the dialog's preview).
 ResultsPlan planResultsTable(ResultsTable table, const ResultsLayout& layout,
                              const ResultsTable* bonusTable, const ResultsLayout* bonusLayout,
                              const ResultsLayoutOptions& options, const LotteryDefinition& lottery,
                              int dateOrder, const DrawList& history, const CalendarDate& today,
-                             const std::atomic<bool>* running = nullptr,
-                             const std::function<void(int)>& progress = {});
+                             const Progress& progress = {});
 
 // The summary of a plan, a few lines of text for the CLI and the dialog.
 std::string planSummary(const ResultsPlan& plan);
@@ -119,7 +119,8 @@ struct ResultsImportResult {
     int skipped = 0;  // dates already held that were left as they were
     int unchanged = 0;
     int refused = 0;
-    std::string message;  // the summary shown to the user
+    std::string message;             // the summary shown to the user
+    std::optional<Problem> problem;  // of SaveFailed: why the history could not be saved
 };
 
 // Merges the plan's draws into the target's history: dates it holds already

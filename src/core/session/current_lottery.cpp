@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/base/numbered_strings.h"
+#include "core/base/setting_values.h"
 #include "core/base/text_codec.h"
 #include "core/base/user_prompt.h"
 #include "core/filters/catalogue.h"
@@ -77,7 +78,7 @@ void readStartupLottery(Workspace& ws, const SettingsStore& settings, std::strin
     if (auto fromArgument = lotteryFileFromArgument(argument, ws.fs())) {
         name = *fromArgument;
     } else {
-        name = settings.readText("Settings", "CurrentLottery").value_or("");
+        name = setting::kCurrentLottery.get(settings, "");
         if (const auto named = argumentLotteryName(argument)) {
             std::string shown(argument);
             if (shown.size() >= 2 && shown.front() == '"' && shown.back() == '"')
@@ -236,11 +237,11 @@ bool applyLotterySettingsToWorkspace(Workspace& ws, SettingsStore& settings,
     return true;
 }
 
-bool saveWorkspaceLottery(Workspace& ws) {
-    if (!ws.hasLottery()) return false;
+Expected<void> saveWorkspaceLottery(Workspace& ws) {
+    if (!ws.hasLottery()) return {};
     st(ws).lottery.statsRange = statsRangeToSave(ws);
     st(ws).lottery.winningFilterDraws = st(ws).winningFilterDraws;
-    return saveCurrentLottery(ws.fs(), ws.prompt(), st(ws).lottery, st(ws).userFilters);
+    return saveCurrentLottery(ws.fs(), st(ws).lottery, st(ws).userFilters);
 }
 
 std::string lotteryShapeText(const LotteryDefinition& lot) {
@@ -304,11 +305,12 @@ void reloadDrawsThroughDateLists(Workspace& ws) {
     refreshAnalyses(ws);
 }
 
-void shutdownWorkspace(Workspace& ws, SettingsStore& settings) {
-    settings.writeInt("Settings", "DateFormat", st(ws).dateOrder);
+Expected<void> shutdownWorkspace(Workspace& ws, SettingsStore& settings) {
+    setting::kDateFormat.set(settings, st(ws).dateOrder);
     st(ws).statsRange = statsRangeToSave(ws);
     // A data folder opened read-only (another program holds it) keeps its files.
-    if (!ws.fs().readOnly()) saveWorkspaceLottery(ws);
+    if (ws.fs().readOnly()) return {};
+    return saveWorkspaceLottery(ws);
 }
 
 }  // namespace sorvanta

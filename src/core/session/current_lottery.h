@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/problem.h"
 #include "core/base/settings_store.h"
 #include "core/lottery/lottery_file.h"
 #include "core/lottery/lottery_settings_form.h"
@@ -68,7 +69,7 @@ bool openChosenLottery(Workspace& ws, SettingsStore& settings, const LotteryDefi
 
 // saveCurrentLottery with the running statsRange and winning-filter draw count
 // copied into the record first. Nothing happens when no lottery is current.
-bool saveWorkspaceLottery(Workspace& ws);
+Expected<void> saveWorkspaceLottery(Workspace& ws);
 
 // Opens lottery file `fileName` for reading without making it the desktop
 // program's current lottery (the command-line tool): the record (an invalid
@@ -122,7 +123,8 @@ inline constexpr const char* kStopWorkOnClose =
     "Stop the work and close Sorvanta?";
 
 // The workspace part of the shutdown: writes Settings/DateFormat, returns
-// statsRange to its saved value in Selected Draws mode, and saves the lottery.
-void shutdownWorkspace(Workspace& ws, SettingsStore& settings);
+// statsRange to its saved value in Selected Draws mode, and saves the lottery
+// (the problem when it could not be saved).
+Expected<void> shutdownWorkspace(Workspace& ws, SettingsStore& settings);
 
 }  // namespace sorvanta

@@ -355,11 +355,11 @@ bool FilterSetCommands::selectGroupsOfLine(const Line& line) {
         classifyLine(st(ws_).catalogue.classifier(), st(ws_).filterSet.currentLine.data()));
 }
 
-bool mayEditUserRanges(Workspace& ws, int category) {
-    if (!st(ws).filterSet.categoryActive(category)) return true;
-    const std::string name(st(ws).catalogue.categoryName(category));
-    ws.prompt().inform(strprintf(filtermsg::kUserFiltersInUse, name.c_str()));
-    return false;
+Expected<void> mayEditUserRanges(const Workspace& ws, int category) {
+    if (!ws.filterSet().categoryActive(category)) return {};
+    const std::string name(ws.catalogue().categoryName(category));
+    return textProblem(strprintf(filtermsg::kUserFiltersInUse, name.c_str()),
+                       MessageIcon::Information);
 }
 
 bool storeUserRanges(Workspace& ws, int category, const std::array<UserRange, 11>& ranges) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/base/problem.h"
 #include "core/filters/filter_text.h"
 #include "core/filters/line_groups.h"
 #include "core/lines/line.h"
@@ -114,10 +115,9 @@ private:
     bool currentSectionDeleted_ = false;
 };
 
-// "&Edit Filters" of user category 22 or 23: false, after the message "One or
-// more "%s" user filters are currently in use...", when the current set selects
-// a group of it.
-bool mayEditUserRanges(Workspace& ws, int category);
+// "&Edit Filters" of user category 22 or 23: the problem "One or more "%s" user
+// filters are currently in use..." when the current set selects a group of it.
+Expected<void> mayEditUserRanges(const Workspace& ws, int category);
 // Stores edited ranges of user category 22 or 23 into the user filter block when
 // they differ from the stored ones, and rebuilds the category's lookups, labels
 // and sizes. True when they changed (the caller then recomputes the statistics

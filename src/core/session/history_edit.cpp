@@ -57,7 +57,7 @@ std::vector<int> historyListTabStops(const LotteryDefinition& lottery) {
 HistoryEditSession::HistoryEditSession(Workspace& ws) : ws_(ws), drawCountBefore_(ws.drawCount()) {}
 
 HistoryEditSession::~HistoryEditSession() {
-    finish();
+    static_cast<void>(finish());
 }
 
 void HistoryEditSession::noteChange() {
@@ -105,15 +105,17 @@ bool HistoryEditSession::deleteDraw(int index) {
     return true;
 }
 
-void HistoryEditSession::finish() {
-    if (finished_) return;
+Expected<void> HistoryEditSession::finish() {
+    if (finished_) return {};
     finished_ = true;
+    Expected<void> saved;
     if (changed_) {
-        saveHistoryInUse(ws_.fs(), ws_.prompt(), st(ws_).lottery, st(ws_).dateOrder,
-                         st(ws_).drawList);
+        saved = saveHistoryInUse(ws_.fs(), ws_.prompt(), st(ws_).lottery, st(ws_).dateOrder,
+                                 st(ws_).drawList);
         afterHistoryChange(ws_, drawCountBefore_);
     }
     if (counterStopped_) WorkspaceAccess::resumeLineCounter(ws_);
+    return saved;
 }
 
 }  // namespace sorvanta

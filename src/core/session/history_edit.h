@@ -56,8 +56,9 @@ public:
     // The History command's end: with a change, the history is saved and the
     // range refresh runs (all draws stay in use when they all were; otherwise a
     // statsRange of 0 or beyond the new total becomes the total); then the
-    // counter is restarted when it was stopped. Runs once; the destructor runs it.
-    void finish();
+    // counter is restarted when it was stopped. Runs once; the destructor runs it
+    // (and drops its problem). The problem when the history could not be saved.
+    Expected<void> finish();
 
 private:
     void noteChange();

@@ -39,15 +39,15 @@ bool giveChosenBonusNumbers(const Workspace& ws, LineList& lines) {
            BonusAssignment::Assigned;
 }
 
-bool saveLinesAsLineSet(Workspace& ws, const LineList& lines, bool wholeList,
-                        const SaveLineSetDialog& dialog) {
+Expected<bool> saveLinesAsLineSet(Workspace& ws, const LineList& lines, bool wholeList,
+                                  const SaveLineSetDialog& dialog) {
     WorkspaceState& s = st(ws);
     // A part of the list is always a new set: it cannot update the section of
     // the current lines, and the current lines keep their title.
     std::string title = wholeList ? s.currentLineSetTitle : std::string();
     LineSetContext ctx{ws.fs(), ws.prompt(), s.lottery, s.lineSetFileName, title};
-    const bool saved = saveLineSet(ctx, lines, dialog);
-    if (saved && wholeList) s.currentLineSetTitle = title;
+    Expected<bool> saved = saveLineSet(ctx, lines, dialog);
+    if (saved && *saved && wholeList) s.currentLineSetTitle = title;
     return saved;
 }
 

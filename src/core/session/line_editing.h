@@ -33,9 +33,10 @@ bool giveChosenBonusNumbers(const Workspace& ws, LineList& lines);
 // the current lottery's file through `dialog`, as Save Current Lines does. When
 // they are the whole current list (`wholeList`) the dialog offers to update the
 // current set and the line-set title becomes the saved title; a part of the
-// list is saved as a new set and the current title stays. True when saved.
-bool saveLinesAsLineSet(Workspace& ws, const LineList& lines, bool wholeList,
-                        const SaveLineSetDialog& dialog);
+// list is saved as a new set and the current title stays. True when saved,
+// false when cancelled, the problem when the file could not be read or written.
+Expected<bool> saveLinesAsLineSet(Workspace& ws, const LineList& lines, bool wholeList,
+                                  const SaveLineSetDialog& dialog);
 
 // The build mode of "Line S&tats": the lines that pass the current filters
 // (StatsFiltered) when the filter list holds filters, else every line of the

@@ -16,13 +16,6 @@ void applyLoad(WorkspaceState& s, const LoadLineSetResult& r) {
     if (r.loaded) s.lineCount = r.lineCount;
 }
 
-FileWorkProgress progressOf(Task::Control& control) {
-    FileWorkProgress p;
-    p.running = &control.flag();
-    p.progress = [&control](int percent) { control.progress(percent, 0); };
-    return p;
-}
-
 }  // namespace
 
 LoadLineSetResult loadCurrentLines(Workspace& ws) {
@@ -34,7 +27,7 @@ LoadLineSetResult loadCurrentLines(Workspace& ws) {
     return r;
 }
 
-bool saveCurrentLines(Workspace& ws, const SaveLineSetDialog& dialog) {
+Expected<bool> saveCurrentLines(Workspace& ws, const SaveLineSetDialog& dialog) {
     const LinesChange announce(ws);  // the title of the current lines
     LineSetContext ctx = lineSetContext(ws);
     return saveLineSet(ctx, st(ws).filterSet.lines, dialog);
@@ -72,12 +65,13 @@ void LineSetSaveJob::scanNow() {
     file_ = readLineSetTitles(fs_, fileName_);
 }
 
-bool LineSetSaveJob::ask(Workspace& ws, const SaveLineSetDialog& dialog) {
+Expected<bool> LineSetSaveJob::ask(Workspace& ws, const SaveLineSetDialog& dialog) {
     task_.join();
     LineSetContext ctx = lineSetContext(ws);
     auto plan = askLineSetSave(ctx, dialog, &file_);
-    if (!plan) return false;
-    plan_ = std::move(*plan);
+    if (!plan) return plan.problem();
+    if (!*plan) return false;
+    plan_ = std::move(**plan);
     return true;
 }
 
@@ -85,12 +79,12 @@ void LineSetSaveJob::start(TaskCallbacks callbacks) {
     task_.start(
         [this](Task::Control& control) {
             result_ =
-                writeLineSetFile(fs_, fileName_, plan_, *lines_, lottery_, progressOf(control));
+                writeLineSetFile(fs_, fileName_, plan_, *lines_, lottery_, control.reporter());
         },
         std::move(callbacks));
 }
 
-bool LineSetSaveJob::finish(Workspace& ws) {
+Expected<bool> LineSetSaveJob::finish(Workspace& ws) {
     const LinesChange announce(ws);  // the title of the current lines
     task_.join();
     LineSetContext ctx = lineSetContext(ws);
@@ -125,7 +119,7 @@ void LineSetLoadJob::start(TaskCallbacks callbacks) {
     task_.start(
         [this](Task::Control& control) {
             result_ = readLineSetSection(fs_, fileName_, plan_.title, lottery_, read_,
-                                         progressOf(control));
+                                         control.reporter());
             // After a Stop nothing is loaded, however far the reading came.
             if (!control.running() && !result_.stopped) result_.stopped = true;
             // Add: the current lines and those read joined here, so that the

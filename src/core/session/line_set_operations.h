@@ -15,8 +15,8 @@ namespace sorvanta {
 // Load Line Set into the current lines (Replace also empties the second set and
 // ends a reduction); the line count follows what was read.
 LoadLineSetResult loadCurrentLines(Workspace& ws);
-// Save Current Lines under a title asked through `dialog`.
-bool saveCurrentLines(Workspace& ws, const SaveLineSetDialog& dialog);
+// Save Current Lines under a title asked through `dialog` (as saveLineSet).
+Expected<bool> saveCurrentLines(Workspace& ws, const SaveLineSetDialog& dialog);
 // Delete Line Set from the current lottery's line set file.
 bool deleteSavedLineSet(Workspace& ws);
 
@@ -24,10 +24,10 @@ bool deleteSavedLineSet(Workspace& ws);
 //
 //   LineSetSaveJob save(ws);
 //   save.startScan(callbacks) ... or save.scanNow();  // the titles of the file
-//   if (save.ask(ws, dialog)) {                       // the dialog, on this thread
+//   if (succeeded(prompt, save.ask(ws, dialog))) {   // the dialog, on this thread
 //       save.start(callbacks);                        // writes on the task
 //       ... progress and Stop through the task; once `finished` has arrived:
-//       save.finish(ws);                              // messages, the title
+//       succeeded(prompt, save.finish(ws));           // the title, or the problem
 //   }
 //
 // While a job runs the workspace's current lines must not change (the progress
@@ -41,13 +41,14 @@ public:
     // Reads the titles on the task, or at once.
     void startScan(TaskCallbacks callbacks);
     void scanNow();
-    // REQUIRES: the scan has ended. The Save Line Set dialog; false (after any
-    // message) when there is nothing to write.
-    bool ask(Workspace& ws, const SaveLineSetDialog& dialog);
+    // REQUIRES: the scan has ended. The Save Line Set dialog; false when it was
+    // cancelled, the problem when the file cannot be read or created.
+    Expected<bool> ask(Workspace& ws, const SaveLineSetDialog& dialog);
     void start(TaskCallbacks callbacks);
     void stop() { task_.stop(); }
-    // REQUIRES: the task has finished. True when the set was saved.
-    bool finish(Workspace& ws);
+    // REQUIRES: the task has finished. True when the set was saved, false after
+    // a Stop, the problem of a failed write.
+    Expected<bool> finish(Workspace& ws);
     std::int64_t lineCount() const { return lines_->count(); }
 
 private:

@@ -17,10 +17,7 @@ LinesCsvExportJob::LinesCsvExportJob(Workspace& ws, const LineList& lines, std::
 void LinesCsvExportJob::start(TaskCallbacks callbacks) {
     task_.start(
         [this](Task::Control& control) {
-            FileWorkProgress progress;
-            progress.running = &control.flag();
-            progress.progress = [&control](int percent) { control.progress(percent, 0); };
-            result_ = writeLinesCsv(fs_, path_, *lines_, lottery_, progress);
+            result_ = writeLinesCsv(fs_, path_, *lines_, lottery_, control.reporter());
         },
         std::move(callbacks));
 }
@@ -30,14 +27,13 @@ void LinesCsvExportJob::runNow() {
     result_ = writeLinesCsv(fs_, path_, *lines_, lottery_);
 }
 
-bool LinesCsvExportJob::finish(Workspace& ws) {
+Expected<bool> LinesCsvExportJob::finish(Workspace& ws) {
     task_.join();
     if (result_.stopped) return false;
     if (!result_.ok) {
         FileError error = result_.error;
         if (error.fileName.empty()) error.fileName = fs_.displayPath(path_);
-        reportFileError(ws.prompt(), error);
-        return false;
+        return fileProblem(error);
     }
     ws.prompt().inform(linesCsvWrittenText(result_.lines, fs_.displayPath(path_)));
     return true;

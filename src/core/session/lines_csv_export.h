@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/base/problem.h"
 #include "core/base/task.h"
 #include "core/lines/line_csv.h"
 #include "core/session/workspace.h"
@@ -16,7 +17,7 @@ namespace sorvanta {
 //   LinesCsvExportJob job(ws, path);   // the current lines (or a list of its own)
 //   job.start(callbacks);              // writes on the task, progress and Stop
 //   ... once `finished` has arrived:
-//   job.finish(ws);                    // the message
+//   succeeded(prompt, job.finish(ws)); // the message, or the problem
 //
 // The lines must not change while the job runs (the progress dialog is modal).
 // Stop leaves an existing file as it was.
@@ -31,9 +32,9 @@ public:
     void stop() { task_.stop(); }
     // The same work at once, on this thread.
     void runNow();
-    // REQUIRES: the work has ended. Reports a write error, or tells how many lines
-    // were written where. True when the file was written.
-    bool finish(Workspace& ws);
+    // REQUIRES: the work has ended. Tells how many lines were written where and
+    // gives true; false after a Stop; the problem of a failed write.
+    Expected<bool> finish(Workspace& ws);
 
     std::int64_t lineCount() const { return lines_->count(); }
     const LinesCsvResult& result() const { return result_; }

@@ -5,6 +5,7 @@
 
 #include "core/base/numbered_strings.h"
 #include "core/base/printable_text.h"
+#include "core/base/setting_values.h"
 #include "core/history/draw_date.h"
 #include "core/history/history_file.h"
 #include "core/history/history_merge.h"
@@ -40,7 +41,7 @@ const char* downloadProblemText(DownloadProblem p) {
 }  // namespace
 
 std::string updateServerSetting(const SettingsStore& settings) {
-    std::string value = settings.readText("Settings", "UpdateServer").value_or("");
+    std::string value = setting::kUpdateServer.get(settings, "");
     while (!value.empty() && static_cast<unsigned char>(value.back()) <= ' ') value.pop_back();
     while (!value.empty() && static_cast<unsigned char>(value.front()) <= ' ') value.erase(0, 1);
     return value;
@@ -48,9 +49,9 @@ std::string updateServerSetting(const SettingsStore& settings) {
 
 void setUpdateServerSetting(SettingsStore& settings, const std::string& address) {
     if (address.empty())
-        settings.remove("Settings", "UpdateServer");
+        setting::kUpdateServer.remove(settings);
     else
-        settings.writeText("Settings", "UpdateServer", address);
+        setting::kUpdateServer.set(settings, address);
 }
 
 Choice notConnectedChoice(const std::string& reason, const std::string& server) {
@@ -303,7 +304,8 @@ HistoryDownloadResult downloadHistory(FileSystem& fs, UserPrompt& prompt, Online
     }
     if (merge.waitingCount() == 0) return result;
     const int added = merge.waitingCount();
-    if (!merge.commit()) {  // reported by the save; nothing changed
+    if (auto saved = merge.commit(); !saved) {  // nothing changed
+        showProblem(prompt, saved.problem());
         result.notSaved = true;
         return result;
     }

@@ -127,7 +127,7 @@ NewLotteriesResult downloadNewLotteries(FileSystem& fs, UserPrompt& prompt, Onli
 struct HistoryDownloadResult {
     bool skipped = false;
     bool stopped = false;
-    bool notSaved = false;  // new draws came, the save failed (and reported it)
+    bool notSaved = false;  // new draws came, the save failed (shown through `prompt`)
     int added = 0;
     OnlineProblems problems;
 };

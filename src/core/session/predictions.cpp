@@ -14,8 +14,7 @@ namespace sorvanta {
 WorkspaceHistory::WorkspaceHistory(const Workspace& ws)
     : groups_(classifyHistory(ws.catalogue(), ws.drawList())), history_{ws.drawList(), groups_} {}
 
-std::vector<WinningFilterSet> findWinningFilters(const Workspace& ws,
-                                                 const PredictProgress& progress) {
+std::vector<WinningFilterSet> findWinningFilters(const Workspace& ws, const Progress& progress) {
     const WorkspaceHistory h(ws);
     return searchWinningFilters(h.history(), ws.winningFilterDraws(),
                                 WinningFilterTolerance::of(ws.filterSet()), progress);

@@ -27,7 +27,7 @@ private:
 // The winning-filters search of the Winning Filter Sets dialog: over the
 // newest winningFilterDraws draws in use, under the current set's tolerance.
 std::vector<WinningFilterSet> findWinningFilters(const Workspace& ws,
-                                                 const PredictProgress& progress = {});
+                                                 const Progress& progress = {});
 
 // The set-up's "&Apply": the basis (kept between 2 and min(draws, 300)) for this
 // lottery, saved with it. True when it changed.

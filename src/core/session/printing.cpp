@@ -49,28 +49,28 @@ CouponJob currentLinesCouponJob(const Workspace& ws, const CouponPrintSettings& 
     return job;
 }
 
-bool exportCurrentLines(Workspace& ws, const std::string& path, char separator) {
-    return writeLinesExport(ws.fs(), ws.prompt(), path, ws.filterSet().lines, ws.lottery(),
+Expected<void> exportCurrentLines(Workspace& ws, const std::string& path, char separator) {
+    return writeLinesExport(ws.fs(), path, ws.filterSet().lines, ws.lottery(),
                             ws.currentLineSetTitle(), separator);
 }
 
-void setCouponMargins(Workspace& ws, const CouponPoint& mainMargins,
-                      const CouponPoint& bonusMargins) {
+Expected<void> setCouponMargins(Workspace& ws, const CouponPoint& mainMargins,
+                                const CouponPoint& bonusMargins) {
     CouponLayout& coupon = st(ws).lottery.coupon;
     coupon.mainMargins = mainMargins;
     coupon.bonusMargins = bonusMargins;
-    saveWorkspaceLottery(ws);
+    return saveWorkspaceLottery(ws);
 }
 
-bool setCouponLayout(Workspace& ws, const CouponLayout& layout) {
+Expected<void> setCouponLayout(Workspace& ws, const CouponLayout& layout) {
     WorkspaceState& s = st(ws);
-    if (s.lottery.isEmpty()) return false;
+    if (s.lottery.isEmpty()) return textProblem("the coupon layout was not saved");
     const CouponLayout before = s.lottery.coupon;
     s.lottery.coupon = layout;
     // The record as read, only its coupon block new.
-    if (saveCurrentLottery(ws.fs(), ws.prompt(), s.lottery, s.userFilters)) return true;
-    s.lottery.coupon = before;
-    return false;
+    Expected<void> saved = saveCurrentLottery(ws.fs(), s.lottery, s.userFilters);
+    if (!saved) s.lottery.coupon = before;
+    return saved;
 }
 
 }  // namespace sorvanta

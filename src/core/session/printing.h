@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/base/problem.h"
 #include "core/print/documents.h"
 #include "core/session/workspace.h"
 
@@ -30,18 +31,19 @@ int currentLinesCouponCount(const Workspace& ws);
 FilterEntryContext filterEntryContext(const Workspace& ws);
 
 // "Send to &File" of "Print &Lines": writes the text export of the current lines
-// to `path` (made writable first). A failure is shown with the common file-error
-// report naming the path, and false is returned.
-bool exportCurrentLines(Workspace& ws, const std::string& path, char separator);
+// to `path` (made writable first). A failure gives the common file-error report
+// naming the path.
+Expected<void> exportCurrentLines(Workspace& ws, const std::string& path, char separator);
 
 // Setup Coupon Print's OK for the current lottery: the main and bonus margins
-// go into its coupon layout and the lottery is saved so that they persist.
-void setCouponMargins(Workspace& ws, const CouponPoint& mainMargins,
-                      const CouponPoint& bonusMargins);
+// go into its coupon layout and the lottery is saved so that they persist (the
+// problem when it could not be saved).
+Expected<void> setCouponMargins(Workspace& ws, const CouponPoint& mainMargins,
+                                const CouponPoint& bonusMargins);
 
 // A new coupon layout for the current lottery (one filled from a grid), saved
 // with the lottery: the record as it was read with only its coupon block
-// replaced. False, with the record as it was, when it was not saved.
-bool setCouponLayout(Workspace& ws, const CouponLayout& layout);
+// replaced. The problem, with the record as it was, when it was not saved.
+Expected<void> setCouponLayout(Workspace& ws, const CouponLayout& layout);
 
 }  // namespace sorvanta

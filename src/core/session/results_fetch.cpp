@@ -282,6 +282,7 @@ ResultsFetchReport commitResultsFetch(Workspace& ws, const ResultsFetch& fetch,
         default:
             report.outcome = ResultsFetchReport::Outcome::Failed;
             report.message = r.message;
+            report.saveProblem = r.problem;
             return report;
     }
     report.message = strprintf("%d new draw%s added", report.added, report.added == 1 ? "" : "s");

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,8 @@ struct ResultsFetchReport {
     int held = 0;  // draws already held (identical, or kept where the file differs)
     int refused = 0;
     std::string message;  // the summary shown to the user
+    // Why the history could not be saved (Failed), shown before the summary.
+    std::optional<Problem> saveProblem;
 };
 
 // Merges the fetch into the current lottery's history (the caller holds the

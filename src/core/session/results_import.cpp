@@ -7,10 +7,9 @@
 namespace sorvanta {
 
 ResultsPlan planResultsFile(Workspace& ws, const ResultsImportRequest& request,
-                            const CalendarDate& today, const std::atomic<bool>* running,
-                            const std::function<void(int)>& progress) {
+                            const CalendarDate& today, const Progress& progress) {
     return planResultsImport(ws.fs(), request, ws.lottery(), ws.dateOrder(), ws.drawList(), today,
-                             running, progress);
+                             progress);
 }
 
 ResultsImportResult importResultsPlan(Workspace& ws, const ResultsPlan& plan,
@@ -27,14 +26,13 @@ ResultsImportResult importResultsPlan(Workspace& ws, const ResultsPlan& plan,
     return result;
 }
 
-bool exportResultsFile(Workspace& ws, const std::string& path) {
+Expected<void> exportResultsFile(Workspace& ws, const std::string& path) {
     FileError error;
     if (writeWholeFile(ws.fs(), path, resultsCsvText(ws.lottery(), ws.drawList(), ws.dateOrder()),
                        &error))
-        return true;
+        return {};
     if (error.fileName.empty()) error.fileName = path;
-    reportFileError(ws.prompt(), error);
-    return false;
+    return fileProblem(error);
 }
 
 }  // namespace sorvanta

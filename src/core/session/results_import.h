@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/base/problem.h"
 #include "core/results/results_import.h"
 #include "core/session/workspace.h"
 
@@ -14,14 +15,12 @@ namespace sorvanta {
 // workspace's history must not change meanwhile), the import merges the plan in
 // one step and the draws in use and the analyses follow (afterHistoryChange).
 ResultsPlan planResultsFile(Workspace& ws, const ResultsImportRequest& request,
-                            const CalendarDate& today, const std::atomic<bool>* running = nullptr,
-                            const std::function<void(int)>& progress = {});
+                            const CalendarDate& today, const Progress& progress = {});
 ResultsImportResult importResultsPlan(Workspace& ws, const ResultsPlan& plan,
                                       HistoryMerge::Duplicates duplicates);
 
 // Export Results File: the current history as a plain CSV (resultsCsvText) at
-// `path`. False when the file could not be written (reported through the
-// workspace's prompt with reportFileError).
-bool exportResultsFile(Workspace& ws, const std::string& path);
+// `path`; the common file-error report when the file could not be written.
+Expected<void> exportResultsFile(Workspace& ws, const std::string& path);
 
 }  // namespace sorvanta

@@ -6,13 +6,14 @@
 
 namespace sorvanta {
 
-UserRangeSave saveUserRanges(Workspace& ws, int category, const std::array<UserRange, 11>& ranges) {
-    if (!mayEditUserRanges(ws, category)) return UserRangeSave::InUse;
+Expected<UserRangeSave> saveUserRanges(Workspace& ws, int category,
+                                       const std::array<UserRange, 11>& ranges) {
+    if (auto may = mayEditUserRanges(ws, category); !may) return may.problem();
     if (!storeUserRanges(ws, category, ranges)) return UserRangeSave::Unchanged;
     WorkspaceState& s = st(ws);
-    return saveCurrentLottery(ws.fs(), ws.prompt(), s.lottery, s.userFilters)
-               ? UserRangeSave::Saved
-               : UserRangeSave::WriteFailed;
+    if (auto saved = saveCurrentLottery(ws.fs(), s.lottery, s.userFilters); !saved)
+        return saved.problem();
+    return UserRangeSave::Saved;
 }
 
 }  // namespace sorvanta

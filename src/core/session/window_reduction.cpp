@@ -56,8 +56,8 @@ bool WindowReduction::start(const ReductionRequest& request, WindowReductionCall
         settings.progressInterval = kWindowProgressInterval;
         MinimumListCallbacks cb;
         cb.progress = std::move(callbacks.minimumProgress);
-        if (!minimum_.start(s.filterSet.lines, settings, std::move(cb), &ws_.prompt(),
-                            std::move(finished)))
+        cb.finished = std::move(finished);
+        if (!minimum_.start(s.filterSet.lines, settings, std::move(cb), &ws_.prompt()))
             return false;
     } else {
         StandardReductionSettings settings;
@@ -258,10 +258,8 @@ bool WindowReduction::startImprovement(const ImprovementRequest& request,
     reports.finished = std::move(callbacks.finished);
     improveTask_.start(
         [this, settings, progress = std::move(callbacks.progress)](Task::Control& control) {
-            CoveringCallbacks cb;
-            cb.progress = progress;
-            improveResult_ =
-                improveCovering(improveFull_, improveStart_, settings, cb, control.flag());
+            improveResult_ = improveCovering(improveFull_, improveStart_, settings,
+                                             Progress{&control.flag(), progress, {}});
             if (improveResult_.error != CoveringError::None ||
                 improveResult_.lines.size() >= improveStart_.size())
                 return;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/base/progress.h"
 #include "core/engine/number_filters.h"
 #include "core/reduction/covering_check.h"
 #include "core/reduction/covering_optimiser.h"
@@ -27,7 +28,7 @@ struct WindowReductionCallbacks {
     std::function<void(std::int64_t bestSize, const ReductionStats& stats)> bestChanged;
     // The minimum list: new lines built so far and the per cent of the full list
     // they cover.
-    std::function<void(std::int64_t linesFound, int percentCovered)> minimumProgress;
+    std::function<void(int percentCovered, std::int64_t linesFound)> minimumProgress;
     // The worker's last act, whether it ran to its end or was stopped. Then
     // finish() on the user-interface thread.
     std::function<void()> finished;
@@ -51,12 +52,10 @@ struct ImprovementRequest {
     bool linesFromList = false;             // the new lines only from the full list
 };
 
-struct WindowImprovementCallbacks {
-    // On the worker's thread: the best size so far and the share of the budget spent.
-    std::function<void(const CoveringProgress& progress)> progress;
-    // The worker's last act; then finishImprovement() on the user-interface thread.
-    std::function<void()> finished;
-};
+// On the worker's thread. `progress`: the share of the budget spent (per cent)
+// and the best size so far; `finished`: the worker's last act, then
+// finishImprovement() on the user-interface thread.
+using WindowImprovementCallbacks = TaskCallbacks;
 
 // How an improvement ended.
 struct WindowImprovementEnd {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/base/numbered_strings.h"
+#include "core/base/setting_values.h"
 
 namespace sorvanta {
 
@@ -23,13 +24,13 @@ std::optional<WindowPlacement> parsePlacement(std::string_view text) {
 }
 
 std::optional<WindowPlacement> loadPlacement(const SettingsStore& store, std::string_view name) {
-    const auto text = store.readText(kDisplaySection, name);
+    const auto text = setting::windowPlacement(name).find(store);
     if (!text) return std::nullopt;
     return parsePlacement(*text);
 }
 
 void savePlacement(SettingsStore& store, std::string_view name, const WindowPlacement& p) {
-    store.writeText(kDisplaySection, name, formatPlacement(p));
+    setting::windowPlacement(name).set(store, formatPlacement(p));
 }
 
 std::vector<int> parseWindowOrder(std::string_view text, int count) {
@@ -59,7 +60,7 @@ std::vector<int> parseWindowOrder(std::string_view text, int count) {
 }
 
 std::vector<int> loadWindowOrder(const SettingsStore& store, int count) {
-    return parseWindowOrder(store.readText(kDisplaySection, "WindowOrder").value_or(""), count);
+    return parseWindowOrder(setting::kWindowOrder.get(store, ""), count);
 }
 
 std::string formatWindowOrder(const std::vector<int>& order) {
@@ -139,16 +140,16 @@ int defaultDateOrder(std::string_view shortDatePattern) {
 
 int loadDateOrder(const SettingsStore& store, std::string_view shortDatePattern) {
     const int fallback = defaultDateOrder(shortDatePattern);
-    const int stored = store.readInt(kSettingsSection, "DateFormat", fallback);
+    const int stored = setting::kDateFormat.get(store, fallback);
     return stored == 1 || stored == 2 ? stored : fallback;
 }
 
 bool tourAtStartUp(const SettingsStore& store) {
-    return store.readInt(kSettingsSection, "Tour", 1) != 0;
+    return setting::kTour.get(store, true);
 }
 
 void stopTourAtStartUp(SettingsStore& store) {
-    store.writeInt(kSettingsSection, "Tour", 0);
+    setting::kTour.set(store, false);
 }
 
 }  // namespace sorvanta

@@ -48,9 +48,8 @@ enum ChildIndex {
     kTriadsStatsChild
 };
 
+// The section of the placements (setting::windowPlacement).
 inline constexpr std::string_view kDisplaySection = "Display";
-inline constexpr std::string_view kSettingsSection = "Settings";
-inline constexpr std::string_view kGeneralSection = "General";
 
 std::optional<WindowPlacement> loadPlacement(const SettingsStore& store, std::string_view name);
 void savePlacement(SettingsStore& store, std::string_view name, const WindowPlacement& p);

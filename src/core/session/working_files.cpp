@@ -54,22 +54,21 @@ std::string extensionOf(const std::string& name) {
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
 
-// Reads a whole file, reporting an error.
-bool readReported(FileSystem& fs, UserPrompt& prompt, const std::string& path, std::string& out) {
-    FileError error;
-    if (readWholeFile(fs, path, out, &error)) return true;
+Problem fileProblemAt(FileError error, const std::string& path) {
     if (error.fileName.empty()) error.fileName = path;
-    reportFileError(prompt, error);
-    return false;
+    return fileProblem(error);
 }
 
-bool writeReported(FileSystem& fs, UserPrompt& prompt, const std::string& path,
-                   const std::string& bytes) {
+Expected<void> readWhole(FileSystem& fs, const std::string& path, std::string& out) {
     FileError error;
-    if (writeWholeFile(fs, path, bytes, &error)) return true;
-    if (error.fileName.empty()) error.fileName = path;
-    reportFileError(prompt, error);
-    return false;
+    if (readWholeFile(fs, path, out, &error)) return {};
+    return fileProblemAt(error, path);
+}
+
+Expected<void> writeWhole(FileSystem& fs, const std::string& path, const std::string& bytes) {
+    FileError error;
+    if (writeWholeFile(fs, path, bytes, &error)) return {};
+    return fileProblemAt(error, path);
 }
 
 // The lines of a text (LF or CR LF), without their ends.
@@ -166,12 +165,10 @@ std::string fileDescription(FileSystem& fs, const std::string& path) {
                      t.month, t.year, t.hour, t.minute, t.second);
 }
 
-bool confirmReplace(FileSystem& fs, UserPrompt& prompt, const std::string& source,
-                    const std::string& destination) {
-    if (lower(fs.displayPath(source)) == lower(fs.displayPath(destination))) {
-        prompt.inform(numberedString(kCopyToItself), MessageIcon::Warning);
-        return false;
-    }
+Expected<bool> confirmReplace(FileSystem& fs, UserPrompt& prompt, const std::string& source,
+                              const std::string& destination) {
+    if (lower(fs.displayPath(source)) == lower(fs.displayPath(destination)))
+        return numberedProblem(MessageIcon::Warning, kCopyToItself);
     if (!fs.exists(source) || !fs.exists(destination)) return true;
     const std::string text = strprintf(
         "%s\t%s\n\t\t%s\n\n%s\t\t%s?\n\t\t%s", std::string(numberedString(kReplaceFile)).c_str(),
@@ -186,54 +183,35 @@ bool confirmReplace(FileSystem& fs, UserPrompt& prompt, const std::string& sourc
     return prompt.choose(c) == 0;
 }
 
-bool copyWorkingFile(FileSystem& fs, UserPrompt& prompt, const std::string& source,
-                     const std::string& destination) {
+Expected<void> copyWorkingFile(FileSystem& fs, const std::string& source,
+                               const std::string& destination) {
     fs.makeWritable(destination);
     FileError error;
     auto in = fs.openRead(source, &error);
-    if (!in) {
-        if (error.fileName.empty()) error.fileName = source;
-        reportFileError(prompt, error);
-        return false;
-    }
+    if (!in) return fileProblemAt(error, source);
     auto out = fs.openWrite(destination, &error);
-    if (!out) {
-        if (error.fileName.empty()) error.fileName = destination;
-        reportFileError(prompt, error);
-        return false;
-    }
+    if (!out) return fileProblemAt(error, destination);
     char buf[65536];
     for (;;) {
         FileError readError;
         const size_t n = in->read(buf, sizeof buf, &readError);
         if (n == 0) {
-            if (!readError.errorText.empty()) {
-                if (readError.fileName.empty()) readError.fileName = source;
-                reportFileError(prompt, readError);
-                return false;
-            }
+            if (!readError.errorText.empty()) return fileProblemAt(readError, source);
             break;
         }
-        if (!out->append(std::string_view(buf, n), &error)) {
-            if (error.fileName.empty()) error.fileName = destination;
-            reportFileError(prompt, error);
-            return false;
-        }
+        if (!out->append(std::string_view(buf, n), &error))
+            return fileProblemAt(error, destination);
     }
-    if (!out->commit(&error)) {
-        if (error.fileName.empty()) error.fileName = destination;
-        reportFileError(prompt, error);
-        return false;
-    }
+    if (!out->commit(&error)) return fileProblemAt(error, destination);
     fs.copyStatus(source, destination);
-    return true;
+    return {};
 }
 
-bool appendLineSets(FileSystem& fs, UserPrompt& prompt, const std::string& source,
-                    const std::string& destination) {
+Expected<void> appendLineSets(FileSystem& fs, const std::string& source,
+                              const std::string& destination) {
     std::string sourceText, destText;
-    if (!readReported(fs, prompt, source, sourceText)) return false;
-    if (!readReported(fs, prompt, destination, destText)) return false;
+    if (auto read = readWhole(fs, source, sourceText); !read) return read;
+    if (auto read = readWhole(fs, destination, destText); !read) return read;
     std::set<std::string> taken;
     for (const std::string& line : textLines(destText))
         if (auto t = headerTitle(line)) taken.insert(*t);
@@ -252,13 +230,15 @@ bool appendLineSets(FileSystem& fs, UserPrompt& prompt, const std::string& sourc
         taken.insert(t);
         out += "[" + t + "]\r\n";
     }
-    return writeReported(fs, prompt, destination, out);
+    return writeWhole(fs, destination, out);
 }
 
-bool exportWorkingFile(Workspace& ws, const std::string& name, const std::string& destination) {
+Expected<bool> exportWorkingFile(Workspace& ws, const std::string& name,
+                                 const std::string& destination) {
     FileSystem& fs = ws.fs();
-    if (!confirmReplace(fs, ws.prompt(), name, destination)) return false;
-    if (!copyWorkingFile(fs, ws.prompt(), name, destination)) return false;
+    Expected<bool> replace = confirmReplace(fs, ws.prompt(), name, destination);
+    if (!replace || !*replace) return replace;
+    if (auto copied = copyWorkingFile(fs, name, destination); !copied) return copied.problem();
     ws.prompt().inform(formatNumbered(kCopiedTo, fs.displayPath(name).c_str(),
                                       fs.displayPath(destination).c_str()));
     return true;
@@ -284,7 +264,7 @@ std::optional<std::string> workingFileImportProblem(const std::string& path,
     return formatNumbered(kInvalidExtension, extensionOf(name).c_str());
 }
 
-bool importWorkingFile(Workspace& ws, const std::string& path) {
+Expected<bool> importWorkingFile(Workspace& ws, const std::string& path) {
     FileSystem& fs = ws.fs();
     UserPrompt& prompt = ws.prompt();
     const std::string name = dataFolderName(fs, fileNameOf(path));
@@ -292,13 +272,16 @@ bool importWorkingFile(Workspace& ws, const std::string& path) {
         if (prompt.askOkCancel(formatNumbered(kAppendQuestion, fs.displayPath(path).c_str(),
                                               fs.displayPath(name).c_str())) != Answer::Ok)
             return false;
-        if (!appendLineSets(fs, prompt, path, name)) return false;
+        if (auto appended = appendLineSets(fs, path, name); !appended) return appended.problem();
         prompt.inform(formatNumbered(kSetsCopied, fs.displayPath(path).c_str(),
                                      fs.displayPath(name).c_str()));
         return true;
     }
-    if (!isLineSetFileName(name) && !confirmReplace(fs, prompt, path, name)) return false;
-    if (!copyWorkingFile(fs, prompt, path, name)) return false;
+    if (!isLineSetFileName(name)) {
+        Expected<bool> replace = confirmReplace(fs, prompt, path, name);
+        if (!replace || !*replace) return replace;
+    }
+    if (auto copied = copyWorkingFile(fs, path, name); !copied) return copied.problem();
     prompt.inform(formatNumbered(kCopiedIn, fs.displayPath(path).c_str()));
     if (lower(extensionOf(name)) == "kel") {
         // The history file name inside the record is kept lower-case.
@@ -310,7 +293,9 @@ bool importWorkingFile(Workspace& ws, const std::string& path) {
                 if (history != fieldText(record->historyFile)) {
                     setFieldText(record->historyFile, history);
                     bytes.replace(0, kLotteryRecordSize, serializeLotteryRecord(*record));
-                    writeReported(fs, prompt, name, bytes);
+                    // The file is copied; a failure here is told and the import goes on.
+                    if (auto written = writeWhole(fs, name, bytes); !written)
+                        showProblem(prompt, written.problem());
                 }
             }
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/base/file_system.h"
+#include "core/base/problem.h"
 #include "core/base/user_prompt.h"
 #include "core/lottery/lottery_definition.h"
 #include "core/session/workspace.h"
@@ -37,27 +38,28 @@ std::string workingFileName(const std::string& title, const std::string& pattern
 // of the last change) of a file, "" when it does not exist.
 std::string fileDescription(FileSystem& fs, const std::string& path);
 
-// Before a copy: false with string 7 when source and destination are the same
+// Before a copy: the problem string 7 when source and destination are the same
 // file (compared without case); when both exist, the "Confirm Replace File"
 // warning (the choice "confirm-replace": Yes, No) with both files'
 // descriptions, false on No. Its title is string 88.
-bool confirmReplace(FileSystem& fs, UserPrompt& prompt, const std::string& source,
-                    const std::string& destination);
+Expected<bool> confirmReplace(FileSystem& fs, UserPrompt& prompt, const std::string& source,
+                              const std::string& destination);
 
 // Copies `source` to `destination` (the destination's read-only state cleared
 // first; written through a temporary file, so a failed copy leaves what was
-// there) and gives it the source's times and permissions. A failure is
-// reported with reportFileError; false.
-bool copyWorkingFile(FileSystem& fs, UserPrompt& prompt, const std::string& source,
-                     const std::string& destination);
+// there) and gives it the source's times and permissions. A failure gives the
+// common file-error report.
+Expected<void> copyWorkingFile(FileSystem& fs, const std::string& source,
+                               const std::string& destination);
 
 // Appends the line sets of line set file `source` to `destination`: titles the
 // destination holds already (or that an earlier set of the source took) get
 // the number at their end raised by one until they are free ("Week" ->
 // "Week1", "Week2" -> "Week3"). A title line without "]" ends the copy. The
-// destination is rewritten in one step; false (reported) on a file error.
-bool appendLineSets(FileSystem& fs, UserPrompt& prompt, const std::string& source,
-                    const std::string& destination);
+// destination is rewritten in one step; the common file-error report on a
+// file error.
+Expected<void> appendLineSets(FileSystem& fs, const std::string& source,
+                              const std::string& destination);
 
 // The export's default file name: the only file of the kind, "" when there is
 // none, nullopt when there are several (Select File chooses).
@@ -65,8 +67,10 @@ std::optional<std::string> defaultExportName(FileSystem& fs, const std::string& 
 
 // Export a Working File, after the windows chose: copies data-folder file
 // `name` to `destination` (confirmReplace, copyWorkingFile) and reports string
-// 132. True when copied.
-bool exportWorkingFile(Workspace& ws, const std::string& name, const std::string& destination);
+// 132. True when copied, false when the replace question was answered No; the
+// problem when it could not be copied.
+Expected<bool> exportWorkingFile(Workspace& ws, const std::string& name,
+                                 const std::string& destination);
 
 // Import a Working File: the check of a chosen file. nullopt when it may be
 // imported; otherwise the message to show (strings 221, 7, 12) before the
@@ -83,7 +87,9 @@ bool isLineSetFileName(const std::string& name);
 // the program names it; a line set file that exists there
 // already: string 241, then its sets are appended), reports strings 131 / 244.
 // A copied lottery file gets its history file name lower-cased; a copied
-// history file of the current lottery is loaded at once. True when copied.
-bool importWorkingFile(Workspace& ws, const std::string& path);
+// history file of the current lottery is loaded at once. True when copied,
+// false when a question was answered No or Cancel; the problem when it could
+// not be copied.
+Expected<bool> importWorkingFile(Workspace& ws, const std::string& path);
 
 }  // namespace sorvanta

@@ -403,16 +403,14 @@ std::string reportText(const StatsReport& report) {
     return text;
 }
 
-bool writeReportFile(FileSystem& fs, UserPrompt& prompt, const std::string& path,
-                     const StatsReport& report) {
+Expected<void> writeReportFile(FileSystem& fs, const std::string& path, const StatsReport& report) {
     fs.makeWritable(path);
     FileError error;
     if (!writeWholeFile(fs, path, reportFileText(report), &error)) {
         if (error.fileName.empty()) error.fileName = path;
-        reportFileError(prompt, error);
-        return false;
+        return fileProblem(error);
     }
-    return true;
+    return {};
 }
 
 }  // namespace sorvanta

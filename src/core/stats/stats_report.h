@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/problem.h"
 #include "core/base/translation.h"
 #include "core/history/draw_record.h"
 #include "core/stats/draw_statistics.h"
@@ -108,9 +109,8 @@ std::string_view reportRuleLine();
 std::string reportFileText(const StatsReport& report);
 // The same text with LF line ends (as the report's lines hold them).
 std::string reportText(const StatsReport& report);
-// Writes a report file at `path` (made writable first). A failure is reported
-// with the common file-error report naming the path; nothing is written then.
-bool writeReportFile(FileSystem& fs, UserPrompt& prompt, const std::string& path,
-                     const StatsReport& report);
+// Writes a report file at `path` (made writable first). A failure gives the
+// common file-error report naming the path; nothing is written then.
+Expected<void> writeReportFile(FileSystem& fs, const std::string& path, const StatsReport& report);
 
 }  // namespace sorvanta

@@ -34,7 +34,7 @@ void remove(std::unique_ptr<QTranslator>& t) {
 }  // namespace
 
 std::string programLanguage(const SettingsStore& settings) {
-    const std::string choice = settings.readText(kLanguageSection, kLanguageKey).value_or("");
+    const std::string choice = setting::kLanguage.get(settings, "");
     return chooseLanguage(choice, [](const char* name) { return std::getenv(name); });
 }
 

@@ -2,15 +2,17 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
+#include "core/base/setting_values.h"
 #include "core/base/settings_store.h"
 
 namespace sorvanta::gui {
 
 // The setting that holds the user's choice of language: "" (the system's),
-// "en" or a shipped language's code ("de", "pt_BR").
-inline constexpr const char* kLanguageSection = "Settings";
-inline constexpr const char* kLanguageKey = "Language";
+// "en" or a shipped language's code ("de", "pt_BR"): setting::kLanguage.
+inline constexpr std::string_view kLanguageSection = setting::kLanguage.section;
+inline constexpr std::string_view kLanguageKey = setting::kLanguage.key;
 
 // The language the program shows: the setting's choice, else the system's
 // (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); empty for English.

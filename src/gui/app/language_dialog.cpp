@@ -32,8 +32,7 @@ LanguageDialog::LanguageDialog(SettingsStore& settings, QWidget* parent)
     for (const ShippedLanguage& l : shippedLanguages())
         list_->addItem(QString::fromUtf8(l.nativeName.data(), l.nativeName.size()),
                        QString::fromUtf8(l.code.data(), l.code.size()));
-    const QString stored = QString::fromStdString(
-        settings_.readText(kLanguageSection, kLanguageKey).value_or(std::string()));
+    const QString stored = QString::fromStdString(setting::kLanguage.get(settings_, std::string()));
     list_->setCurrentIndex(std::max(0, list_->findData(stored)));
 
     auto* note = new QLabel(tr("A new choice applies when the program starts next."), this);
@@ -58,9 +57,9 @@ QString LanguageDialog::choice() const {
 
 void LanguageDialog::save() {
     if (choice().isEmpty())
-        settings_.remove(kLanguageSection, kLanguageKey);
+        setting::kLanguage.remove(settings_);
     else
-        settings_.writeText(kLanguageSection, kLanguageKey, choice().toStdString());
+        setting::kLanguage.set(settings_, choice().toStdString());
 }
 
 }  // namespace sorvanta::gui

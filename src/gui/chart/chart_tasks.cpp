@@ -11,6 +11,7 @@
 #include "core/base/task.h"
 #include "gui/ui/kel_progress_dlg.h"
 #include "gui/ui/percent_bar.h"
+#include "gui/ui/task_relay.h"
 
 namespace sorvanta::gui {
 
@@ -66,20 +67,14 @@ private:
 // Runs `work` on a task while `dialog` shows its progress; Stop stops the task.
 // Returns once the work has ended and the dialog has closed.
 void runBehindDialog(CKelLoadsets& dialog, const std::function<void(Task::Control&)>& work) {
+    TaskRelay relay;  // outlives the task
     Task task;
     dialog.onStop = [&task] { task.stop(); };
-    CKelLoadsets* target = &dialog;
-    TaskCallbacks callbacks;
-    callbacks.progress = [target](int percent, std::int64_t handled) {
-        QMetaObject::invokeMethod(
-            target, [target, percent, handled] { target->setProgress(handled, percent); },
-            Qt::QueuedConnection);
-    };
-    callbacks.finished = [target] {
-        QMetaObject::invokeMethod(
-            target, [target] { target->finish(); }, Qt::QueuedConnection);
-    };
-    task.start(work, std::move(callbacks));
+    QObject::connect(
+        &relay, &TaskRelay::progressed, &dialog,
+        [&dialog](int percent, qint64 handled) { dialog.setProgress(handled, percent); });
+    QObject::connect(&relay, &TaskRelay::finished, &dialog, [&dialog] { dialog.finish(); });
+    task.start(work, relay.begin());
     dialog.exec();
     task.join();
 }

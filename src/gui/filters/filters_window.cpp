@@ -63,8 +63,20 @@ bool ownAction(int b) {
 }  // namespace
 
 CKelFilt::CKelFilt(Workspace& ws, QWidget* parent)
-    : QWidget(parent), ws_(ws), expanded_(kGroupHeadingItem) {
+    : QWidget(parent),
+      ws_(ws),
+      expanded_(kGroupHeadingItem),
+      counterRelay_(new TaskRelay(this)),
+      buildRelay_(new TaskRelay(this)) {
     setObjectName(QStringLiteral("Filters"));
+    connect(counterRelay_, &TaskRelay::progressed, this, [this](int percent, qint64 count) {
+        if (counterDone_) return;
+        counterPercent_ = percent;
+        counterCount_ = count;
+        updateSummary();
+    });
+    connect(buildRelay_, &TaskRelay::progressed, this, &CKelFilt::buildProgress);
+    connect(buildRelay_, &TaskRelay::finished, this, &CKelFilt::buildFinished);
     setWindowTitle(tr("Filters"));
     setWindowIcon(commandIcon(cmd::kFiltersWindow));
     setMinimumSize(560, 330);
@@ -314,7 +326,7 @@ void CKelFilt::filterSetChanged() {
 // --- Background line counter -----------------------------------------------
 
 void CKelFilt::restartLineCounter() {
-    const quint64 generation = ++counterGeneration_;
+    counterRelay_->retire();
     counter_.stop();
     counterPercent_ = 0;
     counterCount_ = 0;
@@ -327,36 +339,20 @@ void CKelFilt::restartLineCounter() {
     }
     counterDone_ = false;
     LineCounterCallbacks cb;
-    cb.counting = [this, generation](int percent, std::int64_t count) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, percent, count] {
-                if (generation != counterGeneration_ || counterDone_) return;
-                counterPercent_ = percent;
-                counterCount_ = count;
-                updateSummary();
-            },
-            Qt::QueuedConnection);
-    };
-    cb.counted = [this, generation](std::int64_t count) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, count] {
-                if (generation != counterGeneration_) return;
-                counterDone_ = true;
-                counterPercent_ = 100;
-                counterCount_ = count;
-                updateSummary();
-            },
-            Qt::QueuedConnection);
-    };
+    cb.progress = counterRelay_->begin().progress;
+    cb.counted = counterRelay_->bind([this](std::int64_t count) {
+        counterDone_ = true;
+        counterPercent_ = 100;
+        counterCount_ = count;
+        updateSummary();
+    });
     counter_.start(ws_.filterSet(), ws_.catalogue(), ws_.drawList(), ws_.statsRange(),
                    std::move(cb), buildThreads_);
     updateSummary();
 }
 
 void CKelFilt::stopLineCounter() {
-    ++counterGeneration_;
+    counterRelay_->retire();
     counter_.stop();
 }
 
@@ -495,22 +491,10 @@ bool CKelFilt::startBuild(BuildMode mode, std::function<void(const Line&)> check
     if (groupDialog_) groupDialog_->close();
     setBusy(true);
     statsDone_ = nullptr;
-    const quint64 generation = ++buildGeneration_;
     BuildCallbacks cb;
+    static_cast<TaskCallbacks&>(cb) = buildRelay_->begin();
     cb.checkLine = std::move(checkLine);
-    cb.progress = [this, generation](int percent, std::int64_t found) {
-        QMetaObject::invokeMethod(
-            this, [this, generation, percent, found] { buildProgress(generation, percent, found); },
-            Qt::QueuedConnection);
-    };
-    cb.finished = [this, generation] {
-        QMetaObject::invokeMethod(
-            this, [this, generation] { buildFinished(generation); }, Qt::QueuedConnection);
-    };
-    cb.informationBeep = [] {
-        QMetaObject::invokeMethod(
-            qApp, [] { QApplication::beep(); }, Qt::QueuedConnection);
-    };
+    cb.informationBeep = buildRelay_->bind([] { QApplication::beep(); });
     if (startWindowBuild(ws_, build_, mode, std::move(cb), buildThreads_) != BuildStart::Started) {
         setBusy(false);
         return false;
@@ -524,8 +508,7 @@ bool CKelFilt::startBuild(BuildMode mode, std::function<void(const Line&)> check
     return true;
 }
 
-void CKelFilt::buildProgress(quint64 generation, int percent, std::int64_t found) {
-    if (generation != buildGeneration_) return;
+void CKelFilt::buildProgress(int percent, std::int64_t found) {
     if (progress_) progress_->setProgress(percent, found);
     ball_->turn();
 }
@@ -536,8 +519,7 @@ void CKelFilt::stopBuildForClose() {
     if (build_.running()) build_.stop();
 }
 
-void CKelFilt::buildFinished(quint64 generation) {
-    if (generation != buildGeneration_) return;
+void CKelFilt::buildFinished() {
     if (progress_) {
         progress_->finish();
         progress_->close();

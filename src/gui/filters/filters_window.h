@@ -11,6 +11,7 @@
 #include "core/engine/line_counter.h"
 #include "core/session/filter_commands.h"
 #include "core/session/workspace.h"
+#include "gui/ui/task_relay.h"
 
 class QListWidget;
 class QListWidgetItem;
@@ -150,8 +151,8 @@ private:
     void groupDialogAccepted();
     void openHistoryDialog();
     bool startBuild(BuildMode mode, std::function<void(const Line&)> checkLine);
-    void buildFinished(quint64 generation);
-    void buildProgress(quint64 generation, int percent, std::int64_t found);
+    void buildFinished();
+    void buildProgress(int percent, std::int64_t found);
 
     Workspace& ws_;
     std::unique_ptr<FilterSetCommands> commands_;
@@ -173,14 +174,16 @@ private:
     int buildThreads_ = 0;
     bool closing_ = false;
 
+    // The relays are children: they outlive the counter and the build, which
+    // the members' destructors end.
+    TaskRelay* counterRelay_;
     LineCounter counter_;
-    quint64 counterGeneration_ = 0;
     bool counterDone_ = true;
     std::int64_t counterCount_ = 0;
     int counterPercent_ = 0;
 
+    TaskRelay* buildRelay_;
     BuildRun build_;
-    quint64 buildGeneration_ = 0;
     std::function<void()> statsDone_;
 
     int matchingDraws_ = 0;

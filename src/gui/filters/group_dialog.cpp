@@ -339,7 +339,7 @@ QCheckBox* CKelGroups::groupBox(int group) const {
 void CKelGroups::editUserRanges() {
     ownModal_ = true;
     const auto done = qScopeGuard([this] { ownModal_ = false; });
-    if (!mayEditUserRanges(ws_, category_)) return;
+    if (!succeeded(ws_.prompt(), mayEditUserRanges(ws_, category_))) return;
     CKelUser dialog(ws_.userFilters(), category_, ws_.lottery().highestNumber,
                     ws_.lottery().ballsDrawn, categoryText(ws_.catalogue().categoryName(category_)),
                     ws_.prompt(), this);

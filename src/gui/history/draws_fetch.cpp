@@ -6,10 +6,11 @@
 #include "core/lottery/lottery_definition.h"
 #include "gui/online/qt_http_client.h"
 #include "gui/ui/qt_text.h"
+#include "gui/ui/task_relay.h"
 
 namespace sorvanta::gui {
 
-DrawsFetch::DrawsFetch(QObject* parent) : QObject(parent) {}
+DrawsFetch::DrawsFetch(QObject* parent) : QObject(parent), relay_(new TaskRelay(this)) {}
 
 DrawsFetch::~DrawsFetch() {
     stop();
@@ -33,19 +34,19 @@ void DrawsFetch::start(const Workspace& ws, ResultsFetchOptions options) {
     stop_ = false;
     running_ = true;
     // The reports of an earlier run still queued are not this run's.
-    const int run = ++generation_;
+    relay_->begin();
     stem_ = historyStem(ws.lottery());
     history_ = ws.drawList();
     options.stop = &stop_;
-    options.progress = [this, run](const std::string& step, int percent) {
-        const QString text = fromCore(step);
-        QMetaObject::invokeMethod(
-            this,
-            [this, run, text, percent] {
-                if (run == generation_) emit progress(text, percent);
-            },
-            Qt::QueuedConnection);
-    };
+    options.progress = relay_->bind(
+        [this](const std::string& step, int percent) { emit progress(fromCore(step), percent); });
+    TaskCallbacks callbacks;
+    callbacks.finished = relay_->bind([this] {
+        task_.join();
+        result_ = std::move(working_);
+        running_ = false;
+        emit finished();
+    });
     task_.start(
         [this, options = std::move(options), lottery = ws.lottery(), dateOrder = ws.dateOrder(),
          history = history_](Task::Control&) {
@@ -53,18 +54,7 @@ void DrawsFetch::start(const Workspace& ws, ResultsFetchOptions options) {
             QtHttpClient http;
             working_ = planResultsFetch(lottery, dateOrder, history, http, options);
         },
-        TaskCallbacks{{}, [this, run] {
-                          QMetaObject::invokeMethod(
-                              this,
-                              [this, run] {
-                                  if (run != generation_) return;
-                                  task_.join();
-                                  result_ = std::move(working_);
-                                  running_ = false;
-                                  emit finished();
-                              },
-                              Qt::QueuedConnection);
-                      }});
+        std::move(callbacks));
 }
 
 void DrawsFetch::stop() {

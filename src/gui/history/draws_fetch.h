@@ -7,6 +7,7 @@
 
 #include "core/base/task.h"
 #include "core/session/results_fetch.h"
+#include "gui/ui/task_relay.h"
 
 namespace sorvanta::gui {
 
@@ -43,10 +44,10 @@ signals:
     void finished();
 
 private:
+    TaskRelay* relay_;  // a child: it outlives the task, which the destructor joins
     Task task_;
     std::atomic<bool> stop_{false};
     bool running_ = false;
-    int generation_ = 0;  // the run started last; only the user-interface thread reads it
     ResultsFetch result_;
     ResultsFetch working_;  // the worker's; moved to result_ when it has ended
     std::string stem_;

@@ -32,7 +32,7 @@ void showHistory(CommandContext& c) {
         CKelHist dialog(session, std::move(analyse), &c.frame());
         dialog.setOpensTools(true);
         dialog.exec();
-        session.finish();
+        succeeded(ws.prompt(), session.finish());
     }
 }
 

@@ -34,8 +34,8 @@ void exportHistory(CommandContext& c) {
             .filePath(fromCore(historyStem(ws.lottery())) + QStringLiteral(".txt"));
     const QString path = c.services().chooseSaveFile(proposed);
     if (path.isEmpty()) return;
-    exportHistoryText(ws.fs(), ws.prompt(), toUtf8(QDir::toNativeSeparators(path)), ws.lottery(),
-                      ws.drawList());
+    succeeded(ws.prompt(), exportHistoryText(ws.fs(), toUtf8(QDir::toNativeSeparators(path)),
+                                             ws.lottery(), ws.drawList()));
 }
 
 void importHistory(CommandContext& c) {
@@ -48,8 +48,9 @@ void importHistory(CommandContext& c) {
                                                      Tr::tr("Text files (*.txt)"));
     if (path.isEmpty()) return;
 
-    importHistoryText(ws, toUtf8(QDir::toNativeSeparators(path)), today(),
-                      toUtf8(QFileInfo(path).fileName()));
+    const HistoryImportResult r = importHistoryText(ws, toUtf8(QDir::toNativeSeparators(path)),
+                                                    today(), toUtf8(QFileInfo(path).fileName()));
+    if (r.problem) showProblem(ws.prompt(), *r.problem);
 }
 
 void importResultsFile(CommandContext& c) {
@@ -67,6 +68,7 @@ void importResultsFile(CommandContext& c) {
     if (!dialog.plan()) return;  // stopped while reading
     if (dialog.exec() != QDialog::Accepted) return;
     const ResultsImportResult r = importResultsPlan(ws, dialog.currentPlan(), dialog.duplicates());
+    if (r.problem) showProblem(ws.prompt(), *r.problem);
     ws.prompt().inform(r.message, r.outcome == ResultsImportResult::Outcome::Imported ||
                                           r.outcome == ResultsImportResult::Outcome::Nothing
                                       ? MessageIcon::Information
@@ -82,7 +84,7 @@ void exportResultsFile(CommandContext& c) {
     const QString path = c.services().chooseSaveFile(proposed);
     if (path.isEmpty()) return;
     const std::string file = toUtf8(QDir::toNativeSeparators(path));
-    if (sorvanta::exportResultsFile(ws, file))
+    if (succeeded(ws.prompt(), sorvanta::exportResultsFile(ws, file)))
         ws.prompt().inform(toCoreMessage(
             Tr::tr("%n draws were written to %1.", nullptr, ws.drawCount()).arg(fromUtf8(file))));
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -14,9 +15,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QThread>
 #include <QVBoxLayout>
-#include <atomic>
 #include <set>
 
 #include "core/base/task.h"
@@ -25,6 +24,7 @@
 #include "core/session/results_import.h"
 #include "gui/ui/palette_colours.h"
 #include "gui/ui/qt_text.h"
+#include "gui/ui/task_relay.h"
 
 namespace sorvanta::gui {
 namespace {
@@ -246,29 +246,26 @@ bool CKelResultsImport::plan() {
         return true;
     }
     // Reading runs on a task; the progress dialog shows once it takes a while.
+    // The window waits in an event loop that the task's end leaves.
+    TaskRelay relay;  // outlives the task
     Task task;
-    std::atomic<int> percent{0};
-    std::atomic<bool> done{false};
     ResultsPlan result;
     const ResultsImportRequest request = request_;
     const CalendarDate day = today();
-    task.start(
-        [&](Task::Control& c) {
-            result =
-                planResultsFile(ws_, request, day, &c.flag(), [&](int p) { c.progress(p, 0); });
-        },
-        TaskCallbacks{[&](int p, std::int64_t) { percent = p; }, [&] { done = true; }});
     QProgressDialog progress(tr("Reading the results file..."), tr("Stop"), 0, 100,
                              isVisible() ? this : parentWidget());
     progress.setWindowTitle(tr("Import Results File"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
-    while (!done.load()) {
-        progress.setValue(percent.load());
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (progress.wasCanceled()) task.stop();
-        if (!done.load()) QThread::msleep(5);
-    }
+    progress.setValue(0);
+    QEventLoop wait;
+    connect(&relay, &TaskRelay::progressed, &progress,
+            [&progress](int percent) { progress.setValue(percent); });
+    connect(&progress, &QProgressDialog::canceled, &relay, [&task] { task.stop(); });
+    connect(&relay, &TaskRelay::finished, &wait, &QEventLoop::quit);
+    task.start([&](Task::Control& c) { result = planResultsFile(ws_, request, day, c.reporter()); },
+               relay.begin());
+    wait.exec();
     task.join();
     progress.reset();
     if (result.stopped) return false;

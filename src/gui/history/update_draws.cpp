@@ -64,6 +64,7 @@ void updateDraws(CommandContext& c) {
         return;
     }
     const ResultsFetchReport r = commitResultsFetch(ws, fetch, HistoryMerge::Duplicates::Ask);
+    if (r.saveProblem) showProblem(ws.prompt(), *r.saveProblem);
     ws.prompt().inform(r.message, r.outcome == ResultsFetchReport::Outcome::Failed
                                       ? MessageIcon::Warning
                                       : MessageIcon::Information);

@@ -1,12 +1,11 @@
 #include "gui/lines/line_check.h"
 
-#include <QApplication>
-#include <QPointer>
 #include <algorithm>
 
 #include "core/lines/check_task.h"
 #include "gui/lines/winning_entries_dialog.h"
 #include "gui/lines/winning_lines_progress_dialog.h"
+#include "gui/ui/task_relay.h"
 
 namespace sorvanta::gui {
 
@@ -19,27 +18,14 @@ void showCheckReport(QWidget* parent, const Workspace& ws, const CheckReport& re
 std::optional<CheckReport> runLineCheck(QWidget* parent, Workspace& ws, const LineList& lines,
                                         std::vector<LineWins>* lineWins) {
     if (lines.empty() || ws.drawList().empty() || ws.statsRange() <= 0) return std::nullopt;
+    TaskRelay relay;  // outlives the task
     CheckTask task;
     auto* progress = new CKelWinCount(std::min(ws.statsRange(), ws.drawCount()), parent);
-    QPointer<CKelWinCount> guard(progress);
-    TaskCallbacks callbacks;
-    callbacks.progress = [guard](int, std::int64_t drawNumber) {
-        QMetaObject::invokeMethod(
-            qApp,
-            [guard, drawNumber] {
-                if (guard) guard->setDraw(static_cast<int>(drawNumber));
-            },
-            Qt::QueuedConnection);
-    };
-    callbacks.finished = [guard] {
-        QMetaObject::invokeMethod(
-            qApp,
-            [guard] {
-                if (guard) guard->accept();
-            },
-            Qt::QueuedConnection);
-    };
-    task.start(ws.lottery(), ws.drawList(), ws.statsRange(), lines, lineWins, std::move(callbacks));
+    QObject::connect(&relay, &TaskRelay::progressed, progress, [progress](int, qint64 drawNumber) {
+        progress->setDraw(static_cast<int>(drawNumber));
+    });
+    QObject::connect(&relay, &TaskRelay::finished, progress, &QDialog::accept);
+    task.start(ws.lottery(), ws.drawList(), ws.statsRange(), lines, lineWins, relay.begin());
     if (progress->exec() != QDialog::Accepted) task.stop();
     delete progress;
     const CheckReport report = task.finish(&ws.prompt());

@@ -80,10 +80,9 @@ void LineCommands::openAnalyser(CommandContext& c, const Line* line, bool replac
             },
             &c.frame());
         w->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(w, &QDialog::finished, &c.frame(), [&c] {
-            QMetaObject::invokeMethod(
-                &c.frame(), [&c] { c.updateCommands(); }, Qt::QueuedConnection);
-        });
+        // After the window has closed, the commands follow.
+        QObject::connect(
+            w, &QDialog::finished, &c.frame(), [&c] { c.updateCommands(); }, Qt::QueuedConnection);
         analyser_ = w;
         c.useHelpOf(cmd::kLineAnalyser);
     }
@@ -162,15 +161,15 @@ void LineCommands::start(CommandContext& c) {
                             Tr::tr("Reading the line sets...."), &frame);
         else
             job.scanNow();
-        if (!stopped && job.ask(ws, [&w, &ws](const SaveLineSetQuery& q) {
+        if (!stopped && succeeded(ws.prompt(), job.ask(ws, [&w, &ws](const SaveLineSetQuery& q) {
                 return CKelSalin::ask(q, ws.prompt(), &w);
-            })) {
+            }))) {
             runLineFileJob(job, Tr::tr("Saving Lines..."),
                            Tr::tr("Writing %1 lines....", nullptr, pluralCount(job.lineCount()))
                                .arg(localeCount(job.lineCount())),
 
                            &frame);
-            job.finish(ws);
+            succeeded(ws.prompt(), job.finish(ws));
         }
     });
     // Print Lines → Send to CSV File: the current lines as a CSV file.

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "gui/ui/percent_bar.h"
+#include "gui/ui/task_relay.h"
 
 namespace sorvanta::gui {
 
@@ -40,22 +41,15 @@ void CKelLineFile::finish() {
 void runLineFileWork(const std::function<void(TaskCallbacks)>& start,
                      const std::function<void()>& stop, const QString& caption, const QString& text,
                      QWidget* parent) {
+    // The relay outlives the work: the dialog closes only on `finished`, the
+    // worker's last act.
+    TaskRelay relay;
     CKelLineFile dialog(caption, text, parent);
     QObject::connect(&dialog, &CKelLineFile::stopRequested, &dialog, [stop] { stop(); });
-    // The callbacks run on the worker; they reach the dialog through its event
-    // queue. The dialog outlives them: it closes only on `finished`, the
-    // worker's last act.
-    CKelLineFile* target = &dialog;
-    TaskCallbacks callbacks;
-    callbacks.progress = [target](int percent, std::int64_t) {
-        QMetaObject::invokeMethod(
-            target, [target, percent] { target->setPercent(percent); }, Qt::QueuedConnection);
-    };
-    callbacks.finished = [target] {
-        QMetaObject::invokeMethod(
-            target, [target] { target->finish(); }, Qt::QueuedConnection);
-    };
-    start(std::move(callbacks));
+    QObject::connect(&relay, &TaskRelay::progressed, &dialog,
+                     [&dialog](int percent) { dialog.setPercent(percent); });
+    QObject::connect(&relay, &TaskRelay::finished, &dialog, &CKelLineFile::finish);
+    start(relay.begin());
     dialog.exec();
 }
 

@@ -29,7 +29,7 @@ void exportLinesCsv(Workspace& ws, const LineList& lines, const ChooseSaveFile& 
                    Tr::tr("Writing %1 lines....", nullptr, pluralCount(lines.count()))
                        .arg(localeCount(lines.count())),
                    parent);
-    job.finish(ws);
+    succeeded(ws.prompt(), job.finish(ws));
 }
 
 }  // namespace sorvanta::gui

@@ -239,9 +239,9 @@ void CKelList::saveLines() {
     bool all = false;
     const LineList lines = chosenLines(&all);
     if (lines.empty()) return;
-    saveLinesAsLineSet(ws_, lines, all, [this](const SaveLineSetQuery& q) {
-        return CKelSalin::ask(q, ws_.prompt(), this);
-    });
+    succeeded(ws_.prompt(), saveLinesAsLineSet(ws_, lines, all, [this](const SaveLineSetQuery& q) {
+                  return CKelSalin::ask(q, ws_.prompt(), this);
+              }));
 }
 
 void CKelList::setCsvExport(std::function<void(const LineList&)> exporter) {

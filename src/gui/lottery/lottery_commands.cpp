@@ -19,7 +19,7 @@ namespace {
 void openLottery(CommandContext& c) {
     Workspace& ws = c.workspace();
     if (!c.leaveSelectedDraws()) return;
-    saveWorkspaceLottery(ws);
+    succeeded(ws.prompt(), saveWorkspaceLottery(ws));
     c.useHelpOf(cmd::kOpenLottery);
     CKelOpenLottery dialog(ws, &c.frame());
     if (dialog.run() == QDialog::Accepted && dialog.chosen()) {
@@ -44,7 +44,7 @@ void openHandedFile(CommandContext& c, const QString& argument) {
         return;
     }
     if (!c.leaveSelectedDraws()) return;
-    saveWorkspaceLottery(ws);
+    succeeded(ws.prompt(), saveWorkspaceLottery(ws));
     LotteryDefinition record;
     ReadLotteryOptions options;
     options.deleteInvalidFile = false;
@@ -58,7 +58,7 @@ void newLottery(CommandContext& c) {
     Workspace& ws = c.workspace();
     if (!c.leaveSelectedDraws()) return;
     c.useHelpOf(cmd::kNewLottery);
-    saveWorkspaceLottery(ws);
+    succeeded(ws.prompt(), saveWorkspaceLottery(ws));
     CKelSettings dialog(ws, c.settings(), true, &c.frame());
     if (dialog.exec() == QDialog::Accepted) makeLotteryCurrent(ws, true, nullptr);
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include "core/base/setting_values.h"
 #include "core/session/command_rules.h"
 #include "gui/online/gui_online.h"
 #include "gui/online/support_dialog.h"
@@ -24,8 +25,7 @@ constexpr const char* kDefaultSupportAddress = "support@sorvanta.example";
 void sendSupportMail(CommandContext& c) {
     CKelSupport dialog(&c.frame());
     if (dialog.exec() != QDialog::Accepted) return;
-    const std::string address =
-        c.settings().readText("Settings", "SupportAddress").value_or(kDefaultSupportAddress);
+    const std::string address = setting::kSupportAddress.get(c.settings(), kDefaultSupportAddress);
     // Arguments, never a shell line: the text goes to the mail program as it is.
     const QStringList arguments{QStringLiteral("--subject"), Tr::tr("Vandor Support."),
                                 QStringLiteral("--body"), dialog.text(), fromUtf8(address)};

@@ -13,6 +13,7 @@
 #include "core/lottery/lottery_file.h"
 #include "gui/app/app_translations.h"
 #include "gui/ui/qt_text.h"
+#include "gui/ui/task_relay.h"
 
 namespace sorvanta::gui {
 
@@ -27,8 +28,7 @@ QString thousands(std::int64_t n) {
 CKelPassFilters::CKelPassFilters(
     PassKind kind, const PassCounts& won, int active, const QString& lineText,
     const std::array<bool, kPassRows>& checked,
-    std::function<void(const PredictProgress&, const std::function<void(int, std::int64_t)>&)>
-        countLines,
+    std::function<void(const Progress&, const std::function<void(int, std::int64_t)>&)> countLines,
     QWidget* parent)
     : CKelDlg(parent), active_(std::min(active, kPassRows - 1)) {
     setObjectName(QStringLiteral("passFiltersDialog"));
@@ -60,35 +60,35 @@ CKelPassFilters::CKelPassFilters(
     layout->addWidget(buttons);
 
     // The counts, one row after the other, on a worker.
+    // The relay is a child: it outlives the task, which the destructor joins.
+    auto* relay = new TaskRelay(this);
+    relay->begin();
+    auto counting = relay->bind(
+        [this](int k, int percent, std::int64_t count) { rowCounting(k, percent, count); });
+    auto counted = relay->bind([this](int k, std::int64_t n) { rowCounted(k, n); });
     task_ = std::make_unique<Task>();
-    CKelPassFilters* target = this;
     const int rows = active_ + 1;
-    task_->start([countLines = std::move(countLines), target, rows](Task::Control& control) {
-        PredictProgress progress;
-        progress.running = &control.flag();
-        // The running count of the row under way, about ten times a second.
-        auto last = std::chrono::steady_clock::now() - std::chrono::seconds(1);
-        progress.report = [&control, target, rows, last](int percent, std::int64_t count) mutable {
-            const auto now = std::chrono::steady_clock::now();
-            if (now - last < std::chrono::milliseconds(100)) return;
-            last = now;
-            // The per cent of the whole run back to the row's own.
-            const int row = std::min(rows - 1, percent * rows / 100);
-            const int from = row * 100 / rows, to = (row + 1) * 100 / rows;
-            const int own = to > from ? (percent - from) * 100 / (to - from) : 0;
-            control.report([&] {
-                QMetaObject::invokeMethod(
-                    target, [target, row, own, count] { target->rowCounting(row, own, count); },
-                    Qt::QueuedConnection);
-            });
-        };
-        countLines(progress, [&control, target](int k, std::int64_t n) {
-            control.report([&] {
-                QMetaObject::invokeMethod(
-                    target, [target, k, n] { target->rowCounted(k, n); }, Qt::QueuedConnection);
+    task_->start(
+        [countLines = std::move(countLines), counting, counted, rows](Task::Control& control) {
+            Progress progress;
+            progress.running = &control.flag();
+            // The running count of the row under way, about ten times a second.
+            auto last = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+            progress.report = [&control, counting, rows, last](int percent,
+                                                               std::int64_t count) mutable {
+                const auto now = std::chrono::steady_clock::now();
+                if (now - last < std::chrono::milliseconds(100)) return;
+                last = now;
+                // The per cent of the whole run back to the row's own.
+                const int row = std::min(rows - 1, percent * rows / 100);
+                const int from = row * 100 / rows, to = (row + 1) * 100 / rows;
+                const int own = to > from ? (percent - from) * 100 / (to - from) : 0;
+                control.report([&] { counting(row, own, count); });
+            };
+            countLines(progress, [&control, counted](int k, std::int64_t n) {
+                control.report([&] { counted(k, n); });
             });
         });
-    });
 }
 
 // The rows of the counts of correct categories, in two halves: the row's box, the

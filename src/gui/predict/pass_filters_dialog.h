@@ -45,7 +45,7 @@ public:
     CKelPassFilters(
         PassKind kind, const PassCounts& won, int active, const QString& lineText,
         const std::array<bool, kPassRows>& checked,
-        std::function<void(const PredictProgress&, const std::function<void(int, std::int64_t)>&)>
+        std::function<void(const Progress&, const std::function<void(int, std::int64_t)>&)>
             countLines,
         QWidget* parent = nullptr);
     ~CKelPassFilters() override;

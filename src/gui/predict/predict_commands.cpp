@@ -72,7 +72,7 @@ std::optional<PassChoice> passFiltersDialog(CommandContext& c, PassKind kind,
     CKelPassFilters dialog(
         kind, won, active,
         QString::fromStdString(passFiltersLine(kind, ws.drawCount(), ws.statsRange())), checked,
-        [choice, catalogue, draws, statsRange](const PredictProgress& progress,
+        [choice, catalogue, draws, statsRange](const Progress& progress,
                                                const std::function<void(int, std::int64_t)>& row) {
             linesBuiltByPassCount(choice, *catalogue, *draws, statsRange, progress, row);
         },
@@ -98,7 +98,7 @@ std::optional<std::vector<WinningFilterSet>> searchWithProgress(CommandContext& 
     const int basis = ws.winningFilterDraws();
     const WinningFilterTolerance tolerance = WinningFilterTolerance::of(ws.filterSet());
     const bool done =
-        runPredictWork(&c.frame(), Tr::tr("Winning Filters"), [&](const PredictProgress& progress) {
+        runPredictWork(&c.frame(), Tr::tr("Winning Filters"), [&](const Progress& progress) {
             progress.note(toCoreMessage(Tr::tr("Searching the winning filter sets")));
             sets = searchWinningFilters(history.history(), basis, tolerance, progress);
         });
@@ -111,7 +111,7 @@ std::optional<BacktestReport> backtestWithProgress(CommandContext& c,
     Workspace& ws = c.workspace();
     BacktestReport report;
     const bool done =
-        runPredictWork(&c.frame(), Tr::tr("Back-test"), [&](const PredictProgress& progress) {
+        runPredictWork(&c.frame(), Tr::tr("Back-test"), [&](const Progress& progress) {
             report = runBacktest(ws.lottery(), ws.catalogue(), ws.drawList(), settings, progress);
         });
     if (!done) return std::nullopt;
@@ -200,8 +200,8 @@ void runOneClick(CommandContext& c) {
                            ws.lottery().overduePercent(), 0};
     std::optional<OneClickLines> built;
     std::optional<std::vector<OneClickRange>> ranges;
-    const bool done = runPredictWork(
-        &c.frame(), Tr::tr("One Click Prediction"), [&](const PredictProgress& progress) {
+    const bool done =
+        runPredictWork(&c.frame(), Tr::tr("One Click Prediction"), [&](const Progress& progress) {
             built = oneClickLines(in, progress.part(0, 60));
             if (!built || built->lines.count() < 2) return;
             ranges = oneClickRanges(built->lines, ws.lottery(), progress.part(60, 100));
@@ -227,8 +227,8 @@ void runOneClick(CommandContext& c) {
     }
     const int target = options.target();
     std::optional<MinimumListResult> reduced;
-    const bool reducedDone = runPredictWork(
-        &c.frame(), Tr::tr("One Click Prediction"), [&](const PredictProgress& progress) {
+    const bool reducedDone =
+        runPredictWork(&c.frame(), Tr::tr("One Click Prediction"), [&](const Progress& progress) {
             reduced =
                 oneClickReduce(built->lines, target, ws.lottery(), built->bonusChoice, progress);
         });

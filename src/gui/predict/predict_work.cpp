@@ -7,6 +7,7 @@
 #include "core/base/task.h"
 #include "gui/ui/kel_progress_dlg.h"
 #include "gui/ui/percent_bar.h"
+#include "gui/ui/task_relay.h"
 
 namespace sorvanta::gui {
 
@@ -47,7 +48,8 @@ private:
 }  // namespace
 
 bool runPredictWork(QWidget* parent, const QString& caption,
-                    std::function<void(const PredictProgress&)> body) {
+                    std::function<void(const Progress&)> body) {
+    TaskRelay relay;  // outlives the task
     Task task;
     bool stopped = false;
     PredictProgressDialog dialog(
@@ -57,33 +59,12 @@ bool runPredictWork(QWidget* parent, const QString& caption,
             task.stop();
         },
         parent);
-    PredictProgressDialog* target = &dialog;
-    TaskCallbacks callbacks;
-    callbacks.finished = [target] {
-        QMetaObject::invokeMethod(
-            target, [target] { target->finish(); }, Qt::QueuedConnection);
-    };
-    task.start(
-        [body = std::move(body), target](Task::Control& control) {
-            PredictProgress progress;
-            progress.running = &control.flag();
-            progress.report = [&control, target](int percent, std::int64_t) {
-                control.report([&] {
-                    QMetaObject::invokeMethod(
-                        target, [target, percent] { target->setPercent(percent); },
-                        Qt::QueuedConnection);
-                });
-            };
-            progress.step = [&control, target](const std::string& text) {
-                control.report([&] {
-                    const QString t = QString::fromStdString(text);
-                    QMetaObject::invokeMethod(
-                        target, [target, t] { target->setStep(t); }, Qt::QueuedConnection);
-                });
-            };
-            body(progress);
-        },
-        callbacks);
+    QObject::connect(&relay, &TaskRelay::progressed, &dialog,
+                     [&dialog](int percent) { dialog.setPercent(percent); });
+    QObject::connect(&relay, &TaskRelay::noted, &dialog, &PredictProgressDialog::setStep);
+    QObject::connect(&relay, &TaskRelay::finished, &dialog, &PredictProgressDialog::finish);
+    task.start([body = std::move(body)](Task::Control& control) { body(control.reporter()); },
+               relay.begin());
     dialog.exec();
     task.join();
     return !stopped;

@@ -11,6 +11,6 @@ namespace sorvanta::gui {
 // task and may only read what it was given; the dialog shows the step text and
 // the per cent. Returns false when Stop was pressed.
 bool runPredictWork(QWidget* parent, const QString& caption,
-                    std::function<void(const PredictProgress&)> body);
+                    std::function<void(const Progress&)> body);
 
 }  // namespace sorvanta::gui

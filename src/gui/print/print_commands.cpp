@@ -34,8 +34,8 @@ void linesToFile(CommandContext& c) {
         QDir(c.services().dataFolder).filePath(QLatin1String(kLinesExportFileName));
     const QString path = c.services().chooseSaveFile(proposed);
     if (path.isEmpty()) return;
-    if (exportCurrentLines(ws, toUtf8(QDir::toNativeSeparators(path)),
-                           lineFormatSeparator(*format)))
+    if (succeeded(ws.prompt(), exportCurrentLines(ws, toUtf8(QDir::toNativeSeparators(path)),
+                                                  lineFormatSeparator(*format))))
         c.services().openFile(path);
 }
 

@@ -75,7 +75,7 @@ void printLinesOnCoupons(QWidget* parent, Workspace& ws, SettingsStore& settings
         if (dialog.exec() != QDialog::Accepted) return;
         const CKelPrintCoupSetup::Values v = dialog.values();
         writeCouponPrintSettings(settings, v.settings);
-        setCouponMargins(ws, v.mainMargins, v.bonusMargins);
+        succeeded(ws.prompt(), setCouponMargins(ws, v.mainMargins, v.bonusMargins));
         doc.job().settings = v.settings;
         doc.job().layout.mainMargins = v.mainMargins;
         doc.job().layout.bonusMargins = v.bonusMargins;

@@ -19,7 +19,12 @@
 namespace sorvanta::gui {
 ReductionController::ReductionController(CMainFrame& frame, Workspace& ws, CKelFilt& filters,
                                          QObject* parent)
-    : QObject(parent), frame_(frame), ws_(ws), filters_(filters), reduction_(ws) {
+    : QObject(parent),
+      frame_(frame),
+      ws_(ws),
+      filters_(filters),
+      reduction_(ws),
+      relay_(new TaskRelay(this)) {
     setObjectName(QStringLiteral("reductionController"));
     // A results dialog whose list is no longer the current one (restored,
     // rebuilt, loaded over, another lottery) closes.
@@ -29,7 +34,7 @@ ReductionController::ReductionController(CMainFrame& frame, Workspace& ws, CKelF
 }
 
 ReductionController::~ReductionController() {
-    ++generation_;  // reports still on their way are dropped
+    relay_->retire();  // reports still on their way are dropped
 }
 
 CKelPermbox* ReductionController::progressDialog() const {
@@ -60,28 +65,14 @@ bool ReductionController::start(const ReductionRequest& request) {
     closeResults();
     const std::int64_t fullCount = ws_.filterSet().lines.count();
     const int balls = ws_.lottery().ballsDrawn;
-    const quint64 generation = ++generation_;
+    relay_->begin();
     WindowReductionCallbacks cb;
-    cb.progress = [this, generation](ReductionBar bar, int percent) {
-        QMetaObject::invokeMethod(
-            this, [this, generation, bar, percent] { progress(generation, bar, percent); },
-            Qt::QueuedConnection);
-    };
-    cb.bestChanged = [this, generation](std::int64_t size, const ReductionStats& stats) {
-        QMetaObject::invokeMethod(
-            this, [this, generation, size, stats] { bestChanged(generation, size, stats); },
-            Qt::QueuedConnection);
-    };
-    cb.minimumProgress = [this, generation](std::int64_t found, int percent) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, found, percent] { minimumProgress(generation, found, percent); },
-            Qt::QueuedConnection);
-    };
-    cb.finished = [this, generation] {
-        QMetaObject::invokeMethod(
-            this, [this, generation] { runFinished(generation); }, Qt::QueuedConnection);
-    };
+    cb.progress = relay_->bind([this](ReductionBar bar, int percent) { progress(bar, percent); });
+    cb.bestChanged = relay_->bind(
+        [this](std::int64_t size, const ReductionStats& stats) { bestChanged(size, stats); });
+    cb.minimumProgress =
+        relay_->bind([this](int percent, std::int64_t found) { minimumProgress(found, percent); });
+    cb.finished = relay_->bind([this] { runFinished(); });
     filters_.setBusy(true);
     if (!reduction_.start(request, std::move(cb), seed_)) {
         filters_.setBusy(false);
@@ -109,8 +100,8 @@ void ReductionController::stop() {
     reduction_.stop();
 }
 
-void ReductionController::progress(quint64 generation, ReductionBar bar, int percent) {
-    if (generation != generation_ || !progress_) return;
+void ReductionController::progress(ReductionBar bar, int percent) {
+    if (!progress_) return;
     if (bar == ReductionBar::Overall)
         progress_->setOverallPercent(percent);
     else
@@ -118,20 +109,19 @@ void ReductionController::progress(quint64 generation, ReductionBar bar, int per
     filters_.ball()->turn();
 }
 
-void ReductionController::bestChanged(quint64 generation, std::int64_t size,
-                                      const ReductionStats& stats) {
-    if (generation != generation_ || !progress_) return;
+void ReductionController::bestChanged(std::int64_t size, const ReductionStats& stats) {
+    if (!progress_) return;
     progress_->setBest(size, stats);
 }
 
-void ReductionController::minimumProgress(quint64 generation, std::int64_t found, int percent) {
-    if (generation != generation_ || !minimum_) return;
+void ReductionController::minimumProgress(std::int64_t found, int percent) {
+    if (!minimum_) return;
     minimum_->setProgress(found, percent);
     filters_.ball()->turn();
 }
 
-void ReductionController::runFinished(quint64 generation) {
-    if (generation != generation_ || !reduction_.running()) return;
+void ReductionController::runFinished() {
+    if (!reduction_.running()) return;
     if (progress_) {
         progress_->finish();
         progress_->close();
@@ -255,16 +245,11 @@ bool ReductionController::startImprovement(int seconds, bool linesFromList) {
     request.linesFromList = linesFromList;
     request.threads = 0;  // independent searches on every core
     if (improveSteps_ > 0) request.threads = 1;
-    const quint64 generation = ++generation_;
+    relay_->begin();
     WindowImprovementCallbacks cb;
-    cb.progress = [this, generation](const CoveringProgress& p) {
-        QMetaObject::invokeMethod(
-            this, [this, generation, p] { improveProgress(generation, p); }, Qt::QueuedConnection);
-    };
-    cb.finished = [this, generation] {
-        QMetaObject::invokeMethod(
-            this, [this, generation] { improveFinished(generation); }, Qt::QueuedConnection);
-    };
+    cb.progress = relay_->bind(
+        [this](int percent, std::int64_t bestSize) { improveProgress(percent, bestSize); });
+    cb.finished = relay_->bind([this] { improveFinished(); });
     filters_.setBusy(true);
     if (!reduction_.startImprovement(request, std::move(cb))) {
         filters_.setBusy(false);
@@ -278,14 +263,14 @@ bool ReductionController::startImprovement(int seconds, bool linesFromList) {
     return true;
 }
 
-void ReductionController::improveProgress(quint64 generation, const CoveringProgress& p) {
-    if (generation != generation_ || !improve_) return;
-    improve_->setProgress(p.bestSize, p.percent);
+void ReductionController::improveProgress(int percent, std::int64_t bestSize) {
+    if (!improve_) return;
+    improve_->setProgress(bestSize, percent);
     filters_.ball()->turn();
 }
 
-void ReductionController::improveFinished(quint64 generation) {
-    if (generation != generation_ || !reduction_.improving()) return;
+void ReductionController::improveFinished() {
+    if (!reduction_.improving()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const WindowImprovementEnd end = reduction_.finishImprovement();
     QApplication::restoreOverrideCursor();

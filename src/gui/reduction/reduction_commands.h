@@ -8,6 +8,7 @@
 
 #include "core/session/window_reduction.h"
 #include "gui/ui/command_provider.h"
+#include "gui/ui/task_relay.h"
 
 namespace sorvanta::gui {
 
@@ -68,12 +69,12 @@ signals:
     void finished();
 
 private:
-    void progress(quint64 generation, ReductionBar bar, int percent);
-    void bestChanged(quint64 generation, std::int64_t size, const ReductionStats& stats);
-    void minimumProgress(quint64 generation, std::int64_t found, int percent);
-    void runFinished(quint64 generation);
-    void improveProgress(quint64 generation, const CoveringProgress& progress);
-    void improveFinished(quint64 generation);
+    void progress(ReductionBar bar, int percent);
+    void bestChanged(std::int64_t size, const ReductionStats& stats);
+    void minimumProgress(std::int64_t found, int percent);
+    void runFinished();
+    void improveProgress(int percent, std::int64_t bestSize);
+    void improveFinished();
     void showResults();
     void showResults(const ResultsInput& input, bool inForce);
     void closeResults();
@@ -85,7 +86,7 @@ private:
     WindowReduction reduction_;
     std::optional<std::uint32_t> seed_;
     std::int64_t improveSteps_ = 0;
-    quint64 generation_ = 0;
+    TaskRelay* relay_;  // a child: it outlives the run, which reduction_ ends
     QPointer<CKelPermbox> progress_;
     QPointer<CKelMinWin> minimum_;
     QPointer<CKelPermResults> results_;

@@ -19,8 +19,8 @@ void reportToFile(CommandContext& c, int id, int childIndex) {
         QDir(c.services().dataFolder).filePath(fromUtf8(statsViewInfo(view).fileName));
     const QString path = c.services().chooseSaveFile(proposed);
     if (path.isEmpty()) return;
-    if (writeReportFile(ws.fs(), ws.prompt(), toUtf8(QDir::toNativeSeparators(path)),
-                        ws.statsReports()[view]))
+    if (succeeded(ws.prompt(), writeReportFile(ws.fs(), toUtf8(QDir::toNativeSeparators(path)),
+                                               ws.statsReports()[view])))
         c.services().openFile(path);
 }
 

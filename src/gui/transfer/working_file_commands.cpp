@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "core/base/numbered_strings.h"
+#include "core/base/setting_values.h"
 #include "core/base/settings_store.h"
 #include "core/session/command_rules.h"
 #include "core/session/draws_in_use.h"
@@ -41,11 +42,11 @@ struct WaitCursor {
 // Settings/SearchDir: the folder last used outside the data folder (default:
 // the home folder).
 QString searchDir(CommandContext& c) {
-    const auto dir = c.settings().readText("Settings", "SearchDir");
+    const auto dir = setting::kSearchDir.find(c.settings());
     return dir && !dir->empty() ? fromUtf8(*dir) : QDir::homePath();
 }
 void setSearchDir(CommandContext& c, const QString& folder) {
-    c.settings().writeText("Settings", "SearchDir", toUtf8(folder));
+    setting::kSearchDir.set(c.settings(), toUtf8(folder));
 }
 
 // The filter of string 60 ("Name (*.ext) |*.ext|...||") in the file dialog's
@@ -82,7 +83,8 @@ void exportWorkingFile(CommandContext& c) {
     if (destination.isEmpty()) return;
     setSearchDir(c, QFileInfo(destination).absolutePath());
     WaitCursor wait;
-    sorvanta::exportWorkingFile(ws, name, toUtf8(QDir::toNativeSeparators(destination)));
+    succeeded(ws.prompt(),
+              sorvanta::exportWorkingFile(ws, name, toUtf8(QDir::toNativeSeparators(destination))));
 }
 
 void importWorkingFile(CommandContext& c) {
@@ -104,7 +106,7 @@ void importWorkingFile(CommandContext& c) {
         setSearchDir(c, QFileInfo(path).absolutePath());
         {
             WaitCursor wait;
-            sorvanta::importWorkingFile(ws, source);
+            succeeded(ws.prompt(), sorvanta::importWorkingFile(ws, source));
         }
         return;
     }

@@ -1,6 +1,7 @@
 #include "gui/ui/artwork.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QIconEngine>
 #include <QImage>
 #include <QLinearGradient>
@@ -166,10 +167,14 @@ QPixmap splashPicture(const QString& version, qreal dpr) {
     QFont f = p.font();
     f.setPixelSize(17);
     f.setBold(false);
+    // A tagline longer than its room (a translation) is drawn smaller rather
+    // than cut off before the balls.
+    const QString tagline = Tr::tr("Lottery analysis and line building");
+    const qreal taglineWidth = QFontMetricsF(f).horizontalAdvance(tagline);
+    if (taglineWidth > 290) f.setPixelSize(std::max(12, static_cast<int>(17 * 290 / taglineWidth)));
     p.setFont(f);
     p.setPen(QColor(0xE6, 0xEE, 0xFF));
-    p.drawText(QRectF(38, 140, 290, 24), Qt::AlignLeft,
-               Tr::tr("Lottery analysis and line building"));
+    p.drawText(QRectF(38, 140, 290, 24), Qt::AlignLeft, tagline);
     f.setPixelSize(13);
     p.setFont(f);
     p.setPen(QColor(0xB8, 0xCB, 0xF5));

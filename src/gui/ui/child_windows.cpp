@@ -10,6 +10,8 @@
 #include <numeric>
 #include <optional>
 
+#include "core/base/setting_values.h"
+
 namespace sorvanta::gui {
 
 std::vector<int> shareLength(int length, const std::vector<int>& minimums) {
@@ -347,7 +349,7 @@ void ChildWindows::savePlacements(SettingsStore& settings) const {
 }
 
 void ChildWindows::saveWindowOrder(SettingsStore& settings) const {
-    settings.writeText(kDisplaySection, "WindowOrder", formatWindowOrder(activationOrder()));
+    setting::kWindowOrder.set(settings, formatWindowOrder(activationOrder()));
 }
 
 bool ChildWindows::eventFilter(QObject* watched, QEvent* event) {

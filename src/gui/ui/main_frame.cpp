@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "core/base/setting_values.h"
 #include "core/history/history_file.h"
 #include "core/lottery/lottery_file.h"
 #include "core/session/current_lottery.h"
@@ -178,7 +179,7 @@ QSize CMainFrame::frameMinimumSize() const {
 }
 
 void CMainFrame::restoreWindowState() {
-    if (const auto state = settings_.readText(kGeneralSection, "BarState"))
+    if (const auto state = setting::kBarState.find(settings_))
         restoreState(QByteArray::fromBase64(QByteArray::fromStdString(*state)));
     const std::optional<WindowPlacement> stored = loadPlacement(settings_, "Main");
     // The screen the window was on when that screen is still there, else the primary one.
@@ -434,8 +435,8 @@ void CMainFrame::shutdown() {
     if (!closeConfirmed_ && filters_ && filters_->filterCommands().currentSectionDeleted() &&
         filters_->filterListLines() > 1)
         filters_->filterCommands().confirmDiscard(false);
-    shutdownWorkspace(ws_, settings_);
-    settings_.writeText(kGeneralSection, "BarState", saveState().toBase64().toStdString());
+    succeeded(ws_.prompt(), shutdownWorkspace(ws_, settings_));
+    setting::kBarState.set(settings_, saveState().toBase64().toStdString());
     WindowPlacement main;
     const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
     main.left = r.left();

@@ -95,6 +95,74 @@ TEST(Task, AReportMayStopItsOwnTask) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST(Progress, PartMapsPerCentsIntoItsRangeAndKeepsTheFlagAndNotes) {
+    std::vector<std::pair<int, std::int64_t>> reports;
+    std::vector<std::string> notes;
+    std::atomic<bool> running{true};
+    const Progress whole{
+        &running, [&](int percent, std::int64_t count) { reports.emplace_back(percent, count); },
+        [&](const std::string& text) { notes.push_back(text); }};
+    struct Case {
+        int from, to, percent, expected;
+    };
+    for (const Case& c : {Case{0, 40, 0, 0}, Case{0, 40, 50, 20}, Case{0, 40, 100, 40},
+                          Case{40, 80, 25, 50}, Case{80, 100, 100, 100}, Case{30, 30, 70, 30}}) {
+        reports.clear();
+        whole.part(c.from, c.to)(c.percent, 7);
+        ASSERT_EQ(reports.size(), 1U) << c.from << ".." << c.to;
+        EXPECT_EQ(reports[0], std::make_pair(c.expected, std::int64_t{7}))
+            << c.from << ".." << c.to << " at " << c.percent;
+    }
+    // A part of a part: 50..100 of 0..40 is 20..40.
+    reports.clear();
+    whole.part(0, 40).part(50, 100)(50, 1);
+    EXPECT_EQ(reports, (std::vector<std::pair<int, std::int64_t>>{{30, 1}}));
+
+    const Progress inner = whole.part(10, 20);
+    inner.note("pass 1");
+    EXPECT_EQ(notes, std::vector<std::string>{"pass 1"});
+    EXPECT_FALSE(inner.stopped());
+    running = false;
+    EXPECT_TRUE(inner.stopped());
+
+    // Without a flag or receivers nothing is reported and nothing stops.
+    const Progress none;
+    none(50, 1);
+    none.note("x");
+    none.part(0, 50)(10, 1);
+    EXPECT_FALSE(none.stopped());
+}
+
+TEST(Task, TheReporterCarriesTheFlagAndNoReportAfterStop) {
+    Task task;
+    std::vector<std::pair<int, std::int64_t>> reports;
+    std::vector<std::string> notes;
+    TaskCallbacks cb;
+    cb.progress = [&](int percent, std::int64_t count) { reports.emplace_back(percent, count); };
+    cb.note = [&](const std::string& text) { notes.push_back(text); };
+    std::promise<void> reported, stopped;
+    std::atomic<bool> sawStop{false};
+    task.start(
+        [&](Task::Control& c) {
+            const Progress p = c.reporter();
+            p.note("first");
+            p.part(50, 100)(50, 3);
+            reported.set_value();
+            stopped.get_future().wait();
+            sawStop = p.stopped();
+            p(90, 4);
+            p.note("late");
+        },
+        cb);
+    reported.get_future().wait();
+    task.stop();
+    stopped.set_value();
+    task.join();
+    EXPECT_TRUE(sawStop);
+    EXPECT_EQ(reports, (std::vector<std::pair<int, std::int64_t>>{{75, 3}}));
+    EXPECT_EQ(notes, std::vector<std::string>{"first"});
+}
+
 TEST(Task, DestructorStopsAndJoins) {
     std::atomic<int> finished{0};
     std::atomic<bool> returned{false};

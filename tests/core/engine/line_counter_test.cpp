@@ -21,7 +21,7 @@ CountResult countNow(const FilterChoice& choice, const Catalogue& catalogue,
     std::promise<void> done;
     LineCounter counter;
     LineCounterCallbacks cb;
-    cb.counting = [&](int percent, std::int64_t) { r.percents.push_back(percent); };
+    cb.progress = [&](int percent, std::int64_t) { r.percents.push_back(percent); };
     cb.counted = [&](std::int64_t count) {
         r.count = count;
         done.set_value();
@@ -69,7 +69,7 @@ TEST(LineCounter, StopEndsTheReports) {
     std::atomic<int> reports{0};
     LineCounter counter;
     LineCounterCallbacks cb;
-    cb.counting = [&](int, std::int64_t) { ++reports; };
+    cb.progress = [&](int, std::int64_t) { ++reports; };
     cb.counted = [&](std::int64_t) { ++reports; };
     counter.start(choice, catalogue, draws, 10, cb);
     counter.stop();
@@ -93,7 +93,7 @@ TEST(LineCounter, RestartsSilenceTheStoppedCounts) {
         choice.groupSelected[cat::kOddEven][edit] = 1;
         current[edit] = true;
         LineCounterCallbacks cb;
-        cb.counting = [&, edit](int, std::int64_t) { staleReports += !current[edit]; };
+        cb.progress = [&, edit](int, std::int64_t) { staleReports += !current[edit]; };
         cb.counted = [&, edit](std::int64_t) { staleReports += !current[edit]; };
         counter.start(choice, catalogue, draws, 10, cb);
         EXPECT_TRUE(counter.counting());

@@ -136,6 +136,10 @@ TEST(DateKey, DatesThatDoNotExistHaveNoKey) {
                           Case{"01/13/2024", kDayFirst}, Case{"02/31/2024", kMonthFirst},
                           Case{"13/01/2024", kMonthFirst}, Case{"31/02/24", kDayFirst}})
         EXPECT_EQ(dateKey(c.text, 0, c.dateOrder), -1) << c.text;
+    // A draw of the day outside 0..9 would take the key of a draw of the next day.
+    EXPECT_EQ(dateKey("01/01/1960", 9, kDayFirst), 19);
+    EXPECT_EQ(dateKey("01/01/1960", 10, kDayFirst), -1);
+    EXPECT_EQ(dateKey("02/01/1960", -1, kDayFirst), -1);
     EXPECT_EQ(dateKey("29/02/2024", 0, kDayFirst), dayNumber({29, 2, 2024}) * 10);
     EXPECT_EQ(dateKey("02/29/2024", 0, kMonthFirst), dayNumber({29, 2, 2024}) * 10);
     EXPECT_EQ(dateKey("31/12/2024", 0, kDayFirst), dayNumber({31, 12, 2024}) * 10);

@@ -130,7 +130,7 @@ TEST_F(HistoryFileTest, SavingOverADamagedFileKeepsTheOriginalAside) {
     fs.files.erase("t649.hst.damaged");
     fs.failOpen("t649.hst.damaged");
     prompt.log.clear();
-    EXPECT_FALSE(saveHistory(fs, prompt, lot, 1, draws));
+    EXPECT_FALSE(succeeded(prompt, saveHistory(fs, prompt, lot, 1, draws)));
     EXPECT_EQ(fs.files["t649.hst"], original);
     EXPECT_EQ(prompt.texts(),
               std::vector<std::string>{strprintf(kDamagedHistoryNotSaved, "t649.hst")});
@@ -333,12 +333,47 @@ TEST_F(HistoryFileTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     load();
     insertDraw(draws, draw("11/05/2005", 4), 1);
     fs.failWritesTo("t649.hst", 200);
-    EXPECT_FALSE(saveHistory(fs, prompt, lot, 1, draws));
+    EXPECT_FALSE(succeeded(prompt, saveHistory(fs, prompt, lot, 1, draws)));
     EXPECT_EQ(prompt.texts(),
               std::vector<std::string>{"t649.hst: File error: No space left on device"});
     EXPECT_EQ(prompt.beeps, 1);
     EXPECT_TRUE(testing::sameBytes(fs.files["t649.hst"], bytes));
     EXPECT_EQ(draws.size(), 3u);  // the draws in memory stay
+}
+
+// The file is read before it is written (its hidden weekdays are kept): a read
+// that fails partway, or a failing rename of the new file, saves nothing, and
+// the file keeps every draw.
+TEST_F(HistoryFileTest, ARenameOrAReadThatFailsLosesNoDraw) {
+    // 02/05/2005 Monday (hidden by the play days), 04/05 Wednesday, 07/05 Saturday.
+    const std::string bytes =
+        fileOf({draw("07/05/2005", 1), draw("04/05/2005", 2), draw("02/05/2005", 3)});
+    lot.playDays() = 8 | 64;
+    struct Case {
+        const char* what;
+        void (*fail)(MemoryFileSystem&, size_t recordSize);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"rename", [](MemoryFileSystem& f, size_t) { f.failRenameTo("t649.hst"); },
+         "t649.hst: File error: Device or resource busy"},
+        {"read", [](MemoryFileSystem& f, size_t size) { f.failReadsOf("t649.hst", size + 10); },
+         "t649.hst: File error: Input/output error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs.clearFailures();
+        fs.files["t649.hst"] = bytes;
+        load();
+        ASSERT_EQ(draws.size(), 2u);
+        insertDraw(draws, draw("11/05/2005", 4), 1);
+        c.fail(fs, bytes.size() / 3);
+        ScriptedPrompt p;
+        EXPECT_FALSE(succeeded(p, saveHistory(fs, p, lot, 1, draws)));
+        EXPECT_EQ(p.texts(), std::vector<std::string>{c.message});
+        EXPECT_TRUE(testing::sameBytes(fs.files["t649.hst"], bytes));
+        EXPECT_EQ(draws.size(), 3u);
+    }
 }
 
 TEST_F(HistoryFileTest, InsertDrawKeepsStrictlyDecreasingKeys) {

@@ -44,7 +44,12 @@ protected:
     HistoryImportResult import(const std::string& text) {
         fs.files["in.txt"] = text;
         prompt.log.clear();
-        return importHistoryText(ws, "in.txt", kToday);
+        return shown(importHistoryText(ws, "in.txt", kToday));
+    }
+    // The import's problem shown as the desktop program shows it.
+    HistoryImportResult shown(HistoryImportResult r) {
+        if (r.problem) showProblem(prompt, *r.problem);
+        return r;
     }
     std::vector<std::string> kinds() const {
         std::vector<std::string> out;
@@ -86,13 +91,13 @@ TEST_F(HistoryTextTest, ExportLineLayout) {
 TEST_F(HistoryTextTest, ExportWritesCrLfAndReportsFailures) {
     testing::state(ws).drawList = {draw("17/06/2009", {1, 2, 3, 4, 5, 6}, 7),
                                    draw("13/06/2009", {1, 2, 3, 4, 5, 7}, 8)};
-    ASSERT_TRUE(exportHistoryText(fs, prompt, "out.txt", ws.lottery(), ws.drawList()));
+    ASSERT_TRUE(exportHistoryText(fs, "out.txt", ws.lottery(), ws.drawList()));
     const std::string text = fs.files["out.txt"];
     EXPECT_EQ(text.substr(0, 33), "17/06/2009 01 02 03 04 05 06 07 0");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), 2);
     fs.failWritesTo("out.txt", 10);
-    ASSERT_FALSE(exportHistoryText(fs, prompt, "out.txt", ws.lottery(), ws.drawList()));
+    ASSERT_FALSE(succeeded(prompt, exportHistoryText(fs, "out.txt", ws.lottery(), ws.drawList())));
     EXPECT_EQ(prompt.texts().back(), "out.txt: File error: No space left on device");
     EXPECT_EQ(fs.files["out.txt"], text);
 }
@@ -466,7 +471,7 @@ TEST_F(HistoryTextTest, UnreadableFileOrFailedSaveChangesNothing) {
     history({draw("09/04/2005", {1, 2, 3, 4, 5, 6}, 7)});
     const std::string before = fs.files["t649.hst"];
     prompt.log.clear();
-    HistoryImportResult r = importHistoryText(ws, "missing.txt", kToday);
+    HistoryImportResult r = shown(importHistoryText(ws, "missing.txt", kToday));
     EXPECT_EQ(r.outcome, HistoryImportResult::Outcome::CannotOpen);
     EXPECT_EQ(prompt.texts(),
               std::vector<std::string>{"missing.txt: File error: No such file or directory"});

@@ -77,7 +77,7 @@ TEST(LinesCsv, LargeListsFailuresAndStop) {
     fs.clearFailures();
 
     std::atomic<bool> running{false};
-    FileWorkProgress progress;
+    Progress progress;
     progress.running = &running;
     r = writeLinesCsv(fs, "all.csv", lines, lottery, progress);
     EXPECT_FALSE(r.ok);

@@ -79,9 +79,10 @@ TEST(LineSetIo, SavedMillionLinesEqualThePlainWriterAndReadBack) {
         ScriptedPrompt prompt;
         std::string title;
         LineSetContext ctx{fs, prompt, l, "Kellines", title};
-        ASSERT_TRUE(saveLineSet(ctx, lines, [](const SaveLineSetQuery&) {
-            return std::optional<SaveLineSetAnswer>(SaveLineSetAnswer{"Big", false});
-        }));
+        ASSERT_TRUE(
+            succeeded(ctx.prompt, saveLineSet(ctx, lines, [](const SaveLineSetQuery&) {
+                          return std::optional<SaveLineSetAnswer>(SaveLineSetAnswer{"Big", false});
+                      })));
         ASSERT_EQ(fs.files["Kellines"], referenceFile("Big", lines, l));
 
         // Read back: the same lines, none ignored (the list is sorted, and a
@@ -210,26 +211,27 @@ TEST(LineSetIo, DiskAppendAndAbandonedAppend) {
             return std::optional<SaveLineSetAnswer>(SaveLineSetAnswer{t, false});
         };
     };
-    ASSERT_TRUE(saveLineSet(ctx, lines, answer("One")));
+    ASSERT_TRUE(succeeded(ctx.prompt, saveLineSet(ctx, lines, answer("One"))));
     std::string first;
     ASSERT_TRUE(readWholeFile(fs, "Kellines.649", first));
-    ASSERT_TRUE(saveLineSet(ctx, lines, answer("Two")));
+    ASSERT_TRUE(succeeded(ctx.prompt, saveLineSet(ctx, lines, answer("Two"))));
     std::string both;
     ASSERT_TRUE(readWholeFile(fs, "Kellines.649", both));
     EXPECT_EQ(both, first + referenceFile("Two", lines, l).substr(2));
 
     // A stopped write: the progress flag is cleared before the first check.
-    auto plan = askLineSetSave(ctx, answer("Three"));
-    ASSERT_TRUE(plan);
+    auto asked = askLineSetSave(ctx, answer("Three"));
+    ASSERT_TRUE(asked && *asked);
+    const LineSetSavePlan* plan = &**asked;
     LineList many;
     ASSERT_TRUE(appendEveryLine(many, 6, 20));  // 38,760 lines: past the first check
     ASSERT_TRUE(many.appendAll(lines));
     std::atomic<bool> running{false};
-    FileWorkProgress progress;
+    Progress progress;
     progress.running = &running;
     const LineSetWriteResult r = writeLineSetFile(fs, "Kellines.649", *plan, many, l, progress);
     EXPECT_TRUE(r.stopped);
-    EXPECT_FALSE(finishLineSetSave(ctx, *plan, r));
+    EXPECT_FALSE(succeeded(ctx.prompt, finishLineSetSave(ctx, *plan, r)));
     std::string after;
     ASSERT_TRUE(readWholeFile(fs, "Kellines.649", after));
     EXPECT_EQ(after, both);
@@ -255,9 +257,10 @@ TEST(LineSetIo, EveryWriteOnDiskReplacesTheFileWhole) {
     };
     const auto save = [&](const char* title, bool update) {
         return [&lines, title, update](LineSetContext& ctx) {
-            return saveLineSet(ctx, lines, [title, update](const SaveLineSetQuery&) {
-                return std::optional<SaveLineSetAnswer>(SaveLineSetAnswer{title, update});
-            });
+            return succeeded(
+                ctx.prompt, saveLineSet(ctx, lines, [title, update](const SaveLineSetQuery&) {
+                    return std::optional<SaveLineSetAnswer>(SaveLineSetAnswer{title, update});
+                }));
         };
     };
     const Case cases[] = {

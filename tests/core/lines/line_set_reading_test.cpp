@@ -112,9 +112,10 @@ TEST(LineSetReading, ASetWithWinCountsLoadsAndIsWrittenBackClean) {
     EXPECT_FALSE(prompt.saw("Line set \"Checked\" is corrupt (line 1)."));
 
     ASSERT_EQ(title, "Checked");
-    ASSERT_TRUE(saveLineSet(ctx, current, [](const SaveLineSetQuery&) {
-        return std::optional<SaveLineSetAnswer>(SaveLineSetAnswer{"Checked", true});
-    }));
+    ASSERT_TRUE(
+        succeeded(ctx.prompt, saveLineSet(ctx, current, [](const SaveLineSetQuery&) {
+                      return std::optional<SaveLineSetAnswer>(SaveLineSetAnswer{"Checked", true});
+                  })));
     EXPECT_EQ(fs.files["Kellines.649"],
               "\r\n[Checked]\r\n 1\t 2\t 3\t 4\t 5\t 6\r\n 7\t 8\t 9\t10\t11\t12\r\n\r\n");
 }

@@ -47,7 +47,8 @@ TEST_F(LineSetCommands, SaveIntoANewFileThenAppend) {
     lines.append(line6(1, 2, 3, 4, 5, 6));
     lines.append(line6(7, 8, 9, 10, 11, 49));
     auto c = ctx();
-    ASSERT_TRUE(saveLineSet(c, lines, scripted({SaveLineSetAnswer{"First", false}})));
+    ASSERT_TRUE(
+        succeeded(c.prompt, saveLineSet(c, lines, scripted({SaveLineSetAnswer{"First", false}}))));
     EXPECT_EQ(file(), "\r\n[First]\r\n 1\t 2\t 3\t 4\t 5\t 6\r\n 7\t 8\t 9\t10\t11\t49\r\n\r\n");
     EXPECT_EQ(title, "First");
     // The first dialog starts empty with Update disabled.
@@ -57,7 +58,8 @@ TEST_F(LineSetCommands, SaveIntoANewFileThenAppend) {
 
     LineList one;
     one.append(line6(2, 3, 4, 5, 6, 7));
-    ASSERT_TRUE(saveLineSet(c, one, scripted({SaveLineSetAnswer{"Second", false}})));
+    ASSERT_TRUE(
+        succeeded(c.prompt, saveLineSet(c, one, scripted({SaveLineSetAnswer{"Second", false}}))));
     EXPECT_EQ(file(),
               "\r\n[First]\r\n 1\t 2\t 3\t 4\t 5\t 6\r\n 7\t 8\t 9\t10\t11\t49\r\n\r\n"
               "[Second]\r\n 2\t 3\t 4\t 5\t 6\t 7\r\n\r\n");
@@ -71,7 +73,8 @@ TEST_F(LineSetCommands, UsedTitleIsRefusedAndAskedAgain) {
     LineList lines;
     lines.append(line6(1, 2, 3, 4, 5, 7));
     auto c = ctx();
-    EXPECT_FALSE(saveLineSet(c, lines, scripted({SaveLineSetAnswer{"A", false}, std::nullopt})));
+    EXPECT_FALSE(succeeded(
+        c.prompt, saveLineSet(c, lines, scripted({SaveLineSetAnswer{"A", false}, std::nullopt}))));
     EXPECT_TRUE(prompt.saw("This title has already been used."));
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].title, "");
@@ -87,16 +90,19 @@ TEST_F(LineSetCommands, UpdateReplacesOrRenamesTheCurrentSet) {
     lines.append(line6(9, 10, 11, 12, 13, 14));
     auto c = ctx();
     // Update under the same title: the section moves to the end with the new lines.
-    ASSERT_TRUE(saveLineSet(c, lines, scripted({SaveLineSetAnswer{"A", true}})));
+    ASSERT_TRUE(
+        succeeded(c.prompt, saveLineSet(c, lines, scripted({SaveLineSetAnswer{"A", true}}))));
     EXPECT_EQ(file(),
               "\r\n[B]\r\n 2\t 3\t 4\t 5\t 6\t 7\r\n\r\n[A]\r\n 9\t10\t11\t12\t13\t14\r\n\r\n");
     // Update with a new title renames it.
-    ASSERT_TRUE(saveLineSet(c, lines, scripted({SaveLineSetAnswer{"C", true}})));
+    ASSERT_TRUE(
+        succeeded(c.prompt, saveLineSet(c, lines, scripted({SaveLineSetAnswer{"C", true}}))));
     EXPECT_EQ(file(),
               "\r\n[B]\r\n 2\t 3\t 4\t 5\t 6\t 7\r\n\r\n[C]\r\n 9\t10\t11\t12\t13\t14\r\n\r\n");
     EXPECT_EQ(title, "C");
     // Update with the title of another set is refused.
-    EXPECT_FALSE(saveLineSet(c, lines, scripted({SaveLineSetAnswer{"B", true}})));
+    EXPECT_FALSE(
+        succeeded(c.prompt, saveLineSet(c, lines, scripted({SaveLineSetAnswer{"B", true}}))));
     EXPECT_TRUE(prompt.saw("This title has already been used."));
 }
 
@@ -109,7 +115,8 @@ TEST_F(LineSetCommands, FailedWriteKeepsTheFile) {
     LineList lines;
     lines.append(line6(9, 10, 11, 12, 13, 14));
     auto c = ctx();
-    EXPECT_FALSE(saveLineSet(c, lines, scripted({SaveLineSetAnswer{"A", true}})));
+    EXPECT_FALSE(
+        succeeded(c.prompt, saveLineSet(c, lines, scripted({SaveLineSetAnswer{"A", true}}))));
     EXPECT_EQ(file(), before);
     EXPECT_EQ(title, "A");
     EXPECT_EQ(prompt.beeps, 1);
@@ -121,12 +128,58 @@ TEST_F(LineSetCommands, FailedWriteKeepsTheFile) {
     EXPECT_EQ(file(), before);
 }
 
+// Adding a set copies the old file first and Update copies it without the set:
+// a read of it that fails partway, or the rename of the finished file, leaves
+// the file and the current title as they were, and the save returns the file
+// error.
+TEST_F(LineSetCommands, ARenameOrAReadThatFailsKeepsTheFile) {
+    const std::string before =
+        "\r\n[A]\r\n 1\t 2\t 3\t 4\t 5\t 6\r\n\r\n[B]\r\n 2\t 3\t 4\t 5\t 6\t 7\r\n\r\n";
+    LineList lines;
+    lines.append(line6(9, 10, 11, 12, 13, 14));
+    struct Case {
+        const char* what;
+        bool update;
+        bool rename;  // else the read fails
+        const char* error;
+    };
+    const Case cases[] = {
+        {"add, rename", false, true, "Device or resource busy"},
+        {"add, read", false, false, "Input/output error"},
+        {"update, rename", true, true, "Device or resource busy"},
+        {"update, read", true, false, "Input/output error"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        file() = before;
+        title = "A";
+        fs.clearFailures();
+        auto c = ctx();
+        const auto asked =
+            askLineSetSave(c, scripted({SaveLineSetAnswer{k.update ? "A" : "C", k.update}}));
+        ASSERT_TRUE(asked && *asked);
+        const LineSetSavePlan& plan = **asked;
+        if (k.rename)
+            fs.failRenameTo("Kellines.649");
+        else
+            fs.failReadsOf("Kellines.649", 12);  // inside the first set
+        const Expected<bool> saved =
+            finishLineSetSave(c, plan, writeLineSetFile(fs, "Kellines.649", plan, lines, lottery));
+        ASSERT_FALSE(saved);
+        EXPECT_EQ(saved.problem().text, std::string("Kellines.649: File error: ") + k.error);
+        EXPECT_EQ(saved.problem().systemError, k.error);
+        EXPECT_EQ(file(), before);
+        EXPECT_EQ(title, "A");
+    }
+}
+
 TEST_F(LineSetCommands, SaveAfterASetThatRunsToTheEndOfTheFile) {
     file() = "\r\n[A]\r\n 1\t 2\t 3\t 4\t 5\t 6";
     LineList lines;
     lines.append(line6(9, 10, 11, 12, 13, 14));
     auto c = ctx();
-    ASSERT_TRUE(saveLineSet(c, lines, scripted({SaveLineSetAnswer{"B", false}})));
+    ASSERT_TRUE(
+        succeeded(c.prompt, saveLineSet(c, lines, scripted({SaveLineSetAnswer{"B", false}}))));
     EXPECT_EQ(file(),
               "\r\n[A]\r\n 1\t 2\t 3\t 4\t 5\t 6\r\n\r\n[B]\r\n 9\t10\t11\t12\t13\t14\r\n\r\n");
 }
@@ -242,7 +295,8 @@ TEST_F(LineSetCommands, MissingFileIsReported) {
     EXPECT_EQ(prompt.beeps, 2);
     EXPECT_TRUE(prompt.saw("Kellines.649: File error: No such file or directory"));
     fs.failOpen("Kellines.649");
-    EXPECT_FALSE(saveLineSet(c, current, scripted({SaveLineSetAnswer{"X", false}})));
+    EXPECT_FALSE(
+        succeeded(c.prompt, saveLineSet(c, current, scripted({SaveLineSetAnswer{"X", false}}))));
     EXPECT_TRUE(shown.empty());  // the dialog is not shown when the file cannot be made
 }
 

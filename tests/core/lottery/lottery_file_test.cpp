@@ -153,6 +153,17 @@ TEST_F(LotteryFileTest, ReadLotteryRecordAcceptsAValidFileOfJustTheRecord) {
     EXPECT_TRUE(prompt.log.empty());
 }
 
+// A read that fails partway is no corrupt record: the file is neither reported
+// corrupt nor deleted.
+TEST_F(LotteryFileTest, AReadThatFailsKeepsTheFile) {
+    fs.files["test649.kel"] = handMadeRecord();
+    fs.failReadsOf("test649.kel", 1000);
+    LotteryDefinition out{};
+    EXPECT_EQ(readLotteryRecord(fs, prompt, "test649.kel", out), ReadLotteryResult::CannotOpen);
+    EXPECT_TRUE(prompt.log.empty());
+    EXPECT_TRUE(testing::sameBytes(fs.files["test649.kel"], handMadeRecord()));
+}
+
 // Fields no check looked at, from a record written elsewhere: each is mended at
 // read, so no reader goes outside the data folder, overflows or shows nonsense.
 TEST_F(LotteryFileTest, FieldsOutOfRangeAreMendedAtRead) {
@@ -260,7 +271,7 @@ TEST_F(LotteryFileTest, ARecordOfAnotherFileNameIsReportedAndKept) {
 TEST_F(LotteryFileTest, ARecordTheCheckRefusesIsNotSaved) {
     UserFilterBlock block;
     std::memset(&block, 0, sizeof block);
-    ASSERT_TRUE(saveCurrentLottery(fs, prompt, record, block));
+    ASSERT_TRUE(saveCurrentLottery(fs, record, block));
     const std::string saved = fs.files["test649.kel"];
     struct Case {
         const char* what;
@@ -280,7 +291,7 @@ TEST_F(LotteryFileTest, ARecordTheCheckRefusesIsNotSaved) {
         LotteryDefinition bad = record;
         c.change(bad);
         ScriptedPrompt p;
-        EXPECT_FALSE(saveCurrentLottery(fs, p, bad, block));
+        EXPECT_FALSE(succeeded(p, saveCurrentLottery(fs, bad, block)));
         EXPECT_EQ(p.texts(),
                   std::vector<std::string>{strprintf(kLotteryNotSaved, "test649.kel", c.fault)});
         EXPECT_FALSE(writeLotteryRecordOnly(fs, bad));
@@ -294,7 +305,7 @@ TEST_F(LotteryFileTest, SaveWritesRecordAndUserFiltersAndKeepsTheOldFileOnFailur
     block.widthRanges[0] = {10, 20};
     block.sumRanges[1] = {100, 150};
     block.reserved[16383] = 7;
-    ASSERT_TRUE(saveCurrentLottery(fs, prompt, record, block));
+    ASSERT_TRUE(saveCurrentLottery(fs, record, block));
     const std::string saved = fs.files["test649.kel"];
     ASSERT_EQ(saved.size(), 3328u + 16560u);
     EXPECT_TRUE(testing::sameBytes(saved.substr(0, 3328), handMadeRecord()));
@@ -307,17 +318,20 @@ TEST_F(LotteryFileTest, SaveWritesRecordAndUserFiltersAndKeepsTheOldFileOnFailur
     const UserFilterBlock back = readUserFilterBlock(fs, "test649.kel");
     EXPECT_EQ(back.sumRanges[1].high, 150);
 
-    // A write that fails halfway, and an open that fails: string 224, old bytes intact.
+    // A write that fails halfway, an open that fails and a failing rename: string
+    // 224, old bytes intact.
     LotteryDefinition changed = record;
     changed.statsRange = 1;
-    for (int failure = 0; failure < 2; ++failure) {
+    for (int failure = 0; failure < 3; ++failure) {
         ScriptedPrompt p2;
         fs.clearFailures();
         if (failure == 0)
             fs.failWritesTo("test649.kel", 5000);
-        else
+        else if (failure == 1)
             fs.failOpen("test649.kel");
-        EXPECT_FALSE(saveCurrentLottery(fs, p2, changed, block));
+        else
+            fs.failRenameTo("test649.kel");
+        EXPECT_FALSE(succeeded(p2, saveCurrentLottery(fs, changed, block)));
         EXPECT_EQ(p2.texts(), std::vector<std::string>{
                                   "Could not open file test649.kel to save lottery data."});
         fs.clearFailures();

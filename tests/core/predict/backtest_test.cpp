@@ -242,12 +242,11 @@ TEST(Backtest, AStopAmongDrawsAtOnceKeepsTheDrawsBeforeIt) {
     s.threads = 4;
     std::atomic<bool> running{true};
     std::vector<int> streamed;
-    const BacktestReport r =
-        runBacktest(lot, w.catalogue, w.draws, s, PredictProgress{&running, {}, {}},
-                    [&](const BacktestDraw& d) {
-                        streamed.push_back(d.position);
-                        if (streamed.size() == 2) running = false;
-                    });
+    const BacktestReport r = runBacktest(lot, w.catalogue, w.draws, s, Progress{&running, {}, {}},
+                                         [&](const BacktestDraw& d) {
+                                             streamed.push_back(d.position);
+                                             if (streamed.size() == 2) running = false;
+                                         });
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(streamed, (std::vector<int>{12, 11}));
     ASSERT_EQ(r.draws.size(), 2u);

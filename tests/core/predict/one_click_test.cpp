@@ -155,7 +155,7 @@ TEST_F(OneClickChain, StopEndsWithoutAResult) {
     const PredictWorld w(lot, testing::predictDraws(lot, 20, 2));
     std::atomic<bool> running{false};
     OneClickInput in{&w.lottery, &w.catalogue, w.history(), 0, 2};
-    EXPECT_FALSE(oneClickLines(in, PredictProgress{&running, {}, {}}));
+    EXPECT_FALSE(oneClickLines(in, Progress{&running, {}, {}}));
 }
 
 // A later stage's lines, narrowed each way and on one or more threads, are the
@@ -232,7 +232,7 @@ TEST_F(OneClickChain, EveryWayOfNarrowingAStageKeepsTheListsPassingLinesInOrder)
                     EXPECT_EQ(got, expected);
                     std::atomic<bool> running{false};
                     EXPECT_FALSE(filterLines(in, choice, world->catalogue, draws, range,
-                                             PredictProgress{&running, {}, {}}, threads, way));
+                                             Progress{&running, {}, {}}, threads, way));
                 }
         }
     }

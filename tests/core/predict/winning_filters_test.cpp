@@ -128,7 +128,7 @@ TEST(WinningFilters, FastSearchEqualsThePlainOne) {
 TEST(WinningFilters, StopEndsWithAnEmptyList) {
     const GroupHistory h(clusteredHistory(9, 60, 2));
     std::atomic<bool> running{false};
-    PredictProgress progress{&running, {}, {}};
+    Progress progress{&running, {}, {}};
     EXPECT_TRUE(searchWinningFilters(h.history(), 60, WinningFilterTolerance{}, progress).empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "core/reduction/covering_check.h"
@@ -32,7 +33,7 @@ std::vector<Line> minimumListOf(const std::vector<Line>& lines, int k, int P, in
     auto run = MinimumListRun::prepare(full, s, nullptr);
     EXPECT_NE(run, nullptr);
     std::atomic<bool> running{true};
-    return run->execute({}, running).minimumListCopy;
+    return run->execute(Progress{&running}).minimumListCopy;
 }
 
 // Every line of `lines` shares at least M numbers with a line of `covering`,
@@ -79,7 +80,7 @@ TEST_P(CoveringShapes, ResultIsSmallerAndKeepsTheGuarantee) {
     const LineList list = listOf(lines);
     std::atomic<bool> running{true};
     const CoveringResult r =
-        improveCovering(list, start, settingsFor(sh.k, sh.P, sh.M, sh.steps), {}, running);
+        improveCovering(list, start, settingsFor(sh.k, sh.P, sh.M, sh.steps), Progress{&running});
     ASSERT_EQ(r.error, CoveringError::None);
     EXPECT_EQ(r.startSize, static_cast<std::int64_t>(start.size()));
     EXPECT_LE(r.lines.size(), start.size());
@@ -109,8 +110,8 @@ TEST(CoveringOptimiser, SameSeedAndStepsGiveTheSameCovering) {
     for (int threads : {1, 2}) {
         CoveringSettings s = settingsFor(6, 22, 3, 60, 99);
         s.threads = threads;
-        const CoveringResult a = improveCovering(list, start, s, {}, running);
-        const CoveringResult b = improveCovering(list, start, s, {}, running);
+        const CoveringResult a = improveCovering(list, start, s, Progress{&running});
+        const CoveringResult b = improveCovering(list, start, s, Progress{&running});
         ASSERT_EQ(a.error, CoveringError::None);
         EXPECT_EQ(a.lines, b.lines) << threads << " workers";
         EXPECT_EQ(a.steps, b.steps);
@@ -125,16 +126,19 @@ TEST(CoveringOptimiser, StopKeepsTheBestValidCovering) {
     std::atomic<bool> running{true};
     CoveringSettings s = settingsFor(6, 24, 3, 0);  // no budget: only Stop ends it
     s.progressInterval = std::chrono::milliseconds(0);
-    CoveringCallbacks cb;
     std::int64_t reports = 0;
     std::int64_t lastBest = 0;
-    cb.progress = [&](const CoveringProgress& p) {
-        EXPECT_EQ(p.startSize, static_cast<std::int64_t>(start.size()));
-        EXPECT_LE(p.bestSize, p.startSize);
-        lastBest = p.bestSize;
+    std::int64_t largestBest = 0;
+    Progress progress;
+    progress.running = &running;
+    progress.report = [&](int, std::int64_t bestSize) {
+        largestBest = std::max(largestBest, bestSize);
+        lastBest = bestSize;
         if (++reports == 3) running = false;  // Stop in the middle of a round
     };
-    const CoveringResult r = improveCovering(list, start, s, cb, running);
+    const CoveringResult r = improveCovering(list, start, s, progress);
+    EXPECT_EQ(r.startSize, static_cast<std::int64_t>(start.size()));
+    EXPECT_LE(largestBest, r.startSize);
     ASSERT_EQ(r.error, CoveringError::None);
     EXPECT_TRUE(r.stopped);
     EXPECT_LE(r.lines.size(), start.size());
@@ -149,16 +153,17 @@ TEST(CoveringOptimiser, RefusesWhatItCannotImprove) {
     std::vector<Line> start = minimumListOf(lines, 6, 14, 3);
     start.pop_back();  // no longer a covering
     const CoveringResult notCovering =
-        improveCovering(list, start, settingsFor(6, 14, 3, 100), {}, running);
+        improveCovering(list, start, settingsFor(6, 14, 3, 100), Progress{&running});
     EXPECT_EQ(notCovering.error, CoveringError::StartNotCovering);
     EXPECT_EQ(notCovering.lines.size(), start.size());  // given back as it came
 
-    EXPECT_EQ(improveCovering(LineList{}, start, settingsFor(6, 14, 3, 100), {}, running).error,
-              CoveringError::EmptyList);
-    EXPECT_EQ(improveCovering(list, start, settingsFor(6, 14, 1, 100), {}, running).error,
+    EXPECT_EQ(
+        improveCovering(LineList{}, start, settingsFor(6, 14, 3, 100), Progress{&running}).error,
+        CoveringError::EmptyList);
+    EXPECT_EQ(improveCovering(list, start, settingsFor(6, 14, 1, 100), Progress{&running}).error,
               CoveringError::InvalidSettings);
-    EXPECT_EQ(improveCovering(list, {makeLine({1, 2, 3, 4, 5, 15})}, settingsFor(6, 14, 3, 100), {},
-                              running)
+    EXPECT_EQ(improveCovering(list, {makeLine({1, 2, 3, 4, 5, 15})}, settingsFor(6, 14, 3, 100),
+                              Progress{&running})
                   .error,
               CoveringError::InvalidSettings);
 }
@@ -181,7 +186,7 @@ TEST_P(CoveringFromList, ResultLinesAreLinesOfTheListAndCoverIt) {
     std::atomic<bool> running{true};
     CoveringSettings s = settingsFor(c.k, c.P, c.M, 200);
     s.linesFromList = true;
-    const CoveringResult r = improveCovering(list, start, s, {}, running);
+    const CoveringResult r = improveCovering(list, start, s, Progress{&running});
     ASSERT_EQ(r.error, CoveringError::None);
     EXPECT_TRUE(coversEveryLine(lines, r.lines, c.k, c.M));
     for (const Line& l : r.lines)
@@ -193,11 +198,11 @@ TEST_P(CoveringFromList, ResultLinesAreLinesOfTheListAndCoverIt) {
         EXPECT_LT(r.lines.size(), lines.size() / 4);
     }
     // The same seed and steps: the same lines.
-    EXPECT_EQ(improveCovering(list, start, s, {}, running).lines, r.lines);
+    EXPECT_EQ(improveCovering(list, start, s, Progress{&running}).lines, r.lines);
 
     // From anywhere, the same start gives a list no longer than the start.
     s.linesFromList = false;
-    const CoveringResult any = improveCovering(list, start, s, {}, running);
+    const CoveringResult any = improveCovering(list, start, s, Progress{&running});
     ASSERT_EQ(any.error, CoveringError::None);
     EXPECT_LE(any.lines.size(), start.size());
 }
@@ -221,7 +226,7 @@ TEST(CoveringOptimiser, ConstructionsStartTheSearchWhenSmaller) {
         const std::vector<Line> start = minimumListOf(lines, 6, 26, 3);
         ASSERT_GT(start.size(), 5u);
         const CoveringResult r =
-            improveCovering(listOf(lines), start, settingsFor(6, 26, 2, 20), {}, running);
+            improveCovering(listOf(lines), start, settingsFor(6, 26, 2, 20), Progress{&running});
         ASSERT_EQ(r.error, CoveringError::None);
         EXPECT_TRUE(r.groupConstruction);
         EXPECT_EQ(r.searchStartSize, 5);
@@ -230,22 +235,23 @@ TEST(CoveringOptimiser, ConstructionsStartTheSearchWhenSmaller) {
         // Lines only from a list that is the whole space: the same.
         CoveringSettings s = settingsFor(6, 26, 2, 20);
         s.linesFromList = true;
-        EXPECT_EQ(improveCovering(listOf(lines), start, s, {}, running).lines, r.lines);
+        EXPECT_EQ(improveCovering(listOf(lines), start, s, Progress{&running}).lines, r.lines);
         s.linesFromList = false;
         s.groupStart = false;
-        EXPECT_FALSE(improveCovering(listOf(lines), start, s, {}, running).groupConstruction);
+        EXPECT_FALSE(
+            improveCovering(listOf(lines), start, s, Progress{&running}).groupConstruction);
     }
     {
         const std::vector<Line> lines = allLines(6, 27);
         const LineList list = listOf(lines);
         const std::vector<Line> start = minimumListOf(lines, 6, 27, 3);
         const CoveringSettings s = settingsFor(6, 27, 3, 60);
-        const CoveringResult r = improveCovering(list, start, s, {}, running);
+        const CoveringResult r = improveCovering(list, start, s, Progress{&running});
         ASSERT_EQ(r.error, CoveringError::None);
         EXPECT_TRUE(r.groupConstruction) << r.searchStartSize << " vs " << start.size();
         EXPECT_LT(r.lines.size(), start.size());
         EXPECT_TRUE(coversEveryLine(lines, r.lines, 6, 3));
-        EXPECT_EQ(improveCovering(list, start, s, {}, running).lines, r.lines);
+        EXPECT_EQ(improveCovering(list, start, s, Progress{&running}).lines, r.lines);
     }
 }
 
@@ -261,7 +267,7 @@ TEST(CoveringOptimiser, EndsAtAProvedMinimum) {
     for (bool fromList : {false, true}) {
         CoveringSettings s = settingsFor(6, 20, 3, 1000000);
         s.linesFromList = fromList;
-        const CoveringResult r = improveCovering(listOf(lines), lines, s, {}, running);
+        const CoveringResult r = improveCovering(listOf(lines), lines, s, Progress{&running});
         ASSERT_EQ(r.error, CoveringError::None);
         EXPECT_EQ(r.lowerBound, 1);
         EXPECT_TRUE(r.optimal);
@@ -273,7 +279,7 @@ TEST(CoveringOptimiser, EndsAtAProvedMinimum) {
     // 3,003): not optimal, and the budget is spent.
     const std::vector<Line> all = allLines(6, 14);
     const CoveringResult r = improveCovering(listOf(all), minimumListOf(all, 6, 14, 3),
-                                             settingsFor(6, 14, 3, 100), {}, running);
+                                             settingsFor(6, 14, 3, 100), Progress{&running});
     EXPECT_EQ(r.lowerBound, 2);
     EXPECT_FALSE(r.optimal);
     EXPECT_GT(r.lines.size(), 2u);

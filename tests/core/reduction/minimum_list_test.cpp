@@ -24,8 +24,7 @@ MinimumListResult runFast(const std::vector<Line>& lines, MinimumListSettings s,
     ScriptedPrompt prompt;
     auto run = MinimumListRun::prepare(full, s, &prompt);
     EXPECT_NE(run, nullptr);
-    std::atomic<bool> running{true};
-    return run->execute(cb, running);
+    return run->execute(Progress{nullptr, cb.progress}, cb.countingStatistics);
 }
 
 // Brute-force checks of a finished minimum list: every line covered, and each
@@ -173,7 +172,7 @@ TEST(MinimumList, StopRightAfterTheStartLeavesNoLines) {
     s.highestNumber = 20;
     auto run = MinimumListRun::prepare(full, s, nullptr);
     std::atomic<bool> running{false};
-    const auto res = run->execute({}, running);
+    const auto res = run->execute(Progress{&running});
     EXPECT_TRUE(res.stopped);
     EXPECT_EQ(res.levelIndex, -1);
     EXPECT_TRUE(res.reducedList.empty());
@@ -190,7 +189,7 @@ TEST(MinimumList, WorkerStopsMidwayKeepingCompleteLines) {
     s.numbersCorrect = 4;
     std::atomic<int> reports{0};
     MinimumListCallbacks cb;
-    cb.progress = [&](std::int64_t found, int percent) {
+    cb.progress = [&](int percent, std::int64_t found) {
         EXPECT_GE(percent, 0);
         EXPECT_LE(percent, 100);
         if (found >= 3) ++reports;
@@ -241,13 +240,13 @@ TEST(MinimumList, AfterStopOnlyASmallStatisticsCountIsMade) {
         ASSERT_NE(run, nullptr);
         std::atomic<bool> running{true};
         MinimumListCallbacks cb;
-        cb.progress = [&](std::int64_t found, int) {
+        cb.progress = [&](int, std::int64_t found) {
             if (c.stopAt > 0 && found == c.stopAt) running = false;
         };
         cb.countingStatistics = [&] {
             if (c.stopAt == kAtTheEnd) running = false;
         };
-        const auto res = run->execute(cb, running);
+        const auto res = run->execute(Progress{&running, cb.progress}, cb.countingStatistics);
         EXPECT_EQ(res.stopped, c.stopAt > 0);
         if (c.stopAt > 0) {
             ASSERT_EQ(res.reducedList.count(), c.stopAt);

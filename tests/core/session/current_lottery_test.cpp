@@ -175,7 +175,7 @@ TEST(MakeLotteryCurrent, KeptFilterSetFollowsTheNewUserRanges) {
     newRanges.sumRanges[0] = {100, 150};
     for (auto [lot, ranges] : {std::pair{&oldLot, &oldRanges}, std::pair{&newLot, &newRanges}}) {
         writeLotteryFiles(f.fs, *lot);
-        ASSERT_TRUE(saveCurrentLottery(f.fs, f.prompt, *lot, *ranges));
+        ASSERT_TRUE(saveCurrentLottery(f.fs, *lot, *ranges));
     }
     testing::state(f.ws).lottery = oldLot;
     ASSERT_TRUE(makeLotteryCurrent(f.ws, true, nullptr));
@@ -235,7 +235,7 @@ TEST(DateOrder, RewritesTheDatesOfTheDrawsAndTheirReports) {
     EXPECT_EQ(fieldText(f.ws.drawList()[0].date), "03/02/2024");
     EXPECT_EQ(f.ws.drawDates().toDates[0], "03/02/2024");
     const std::string file = f.fs.files["uk649.hst"];
-    shutdownWorkspace(f.ws, f.settings);
+    ASSERT_TRUE(shutdownWorkspace(f.ws, f.settings));
     EXPECT_EQ(f.fs.files["uk649.hst"], file);  // the files keep day-first dates
 }
 
@@ -250,7 +250,7 @@ TEST(Shutdown, SavesDateOrderAndTheLotteryWithTheSavedRange) {
     testing::state(f.ws).statsRange = 9;
     testing::state(f.ws).savedStatsRange = 17;
     testing::state(f.ws).selectedDrawMode = true;
-    shutdownWorkspace(f.ws, f.settings);
+    ASSERT_TRUE(shutdownWorkspace(f.ws, f.settings));
     EXPECT_EQ(f.settings.readInt("Settings", "DateFormat", 0), 2);
     LotteryDefinition saved;
     ASSERT_EQ(readLotteryRecord(f.fs, f.prompt, "uk649.kel", saved), ReadLotteryResult::Ok);

@@ -433,7 +433,7 @@ TEST_F(FilterCommandsTest, EditingUserRanges) {
     EXPECT_GT(ws_.catalogue().groupSize(cat::kUserWidth, 1), 0);
 
     select(cat::kUserWidth, 1);
-    EXPECT_FALSE(mayEditUserRanges(ws_, cat::kUserWidth));
+    EXPECT_FALSE(succeeded(prompt_, mayEditUserRanges(ws_, cat::kUserWidth)));
     EXPECT_EQ(
         prompt_.texts(),
         (std::vector<std::string>{"One or more \"Width of Line\" user filters are currently in "

@@ -112,7 +112,7 @@ TEST_F(HistoryEditTest, AddReplaceDeleteThenSaveOnce) {
         EXPECT_EQ(fs.files["uk649.hst"], before);    // nothing written yet
         EXPECT_EQ(pauses, std::vector<bool>{true});  // stopped once, on the first change
         EXPECT_EQ(resumes, 0);
-        session.finish();
+        ASSERT_TRUE(session.finish());
         EXPECT_EQ(resumes, 1);
     }
     EXPECT_EQ(resumes, 1);
@@ -162,6 +162,7 @@ TEST_F(HistoryEditTest, FailedSaveIsReportedAndKeepsTheOldFile) {
     {
         HistoryEditSession session(ws);
         session.addDraw(newDraw("09/03/2024"));
+        EXPECT_FALSE(succeeded(prompt, session.finish()));
     }
     EXPECT_EQ(fs.files["uk649.hst"], before);
     EXPECT_EQ(ws.drawCount(), 7);

@@ -57,9 +57,9 @@ TEST_F(LineSetJobs, SaveThenLoadReplacingAndAdding) {
     {
         LineSetSaveJob save(ws_);
         save.scanNow();
-        ASSERT_TRUE(save.ask(ws_, answer("Twenty")));
+        ASSERT_TRUE(succeeded(prompt_, save.ask(ws_, answer("Twenty"))));
         run(save);
-        ASSERT_TRUE(save.finish(ws_));
+        ASSERT_TRUE(succeeded(prompt_, save.finish(ws_)));
     }
     EXPECT_EQ(ws_.currentLineSetTitle(), "Twenty");
     const std::string saved = fs_.files["Kellines.649"];
@@ -107,17 +107,17 @@ TEST_F(LineSetJobs, StopChangesNothing) {
     {
         LineSetSaveJob save(ws_);
         save.scanNow();
-        ASSERT_TRUE(save.ask(ws_, answer("First")));
+        ASSERT_TRUE(succeeded(prompt_, save.ask(ws_, answer("First"))));
         run(save);
-        ASSERT_TRUE(save.finish(ws_));
+        ASSERT_TRUE(succeeded(prompt_, save.finish(ws_)));
     }
     const std::string before = fs_.files["Kellines.649"];
     {
         LineSetSaveJob save(ws_);
         run(save, false, true);
-        ASSERT_TRUE(save.ask(ws_, answer("Second")));
+        ASSERT_TRUE(succeeded(prompt_, save.ask(ws_, answer("Second"))));
         run(save, true);
-        EXPECT_FALSE(save.finish(ws_));
+        EXPECT_FALSE(succeeded(prompt_, save.finish(ws_)));
     }
     EXPECT_EQ(fs_.files["Kellines.649"], before);
     EXPECT_EQ(ws_.currentLineSetTitle(), "First");
@@ -152,16 +152,16 @@ TEST(LineSetSaveOnDisk, AnAddedSetReplacesTheFileWhole) {
     const auto save = [&](const char* title) {
         LineSetSaveJob job(ws);
         job.scanNow();
-        if (!job.ask(ws, [title](const SaveLineSetQuery&) {
+        if (!succeeded(ws.prompt(), job.ask(ws, [title](const SaveLineSetQuery&) {
                 return std::optional<SaveLineSetAnswer>(SaveLineSetAnswer{title, false});
-            }))
+            })))
             return false;
         std::promise<void> done;
         TaskCallbacks cb;
         cb.finished = [&] { done.set_value(); };
         job.start(cb);
         done.get_future().wait();
-        return job.finish(ws);
+        return succeeded(ws.prompt(), job.finish(ws));
     };
     ASSERT_TRUE(save("One"));
     std::string one;

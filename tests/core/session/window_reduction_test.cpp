@@ -38,7 +38,7 @@ protected:
         cb.progress = [&](ReductionBar, int) {
             if (++reports == stopAt) r.stop();
         };
-        cb.minimumProgress = [&](std::int64_t, int) {
+        cb.minimumProgress = [&](int, std::int64_t) {
             if (++reports == stopAt) r.stop();
         };
         cb.finished = [&] { done.set_value(); };
@@ -175,7 +175,7 @@ TEST_F(WindowReductionTest, MinimumListLevelsAreChosenFromTheBuildOrder) {
     s.highestNumber = 30;
     auto direct = MinimumListRun::prepare(full, s, nullptr);
     std::atomic<bool> running{true};
-    MinimumListResult m = direct->execute({}, running);
+    MinimumListResult m = direct->execute(Progress{&running});
     m.reducedList.sort();
     EXPECT_EQ(current(), m.reducedList.toVector());
     EXPECT_EQ(r.levels(), m.levels);
@@ -256,7 +256,7 @@ protected:
                                  bool stopAtFirstReport = false) {
         std::promise<void> done;
         WindowImprovementCallbacks cb;
-        cb.progress = [&](const CoveringProgress&) {
+        cb.progress = [&](int, std::int64_t) {
             if (stopAtFirstReport) r.stop();
         };
         cb.finished = [&] { done.set_value(); };
@@ -303,7 +303,7 @@ TEST_F(WindowImprovementTest, ImprovedListBecomesTheCurrentLinesWithRestore) {
     s.seed = 21;
     s.stepBudget = 60;
     std::atomic<bool> running{true};
-    const CoveringResult direct = improveCovering(full, minimum, s, {}, running);
+    const CoveringResult direct = improveCovering(full, minimum, s, Progress{&running});
     EXPECT_EQ(current(), direct.lines);
     EXPECT_EQ(second(), lines);
     EXPECT_EQ(ws_.lineCount(), end.size);

@@ -67,16 +67,16 @@ TEST_F(WorkingFiles, ImportChecksNamesFoldersAndExtensions) {
 TEST_F(WorkingFiles, ConfirmReplaceAndExport) {
     fs.files["vandor.f49"] = "filters";
     // The same file: string 7, nothing asked.
-    EXPECT_FALSE(confirmReplace(fs, prompt, "vandor.f49", "VANDOR.F49"));
+    EXPECT_FALSE(succeeded(prompt, confirmReplace(fs, prompt, "vandor.f49", "VANDOR.F49")));
     EXPECT_TRUE(prompt.saw("You cannot copy a file to itself."));
     // A new destination: copied, string 132.
-    EXPECT_TRUE(exportWorkingFile(ws, "vandor.f49", "/backup/vandor.f49"));
+    EXPECT_TRUE(succeeded(prompt, exportWorkingFile(ws, "vandor.f49", "/backup/vandor.f49")));
     EXPECT_EQ(fs.files["/backup/vandor.f49"], "filters");
     EXPECT_TRUE(prompt.saw("File vandor.f49 has been copied to /backup/vandor.f49."));
     // Both exist: the replace question with both descriptions; No keeps the old file.
     fs.files["vandor.f49"] = "new filters";
     prompt.queueChoice(1);
-    EXPECT_FALSE(exportWorkingFile(ws, "vandor.f49", "/backup/vandor.f49"));
+    EXPECT_FALSE(succeeded(prompt, exportWorkingFile(ws, "vandor.f49", "/backup/vandor.f49")));
     EXPECT_EQ(fs.files["/backup/vandor.f49"], "filters");
     ASSERT_EQ(prompt.log.back().kind, "choose:confirm-replace");
     EXPECT_NE(prompt.log.back().text.find("Replace file:\t/backup/vandor.f49\n\t\t7 bytes  "),
@@ -84,13 +84,13 @@ TEST_F(WorkingFiles, ConfirmReplaceAndExport) {
     EXPECT_NE(prompt.log.back().text.find("With file:\t\tvandor.f49?\n\t\t11 bytes  "),
               std::string::npos);
     prompt.queueChoice(0);
-    EXPECT_TRUE(exportWorkingFile(ws, "vandor.f49", "/backup/vandor.f49"));
+    EXPECT_TRUE(succeeded(prompt, exportWorkingFile(ws, "vandor.f49", "/backup/vandor.f49")));
     EXPECT_EQ(fs.files["/backup/vandor.f49"], "new filters");
     // A failed write is reported and leaves the old file.
     fs.failWritesTo("/backup/vandor.f49");
     prompt.queueChoice(0);
     fs.files["vandor.f49"] = "third";
-    EXPECT_FALSE(exportWorkingFile(ws, "vandor.f49", "/backup/vandor.f49"));
+    EXPECT_FALSE(succeeded(prompt, exportWorkingFile(ws, "vandor.f49", "/backup/vandor.f49")));
     EXPECT_EQ(fs.files["/backup/vandor.f49"], "new filters");
 }
 
@@ -102,7 +102,7 @@ TEST_F(WorkingFiles, LineSetsAppendWithRenamedTitles) {
         "\r\n[Week]\r\n13\t14\t15\t16\t17\t18\r\n\r\n[Week2]\r\n19\t20\t21\t22\t23\t24\r\n\r\n"
         "[Fresh]\r\n25\t26\t27\t28\t29\t30\r\n\r\n[broken\r\n31\t32\t33\t34\t35\t36\r\n";
     prompt.queue(Answer::Ok);
-    ASSERT_TRUE(importWorkingFile(ws, "/backup/Kellines.649"));
+    ASSERT_TRUE(succeeded(prompt, importWorkingFile(ws, "/backup/Kellines.649")));
     EXPECT_TRUE(
         prompt.saw("The lines held in file\n\n/backup/Kellines.649\n\nwill be appended to "
                    "any lines already held in file Kellines.649."));
@@ -117,10 +117,10 @@ TEST_F(WorkingFiles, LineSetsAppendWithRenamedTitles) {
     // Cancel appends nothing; a line file that is not there yet is copied.
     const std::string before = fs.files["Kellines.649"];
     prompt.queue(Answer::Cancel);
-    EXPECT_FALSE(importWorkingFile(ws, "/backup/Kellines.649"));
+    EXPECT_FALSE(succeeded(prompt, importWorkingFile(ws, "/backup/Kellines.649")));
     EXPECT_EQ(fs.files["Kellines.649"], before);
     fs.files["/backup/Kellines.550"] = "\r\n[A]\r\n";
-    EXPECT_TRUE(importWorkingFile(ws, "/backup/Kellines.550"));
+    EXPECT_TRUE(succeeded(prompt, importWorkingFile(ws, "/backup/Kellines.550")));
     EXPECT_EQ(fs.files["Kellines.550"], "\r\n[A]\r\n");
 }
 
@@ -130,7 +130,7 @@ TEST_F(WorkingFiles, ImportedHistoryOfTheCurrentLotteryIsLoaded) {
     const DrawList draws = testing::makeDraws(ws.lottery(), 12);
     fs.files["/backup/uk649.hst"] = serializeHistory(ws.lottery(), kDayFirst, draws);
     ASSERT_EQ(ws.drawCount(), 0);
-    ASSERT_TRUE(importWorkingFile(ws, "/backup/uk649.hst"));
+    ASSERT_TRUE(succeeded(prompt, importWorkingFile(ws, "/backup/uk649.hst")));
     EXPECT_EQ(ws.drawCount(), 12);
     EXPECT_TRUE(
         prompt.saw("File /backup/uk649.hst has been copied to the Vandor working directory."));
@@ -138,7 +138,7 @@ TEST_F(WorkingFiles, ImportedHistoryOfTheCurrentLotteryIsLoaded) {
     LotteryDefinition other = testing::makeLottery("mylotto", "Mine", 45, 6, 0);
     setFieldText(other.historyFile, "MyLotto.HST");
     fs.files["/backup/MyLotto.kel"] = serializeLotteryRecord(other) + std::string(100, '\0');
-    ASSERT_TRUE(importWorkingFile(ws, "/backup/MyLotto.kel"));
+    ASSERT_TRUE(succeeded(prompt, importWorkingFile(ws, "/backup/MyLotto.kel")));
     const std::string copied = fs.files["mylotto.kel"];
     ASSERT_EQ(copied.size(), kLotteryRecordSize + 100);
     EXPECT_EQ(fieldText(parseLotteryRecord(copied.substr(0, kLotteryRecordSize))->historyFile),

@@ -234,10 +234,10 @@ TEST(StatsReport, FileTextIsByteExact) {
 
     MemoryFileSystem fs;
     ScriptedPrompt prompt;
-    ASSERT_TRUE(writeReportFile(fs, prompt, "/tmp/prstats.txt", r));
+    ASSERT_TRUE(succeeded(prompt, writeReportFile(fs, "/tmp/prstats.txt", r)));
     EXPECT_EQ(fs.files["/tmp/prstats.txt"], expected);
     fs.failWritesTo("/tmp/prstats.txt", 10);
-    EXPECT_FALSE(writeReportFile(fs, prompt, "/tmp/prstats.txt", StatsReport{}));
+    EXPECT_FALSE(succeeded(prompt, writeReportFile(fs, "/tmp/prstats.txt", StatsReport{})));
     EXPECT_EQ(fs.files["/tmp/prstats.txt"], expected);  // the old file stays
     ASSERT_EQ(prompt.log.size(), 1u);
     EXPECT_NE(prompt.log[0].text.find("/tmp/prstats.txt"), std::string::npos);
