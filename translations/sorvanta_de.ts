@@ -43,15 +43,15 @@
     <name>CheckLines</name>
     <message>
         <source>%d entries selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d Tipps ausgewählt.</translation>
     </message>
     <message>
         <source>Checking draw %d for winning lines....</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehung %d wird auf Gewinnreihen geprüft...</translation>
     </message>
     <message>
         <source>1 entry selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tipp ausgewählt.</translation>
     </message>
 </context>
 <context>
@@ -195,7 +195,7 @@
     <name>FilterList</name>
     <message>
         <source>  Filter	Description	Exp Every	 Actual Intervals           </source>
-        <translation type="unfinished"></translation>
+        <translation>  Filter	Beschreibung	Erw. alle	 Tatsächliche Abstände           </translation>
     </message>
 </context>
 <context>
@@ -317,7 +317,7 @@
     <name>LotterySettings</name>
     <message>
         <source>All %d numbers correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle %d Zahlen richtig</translation>
     </message>
 </context>
 <context>
@@ -947,30 +947,30 @@ klicken Sie auf „Satz laden“ und schließen Sie dieses Fenster. Stellen Sie
     <name>ReductionTexts</name>
     <message>
         <source>Target: at least 1 line having %d numbers correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel: mindestens 1 Reihe mit %d Richtigen.</translation>
     </message>
     <message>
         <source>Target: at least %d lines having %d numbers correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel: mindestens %d Reihen mit %d Richtigen.</translation>
     </message>
     <message>
         <source>Optimising for : Maximum return</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimieren für: Höchste Gewinne</translation>
     </message>
     <message>
         <source>Optimising for: minimum entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimieren für: Wenigste Tipps</translation>
     </message>
     <message>
         <source>Minimum List - %d Correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale Liste – %d Richtige</translation>
     </message>
 </context>
 <context>
     <name>ResultsPrizes</name>
     <message>
         <source>Jackpot</source>
-        <translation type="unfinished">Jackpot</translation>
+        <translation>Jackpot</translation>
     </message>
 </context>
 <context>
@@ -1053,23 +1053,23 @@ klicken Sie auf „Satz laden“ und schließen Sie dieses Fenster. Stellen Sie
     <name>WinningChart</name>
     <message>
         <source>Last %d to %d draws.</source>
-        <translation type="unfinished"></translation>
+        <translation>%d. bis %d. letzte Ziehung.</translation>
     </message>
     <message>
         <source>Last draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Ziehung.</translation>
     </message>
     <message>
         <source>Previous draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorletzte Ziehung.</translation>
     </message>
     <message>
         <source>Over %d draws ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor über %d Ziehungen.</translation>
     </message>
     <message>
         <source>Not drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gezogen.</translation>
     </message>
 </context>
 <context>
@@ -1088,7 +1088,7 @@ klicken Sie auf „Satz laden“ und schließen Sie dieses Fenster. Stellen Sie
     <name>WinningSets</name>
     <message>
         <source>Winning Number Sets (Last %d Draws)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnzahlensätze (letzte %d Ziehungen)</translation>
     </message>
 </context>
 <context>
@@ -1110,391 +1110,391 @@ klicken Sie auf „Satz laden“ und schließen Sie dieses Fenster. Stellen Sie
     </message>
     <message>
         <source>cannot prepare the data folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenordner %1 kann nicht vorbereitet werden</translation>
     </message>
     <message>
         <source>%1; try again when it has finished</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; versuchen Sie es erneut, wenn es beendet ist</translation>
     </message>
     <message>
         <source>cannot lock the data folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenordner kann nicht gesperrt werden: %1</translation>
     </message>
     <message>
         <source>no lottery chosen: give one with -l STEM (see &apos;sorvanta-cli lotteries&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Lotterie gewählt: geben Sie eine mit -l KÜRZEL an (siehe &apos;sorvanta-cli lotteries&apos;)</translation>
     </message>
     <message>
         <source>%1: no such lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine solche Lotterie</translation>
     </message>
     <message>
         <source>%1: cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>%1: %2 (a copy or a renamed file); rename it or remove it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (eine Kopie oder eine umbenannte Datei); benennen Sie sie um oder entfernen Sie sie</translation>
     </message>
     <message>
         <source>%1: not a lottery file (shorter than a lottery record)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Lotteriedatei (kürzer als ein Lotteriedatensatz)</translation>
     </message>
     <message>
         <source>%1: the lottery record is corrupt or not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: der Lotteriedatensatz ist beschädigt oder wird nicht unterstützt</translation>
     </message>
     <message>
         <source>%1: a file of the program&apos;s data folder; write to another file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: eine Datei des Datenordners des Programms; schreiben Sie in eine andere Datei</translation>
     </message>
     <message>
         <source>%1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine solche Datei</translation>
     </message>
     <message>
         <source>%1: no line set titled &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein Reihensatz mit dem Titel „%2“</translation>
     </message>
     <message>
         <source>%1: a lottery with highest number %2 cannot be filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: eine Lotterie mit der höchsten Zahl %2 kann nicht gefiltert werden</translation>
     </message>
     <message>
         <source>give --filters FILE --set TITLE or --filter-text FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie --filters DATEI --set TITEL oder --filter-text DATEI an</translation>
     </message>
     <message>
         <source>--filters needs --set TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>--filters braucht --set TITEL</translation>
     </message>
     <message>
         <source>give --out FILE --out-title T</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie --out DATEI --out-title T an</translation>
     </message>
     <message>
         <source>--out-title: a title may only hold characters of code page 1252</source>
-        <translation type="unfinished"></translation>
+        <translation>--out-title: ein Titel darf nur Zeichen der Codepage 1252 enthalten</translation>
     </message>
     <message>
         <source>--out-title: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--out-title: %1</translation>
     </message>
     <message>
         <source>the previous line set has no lines</source>
-        <translation type="unfinished"></translation>
+        <translation>der vorige Reihensatz hat keine Reihen</translation>
     </message>
     <message>
         <source>this lottery cannot be filtered</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Lotterie kann nicht gefiltert werden</translation>
     </message>
     <message>
         <source>give --out FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie --out DATEI an</translation>
     </message>
     <message>
         <source>give either -l STEM or --highest and --balls</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie entweder -l KÜRZEL oder --highest und --balls an</translation>
     </message>
     <message>
         <source>--balls must be 5 or 6</source>
-        <translation type="unfinished"></translation>
+        <translation>--balls muss 5 oder 6 sein</translation>
     </message>
     <message>
         <source>the same number cannot be given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>dieselbe Zahl kann nicht zweimal angegeben werden</translation>
     </message>
     <message>
         <source>--bonus-set needs bonus balls (--bonus 1 or 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>--bonus-set braucht Zusatzzahlen (--bonus 1 oder 2)</translation>
     </message>
     <message>
         <source>--name: at most 49 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>--name: höchstens 49 Zeichen</translation>
     </message>
     <message>
         <source>--currency: at most 2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>--currency: höchstens 2 Zeichen</translation>
     </message>
     <message>
         <source>--prizes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--prizes: %1</translation>
     </message>
     <message>
         <source>give one of --pairs and --triads</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie eines von --pairs und --triads an</translation>
     </message>
     <message>
         <source>the lottery draws no bonus balls</source>
-        <translation type="unfinished"></translation>
+        <translation>die Lotterie zieht keine Zusatzzahlen</translation>
     </message>
     <message>
         <source>--ball is for the numbers chart only</source>
-        <translation type="unfinished"></translation>
+        <translation>--ball gilt nur für das Zahlendiagramm</translation>
     </message>
     <message>
         <source>--lines and --title name the line set to analyse</source>
-        <translation type="unfinished"></translation>
+        <translation>--lines und --title nennen den zu analysierenden Reihensatz</translation>
     </message>
     <message>
         <source>a line set has no bonus chart</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Reihensatz hat kein Zusatzzahlendiagramm</translation>
     </message>
     <message>
         <source>--range is for the chart of the draws</source>
-        <translation type="unfinished"></translation>
+        <translation>--range gilt nur für das Diagramm der Ziehungen</translation>
     </message>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished">Nicht genügend Arbeitsspeicher.</translation>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
     </message>
     <message>
         <source>give one of --winning and --hot</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie eines von --winning und --hot an</translation>
     </message>
     <message>
         <source>%1; nothing was changed by them</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; dadurch wurde nichts geändert</translation>
     </message>
     <message>
         <source>the news could not be read from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Neuigkeiten konnten nicht von %1 gelesen werden</translation>
     </message>
     <message>
         <source>%1: not a valid filter set for this lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein gültiger Filtersatz für diese Lotterie</translation>
     </message>
     <message>
         <source>give --filters FILE --set TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie --filters DATEI --set TITEL an</translation>
     </message>
     <message>
         <source>the history holds fewer than 2 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ziehungsarchiv enthält weniger als 2 Ziehungen</translation>
     </message>
     <message>
         <source>--draws must be between 2 and 300</source>
-        <translation type="unfinished"></translation>
+        <translation>--draws muss zwischen 2 und 300 liegen</translation>
     </message>
     <message>
         <source>--status must be cold, neutral, overdue or long-overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>--status muss cold, neutral, overdue oder long-overdue sein</translation>
     </message>
     <message>
         <source>the history must hold more than 5 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ziehungsarchiv muss mehr als 5 Ziehungen enthalten</translation>
     </message>
     <message>
         <source>--overdue must be between -50 and 100</source>
-        <translation type="unfinished"></translation>
+        <translation>--overdue muss zwischen -50 und 100 liegen</translation>
     </message>
     <message>
         <source>the filter set selects no group filters</source>
-        <translation type="unfinished"></translation>
+        <translation>der Filtersatz wählt keine Gruppenfilter</translation>
     </message>
     <message>
         <source>--title must have 1 to 50 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>--title muss 1 bis 50 Zeichen haben</translation>
     </message>
     <message>
         <source>--out needs --out-title TITLE</source>
-        <translation type="unfinished"></translation>
+        <translation>--out braucht --out-title TITEL</translation>
     </message>
     <message>
         <source>the filter stages left no lines</source>
-        <translation type="unfinished"></translation>
+        <translation>nach den Filterstufen sind keine Reihen übrig</translation>
     </message>
     <message>
         <source>--method must be one-click, hot-cold or winning-filters</source>
-        <translation type="unfinished"></translation>
+        <translation>--method muss one-click, hot-cold oder winning-filters sein</translation>
     </message>
     <message>
         <source>--lines and --title name the line set to print</source>
-        <translation type="unfinished"></translation>
+        <translation>--lines und --title nennen den zu druckenden Reihensatz</translation>
     </message>
     <message>
         <source>--ranges: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--ranges: %1</translation>
     </message>
     <message>
         <source>give one of --standard and --optimum</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie eines von --standard und --optimum an</translation>
     </message>
     <message>
         <source>--lines and --title go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--lines und --title gehören zusammen</translation>
     </message>
     <message>
         <source>%1 applies to --standard only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gilt nur für --standard</translation>
     </message>
     <message>
         <source>--keep-level applies to --optimum only</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-level gilt nur für --optimum</translation>
     </message>
     <message>
         <source>--from-all and --from-list go with --improve or --improve-steps</source>
-        <translation type="unfinished"></translation>
+        <translation>--from-all und --from-list gehören zu --improve oder --improve-steps</translation>
     </message>
     <message>
         <source>--from-all and --from-list exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--from-all und --from-list schließen einander aus</translation>
     </message>
     <message>
         <source>--keep-level and --improve exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-level und --improve schließen einander aus</translation>
     </message>
     <message>
         <source>--keep-level must be 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-level muss 1 oder mehr sein</translation>
     </message>
     <message>
         <source>--columns: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--columns: %1</translation>
     </message>
     <message>
         <source>%1 The history is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Das Ziehungsarchiv ist unverändert.</translation>
     </message>
     <message>
         <source>%1: not a valid filter set for this lottery%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein gültiger Filtersatz für diese Lotterie%2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: no filter set &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein Filtersatz „%2“</translation>
     </message>
     <message>
         <source>%1: filter set &quot;%2&quot; is not valid for the current lottery%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: der Filtersatz „%2“ ist für die aktuelle Lotterie nicht gültig%3</translation>
     </message>
     <message>
         <source>--mode %1 needs --lines LINEFILE --title T</source>
-        <translation type="unfinished"></translation>
+        <translation>--mode %1 braucht --lines REIHENDATEI --title T</translation>
     </message>
     <message>
         <source>%1: line set &quot;%2&quot; has no lines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: der Reihensatz „%2“ hat keine Reihen</translation>
     </message>
     <message>
         <source>%1: filter set &quot;%2&quot; selects no filters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: der Filtersatz „%2“ wählt keine Filter</translation>
     </message>
     <message>
         <source>a line of this lottery has %1 numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Reihe dieser Lotterie hat %1 Zahlen</translation>
     </message>
     <message>
         <source>numbers run from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zahlen reichen von 1 bis %1</translation>
     </message>
     <message>
         <source>%1; history unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; Ziehungsarchiv unverändert</translation>
     </message>
     <message>
         <source>%1: the hot number sets were made for another lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die heißen Zahlensätze wurden für eine andere Lotterie erstellt</translation>
     </message>
     <message>
         <source>update server %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Server %1: %2</translation>
     </message>
     <message>
         <source>%1: filter set &quot;%2&quot; is not valid for the current lottery</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: der Filtersatz „%2“ ist für die aktuelle Lotterie nicht gültig</translation>
     </message>
     <message>
         <source>--pass: %1 is not between 0 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--pass: %1 liegt nicht zwischen 0 und %2</translation>
     </message>
     <message>
         <source>--target %1 is not offered for this list (see the ranges)</source>
-        <translation type="unfinished"></translation>
+        <translation>--target %1 wird für diese Liste nicht angeboten (siehe die Bereiche)</translation>
     </message>
     <message>
         <source>--positions %1: give A-B, draw positions with 1 = the newest</source>
-        <translation type="unfinished"></translation>
+        <translation>--positions %1: geben Sie A-B an, Ziehungspositionen mit 1 = die neueste</translation>
     </message>
     <message>
         <source>%1: the lottery has no coupon layout (Lottery Settings, Coupon Layout), or the line set is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Lotterie hat kein Spielschein-Layout (Lotterie-Einstellungen, Spielschein-Layout), oder der Reihensatz ist leer</translation>
     </message>
     <message>
         <source>%1: line set &quot;%2&quot; is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: der Reihensatz „%2“ ist leer</translation>
     </message>
     <message>
         <source>%1: a line set titled &quot;%2&quot; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ein Reihensatz mit dem Titel „%2“ existiert bereits</translation>
     </message>
     <message>
         <source>--date-format %1: use d/m/y, m/d/y, y-m-d or yyyymmdd</source>
-        <translation type="unfinished"></translation>
+        <translation>--date-format %1: verwenden Sie d/m/y, m/d/y, y-m-d oder yyyymmdd</translation>
     </message>
     <message>
         <source>%1 (see --dry-run; give --columns or --date-format) The history is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (siehe --dry-run; geben Sie --columns oder --date-format an) Das Ziehungsarchiv ist unverändert.</translation>
     </message>
     <message>
         <source>--source %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--source %1: %2</translation>
     </message>
     <message>
         <source>%1 (sorvanta-cli -l %2 sources set URL, or history fetch --source URL)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sorvanta-cli -l %2 sources set URL oder history fetch --source URL)</translation>
     </message>
     <message>
         <source>%1: not a results source of %2 (sorvanta-cli -l %3 sources show)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Ergebnisquelle von %2 (sorvanta-cli -l %3 sources show)</translation>
     </message>
     <message>
         <source>--highest %1: not an allowed highest number (25, 26, 28, 30 to 56, 59, 60)</source>
-        <translation type="unfinished"></translation>
+        <translation>--highest %1: keine zulässige höchste Zahl (25, 26, 28, 30 bis 56, 59, 60)</translation>
     </message>
     <message>
         <source>%1:%2: %3; import cancelled, history unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2: %3; Import abgebrochen, Ziehungsarchiv unverändert</translation>
     </message>
     <message>
         <source>--ball must lie in 0..%1</source>
-        <translation type="unfinished"></translation>
+        <translation>--ball muss in 0..%1 liegen</translation>
     </message>
     <message>
         <source>the limits must satisfy 0 &lt;= --at-least &lt;= --no-more-than &lt;= %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Grenzen müssen 0 &lt;= --at-least &lt;= --no-more-than &lt;= %1 erfüllen</translation>
     </message>
     <message>
         <source>no update server: give --server URL or set the desktop program&apos;s update server (Settings/UpdateServer)</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Update-Server: geben Sie --server URL an oder legen Sie den Update-Server des Desktop-Programms fest (Settings/UpdateServer)</translation>
     </message>
     <message>
         <source>--positions %1: the history holds %2 draws</source>
-        <translation type="unfinished"></translation>
+        <translation>--positions %1: das Ziehungsarchiv enthält %2 Ziehungen</translation>
     </message>
     <message>
         <source>--keep-level must be 1..%1: the levels recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-level muss 1..%1 sein: die aufgezeichneten Stufen</translation>
     </message>
     <message>
         <source>--improve, --improve-steps, --from-all and --from-list apply to --optimum only</source>
-        <translation type="unfinished"></translation>
+        <translation>--improve, --improve-steps, --from-all und --from-list gelten nur für --optimum</translation>
     </message>
     <message>
         <source>--improve and --improve-steps must not be negative, --improve-threads at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>--improve und --improve-steps dürfen nicht negativ sein, --improve-threads muss mindestens 1 sein</translation>
     </message>
     <message>
         <source>--correct must be 2..%1, --entries one of 1, 2, 3, 5, 10 and --passes at least 1</source>
-        <translation type="unfinished"></translation>
+        <translation>--correct muss 2..%1 sein, --entries eines von 1, 2, 3, 5, 10 und --passes mindestens 1</translation>
     </message>
     <message>
         <source>%1 %2: not a date (use YYYY-MM-DD)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: kein Datum (verwenden Sie JJJJ-MM-TT)</translation>
     </message>
 </context>
 <context>
