@@ -34,19 +34,26 @@ std::vector<std::string> formatSpecifiers(std::string_view format);
 // printf-style formatting into a std::string (the message texts are printf formats).
 std::string strprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Formats numbered string `id` with printf arguments.
+// `format`, a printf format of the program's own (or a translation checked to
+// have the same conversions), formatted with `args`.
 template <typename... Args>
-std::string formatNumbered(int id, Args... args) {
-    std::string fmt(numberedString(id));
-    if constexpr (sizeof...(Args) == 0) {
-        return fmt;
-    } else {
+std::string formatChecked(const std::string& format, Args... args) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat-security"
-        return strprintf(fmt.c_str(), args...);
+    return strprintf(format.c_str(), args...);
 #pragma GCC diagnostic pop
-    }
+}
+
+// Formats numbered string `id` with printf arguments (without arguments the
+// text as it stands).
+template <typename... Args>
+std::string formatNumbered(int id, Args... args) {
+    std::string fmt(numberedString(id));
+    if constexpr (sizeof...(Args) == 0)
+        return fmt;
+    else
+        return formatChecked(fmt, args...);
 }
 
 // Formats numbered string `id` in UTF-8 (numberedStringUtf8); the arguments'
@@ -54,15 +61,10 @@ std::string formatNumbered(int id, Args... args) {
 template <typename... Args>
 std::string formatNumberedUtf8(int id, Args... args) {
     std::string fmt(numberedStringUtf8(id));
-    if constexpr (sizeof...(Args) == 0) {
+    if constexpr (sizeof...(Args) == 0)
         return fmt;
-    } else {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#pragma GCC diagnostic ignored "-Wformat-security"
-        return strprintf(fmt.c_str(), args...);
-#pragma GCC diagnostic pop
-    }
+    else
+        return formatChecked(fmt, args...);
 }
 
 // printf format `english` of translation context `context` in the installed
@@ -72,12 +74,7 @@ std::string formatNumberedUtf8(int id, Args... args) {
 std::string_view translatedFormat(std::string_view context, std::string_view english);
 template <typename... Args>
 std::string formatTranslated(std::string_view context, const char* english, Args... args) {
-    const std::string fmt(translatedFormat(context, english));
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#pragma GCC diagnostic ignored "-Wformat-security"
-    return strprintf(fmt.c_str(), args...);
-#pragma GCC diagnostic pop
+    return formatChecked(std::string(translatedFormat(context, english)), args...);
 }
 
 // The language of a text that is shown on screen and also goes into a file,
@@ -89,11 +86,7 @@ template <typename... Args>
 std::string formatIn(TextLanguage language, std::string_view context, const char* english,
                      Args... args) {
     if (language == TextLanguage::User) return formatTranslated(context, english, args...);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-#pragma GCC diagnostic ignored "-Wformat-security"
-    return strprintf(english, args...);
-#pragma GCC diagnostic pop
+    return formatChecked(english, args...);
 }
 
 // Frequently used numbers, named for readability.
