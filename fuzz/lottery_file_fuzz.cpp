@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     historyTextLine(d, lot);
     validateDrawRecord(d, lot);
     isRollover(d, lot);
-    saveCurrentLottery(fs, prompt, lot, readUserFilterBlock(fs, name));
+    (void)saveCurrentLottery(fs, lot, readUserFilterBlock(fs, name));
     LotteryDefinition again{};
     if (readLotteryRecord(fs, prompt, name, again) != ReadLotteryResult::Ok) __builtin_trap();
     return 0;
